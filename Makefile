@@ -1,0 +1,84 @@
+# The two commands of the README: `make run` and `make test`.
+# Both install whatever Debian packages are missing, then configure and build.
+
+BUILD      ?= build
+JOBS       ?= $(shell nproc)
+SUDO       := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+
+# Debian packages the build and the tests need; one place to add to.
+PACKAGES := \
+	cmake ninja-build g++ pkg-config \
+	libgtest-dev libgmock-dev libbenchmark-dev
+
+# Extra packages only the fuzzers need.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+
+CMAKE_COMMON := -G Ninja -Wno-dev
+
+.PHONY: all deps build build-asan run test test-release test-asan bench format fuzz clean
+
+all: build
+
+# Installs only what is missing, without questions (CI has no standard input).
+deps:
+	@missing=""; \
+	for p in $(PACKAGES) $(EXTRA_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}\n' "$$p" 2>/dev/null | grep -q '^install ok installed$$' \
+	    || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing Debian packages:$$missing"; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
+	else \
+	  echo "All Debian packages present."; \
+	fi
+
+$(BUILD)/release/build.ninja: | deps
+	cmake -S . -B $(BUILD)/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release
+
+$(BUILD)/asan/build.ninja: | deps
+	cmake -S . -B $(BUILD)/asan $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DNUBOTERU_SANITIZE=ON
+
+build: deps $(BUILD)/release/build.ninja
+	cmake --build $(BUILD)/release -j $(JOBS)
+
+build-asan: deps $(BUILD)/asan/build.ninja
+	cmake --build $(BUILD)/asan -j $(JOBS)
+
+run: build
+	@if [ -x $(BUILD)/release/nuboteru ]; then \
+	  $(BUILD)/release/nuboteru; \
+	else \
+	  echo "The window is not built yet; playing one match in the headless simulator."; \
+	  $(BUILD)/release/nuboteru-sim --matches 1; \
+	fi
+
+test: test-release test-asan
+
+test-release: build
+	cd $(BUILD)/release && ctest --output-on-failure -j $(JOBS)
+
+test-asan: build-asan
+	cd $(BUILD)/asan && \
+	  ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/release/nuboteru-bench
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+fuzz:
+	$(MAKE) deps EXTRA_PACKAGES="$(FUZZ_PACKAGES)"
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DNUBOTERU_FUZZ=ON
+	cmake --build $(BUILD)/fuzz -j $(JOBS)
+	@for f in $(BUILD)/fuzz/fuzz-*; do \
+	  echo "== $$f"; mkdir -p $(BUILD)/fuzz/corpus/$$(basename $$f); \
+	  $$f -max_total_time=$${FUZZ_SECONDS:-10} $(BUILD)/fuzz/corpus/$$(basename $$f) || exit 1; \
+	done
+
+clean:
+	rm -rf $(BUILD)
