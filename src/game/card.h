@@ -1,0 +1,35 @@
+// The card model: 52 cards and the joker, numbered 1 to 53.
+#pragma once
+
+#include <string>
+
+namespace nuboteru {
+
+using Card = int;
+using Player = int;  // 1 is the human, 2 to 4 the computer players, 0 nobody.
+
+constexpr Card kJoker = 53;
+constexpr Card kCardBack = 54;  // only a picture index, never in a deck or hand
+constexpr int kCardCount = 53;
+constexpr int kPlayers = 4;
+
+enum Suit { kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3 };
+
+// Suit index 0 to 3 of a card 1 to 52. Callers test for the joker first.
+constexpr int SuitOf(Card card) {
+    return (card - 1) / 13;
+}
+
+// Number 1 (A) to 13 (K) of a card 1 to 52.
+constexpr int NumberOf(Card card) {
+    return (card - 1) % 13 + 1;
+}
+
+constexpr Card MakeCard(int suit, int number) {
+    return 13 * suit + number;
+}
+
+// "ｽﾍﾟｰﾄﾞのQ", "ｸﾗﾌﾞの10": the name the declaration banner shows (cards 1 to 52).
+std::string CardName(Card card);
+
+}  // namespace nuboteru

@@ -1,0 +1,27 @@
+// The user's choices that the rules read: card points, the winner's score and
+// the speed of a card's flight.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace nuboteru {
+
+struct Settings {
+    int acePoints = 11;                         // 1, 11 or 15
+    std::array<int, 3> facePoints{10, 10, 10};  // J, Q, K: 11/12/13 or 10 each
+    int jokerPoints = 15;                       // taken from the file without limits
+    int winnerRule = 1;    // 0: the winner scores 0; 1: minus the others' total
+    int moveSteps = 4100;  // steps of one card flight: speed * 1000 + 100
+
+    // Points of J (11), Q (12) or K (13).
+    int FacePoints(int number) const { return facePoints[number - 11]; }
+
+    bool operator==(const Settings&) const = default;
+};
+
+using PlayerNames = std::array<std::string, 4>;  // players 1 to 4 at [0] to [3]
+
+inline const PlayerNames kDefaultNames = {"You", "Com1", "Com2", "Com3"};
+
+}  // namespace nuboteru

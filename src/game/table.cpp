@@ -1,0 +1,62 @@
+#include "game/table.h"
+
+#include <algorithm>
+
+namespace nuboteru {
+
+void Hand::RemoveAt(int pos) {
+    std::copy(cards_.begin() + pos, cards_.begin() + count_, cards_.begin() + pos - 1);
+    --count_;
+}
+
+bool Hand::operator==(const Hand& other) const {
+    return std::ranges::equal(cards(), other.cards());
+}
+
+void Table::ShuffleDeck(RandomSource& random) {
+    deck.current.fill(0);
+    for (Card card = 1; card <= kCardCount; ++card) {
+        int pos = random.Pick(kCardCount);
+        while (deck.current[pos] != 0) {
+            pos = random.Pick(kCardCount);
+        }
+        deck.current[pos] = card;
+    }
+    deck.arrangement = deck.current;
+    deck.shuffled = true;
+}
+
+void Table::RestoreArrangement() {
+    deck.current = deck.arrangement;
+}
+
+void Table::DealCards() {
+    deckPos = 1;
+    for (Player p = 1; p <= kPlayers; ++p) {
+        hands[p].Clear();
+    }
+    for (int round = 1; round <= 5; ++round) {
+        for (Player p = 1; p <= kPlayers; ++p) {
+            hands[p].Append(deck.current[deckPos++]);
+        }
+    }
+    fieldCard = deck.current[deckPos];
+    if (fieldCard == kJoker) {
+        fieldCard = deck.current[deckPos + 1];
+        deck.current[deckPos + 1] = kJoker;
+    }
+    deckPos = kFirstStockPos;
+    chain = 0;
+    direction = 1;
+}
+
+Card Table::DrawFromStock(Player p) {
+    if (deckPos > kCardCount) {
+        return 0;
+    }
+    Card card = deck.current[deckPos++];
+    hands[p].Append(card);
+    return card;
+}
+
+}  // namespace nuboteru

@@ -1,0 +1,70 @@
+#include "store/settings.h"
+
+#include "store/text.h"
+
+namespace nuboteru {
+
+std::array<double, 5> SettingsValues(std::string_view line) {
+    const auto fields = SplitFields(line, kSettingsFiller);
+    std::array<double, 5> values{};
+    for (size_t i = 0; i < values.size(); ++i) {
+        values[i] = NumericValue(fields[i]);
+    }
+    return values;
+}
+
+Settings ParseSettingsLine(std::string_view line) {
+    const auto [ace, face, joker, winner, speed] = SettingsValues(line);
+    Settings settings;
+    settings.acePoints = ace == 0 ? 1 : ace == 2 ? 15 : 11;
+    settings.facePoints =
+        face == 0 ? std::array<int, 3>{11, 12, 13} : std::array<int, 3>{10, 10, 10};
+    settings.jokerPoints = RoundToInt(joker);
+    settings.winnerRule = winner == 0 ? 0 : 1;
+    settings.moveSteps = RoundToInt(speed * 1000 + 100);
+    return settings;
+}
+
+PlayerNames ParseNamesLine(std::string_view line) {
+    const auto fields = SplitFields(line, kNamesFiller);
+    return {fields[0], fields[1], fields[2], fields[3]};
+}
+
+std::string ReadSettingsLine(const std::filesystem::path& dir, std::optional<FileError>* error) {
+    FileLines file = ReadTextLines(dir / kOptionFile, LinesToRead::kFirst);
+    if (error != nullptr) {
+        *error = file.error;
+    }
+    // A file with no line at all reads like a missing one.
+    if (file.missing || file.error || file.lines.empty()) {
+        return std::string(kDefaultSettingsLine);
+    }
+    return file.lines.front();
+}
+
+LoadedSettings LoadSettings(NamesSource source, std::string_view namesLine,
+                            const std::filesystem::path& dir) {
+    LoadedSettings loaded;
+    std::string names;
+    if (source == NamesSource::kNamesLine) {
+        names = namesLine.empty() ? std::string(kDefaultNamesLine) : std::string(namesLine);
+    } else {
+        FileLines history = ReadTextLines(dir / kGamerFile, LinesToRead::kAll);
+        if (history.missing || history.error) {
+            names = kDefaultNamesLine;
+            loaded.error = history.error;
+        } else if (!history.lines.empty()) {
+            names = history.lines.back();
+        }  // a history with no line at all gives four empty names
+    }
+    loaded.names = ParseNamesLine(names);
+
+    std::optional<FileError> settingsError;
+    loaded.settings = ParseSettingsLine(ReadSettingsLine(dir, &settingsError));
+    if (settingsError) {
+        loaded.error = settingsError;
+    }
+    return loaded;
+}
+
+}  // namespace nuboteru

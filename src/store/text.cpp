@@ -1,0 +1,90 @@
+#include "store/text.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace nuboteru {
+
+namespace {
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+}  // namespace
+
+double NumericValue(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) {
+        ++pos;
+    }
+    std::string number;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        if (text[pos] == '-') {
+            number += '-';
+        }
+        ++pos;
+    }
+    bool digits = false;
+    bool point = false;
+    for (; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (IsDigit(c)) {
+            digits = true;
+            number += c;
+        } else if (c == '.' && !point) {
+            point = true;
+            number += c;
+        } else {
+            break;
+        }
+    }
+    if (!digits) {
+        return 0.0;
+    }
+    double value = 0.0;
+    // from_chars rounds to the nearest double and gives infinity's sign on
+    // overflow as an error; a text of a thousand nines is simply very large.
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        return number[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+    }
+    return value == 0.0 ? 0.0 : value;  // no negative zero
+}
+
+double RoundHalfEven(double value) {
+    // The default floating-point environment rounds to nearest, ties to even.
+    return std::nearbyint(value);
+}
+
+int RoundToInt(double value) {
+    const double rounded = RoundHalfEven(value);
+    if (std::isnan(rounded)) {
+        return 0;
+    }
+    if (rounded >= static_cast<double>(INT_MAX)) {
+        return INT_MAX;
+    }
+    if (rounded <= static_cast<double>(INT_MIN)) {
+        return INT_MIN;
+    }
+    return static_cast<int>(rounded);
+}
+
+std::vector<std::string> SplitFields(std::string_view line, std::string_view filler) {
+    std::string whole;
+    whole.reserve(line.size() + filler.size());
+    whole.append(line).append(filler);
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = whole.find(',', start);
+        if (comma == std::string::npos) {
+            fields.emplace_back(whole.substr(start));
+            return fields;
+        }
+        fields.emplace_back(whole.substr(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+}  // namespace nuboteru

@@ -1,0 +1,65 @@
+#include "store/codec.h"
+
+#include <gtest/gtest.h>
+
+#include "store/textfile.h"
+#include "support/temp_dir.h"
+
+namespace nuboteru {
+namespace {
+
+TEST(CodecTest, JapaneseTextRoundTripsThroughCodePage932) {
+    // Half-width katakana, kanji, a full-width digit and the characters that
+    // differ between Windows' code page and plain Shift_JIS (～, －, ①).
+    for (const char* text : {"ｸﾗﾌﾞ", "太郎", "ドミロ！", "１枚引く", "～－①", "You,Com1"}) {
+        const std::string bytes = EncodeCp932(text);
+        EXPECT_EQ(DecodeCp932(bytes), text);
+    }
+    EXPECT_EQ(EncodeCp932("太郎"), "\x91\xBE\x98\x59");
+    EXPECT_EQ(EncodeCp932("ｸ"), "\xB8");
+    EXPECT_EQ(EncodeCp932("～"), "\x81\x60");  // Windows' wave dash
+}
+
+TEST(CodecTest, InvalidBytesBecomeReplacementCharacters) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    EXPECT_EQ(DecodeCp932("A\x81"), "A" + replacement);  // a lead byte cut off
+    EXPECT_EQ(DecodeCp932("\xA0Z"), replacement + "Z");
+    EXPECT_EQ(DecodeCp932(std::string("a\0b", 3)), std::string("a\0b", 3));
+}
+
+TEST(CodecTest, CharactersTheCodePageLacksBecomeOneQuestionMarkEach) {
+    EXPECT_EQ(EncodeCp932("a\xF0\x9F\x98\x80z"), "a?z");  // an emoji
+    EXPECT_EQ(EncodeCp932("a\xFFz"), "a?z");              // not UTF-8 at all
+}
+
+TEST(TextFileTest, LinesEndWithCrLfOrLfAndAreCutAt64KiB) {
+    testing::TempDir dir;
+    const std::string longLine(kMaxLineBytes + 100, 'x');
+    dir.Write("f.txt", "one\r\ntwo\nthree\r\n\r\n" + longLine + "\r\nlast");
+    const FileLines file = ReadTextLines(dir.path() / "f.txt", LinesToRead::kAll);
+    ASSERT_FALSE(file.error);
+    ASSERT_EQ(file.lines.size(), 6u);
+    EXPECT_EQ(file.lines[0], "one");
+    EXPECT_EQ(file.lines[1], "two");
+    EXPECT_EQ(file.lines[2], "three");
+    EXPECT_EQ(file.lines[3], "");
+    EXPECT_EQ(file.lines[4], std::string(kMaxLineBytes, 'x'));
+    EXPECT_EQ(file.lines[5], "last");
+
+    EXPECT_EQ(ReadTextLines(dir.path() / "f.txt", LinesToRead::kFirst).lines,
+              std::vector<std::string>{"one"});
+}
+
+TEST(TextFileTest, MissingFilesAndDirectoriesAreMissing) {
+    testing::TempDir dir;
+    std::filesystem::create_directory(dir.path() / "adir.txt");
+    EXPECT_TRUE(ReadTextLines(dir.path() / "none.txt", LinesToRead::kAll).missing);
+    EXPECT_TRUE(ReadTextLines(dir.path() / "adir.txt", LinesToRead::kAll).missing);
+    dir.Write("empty.txt", "");
+    const FileLines empty = ReadTextLines(dir.path() / "empty.txt", LinesToRead::kAll);
+    EXPECT_FALSE(empty.missing);
+    EXPECT_TRUE(empty.lines.empty());
+}
+
+}  // namespace
+}  // namespace nuboteru

@@ -1,0 +1,119 @@
+#include "store/settings.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "store/codec.h"
+#include "support/temp_dir.h"
+
+namespace nuboteru {
+namespace {
+
+using testing::TempDir;
+
+Settings Make(int ace, std::array<int, 3> face, int joker, int winner, int steps) {
+    return Settings{ace, face, joker, winner, steps};
+}
+
+TEST(LoadSettingsTest, ReadsTheFirstLineOfTheSettingsFile) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;  // nullopt: no file
+        Settings expected;
+    };
+    const std::array<int, 3> ten = {10, 10, 10};
+    const std::array<int, 3> numbers = {11, 12, 13};
+    const std::vector<Case> cases = {
+        {"no file: the defaults", std::nullopt, Make(11, ten, 15, 1, 4100)},
+        {"a file with no line reads as the default line", "", Make(11, ten, 15, 1, 4100)},
+        {"all zero", "0,0,7,0,0\r\n", Make(1, numbers, 7, 0, 100)},
+        {"only the ace field", "2\r\n", Make(15, ten, 1, 1, 1100)},
+        {"an empty first line", "\r\n1,1,15,1,4\r\n", Make(1, ten, 1, 1, 1100)},
+        {"an ace of 1.5 counts 11", "1.5,1,15,1,4\r\n", Make(11, ten, 15, 1, 4100)},
+        {"a joker of 0 is taken", "1,1,0,1,4\r\n", Make(11, ten, 0, 1, 4100)},
+        {"a joker of 25 is taken", "1,1,25,1,4\r\n", Make(11, ten, 25, 1, 4100)},
+        {"a joker of 2.5 rounds to even", "1,1,2.5,1,4", Make(11, ten, 2, 1, 4100)},
+        {"later lines are never read", "0,0,1,0,0\n2,1,20,1,4\n", Make(1, numbers, 1, 0, 100)},
+        {"text counts 0, surplus fields ignored", "x,y,z,w,v,9,9\r\n", Make(1, numbers, 0, 0, 100)},
+        {"speed 2.5 gives 2600 steps", "1,1,15,1,2.5", Make(11, ten, 15, 1, 2600)},
+        {"speed 0.0005 rounds the steps half to even", "1,1,15,1,0.0005",
+         Make(11, ten, 15, 1, 100)},
+        {"a negative speed", "1,1,15,1,-1", Make(11, ten, 15, 1, -900)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        if (c.file) {
+            dir.Write("Option.txt", *c.file);
+        }
+        const LoadedSettings loaded = LoadSettings(NamesSource::kHistory, "", dir.path());
+        EXPECT_EQ(loaded.settings, c.expected);
+        EXPECT_FALSE(loaded.error);
+    }
+}
+
+TEST(LoadSettingsTest, StartUpNamesComeFromTheLastLineOfTheHistory) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;
+        PlayerNames names;
+    };
+    const std::vector<Case> cases = {
+        {"no history", std::nullopt, {"You", "Com1", "Com2", "Com3"}},
+        {"two lines", "A,B,C,D\r\nE,F,G,H\r\n", {"E", "F", "G", "H"}},
+        {"a line ended by LF only", "A,B,C,D\nE,F,G,H", {"E", "F", "G", "H"}},
+        {"a single name", "A,B,C,D\r\nTaro\r\n", {"Taro", "", "", ""}},
+        {"no line at all", "", {"", "", "", ""}},
+        {"an empty last line", "A,B,C,D\r\n\r\n", {"", "", "", ""}},
+        {"surplus names are dropped", "a,b,c,d,e\r\n", {"a", "b", "c", "d"}},
+        {"a name in code page 932",
+         EncodeCp932("太郎,ﾊﾅｺ,Com2,Com3") + "\r\n",
+         {"太郎", "ﾊﾅｺ", "Com2", "Com3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        if (c.file) {
+            dir.Write("Gamer.txt", *c.file);
+        }
+        EXPECT_EQ(LoadSettings(NamesSource::kHistory, "ignored", dir.path()).names, c.names);
+    }
+}
+
+TEST(LoadSettingsTest, AfterTheDialogNamesComeFromTheNamesLine) {
+    TempDir dir;
+    dir.Write("Gamer.txt", "A,B,C,D\r\n");
+    dir.Write("Option.txt", "0,0,7,0,0\r\n");
+    const LoadedSettings named = LoadSettings(NamesSource::kNamesLine, "花子,X,Y,Z", dir.path());
+    EXPECT_EQ(named.names, (PlayerNames{"花子", "X", "Y", "Z"}));
+    EXPECT_EQ(named.settings.jokerPoints, 7);
+    EXPECT_EQ(LoadSettings(NamesSource::kNamesLine, "", dir.path()).names, kDefaultNames);
+}
+
+TEST(LoadSettingsTest, UnreadableFilesGiveDefaultsAndAnErrorNamingTheFile) {
+    TempDir dir;
+    dir.Write("Option.txt", "0,0,7,0,0\r\n");
+    std::filesystem::permissions(dir.path() / "Option.txt", std::filesystem::perms::none);
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root reads any file";
+    }
+    const LoadedSettings loaded = LoadSettings(NamesSource::kHistory, "", dir.path());
+    EXPECT_EQ(loaded.settings, Settings{});
+    ASSERT_TRUE(loaded.error);
+    EXPECT_EQ(loaded.error->file, "Option.txt");
+}
+
+TEST(LoadSettingsTest, BadBytesNeverBreakTheReading) {
+    TempDir dir;
+    dir.Write("Gamer.txt",
+              std::string("\x81\xFF,\0x,,\x82", 8) + std::string(200000, ',') + "\r\n");
+    dir.Write("Option.txt", std::string(300000, '7') + "\r\n");
+    const LoadedSettings loaded = LoadSettings(NamesSource::kHistory, "", dir.path());
+    EXPECT_EQ(loaded.names[0], "\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(loaded.names[1], std::string("\0x", 2));
+    EXPECT_EQ(loaded.settings.jokerPoints, 1);  // the joker field comes from the filler
+    EXPECT_EQ(loaded.settings.acePoints, 11);
+}
+
+}  // namespace
+}  // namespace nuboteru
