@@ -1,0 +1,148 @@
+#include "store/options_dialog.h"
+
+#include <unordered_set>
+#include <utility>
+
+#include "store/files.h"
+#include "store/settings.h"
+#include "store/text.h"
+
+namespace nuboteru {
+
+namespace {
+
+constexpr int kSpeeds = 5;
+constexpr int kJokerItems = 20;
+
+// The nearest choice when the value lies within [low, high], else `otherwise`.
+int NearestWithin(double value, double low, double high, int otherwise) {
+    return value >= low && value <= high ? RoundToInt(value) : otherwise;
+}
+
+}  // namespace
+
+OptionChoices ChoicesFromSettingsLine(std::string_view line) {
+    const auto [ace, face, joker, winner, speed] = SettingsValues(line);
+    OptionChoices choices;
+    choices.ace = NearestWithin(ace, 0, 2, choices.ace);
+    choices.face = NearestWithin(face, 0, 1, choices.face);
+    choices.joker = joker >= 1 && joker <= kJokerItems ? RoundToInt(joker - 1) : choices.joker;
+    choices.winnerRule = winner == 0 ? 0 : 1;
+    choices.speed = NearestWithin(speed, 0, kSpeeds - 1, choices.speed);
+    return choices;
+}
+
+std::string SettingsLineFromChoices(const OptionChoices& choices) {
+    const int ace = choices.ace == 0 ? 0 : choices.ace == 2 ? 2 : 1;
+    return std::to_string(ace) + "," + (choices.face == 0 ? "0" : "1") + "," +
+           std::to_string(choices.joker + 1) + "," + (choices.winnerRule == 0 ? "0" : "1") + "," +
+           std::to_string(choices.speed);
+}
+
+OptionsDialog::OptionsDialog(const PlayerNames& headings, std::filesystem::path dir)
+    : dir_(std::move(dir)), nameTexts_(headings) {
+    std::array<std::unordered_set<std::string>, 4> seen;
+    for (int p = 0; p < 4; ++p) {
+        nameItems_[p].push_back(kDefaultNames[p]);
+        seen[p].insert(kDefaultNames[p]);
+    }
+    FileLines history = ReadTextLines(dir_ / kGamerFile, LinesToRead::kAll);
+    openingError_ = history.error;
+    for (const std::string& line : history.lines) {
+        const PlayerNames names = ParseNamesLine(line);
+        for (int p = 0; p < 4; ++p) {
+            if (seen[p].insert(names[p]).second) {
+                nameItems_[p].push_back(names[p]);
+            }
+        }
+    }
+    std::optional<FileError> settingsError;
+    choices_ = ChoicesFromSettingsLine(ReadSettingsLine(dir_, &settingsError));
+    if (!openingError_) {
+        openingError_ = settingsError;
+    }
+}
+
+std::vector<std::string> OptionsDialog::SpeedItems() {
+    std::vector<std::string> items;
+    for (int speed = 0; speed < kSpeeds; ++speed) {
+        items.push_back(std::to_string(speed));
+    }
+    return items;
+}
+
+std::vector<std::string> OptionsDialog::JokerItems() {
+    std::vector<std::string> items;
+    for (int points = 1; points <= kJokerItems; ++points) {
+        items.push_back(std::to_string(points) + "点");
+    }
+    return items;
+}
+
+void OptionsDialog::TypeName(int player, std::string text) {
+    nameTexts_[player - 1] = std::move(text);
+    saveEnabled_ = true;
+}
+
+void OptionsDialog::ChooseNameItem(int player, std::size_t index) {
+    const std::vector<std::string>& items = nameItems_[player - 1];
+    if (index < items.size()) {
+        nameTexts_[player - 1] = items[index];
+        saveEnabled_ = true;
+    }
+}
+
+namespace {
+// A choice within [0, count) replaces *target and enables 保存.
+void Choose(int choice, int count, int* target, bool* saveEnabled) {
+    if (choice >= 0 && choice < count) {
+        *target = choice;
+        *saveEnabled = true;
+    }
+}
+}  // namespace
+
+void OptionsDialog::ChooseAce(int choice) {
+    Choose(choice, 3, &choices_.ace, &saveEnabled_);
+}
+void OptionsDialog::ChooseFace(int choice) {
+    Choose(choice, 2, &choices_.face, &saveEnabled_);
+}
+void OptionsDialog::ChooseJoker(int item) {
+    Choose(item, kJokerItems, &choices_.joker, &saveEnabled_);
+}
+void OptionsDialog::ChooseWinnerRule(int choice) {
+    Choose(choice, 2, &choices_.winnerRule, &saveEnabled_);
+}
+void OptionsDialog::ChooseSpeed(int item) {
+    Choose(item, kSpeeds, &choices_.speed, &saveEnabled_);
+}
+
+std::string OptionsDialog::NamesLine() const {
+    std::string line;
+    for (int p = 0; p < 4; ++p) {
+        if (p > 0) {
+            line += ',';
+        }
+        line += nameTexts_[p].empty() ? kDefaultNames[p] : nameTexts_[p];
+    }
+    return line;
+}
+
+std::optional<FileError> OptionsDialog::Save() {
+    // Both files are tried, so that one that cannot be written loses nothing
+    // of the other.
+    std::optional<FileError> namesError = AppendToFile(dir_, kGamerFile, EncodeLine(NamesLine()));
+    std::optional<FileError> settingsError =
+        WriteFileWhole(dir_, kOptionFile, EncodeLine(SettingsLineFromChoices(choices_)));
+    if (namesError) {
+        return namesError;
+    }
+    if (settingsError) {
+        return settingsError;
+    }
+    saveEnabled_ = false;
+    return std::nullopt;
+}
+
+}  // namespace nuboteru

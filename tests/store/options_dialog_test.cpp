@@ -1,0 +1,203 @@
+#include "store/options_dialog.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "store/codec.h"
+#include "store/settings.h"
+#include "support/temp_dir.h"
+
+namespace nuboteru {
+namespace {
+
+using testing::TempDir;
+namespace fs = std::filesystem;
+
+OptionChoices Choices(int ace, int face, int joker, int winnerRule, int speed) {
+    return OptionChoices{ace, face, joker, winnerRule, speed};
+}
+
+TEST(OptionsDialogTest, OpensWithItsListsTheHeadingsAndTheDefaults) {
+    TempDir dir;
+    const PlayerNames headings = {"Taro", "", "Com2", "記録の名"};
+    const OptionsDialog dialog(headings, dir.path());
+    EXPECT_EQ(OptionsDialog::SpeedItems(), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+    const std::vector<std::string> joker = OptionsDialog::JokerItems();
+    ASSERT_EQ(joker.size(), 20u);
+    EXPECT_EQ(joker.front(), "1点");
+    EXPECT_EQ(joker[14], "15点");
+    EXPECT_EQ(joker.back(), "20点");
+    for (int p = 1; p <= 4; ++p) {
+        EXPECT_EQ(dialog.NameItems(p), std::vector<std::string>{kDefaultNames[p - 1]});
+        EXPECT_EQ(dialog.NameText(p), headings[p - 1]);
+    }
+    EXPECT_EQ(dialog.Choices(), Choices(1, 1, 14, 1, 4));
+    EXPECT_TRUE(dialog.SaveEnabled());
+    EXPECT_FALSE(dialog.OpeningError());
+}
+
+TEST(OptionsDialogTest, NameBoxesListEachColumnsNamesInOrderOfFirstAppearance) {
+    TempDir dir;
+    dir.Write("Gamer.txt", EncodeCp932("A,B,C,D\r\nE,F,G,H\r\nA,You,,D,extra\r\nyou\r\n太郎"));
+    const OptionsDialog dialog(kDefaultNames, dir.path());
+    EXPECT_EQ(dialog.NameItems(1), (std::vector<std::string>{"You", "A", "E", "you", "太郎"}));
+    EXPECT_EQ(dialog.NameItems(2), (std::vector<std::string>{"Com1", "B", "F", "You", ""}));
+    EXPECT_EQ(dialog.NameItems(3), (std::vector<std::string>{"Com2", "C", "G", ""}));
+    EXPECT_EQ(dialog.NameItems(4), (std::vector<std::string>{"Com3", "D", "H", ""}));
+}
+
+TEST(OptionsDialogTest, ReadsTheSettingsLineItsOwnWay) {
+    struct Case {
+        const char* what;
+        std::string line;
+        OptionChoices choices;
+    };
+    const std::vector<Case> cases = {
+        {"the default line", "1,1,15,1,4", Choices(1, 1, 14, 1, 4)},
+        {"all zero but the joker", "0,0,7,0,0", Choices(0, 0, 6, 0, 0)},
+        {"an empty line", "", Choices(0, 1, 0, 1, 1)},
+        {"only the ace", "2", Choices(2, 1, 0, 1, 1)},
+        {"an ace of 1.5 is the nearest choice", "1.5,1,15,1,4", Choices(2, 1, 14, 1, 4)},
+        {"an ace of 0.4", "0.4,1,15,1,4", Choices(0, 1, 14, 1, 4)},
+        {"an ace outside 0 to 2", "3,1,15,1,4", Choices(1, 1, 14, 1, 4)},
+        {"a negative ace", "-0.2,1,15,1,4", Choices(1, 1, 14, 1, 4)},
+        {"face cards of 0.6", "1,0.6,15,1,4", Choices(1, 1, 14, 1, 4)},
+        {"face cards of 0.5 round to even", "1,0.5,15,1,4", Choices(1, 0, 14, 1, 4)},
+        {"a joker of 0", "1,1,0,1,4", Choices(1, 1, 14, 1, 4)},
+        {"a joker of 25", "1,1,25,1,4", Choices(1, 1, 14, 1, 4)},
+        {"a joker of 20", "1,1,20,1,4", Choices(1, 1, 19, 1, 4)},
+        {"a joker of 1.5", "1,1,1.5,1,4", Choices(1, 1, 0, 1, 4)},
+        {"a winner rule of 0.5", "1,1,15,0.5,4", Choices(1, 1, 14, 1, 4)},
+        {"a speed of 2.5", "1,1,15,1,2.5", Choices(1, 1, 14, 1, 2)},
+        {"a speed of -1 opens at 4", "1,1,15,1,-1", Choices(1, 1, 14, 1, 4)},
+        {"a speed of 5 opens at 4", "1,1,15,1,5", Choices(1, 1, 14, 1, 4)},
+        {"text counts 0", "a,b,c,d,e", Choices(0, 0, 14, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ChoicesFromSettingsLine(c.line), c.choices);
+        TempDir dir;
+        dir.Write("Option.txt", c.line + "\r\n");
+        EXPECT_EQ(OptionsDialog(kDefaultNames, dir.path()).Choices(), c.choices);
+    }
+}
+
+TEST(OptionsDialogTest, SaveAppendsTheNamesAndRewritesTheSettings) {
+    TempDir dir;
+    dir.Write("Gamer.txt", "A,B,C,D\r\n");
+    dir.Write("Option.txt", "1.5,1,25,1,9\r\nsecond line\r\n");
+    OptionsDialog dialog({"A", "B", "C", "D"}, dir.path());
+    dialog.TypeName(2, "");
+    dialog.TypeName(3, "太郎");
+    dialog.ChooseNameItem(4, 0);
+    ASSERT_FALSE(dialog.Save());
+    EXPECT_FALSE(dialog.SaveEnabled());
+    EXPECT_EQ(dir.Read("Gamer.txt"), "A,B,C,D\r\nA,Com1," + EncodeCp932("太郎") + ",Com3\r\n");
+    EXPECT_EQ(dir.Read("Option.txt"), "2,1,15,1,4\r\n");
+
+    // Pressed again with nothing changed, it appends the same line again.
+    ASSERT_FALSE(dialog.Save());
+    EXPECT_EQ(LoadSettings(NamesSource::kHistory, "", dir.path()).names,
+              (PlayerNames{"A", "Com1", "太郎", "Com3"}));
+    EXPECT_EQ(OptionsDialog(kDefaultNames, dir.path()).NameItems(3),
+              (std::vector<std::string>{"Com2", "C", "太郎"}));
+}
+
+TEST(OptionsDialogTest, WritesEveryChoiceAsThePlainDecimalLine) {
+    TempDir dir;
+    OptionsDialog dialog(kDefaultNames, dir.path());
+    dialog.ChooseAce(0);
+    dialog.ChooseFace(0);
+    dialog.ChooseJoker(6);
+    dialog.ChooseWinnerRule(0);
+    dialog.ChooseSpeed(0);
+    dialog.ChooseSpeed(7);  // no such item: the choice stays
+    ASSERT_FALSE(dialog.Save());
+    EXPECT_EQ(dir.Read("Option.txt"), "0,0,7,0,0\r\n");
+    const Settings settings = LoadSettings(NamesSource::kNamesLine, "", dir.path()).settings;
+    EXPECT_EQ(settings, (Settings{1, {11, 12, 13}, 7, 0, 100}));
+    EXPECT_EQ(SettingsLineFromChoices(Choices(2, 1, 19, 1, 3)), "2,1,20,1,3");
+}
+
+TEST(OptionsDialogTest, EveryChoiceEnablesSaveAgain) {
+    struct Case {
+        const char* what;
+        void (*act)(OptionsDialog&);
+    };
+    const std::vector<Case> cases = {
+        {"typing a name", [](OptionsDialog& d) { d.TypeName(1, "Hana"); }},
+        {"choosing a name", [](OptionsDialog& d) { d.ChooseNameItem(2, 0); }},
+        {"the ace", [](OptionsDialog& d) { d.ChooseAce(2); }},
+        {"the face cards", [](OptionsDialog& d) { d.ChooseFace(0); }},
+        {"the joker", [](OptionsDialog& d) { d.ChooseJoker(3); }},
+        {"the winner rule", [](OptionsDialog& d) { d.ChooseWinnerRule(0); }},
+        {"the speed", [](OptionsDialog& d) { d.ChooseSpeed(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        OptionsDialog dialog(kDefaultNames, dir.path());
+        ASSERT_FALSE(dialog.Save());
+        ASSERT_FALSE(dialog.SaveEnabled());
+        c.act(dialog);
+        EXPECT_TRUE(dialog.SaveEnabled());
+    }
+}
+
+TEST(OptionsDialogTest, TheNamesLineFillsEmptyBoxesWithTheDefaultNames) {
+    TempDir dir;
+    OptionsDialog dialog({"", "", "", ""}, dir.path());
+    EXPECT_EQ(dialog.NamesLine(), "You,Com1,Com2,Com3");
+    dialog.TypeName(1, "A,B");
+    dialog.TypeName(4, " ");
+    EXPECT_EQ(dialog.NamesLine(), "A,B,Com1,Com2, ");
+    // Read back, the name with "," moves the later names one seat on.
+    EXPECT_EQ(LoadSettings(NamesSource::kNamesLine, dialog.NamesLine(), dir.path()).names,
+              (PlayerNames{"A", "B", "Com1", "Com2"}));
+}
+
+TEST(OptionsDialogTest, AFailedSaveNamesTheFileAndLosesNothingElse) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "Option.txt");
+    OptionsDialog dialog(kDefaultNames, dir.path());
+    dialog.TypeName(1, "Hana");
+    const auto error = dialog.Save();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->file, "Option.txt");
+    EXPECT_TRUE(dialog.SaveEnabled());
+    EXPECT_EQ(dir.Read("Gamer.txt"), "Hana,Com1,Com2,Com3\r\n");
+    EXPECT_TRUE(fs::is_directory(dir.path() / "Option.txt"));
+
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into a read-only directory";
+    }
+    TempDir readOnly;
+    readOnly.Write("Option.txt", "0,0,7,0,0\r\n");
+    OptionsDialog locked(kDefaultNames, readOnly.path());
+    fs::permissions(readOnly.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const auto lockedError = locked.Save();
+    fs::permissions(readOnly.path(), fs::perms::owner_all);
+    ASSERT_TRUE(lockedError);
+    EXPECT_EQ(lockedError->file, "Gamer.txt");
+    EXPECT_EQ(readOnly.Read("Option.txt"), "0,0,7,0,0\r\n");
+    EXPECT_FALSE(fs::exists(readOnly.path() / "Gamer.txt"));
+}
+
+TEST(OptionsDialogTest, BadBytesInTheFilesStillOpenTheDialog) {
+    TempDir dir;
+    std::string history = std::string("\x81,\0,\xFF\xFF", 6) + "\r\n";
+    for (int i = 0; i < 2000; ++i) {
+        history += "n" + std::to_string(i % 7) + std::string(500, ',') + "\r\n";
+    }
+    history += std::string(2 * 1024 * 1024, 'z');
+    dir.Write("Gamer.txt", history);
+    dir.Write("Option.txt", std::string(1024 * 1024, '9'));
+    const OptionsDialog dialog(kDefaultNames, dir.path());
+    EXPECT_EQ(dialog.NameItems(1).size(), 1u + 1u + 7u + 1u);
+    EXPECT_TRUE(dialog.NameItems(1).back() == std::string(kMaxLineBytes, 'z'));
+    EXPECT_EQ(dialog.NameItems(2), (std::vector<std::string>{"Com1", std::string("\0", 1), ""}));
+    EXPECT_EQ(dialog.Choices(), Choices(1, 1, 0, 1, 1));
+}
+
+}  // namespace
+}  // namespace nuboteru
