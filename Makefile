@@ -8,7 +8,8 @@ SUDO       := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 # Debian packages the build and the tests need; one place to add to.
 PACKAGES := \
 	cmake ninja-build g++ pkg-config \
-	libgtest-dev libgmock-dev libbenchmark-dev
+	libgtest-dev libgmock-dev libbenchmark-dev \
+	qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core fp-utils
 
 # Extra packages only the fuzzers need.
 FUZZ_PACKAGES := clang libclang-rt-14-dev

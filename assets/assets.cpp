@@ -1,0 +1,79 @@
+#include "assets.h"
+
+#include <QFile>
+
+namespace assets {
+
+namespace {
+
+QString twoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QString cardPath(int index) {
+    return QStringLiteral(":/cards/%1.png").arg(twoDigits(index));
+}
+
+QString cardMaskPath() {
+    return QStringLiteral(":/cards/mask.png");
+}
+
+QString feltPath() {
+    return QStringLiteral(":/table/felt.png");
+}
+
+QString turnMarkerPath() {
+    return QStringLiteral(":/table/marker.png");
+}
+
+QString stockBackgroundPath() {
+    return QStringLiteral(":/stock/background.png");
+}
+
+QString pilePath(int index) {
+    return QStringLiteral(":/stock/%1.png").arg(twoDigits(index));
+}
+
+QString suitPath(int suit) {
+    return QStringLiteral(":/suits/%1.png").arg(suit);
+}
+
+QString iconPath(int size) {
+    return QStringLiteral(":/icons/nuboteru-%1.png").arg(size);
+}
+
+QIcon appIcon() {
+    QIcon icon;
+    for (int size : {32, 48, 64, 128, 256}) {
+        icon.addFile(iconPath(size), QSize(size, size));
+    }
+    return icon;
+}
+
+QString soundPath(const QString& name) {
+    return QStringLiteral(":/sounds/%1.wav").arg(name);
+}
+
+QUrl soundUrl(const QString& name) {
+    return QUrl(QStringLiteral("qrc") + soundPath(name));
+}
+
+QString helpDocumentPath() {
+    return QStringLiteral(":/help/tosvika.chm");
+}
+
+QImage loadImage(const QString& path, qreal devicePixelRatio) {
+    if (devicePixelRatio > 1.0 && path.endsWith(QLatin1String(".png"))) {
+        const QString twin = path.chopped(4) + QStringLiteral("@2x.png");
+        if (QFile::exists(twin)) {
+            QImage img(twin);
+            img.setDevicePixelRatio(2.0);
+            return img;
+        }
+    }
+    return QImage(path);
+}
+
+}  // namespace assets

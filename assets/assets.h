@@ -1,0 +1,51 @@
+// Where the game's pictures, sounds and help document are, as Qt resources
+// compiled into the nuboteru_assets library. See README.md beside this file.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QString>
+#include <QUrl>
+
+namespace assets {
+
+// Card picture 1-54 (1-13 clubs, 14-26 diamonds, 27-39 hearts, 40-52 spades,
+// A to K; 53 the joker; 54 the back), 72 x 96: ":/cards/01.png".
+// Each has a 144 x 192 twin for high-DPI screens: ":/cards/01@2x.png".
+QString cardPath(int index);
+
+// The one mask of all cards, 72 x 96: black, the twelve corner pixels white.
+QString cardMaskPath();
+
+QString feltPath();             // 500 x 115, under the hand rows
+QString turnMarkerPath();       // 12 x 93
+QString stockBackgroundPath();  // 170 x 110
+
+// Stock pile picture 1-24, 160 x 107: 1-12 the pile stages from the thickest
+// to one card, on black; 13-24 their masks, black on white.
+QString pilePath(int index);
+
+// Suit picture of the declaration dialog, 32 x 32, transparent around the
+// sign: 0 clubs, 1 diamonds, 2 hearts, 3 spades.
+QString suitPath(int suit);
+
+// The application icon at 32, 48, 64, 128 or 256 pixels.
+QString iconPath(int size);
+
+// All icon sizes in one icon, for the window and the desktop.
+QIcon appIcon();
+
+// A sound effect by name ("START", "PUT", ...): ":/sounds/PUT.wav", and the
+// same as a URL for QSoundEffect::setSource ("qrc:/sounds/PUT.wav").
+QString soundPath(const QString& name);
+QUrl soundUrl(const QString& name);
+
+// The help document, to be written out as "tosvika.chm" for the desktop to open.
+QString helpDocumentPath();
+
+// Loads `path`, taking its "@2x" twin when `devicePixelRatio` is above 1 and
+// one exists; the image carries the ratio it was made for, so it paints at
+// the same logical size either way.
+QImage loadImage(const QString& path, qreal devicePixelRatio = 1.0);
+
+}  // namespace assets

@@ -1,0 +1,271 @@
+#include "cards.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <array>
+
+#include "shapes.h"
+
+namespace art {
+
+namespace {
+
+const QColor kRed(0xE0, 0x00, 0x00);
+const QColor kBlue(0x1A, 0x3A, 0xA8);
+const QColor kGold(0xF2, 0xC2, 0x00);
+const QColor kInk(0x30, 0x18, 0x08);
+
+// The deck draws its cards 71 pixels wide on a 96-pixel grid; ours are 72
+// wide. Doubling the middle column (the centre line of every face) keeps every
+// other pixel sharp instead of resampling the whole card.
+constexpr int kDeckWidth = 71;
+constexpr int kSplit = 36;
+
+void renderDeckElement(QSvgRenderer& deck, const QString& id, QImage& img, int scale) {
+    QPainter p(&img);
+    const QRectF box(0, 0, kDeckWidth * scale, kCardHeight * scale);
+    p.setClipRect(0, 0, kSplit * scale, kCardHeight * scale);
+    deck.render(&p, id, box);
+    p.setClipRect(kSplit * scale, 0, (kCardWidth - kSplit) * scale, kCardHeight * scale);
+    deck.render(&p, id, box.translated(scale, 0));
+}
+
+// The deck's back is a navy lattice with white holes; the holes become light
+// blue inside the inner frame, so the back reads as blue diamonds within a
+// white margin and the lattice does not shimmer at this size.
+void tintBack(QImage& img, int scale) {
+    const QColor dark(0x00, 0x00, 0x80);
+    const QColor light(0x86, 0xAE, 0xF4);
+    // Inside the inner frame line of the deck's back, in 72-pixel coordinates.
+    const QRect inner(9 * scale, 9 * scale, 54 * scale, 78 * scale);
+    for (int y = inner.top(); y <= inner.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = inner.left(); x <= inner.right(); ++x) {
+            const double a = qRed(line[x]) / 255.0;
+            auto mix = [a](int d, int l) { return static_cast<int>(d + (l - d) * a + 0.5); };
+            line[x] = qRgb(mix(dark.red(), light.red()), mix(dark.green(), light.green()),
+                           mix(dark.blue(), light.blue()));
+        }
+    }
+}
+
+bool isOutlinePixel(int x, int y) {
+    const int r = kCardWidth - 1;
+    const int b = kCardHeight - 1;
+    const bool edgeRow = (y == 0 || y == b) && x >= 2 && x <= r - 2;
+    const bool edgeColumn = (x == 0 || x == r) && y >= 2 && y <= b - 2;
+    const bool corner = (x == 1 || x == r - 1) && (y == 1 || y == b - 1);
+    return edgeRow || edgeColumn || corner;
+}
+
+// Paints every logical pixel for which `test` holds as a scale x scale block.
+template <typename Test>
+void paintPixels(QImage& img, int scale, QRgb colour, Test test) {
+    for (int y = 0; y < kCardHeight; ++y) {
+        for (int x = 0; x < kCardWidth; ++x) {
+            if (test(x, y)) {
+                for (int dy = 0; dy < scale; ++dy) {
+                    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y * scale + dy));
+                    for (int dx = 0; dx < scale; ++dx) {
+                        line[x * scale + dx] = colour;
+                    }
+                }
+            }
+        }
+    }
+}
+
+void fillShape(QPainter& p, const QPainterPath& path, const QColor& fill, double pen = 0.0,
+               const QColor& penColour = Qt::black) {
+    p.setPen(pen > 0 ? QPen(penColour, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                     : QPen(Qt::NoPen));
+    p.setBrush(fill);
+    p.drawPath(path);
+}
+
+QPainterPath placed(const QPainterPath& path, double cx, double cy, double rx, double ry,
+                    double angle = 0) {
+    QTransform t;
+    t.translate(cx, cy);
+    t.rotate(angle);
+    t.scale(rx, ry);
+    return t.map(path);
+}
+
+// One corner index of the joker: a star over the letters of JOKER.
+void jokerIndex(QPainter& p, const QString& fontFamily) {
+    fillShape(p, placed(starPath(), 7.0, 7.6, 5.0, 5.0), kRed, 0.5, QColor(0x80, 0, 0));
+    QFont font(fontFamily);
+    font.setPixelSize(8);
+    font.setBold(true);
+    const QString letters = QStringLiteral("JOKER");
+    for (int i = 0; i < letters.size(); ++i) {
+        QPainterPath glyph;
+        glyph.addText(0, 0, font, letters.mid(i, 1));
+        const QRectF b = glyph.boundingRect();
+        const double top = 15.5 + i * 7.6;
+        fillShape(p, glyph.translated(7.0 - b.center().x(), top - b.top()), Qt::black);
+    }
+}
+
+void jesterHat(QPainter& p) {
+    // Three lobes rise from the brim and fall to a bell each.
+    QPainterPath left;
+    left.moveTo(27.5, 38);
+    left.cubicTo(24, 30, 20, 26, 16, 27.5);
+    left.cubicTo(20, 22, 29, 22, 35.5, 33);
+    left.closeSubpath();
+    QPainterPath right = QTransform(-1, 0, 0, 1, 71, 0).map(left);
+    QPainterPath middle;
+    middle.moveTo(28, 36);
+    middle.cubicTo(28, 26, 31, 19, 35.5, 15.5);
+    middle.cubicTo(40, 19, 43, 26, 43, 36);
+    middle.closeSubpath();
+    fillShape(p, left, kBlue, 0.7, kInk);
+    fillShape(p, right, kBlue, 0.7, kInk);
+    fillShape(p, middle, kRed, 0.7, kInk);
+    // The band across the forehead.
+    QPainterPath band;
+    band.addRoundedRect(QRectF(25.5, 35, 20, 4.2), 1.5, 1.5);
+    fillShape(p, band, kGold, 0.6, kInk);
+    for (const QPointF& bell : {QPointF(15.5, 27.5), QPointF(35.5, 14.5), QPointF(55.5, 27.5)}) {
+        QPainterPath b;
+        b.addEllipse(bell, 2.3, 2.3);
+        fillShape(p, b, kGold, 0.6, kInk);
+    }
+}
+
+void jesterFace(QPainter& p) {
+    QPainterPath face;
+    face.addEllipse(QPointF(35.5, 47.5), 8.6, 9.4);
+    fillShape(p, face, QColor(0xFF, 0xE0, 0xBC), 0.7, kInk);
+    // Eyes closed in laughter, a round red nose and a wide grin.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kInk, 0.9, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(29.5, 43, 4.5, 3.5), 20 * 16, 140 * 16);
+    p.drawArc(QRectF(37, 43, 4.5, 3.5), 20 * 16, 140 * 16);
+    QPainterPath grin;
+    grin.moveTo(30, 50.5);
+    grin.cubicTo(32, 56.5, 39, 56.5, 41, 50.5);
+    grin.cubicTo(38, 52.5, 33, 52.5, 30, 50.5);
+    fillShape(p, grin, QColor(0xB0, 0x10, 0x10), 0.6, kInk);
+    QPainterPath nose;
+    nose.addEllipse(QPointF(35.5, 48.2), 1.7, 1.7);
+    fillShape(p, nose, kRed);
+    for (double cx : {30.5, 40.5}) {
+        QPainterPath cheek;
+        cheek.addEllipse(QPointF(cx, 50), 1.6, 1.1);
+        fillShape(p, cheek, QColor(0xFF, 0x9A, 0x9A));
+    }
+}
+
+void jesterCollar(QPainter& p) {
+    // A ruff of points in alternating colours, under it the shoulders.
+    QPainterPath body;
+    body.moveTo(19, 78);
+    body.cubicTo(20, 68, 26, 63, 35.5, 63);
+    body.cubicTo(45, 63, 51, 68, 52, 78);
+    body.closeSubpath();
+    fillShape(p, body, kBlue, 0.7, kInk);
+    QPainterPath chest;
+    chest.moveTo(35.5, 63);
+    chest.cubicTo(41, 63, 46, 66, 48, 78);
+    chest.lineTo(35.5, 78);
+    chest.closeSubpath();
+    fillShape(p, chest, kRed, 0.7, kInk);
+    const int points = 7;
+    for (int i = 0; i < points; ++i) {
+        const double x0 = 22.0 + i * (27.0 / points);
+        const double x1 = x0 + 27.0 / points;
+        QPainterPath tip;
+        tip.moveTo(x0, 57.5);
+        tip.lineTo(x1, 57.5);
+        tip.lineTo((x0 + x1) / 2, 66.5 - (i == 0 || i == points - 1 ? 2.0 : 0.0));
+        tip.closeSubpath();
+        fillShape(p, tip, i % 2 == 0 ? kRed : kGold, 0.6, kInk);
+    }
+}
+
+void jokerFace(QPainter& p, const QString& fontFamily) {
+    p.setRenderHint(QPainter::Antialiasing);
+    // The framed picture in the middle, where the deck's court cards have theirs.
+    const QRectF frame(12.5, 11.5, 46, 73);
+    p.setPen(QPen(Qt::black, 1.0));
+    p.setBrush(QColor(0xFF, 0xF7, 0xDC));
+    p.drawRect(frame);
+    p.save();
+    p.setClipRect(frame.adjusted(0.5, 0.5, -0.5, -0.5));
+    jesterCollar(p);
+    jesterHat(p);
+    jesterFace(p);
+    p.restore();
+
+    QFont font(fontFamily);
+    font.setPixelSize(11);
+    font.setBold(true);
+    font.setItalic(true);
+    QPainterPath word;
+    word.addText(0, 0, font, QStringLiteral("Joker"));
+    const QRectF b = word.boundingRect();
+    fillShape(p, word.translated(35.5 - b.center().x(), 82.6 - b.bottom()), kRed, 0.25,
+              QColor(0x80, 0, 0));
+    for (const QPointF& c : {QPointF(17.5, 17), QPointF(53.5, 17), QPointF(53.5, 56)}) {
+        fillShape(p, placed(starPath(), c.x(), c.y(), 2.6, 2.6), kGold, 0.4, kInk);
+    }
+
+    jokerIndex(p, fontFamily);
+    p.save();
+    p.translate(kCardWidth, kCardHeight);
+    p.rotate(180);
+    jokerIndex(p, fontFamily);
+    p.restore();
+}
+
+}  // namespace
+
+bool isCornerPixel(int x, int y) {
+    const int cx = x < kCardWidth / 2 ? x : kCardWidth - 1 - x;
+    const int cy = y < kCardHeight / 2 ? y : kCardHeight - 1 - y;
+    return cx + cy <= 1;
+}
+
+QString deckElementId(int index) {
+    if (index == kBack) {
+        return QStringLiteral("back");
+    }
+    static constexpr std::array<const char*, 4> kSuits = {"club", "diamond", "heart", "spade"};
+    static constexpr std::array<const char*, 3> kCourts = {"jack", "queen", "king"};
+    const int suit = (index - 1) / 13;
+    const int rank = (index - 1) % 13 + 1;
+    const QString rankName =
+        rank <= 10 ? QString::number(rank) : QString::fromLatin1(kCourts[rank - 11]);
+    return rankName + QLatin1Char('_') + QString::fromLatin1(kSuits[suit]);
+}
+
+QImage cardPicture(QSvgRenderer& deck, int index, int scale, const QString& fontFamily) {
+    QImage img(kCardWidth * scale, kCardHeight * scale, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    if (index == kJoker) {
+        QPainter p(&img);
+        p.scale(scale, scale);
+        jokerFace(p, fontFamily);
+    } else {
+        renderDeckElement(deck, deckElementId(index), img, scale);
+        if (index == kBack) {
+            tintBack(img, scale);
+        }
+    }
+    paintPixels(img, scale, qRgb(0, 0, 0),
+                [](int x, int y) { return isOutlinePixel(x, y) || isCornerPixel(x, y); });
+    return img;
+}
+
+QImage cardMask(int scale) {
+    QImage img(kCardWidth * scale, kCardHeight * scale, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    paintPixels(img, scale, qRgb(255, 255, 255), isCornerPixel);
+    return img;
+}
+
+}  // namespace art

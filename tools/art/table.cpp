@@ -1,0 +1,269 @@
+#include "table.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "noise.h"
+#include "shapes.h"
+
+namespace art {
+
+namespace {
+
+int clampByte(double v) {
+    return std::clamp(static_cast<int>(std::lround(v)), 0, 255);
+}
+
+// Smooth value noise on a grid of `cell` pixels, values in [-1, 1].
+class ValueNoise {
+  public:
+    ValueNoise(int width, int height, int cell, std::uint64_t seed)
+        : cell_(cell), cols_(width / cell + 2), rows_(height / cell + 2) {
+        Noise n(seed);
+        grid_.resize(static_cast<size_t>(cols_ * rows_));
+        for (double& v : grid_) {
+            v = n.uniform() * 2.0 - 1.0;
+        }
+    }
+
+    double at(int x, int y) const {
+        const double fx = static_cast<double>(x) / cell_;
+        const double fy = static_cast<double>(y) / cell_;
+        const int ix = static_cast<int>(fx);
+        const int iy = static_cast<int>(fy);
+        const double tx = smooth(fx - ix);
+        const double ty = smooth(fy - iy);
+        const double a = cellAt(ix, iy) + (cellAt(ix + 1, iy) - cellAt(ix, iy)) * tx;
+        const double b = cellAt(ix, iy + 1) + (cellAt(ix + 1, iy + 1) - cellAt(ix, iy + 1)) * tx;
+        return a + (b - a) * ty;
+    }
+
+  private:
+    static double smooth(double t) { return t * t * (3 - 2 * t); }
+    double cellAt(int x, int y) const { return grid_[static_cast<size_t>(y * cols_ + x)]; }
+
+    int cell_;
+    int cols_;
+    int rows_;
+    std::vector<double> grid_;
+};
+
+}  // namespace
+
+QImage felt() {
+    const int w = 500;
+    const int h = 115;
+    const QColor base(0x15, 0xC7, 0x20);
+    ValueNoise coarse(w, h, 24, 11);
+    ValueNoise fine(w, h, 5, 12);
+    Noise grain(13);
+    std::vector<double> shade(static_cast<size_t>(w * h));
+    // Mottling, fibres and grain: the fibres are short horizontal streaks.
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            shade[static_cast<size_t>(y * w + x)] =
+                coarse.at(x, y) * 7.0 + fine.at(x, y) * 5.0 + grain.gauss() * 7.0;
+        }
+    }
+    Noise fibres(14);
+    for (int i = 0; i < 900; ++i) {
+        const int x0 = static_cast<int>(fibres.uniform() * w);
+        const int y0 = static_cast<int>(fibres.uniform() * h);
+        const int len = 2 + static_cast<int>(fibres.uniform() * 4);
+        const double amount = (fibres.uniform() < 0.5 ? -1.0 : 1.0) * 10.0;
+        for (int k = 0; k < len; ++k) {
+            const int x = (x0 + k) % w;
+            shade[static_cast<size_t>(y0 * w + x)] += amount * (1.0 - 0.15 * k);
+        }
+    }
+    double mean = 0;
+    for (double s : shade) {
+        mean += s;
+    }
+    mean /= static_cast<double>(shade.size());
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double s = shade[static_cast<size_t>(y * w + x)] - mean;
+            // Brighter felt is a little yellower, darker a little bluer.
+            line[x] = qRgb(clampByte(base.red() + s * 0.35), clampByte(base.green() + s),
+                           clampByte(base.blue() + s * 0.3));
+        }
+    }
+    return img;
+}
+
+QImage turnMarker() {
+    const int w = 12;
+    const int h = 93;
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0x00, 0x00));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Four characters of 10 x 10 pixels, spread evenly down the marker.
+    const double glyph = 10.0;
+    const double gap = (h - 4 * glyph) / 5.0;
+    p.setPen(QPen(QColor(0x80, 0x00, 0x00), 1.35, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QPainterPath strokes = titleStrokes();
+    for (int i = 0; i < 4; ++i) {
+        // Character i sits in unit square i of the strokes; clip to it and
+        // move it to its place.
+        const double y0 = gap + i * (glyph + gap);
+        QTransform t;
+        t.translate(1.0, y0 - i * glyph);
+        t.scale(glyph, glyph);
+        p.save();
+        p.setClipRect(QRectF(0, y0 - 1.5, w, glyph + 3));
+        p.drawPath(t.map(strokes));
+        p.restore();
+    }
+    return img;
+}
+
+QImage stockBackground() {
+    const int w = 170;
+    const int h = 110;
+    const QColor top(0xFD, 0xD3, 0xD4);
+    const QColor bottom(0xEC, 0x76, 0x76);
+    Noise grain(21);
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        const double t = static_cast<double>(y) / (h - 1);
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double g = grain.gauss() * 5.0;
+            line[x] = qRgb(clampByte(top.red() + (bottom.red() - top.red()) * t + g),
+                           clampByte(top.green() + (bottom.green() - top.green()) * t + g),
+                           clampByte(top.blue() + (bottom.blue() - top.blue()) * t + g));
+        }
+    }
+    QPainter p(&img);
+    p.setPen(QColor(0x90, 0x10, 0x18));
+    p.drawRect(0, 0, w - 1, h - 1);
+    return img;
+}
+
+Pile pileStage(int stage, const QImage& back, const QImage& background) {
+    const int w = 160;
+    const int h = 107;
+    const int ss = 4;  // drawn at four times the size, then reduced
+    // The top face is the same card for every stage, tilted away from the
+    // viewer; the stack under it gets thinner from stage to stage while it
+    // keeps standing on the same base line.
+    const double base = 100.0;
+    const double faceHeight = 71.0;
+    const double thickness = 1.0 + 14.0 * (kStages - stage) / (kStages - 1);
+    const double top = base - thickness - faceHeight;
+    const QPolygonF face({QPointF(25.5, top), QPointF(145.5, top), QPointF(156, top + faceHeight),
+                          QPointF(15, top + faceHeight)});
+
+    QImage big(w * ss, h * ss, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    {
+        QPainter p(&big);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(ss, ss);
+        // The side of the stack: card edges, lighter at the top.
+        const double front = top + faceHeight;
+        QPainterPath side;
+        side.addRoundedRect(QRectF(15, front - 3, 141, thickness + 3), 2.5, 2.5);
+        p.setPen(QPen(QColor(0x30, 0x30, 0x30), 0.9));
+        p.setBrush(QColor(0xF2, 0xF2, 0xEE));
+        p.drawPath(side);
+        p.setPen(QPen(QColor(0xB8, 0xB8, 0xB0), 0.5));
+        for (double y = front + 1.5; y < front + thickness - 0.5; y += 1.5) {
+            p.drawLine(QPointF(16, y), QPointF(155, y));
+        }
+        // The top card, its back turned sideways and laid into the face.
+        QImage turned = back.transformed(QTransform().rotate(90));
+        const QPolygonF src({QPointF(0, 0), QPointF(turned.width(), 0),
+                             QPointF(turned.width(), turned.height()),
+                             QPointF(0, turned.height())});
+        QTransform warp;
+        QTransform::quadToQuad(src, face, warp);
+        p.save();
+        p.setTransform(warp, true);
+        p.drawImage(0, 0, turned);
+        p.restore();
+        p.setPen(QPen(QColor(0x20, 0x20, 0x20), 0.9));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(face);
+    }
+    const QImage small = big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_ARGB32);
+
+    Pile pile{QImage(w, h, QImage::Format_RGB32), QImage(w, h, QImage::Format_RGB32)};
+    for (int y = 0; y < h; ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(small.constScanLine(y));
+        const auto* bg = reinterpret_cast<const QRgb*>(background.constScanLine(y));
+        auto* pic = reinterpret_cast<QRgb*>(pile.picture.scanLine(y));
+        auto* mask = reinterpret_cast<QRgb*>(pile.mask.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int a = qAlpha(src[x]);
+            if (a == 0) {
+                pic[x] = qRgb(0, 0, 0);
+                mask[x] = qRgb(255, 255, 255);
+                continue;
+            }
+            // Edge pixels carry the blend with the stock background they will
+            // stand on, so the silhouette is smooth without a dark fringe.
+            const double t = a / 255.0;
+            auto mix = [t](int fg, int b) { return clampByte(fg * t + b * (1.0 - t)); };
+            pic[x] = qRgb(mix(qRed(src[x]), qRed(bg[x])), mix(qGreen(src[x]), qGreen(bg[x])),
+                          mix(qBlue(src[x]), qBlue(bg[x])));
+            mask[x] = qRgb(0, 0, 0);
+        }
+    }
+    return pile;
+}
+
+QImage appIcon(QSvgRenderer& deck, int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double u = size / 32.0;
+    const QRectF card(-10, -13.5, 20, 27);
+    auto drawCard = [&](const char* id, double cx, double cy, double angle) {
+        p.save();
+        p.scale(u, u);
+        p.translate(cx, cy);
+        p.rotate(angle);
+        deck.render(&p, QString::fromLatin1(id), card);
+        p.setPen(QPen(QColor(0x20, 0x20, 0x20), std::max(0.55, 1.0 / u)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(card, 1.2, 1.2);
+        p.restore();
+    };
+    drawCard("back", 11.5, 15.5, -14);
+    drawCard("1_spade", 20.0, 16.8, 9);
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage suitPicture(int suit) {
+    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool red = suit == 1 || suit == 2;
+    QTransform t;
+    t.translate(16, 16);
+    t.scale(12.5, 12.5);
+    p.setPen(QPen(red ? QColor(0x90, 0, 0) : QColor(0, 0, 0), 0.8));
+    p.setBrush(red ? QColor(0xE0, 0x00, 0x00) : QColor(0x10, 0x10, 0x10));
+    p.drawPath(t.map(suitPath(static_cast<Suit>(suit))));
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace art

@@ -1,0 +1,38 @@
+// The pictures of the table around the cards: felt, turn marker, stock pile,
+// the application icon and the suit pictures of the declaration dialog.
+#pragma once
+
+#include <QImage>
+
+class QSvgRenderer;
+
+namespace art {
+
+inline constexpr int kStages = 12;
+
+// The felt under the hand rows, 500 x 115, bright green.
+QImage felt();
+
+// The turn marker, 12 x 93, red with the title written down it.
+QImage turnMarker();
+
+// The stock area's background, 170 x 110.
+QImage stockBackground();
+
+// Pile stage 1 (thickest) to 12 (one card), 160 x 107, on exact black, and
+// its mask, the pile's silhouette in black on exact white. `back` is the card
+// back at scale 2 or more; `background` is stockBackground(), which the edge
+// pixels are blended with.
+struct Pile {
+    QImage picture;
+    QImage mask;
+};
+Pile pileStage(int stage, const QImage& back, const QImage& background);
+
+// The application icon at `size` pixels: the ace of spades over a card back.
+QImage appIcon(QSvgRenderer& deck, int size);
+
+// A suit picture, 32 x 32 on a transparent background (0 clubs ... 3 spades).
+QImage suitPicture(int suit);
+
+}  // namespace art
