@@ -163,15 +163,15 @@ void jesterFace(QPainter& p) {
 void jesterCollar(QPainter& p) {
     // A ruff of points in alternating colours, under it the shoulders.
     QPainterPath body;
-    body.moveTo(19, 78);
-    body.cubicTo(20, 68, 26, 63, 35.5, 63);
-    body.cubicTo(45, 63, 51, 68, 52, 78);
+    body.moveTo(20, 72);
+    body.cubicTo(21, 66.5, 26, 63, 35.5, 63);
+    body.cubicTo(45, 63, 50, 66.5, 51, 72);
     body.closeSubpath();
     fillShape(p, body, kBlue, 0.7, kInk);
     QPainterPath chest;
     chest.moveTo(35.5, 63);
-    chest.cubicTo(41, 63, 46, 66, 48, 78);
-    chest.lineTo(35.5, 78);
+    chest.cubicTo(41, 63, 45.5, 65.5, 46.8, 72);
+    chest.lineTo(35.5, 72);
     chest.closeSubpath();
     fillShape(p, chest, kRed, 0.7, kInk);
     const int points = 7;
@@ -208,7 +208,10 @@ void jokerFace(QPainter& p, const QString& fontFamily) {
     QPainterPath word;
     word.addText(0, 0, font, QStringLiteral("Joker"));
     const QRectF b = word.boundingRect();
-    fillShape(p, word.translated(35.5 - b.center().x(), 82.6 - b.bottom()), kRed, 0.25,
+    // The name stands under the figure, on the picture's light ground.
+    p.setPen(QPen(kInk, 0.7));
+    p.drawLine(QPointF(16, 72.2), QPointF(55, 72.2));
+    fillShape(p, word.translated(35.5 - b.center().x(), 82.4 - b.bottom()), kRed, 0.25,
               QColor(0x80, 0, 0));
     for (const QPointF& c : {QPointF(17.5, 17), QPointF(53.5, 17), QPointF(53.5, 56)}) {
         fillShape(p, placed(starPath(), c.x(), c.y(), 2.6, 2.6), kGold, 0.4, kInk);

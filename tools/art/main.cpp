@@ -123,7 +123,7 @@ QImage contactSheet(const Art& a, const QString& family) {
         paintMasked(p, margin + 300 + i * 16, y + 10, a.mask[1], a.cards[1].at(54));
     }
     p.drawImage(margin + 520, y, a.mask[1]);
-    p.drawImage(margin + 610, y, a.marker.scaled(a.marker.size() * 3));
+    p.drawImage(margin + 610, y, a.marker.scaled(a.marker.size() * 2));
     for (int s = 0; s < 4; ++s) {
         p.fillRect(margin + 660 + s * 42, y, 37, 37, QColor(0xFF, 0xC0, 0x80));
         p.drawImage(margin + 662 + s * 42, y + 2, a.suits[s]);

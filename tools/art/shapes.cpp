@@ -103,20 +103,20 @@ QPainterPath titleStrokes() {
     p.moveTo(0.34, 0.44);
     p.cubicTo(0.55, 0.56, 0.72, 0.7, 0.84, 0.88);
 
-    // ボ: ホ with the voicing marks at its top right.
-    p.moveTo(0.06, 1.34);
-    p.lineTo(0.76, 1.34);
-    p.moveTo(0.42, 1.08);
-    p.lineTo(0.42, 1.9);
-    p.lineTo(0.3, 1.82);
-    p.moveTo(0.22, 1.56);
-    p.lineTo(0.06, 1.8);
-    p.moveTo(0.62, 1.56);
-    p.lineTo(0.8, 1.8);
-    p.moveTo(0.74, 1.06);
-    p.lineTo(0.8, 1.2);
-    p.moveTo(0.9, 1.02);
-    p.lineTo(0.96, 1.16);
+    // ボ: ホ, kept to the left, with the voicing marks at its top right.
+    p.moveTo(0.04, 1.34);
+    p.lineTo(0.7, 1.34);
+    p.moveTo(0.38, 1.08);
+    p.lineTo(0.38, 1.9);
+    p.lineTo(0.26, 1.82);
+    p.moveTo(0.2, 1.56);
+    p.lineTo(0.04, 1.8);
+    p.moveTo(0.56, 1.56);
+    p.lineTo(0.72, 1.8);
+    p.moveTo(0.7, 1.0);
+    p.lineTo(0.78, 1.2);
+    p.moveTo(0.92, 0.98);
+    p.lineTo(1.0, 1.18);
 
     // テ: two bars and the falling stroke.
     p.moveTo(0.2, 2.14);

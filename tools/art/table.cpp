@@ -232,7 +232,7 @@ QImage appIcon(QSvgRenderer& deck, int size) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const double u = size / 32.0;
-    const QRectF card(-10, -13.5, 20, 27);
+    const QRectF card(-9, -12.25, 18, 24.5);
     auto drawCard = [&](const char* id, double cx, double cy, double angle) {
         p.save();
         p.scale(u, u);
@@ -244,8 +244,8 @@ QImage appIcon(QSvgRenderer& deck, int size) {
         p.drawRoundedRect(card, 1.2, 1.2);
         p.restore();
     };
-    drawCard("back", 11.5, 15.5, -14);
-    drawCard("1_spade", 20.0, 16.8, 9);
+    drawCard("back", 12.7, 15.5, -14);
+    drawCard("1_spade", 20.2, 17.0, 9);
     p.end();
     return img.convertToFormat(QImage::Format_ARGB32);
 }
