@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/settings.h"
+#include "store/session.h"
 #include "store/textfile.h"
 
 namespace nuboteru {
@@ -64,6 +65,10 @@ class OptionsDialog {
 
     // The four names joined by ","; an empty box gives its seat's default name.
     std::string NamesLine() const;
+
+    // 閉じる: the names take effect through the session's names line. (The
+    // close box leaves the session as it was.) Then LoadSettings reads them.
+    void Close(SessionStrings& session) const { session.namesLine = NamesLine(); }
 
     // 保存: appends the names line to the history and writes the settings
     // file anew. 保存 is disabled when both were written; an error names the

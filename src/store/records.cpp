@@ -51,7 +51,7 @@ LocalDateTime LocalDateTimeNow() {
 
 std::string RecordNameAt(const LocalDateTime& when) {
     // The date and time as "yyyy/MM/dd H:mm:ss", cut before the seconds, with
-    // "/" and ":" (which a file name cannot hold) replaced.
+    // "/" and ":", which file names cannot always hold, replaced.
     char text[64];
     std::snprintf(text, sizeof text, "%04d_%02d_%02d %d-%02d", when.year, when.month, when.day,
                   when.hour, when.minute);

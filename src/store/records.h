@@ -49,6 +49,8 @@ struct SavedRecord {
 
 // Saves the score table as the record recordName, or, when that is empty, as
 // the record named after `now`. The file is replaced whole or not at all.
+// The window tells the engine only of a save that succeeded, so that a
+// failed one leaves the match unsaved.
 SavedRecord SaveRecord(std::string_view recordName, const PlayerNames& headings,
                        const GameCells& cells, const LocalDateTime& now,
                        const std::filesystem::path& dir = ".");
@@ -63,10 +65,11 @@ struct RecordListing {
     std::vector<FileError> errors;  // records that could not be read, and so are not listed
 };
 
-// Every record of dir, in name order: letters compare without regard to case
-// (as the game's first home listed its files), and names that differ only in
-// case in byte order. Directories and other things that are not files are
-// left out.
+// Every record of dir, in name order, never in the directory's own order:
+// letters compare without regard to case (capitals, so "_" comes after
+// them), and names that differ only in case go in byte order. Only names
+// ending in ".tos" exactly are records; directories and other things that
+// are not files are left out.
 RecordListing ListRecords(const std::filesystem::path& dir = ".");
 
 // The order of ListRecords: true when a comes before b.

@@ -144,15 +144,20 @@ TEST(OptionsDialogTest, EveryChoiceEnablesSaveAgain) {
     }
 }
 
-TEST(OptionsDialogTest, TheNamesLineFillsEmptyBoxesWithTheDefaultNames) {
+TEST(OptionsDialogTest, CloseHandsOnTheNamesWithEmptyBoxesAsTheDefaultNames) {
     TempDir dir;
     OptionsDialog dialog({"", "", "", ""}, dir.path());
-    EXPECT_EQ(dialog.NamesLine(), "You,Com1,Com2,Com3");
+    SessionStrings session{"record", "line", ""};
+    dialog.Close(session);
+    EXPECT_EQ(session.namesLine, "You,Com1,Com2,Com3");
+    EXPECT_EQ(session.recordName, "record");
     dialog.TypeName(1, "A,B");
     dialog.TypeName(4, " ");
-    EXPECT_EQ(dialog.NamesLine(), "A,B,Com1,Com2, ");
+    dialog.Close(session);
+    EXPECT_EQ(session.namesLine, "A,B,Com1,Com2, ");
+    EXPECT_FALSE(fs::exists(dir.path() / "Gamer.txt"));
     // Read back, the name with "," moves the later names one seat on.
-    EXPECT_EQ(LoadSettings(NamesSource::kNamesLine, dialog.NamesLine(), dir.path()).names,
+    EXPECT_EQ(LoadSettings(NamesSource::kNamesLine, session.namesLine, dir.path()).names,
               (PlayerNames{"A", "B", "Com1", "Com2"}));
 }
 
