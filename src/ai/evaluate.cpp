@@ -1,26 +1,36 @@
 #include "ai/evaluate.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace nuboteru {
+
+namespace {
+int ClampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+}  // namespace
 
 int RateCard(Card card, Card fieldCard, int handCount, const Settings& settings) {
     if (card == kJoker) {
         if (handCount == 3) {
             return 200;
         }
-        return handCount < 3 ? 0 : 10 * settings.jokerPoints;
+        // The points come from the settings file without limits.
+        return handCount < 3 ? 0 : ClampToInt(10LL * settings.jokerPoints);
     }
-    const int number = NumberOf(card);
+    const int number = kCardFacts.number[card];
     if (number == 8) {
         // An 8 in a hand of one or two cards can't be played.
         return handCount < 3 ? 0 : 210;
     }
     int rating = 0;
-    if (number == NumberOf(fieldCard)) {
+    if (number == kCardFacts.number[fieldCard]) {
         rating = 10 * number + 1;
     }
     // Following by suit wins over following by number, and ranks the card by
     // its points in the game score.
-    if (SuitOf(card) == SuitOf(fieldCard)) {
+    if (kCardFacts.suit[card] == kCardFacts.suit[fieldCard]) {
         int points = number;
         if (number == 1) {
             points = settings.acePoints;
@@ -30,6 +40,19 @@ int RateCard(Card card, Card fieldCard, int handCount, const Settings& settings)
         rating = 10 * points + 2;
     }
     return rating;
+}
+
+RatingTable::RatingTable(const Settings& settings) {
+    constexpr std::array<int, 3> kHandSizes = {2, 3, 4};
+    for (int size = 0; size < 3; ++size) {
+        for (Card field = 1; field < kJoker; ++field) {
+            for (Card card = 1; card <= kCardCount; ++card) {
+                const int rating = RateCard(card, field, kHandSizes[size], settings);
+                const int key = rating > 0 ? TierOf(rating) + 1 : 0;
+                rows_[size][field][card] = {rating, key, IsChainCard(card, rating) ? key : 0};
+            }
+        }
+    }
 }
 
 bool IsChainCard(Card card, int rating) {
@@ -51,42 +74,48 @@ bool SomeoneElseOnOneCard(const Table& table, Player p) {
     return false;
 }
 
-// The first card of the highest tier among those the filter lets through.
-template <typename Filter>
-int FirstOfHighestTier(const CardEval& eval, Filter&& accepts) {
-    int best = 0;
-    for (int pos = 1; pos <= eval.count(); ++pos) {
-        if (eval.at(pos) > 0 && accepts(pos) &&
-            (best == 0 || TierOf(eval.at(pos)) > TierOf(eval.at(best)))) {
-            best = pos;
-        }
-    }
-    return best;
-}
-
 }  // namespace
 
 int EvaluateHand(const Table& table, const Settings& settings, Player p, RandomSource& random,
                  CardEval& eval) {
+    return EvaluateHand(table, RatingTable(settings), p, random, eval);
+}
+
+int EvaluateHand(const Table& table, const RatingTable& ratings, Player p, RandomSource& random,
+                 CardEval& eval) {
     const Hand& hand = table.hand(p);
     const int n = hand.count();
     eval.Reset(n);
+    // One pass rates every card and finds the first card of the highest
+    // tier, among all playable cards and among the chain cards (an A, 2 or 3
+    // that follows). Written without branches on the cards, whose ratings
+    // no branch predictor can guess.
+    const RatingTable::Row& row = ratings.ForField(table.fieldCard, n);
+    std::array<int, kMaxHand + 1> keys;  // only positions 1 to n are read
+    int best = 0;
+    int bestKey = 0;
+    int bestChain = 0;
+    int bestChainKey = 0;
     int jokerPos = 0;
     for (int pos = 1; pos <= n; ++pos) {
-        eval.Set(pos, RateCard(hand.at(pos), table.fieldCard, n, settings));
-        if (hand.at(pos) == kJoker) {
-            jokerPos = pos;
-        }
+        const Card card = hand.at(pos);
+        const RatingTable::Entry& entry = row[card];
+        eval.Set(pos, entry.rating);
+        keys[pos] = entry.key;
+        const bool better = entry.key > bestKey;
+        best = better ? pos : best;
+        bestKey = better ? entry.key : bestKey;
+        const bool betterChain = entry.chainKey > bestChainKey;
+        bestChain = betterChain ? pos : bestChain;
+        bestChainKey = betterChain ? entry.chainKey : bestChainKey;
+        jokerPos = card == kJoker ? pos : jokerPos;
     }
 
-    int chosen = 0;
+    int chosen = best;
     if (table.chain > 0) {
-        chosen = FirstOfHighestTier(
-            eval, [&](int pos) { return IsChainCard(hand.at(pos), eval.at(pos)); });
-    } else if (jokerPos != 0 && eval.at(jokerPos) > 0 && SomeoneElseOnOneCard(table, p)) {
-        chosen = jokerPos;
-    } else {
-        chosen = FirstOfHighestTier(eval, [](int) { return true; });
+        chosen = bestChain;  // only an A, 2 or 3 answers a chain
+    } else if (jokerPos != 0 && keys[jokerPos] > 0 && SomeoneElseOnOneCard(table, p)) {
+        chosen = jokerPos;  // the joker first when someone is about to go out
     }
     if (chosen == 0) {
         return 0;
@@ -94,13 +123,12 @@ int EvaluateHand(const Table& table, const Settings& settings, Player p, RandomS
 
     // Every playable card of the chosen tier is equally likely, whether or not
     // it could have been chosen itself.
-    const int tier = TierOf(eval.at(chosen));
-    std::array<int, kMaxHand> equals{};
+    const int key = keys[chosen];
+    std::array<int, kMaxHand + 1> equals;  // only the first equalCount are read
     int equalCount = 0;
     for (int pos = 1; pos <= n; ++pos) {
-        if (eval.at(pos) > 0 && TierOf(eval.at(pos)) == tier) {
-            equals[equalCount++] = pos;
-        }
+        equals[equalCount] = pos;
+        equalCount += keys[pos] == key ? 1 : 0;
     }
     return equals[random.Pick(equalCount) - 1];
 }

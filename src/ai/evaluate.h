@@ -23,10 +23,8 @@ class CardEval {
     int at(int pos) const { return ratings_[pos]; }
     bool Playable(int pos) const { return pos >= 1 && pos <= count_ && ratings_[pos] > 0; }
 
-    void Reset(int count) {
-        count_ = count;
-        ratings_.fill(0);
-    }
+    // Every position 1 to count is Set() afterwards.
+    void Reset(int count) { count_ = count; }
     void Set(int pos, int rating) { ratings_[pos] = rating; }
 
   private:
@@ -41,11 +39,40 @@ constexpr int TierOf(int rating) {
 // The rating of one card of a hand of handCount cards.
 int RateCard(Card card, Card fieldCard, int handCount, const Settings& settings);
 
+// Every rating for one set of card points, worked out once: the computer
+// rates a hand on every turn, and a simulation plays many thousands of turns
+// a second.
+class RatingTable {
+  public:
+    explicit RatingTable(const Settings& settings);
+
+    struct Entry {
+        int rating;
+        int key;       // tier + 1 when playable, else 0: higher keys play first
+        int chainKey;  // the key of an A, 2 or 3 that follows, else 0
+    };
+    using Row = std::array<Entry, kCardCount + 1>;
+
+    // The entries of every card on fieldCard in a hand of handCount cards.
+    // Only the 8 and the joker depend on the size of the hand, and only below
+    // four cards.
+    const Row& ForField(Card fieldCard, int handCount) const {
+        const int size = handCount >= 4 ? 2 : handCount == 3 ? 1 : 0;
+        return rows_[size][fieldCard];
+    }
+
+  private:
+    std::array<std::array<Row, kCardCount + 1>, 3> rows_{};
+};
+
 // An A, 2 or 3 that follows the card in force: the only answer to a chain.
 bool IsChainCard(Card card, int rating);
 
 // Rates p's hand into eval and returns the position of the card p plays, or
 // 0 when p has none. Takes one random value whenever it finds a card.
+int EvaluateHand(const Table& table, const RatingTable& ratings, Player p, RandomSource& random,
+                 CardEval& eval);
+// The same with the table made for this one call.
 int EvaluateHand(const Table& table, const Settings& settings, Player p, RandomSource& random,
                  CardEval& eval);
 

@@ -25,6 +25,21 @@ constexpr int NumberOf(Card card) {
     return (card - 1) % 13 + 1;
 }
 
+// Suit and number by table, for the rating's inner loop (cards 1 to 52).
+struct CardFacts {
+    int suit[kCardCount + 1];
+    int number[kCardCount + 1];
+};
+constexpr CardFacts MakeCardFacts() {
+    CardFacts facts{};
+    for (Card card = 1; card < kJoker; ++card) {
+        facts.suit[card] = SuitOf(card);
+        facts.number[card] = NumberOf(card);
+    }
+    return facts;
+}
+inline constexpr CardFacts kCardFacts = MakeCardFacts();
+
 constexpr Card MakeCard(int suit, int number) {
     return 13 * suit + number;
 }

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -36,17 +35,32 @@ class RandomSource {
     std::uint64_t used_ = 0;
 };
 
-// The project's own generator: a 64-bit Mersenne Twister, values with 53
-// random bits.
+// The project's own generator: PCG with 128 bits of state and 64-bit output
+// (XSL RR), values with 53 random bits. Small and fast, without the refill
+// pauses of a Mersenne Twister; SplitMix64 spreads the seed over the state.
 class SeededRandom final : public RandomSource {
   public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+    explicit SeededRandom(std::uint64_t seed);
 
   protected:
-    double Produce() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+    double Produce() override { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
 
   private:
-    std::mt19937_64 engine_;
+    __extension__ using Uint128 = unsigned __int128;
+
+    std::uint64_t NextBits() {
+        state_ = state_ * kMultiplier + kIncrement;
+        const auto folded =
+            static_cast<std::uint64_t>(state_ >> 64) ^ static_cast<std::uint64_t>(state_);
+        const auto rotation = static_cast<unsigned>(state_ >> 122);
+        return (folded >> rotation) | (folded << ((64 - rotation) & 63));
+    }
+
+    static constexpr Uint128 kMultiplier =
+        (static_cast<Uint128>(2549297995355413924ULL) << 64) + 4865540595714422341ULL;
+    static constexpr Uint128 kIncrement =
+        (static_cast<Uint128>(6364136223846793005ULL) << 64) + 1442695040888963407ULL;
+    Uint128 state_ = 0;
 };
 
 // Thrown by ScriptedRandom when its list has been used up.

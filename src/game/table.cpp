@@ -15,12 +15,15 @@ bool Hand::operator==(const Hand& other) const {
 
 void Table::ShuffleDeck(RandomSource& random) {
     deck.current.fill(0);
-    for (Card card = 1; card <= kCardCount; ++card) {
-        int pos = random.Pick(kCardCount);
-        while (deck.current[pos] != 0) {
-            pos = random.Pick(kCardCount);
-        }
-        deck.current[pos] = card;
+    // Card i takes the first empty position drawn. Written without a branch
+    // on the draw: most draws late in a shuffle hit a taken position, and a
+    // mispredicted branch per draw would cost more than the whole loop.
+    Card card = 1;
+    while (card <= kCardCount) {
+        const int pos = random.Pick(kCardCount);
+        const bool empty = deck.current[pos] == 0;
+        deck.current[pos] = empty ? card : deck.current[pos];
+        card += empty ? 1 : 0;
     }
     deck.arrangement = deck.current;
     deck.shuffled = true;

@@ -13,6 +13,19 @@ bool IsDigit(char c) {
 }  // namespace
 
 double NumericValue(std::string_view text) {
+    // Most texts are short plain integers, such as a score cell: read those
+    // directly.
+    if (!text.empty() && text.size() <= 9) {
+        const bool negative = text[0] == '-';
+        size_t pos = negative ? 1 : 0;
+        long long value = 0;
+        for (; pos < text.size() && IsDigit(text[pos]); ++pos) {
+            value = value * 10 + (text[pos] - '0');
+        }
+        if (pos == text.size() && pos > (negative ? 1u : 0u)) {
+            return negative ? -static_cast<double>(value) : static_cast<double>(value);
+        }
+    }
     size_t pos = 0;
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) {
         ++pos;
