@@ -1,0 +1,718 @@
+#include "game/engine.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "ai/advice.h"
+#include "store/text.h"
+
+namespace nuboteru {
+
+namespace {
+
+constexpr int kRowWidth = 505;
+constexpr int kRowMargin = 40;
+constexpr int kCardWidth = 72;
+constexpr int kDefaultStep = 16;
+constexpr int kSecond = 1000;
+
+std::string Whole(double value) {
+    if (std::abs(value) < 1e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    char text[512];
+    std::snprintf(text, sizeof text, "%.0f", value == 0.0 ? 0.0 : value);
+    return text;
+}
+
+std::string Cards(int count) {
+    return std::to_string(count) + "枚";
+}
+
+Sound DrawSound(int chain) {
+    if (chain == 1) {
+        return Sound::kGet1;
+    }
+    return chain <= 4 ? Sound::kGet2 : Sound::kGet3;
+}
+
+}  // namespace
+
+Engine::Engine(RandomSource& random) : random_(random) {}
+
+std::vector<TableEvent> Engine::TakeEvents() {
+    std::vector<TableEvent> taken;
+    taken.swap(events_);
+    return taken;
+}
+
+int Engine::CardStep(int count) {
+    if (count > 1 && kRowMargin + kDefaultStep * count - kDefaultStep + kCardWidth > kRowWidth) {
+        return RoundToInt(static_cast<double>(kRowWidth - kCardWidth - kRowMargin) / (count - 1));
+    }
+    return kDefaultStep;
+}
+
+// --- Small pieces of the display ---
+
+void Engine::EmitPaintHand(Player p, bool faceDown) {
+    if (!recording_) {
+        return;
+    }
+    std::vector<Card> pictures;
+    for (Card card : table_.hand(p).cards()) {
+        pictures.push_back(faceDown ? kCardBack : card);
+    }
+    Emit(PaintHand{p, std::move(pictures)});
+}
+
+void Engine::EmitHeadings() {
+    if (!recording_) {
+        return;
+    }
+    for (Player p = 1; p <= kPlayers; ++p) {
+        Emit(NameHeading{p, headings_[p - 1], false});
+    }
+}
+
+void Engine::SetEnabled(Control control, bool enabled) {
+    switch (control) {
+        case Control::kCont:
+            controls_.contEnabled = enabled;
+            break;
+        case Control::kStop:
+            controls_.stopEnabled = enabled;
+            break;
+        case Control::kScoreFrame:
+            controls_.scoreFrameEnabled = enabled;
+            break;
+        case Control::kDataSave:
+            controls_.dataSaveEnabled = enabled;
+            break;
+        case Control::kRedo:
+        case Control::kKeepLeader:
+            break;  // follow the same-card tick
+    }
+    Emit(Enable{control, enabled});
+}
+
+void Engine::SetPanel(bool shown) {
+    controls_.panelShown = shown;
+    Emit(ContinuationPanel{shown});
+}
+
+void Engine::SetMenu(int index) {
+    controls_.menuInFront = index;
+    Emit(MenuInFront{index});
+}
+
+void Engine::ShowPlayerNames(const PlayerNames& names) {
+    playerNames_ = names;
+    headings_ = names;
+    EmitHeadings();
+    if (recording_) {
+        for (Player p = 1; p <= kPlayers; ++p) {
+            Emit(RowName{p, names[p - 1]});
+        }
+    }
+}
+
+void Engine::MarkCurrentPlayer() {
+    Emit(TurnMarker{curPlayer_});
+    if (curPlayer_ != 0 && recording_) {
+        // "↓" while the order runs down the screen, "↑" after a reversal.
+        Emit(
+            RowName{curPlayer_, (table_.direction > 0 ? "↓" : "↑") + playerNames_[curPlayer_ - 1]});
+    }
+}
+
+Player Engine::NextPlayer() {
+    if (recording_) {
+        Emit(RowName{curPlayer_, playerNames_[curPlayer_ - 1]});
+    }
+    curPlayer_ += table_.direction;
+    if (curPlayer_ > kPlayers) {
+        curPlayer_ = 1;
+    } else if (curPlayer_ < 1) {
+        curPlayer_ = kPlayers;
+    }
+    MarkCurrentPlayer();
+    return curPlayer_;
+}
+
+void Engine::OpenOffer() {
+    controls_.offerOpen = true;
+    controls_.passShown = table_.chain == 0;
+    Emit(Offer{true, controls_.passShown});
+}
+
+void Engine::CloseOffer() {
+    controls_.offerOpen = false;
+    controls_.passShown = false;
+    Emit(Offer{false, false});
+}
+
+// --- The match ---
+
+void Engine::StartMatch() {
+    if (GameRunning() || pending_) {
+        return;
+    }
+    Emit(PlaySound{Sound::kStart});
+    gameNo_ = 1;
+    table_.ShuffleDeck(random_);
+    StartGame(0);
+}
+
+void Engine::ResetTable(int mode) {
+    Emit(StockText{{}});
+    for (Player p = 1; p <= kPlayers; ++p) {
+        if (recording_) {
+            Emit(NameHeading{p, headings_[p - 1], false});
+        }
+        Emit(ScoreLabel{p, false, {}});
+        Emit(Call{p, false, {}});
+    }
+    for (int game = 1; game <= kGamesPerMatch; ++game) {
+        Emit(GameHeading{game, false});
+    }
+    if (mode == 0) {
+        for (int cell = 0; cell < kScoreCells; ++cell) {
+            cells_[cell] = "0";
+            Emit(ScoreCell{cell, "0"});
+        }
+    }
+}
+
+void Engine::StartGame(int mode) {
+    SetPanel(false);
+    SetMenu(1);
+    SetEnabled(Control::kCont, false);
+    SetEnabled(Control::kStop, true);
+    SetEnabled(Control::kScoreFrame, false);
+    ResetTable(mode);
+    table_.DealCards();
+    Emit(StockText{"残り" + Cards(table_.StockLeft())});
+    Emit(StockPile{table_.StockLeft()});
+    Emit(FieldCard{table_.fieldCard});
+    if (curPlayer_ == 0) {
+        curPlayer_ = 1;
+    }
+    dealer_ = curPlayer_;
+    for (int i = 0; i < kPlayers; ++i) {
+        const Player p = (dealer_ - 1 + i) % kPlayers + 1;
+        EmitPaintHand(p, p != 1);
+    }
+    MarkCurrentPlayer();
+    Emit(Pause{kSecond});
+    Emit(GameHeading{gameNo_, true});
+    stopped_ = false;
+    saved_ = false;
+    lastEnd_ = GameEnd::kNone;
+    if (listener_ != nullptr) {
+        listener_->OnDeal(dealer_, table_.fieldCard);
+    }
+}
+
+void Engine::ScoreGame() {
+    long long best = 999999;
+    long long sum = 0;
+    Player winner = 0;
+    for (Player p = 1; p <= kPlayers; ++p) {
+        multiplier_[p] = 1;
+        long long points = 0;
+        for (Card card : table_.hand(p).cards()) {
+            if (card == kJoker) {
+                points += settings_.jokerPoints;
+                continue;
+            }
+            const int number = NumberOf(card);
+            if (number == 1) {
+                points += settings_.acePoints;
+            } else if (number >= 11) {
+                points += settings_.FacePoints(number);
+            } else {
+                points += number;
+                if (number == 8) {
+                    multiplier_[p] *= 2;
+                }
+            }
+        }
+        gameScore_[p] = points * multiplier_[p];
+        // Strictly less: on a tie the lower-numbered player leads.
+        if (gameScore_[p] < best) {
+            curPlayer_ = p;
+            best = gameScore_[p];
+        }
+        sum += gameScore_[p];
+        if (points == 0) {
+            winner = p;
+        }
+    }
+    if (winner > 0 && settings_.winnerRule == 1) {
+        gameScore_[winner] = -sum;
+    }
+}
+
+void Engine::ShowGameScores() {
+    for (Player p = 1; p <= kPlayers; ++p) {
+        const std::string score = std::to_string(gameScore_[p]);
+        if (recording_) {
+            Emit(ScoreLabel{p, true, score + "点"});
+            if (multiplier_[p] > 1) {
+                Emit(Message{p, true, std::to_string(multiplier_[p]) + "倍！"});
+            }
+        }
+        const int cell = CellIndex(gameNo_, p);
+        cells_[cell] = score;
+        if (recording_) {
+            Emit(ScoreCell{cell, score});
+        }
+    }
+    UpdateTotals();
+}
+
+void Engine::UpdateTotals() {
+    for (int column = 0; column < kPlayers; ++column) {
+        double total = 0;
+        for (int game = 0; game < kGamesPerMatch; ++game) {
+            total = RoundHalfEven(total + NumericValue(cells_[4 * game + column]));
+        }
+        cells_[kTotalCell + column] = Whole(total);
+        if (recording_) {
+            Emit(ScoreCell{kTotalCell + column, cells_[kTotalCell + column]});
+        }
+    }
+}
+
+Player Engine::MatchWinner() const {
+    Player winner = 1;
+    double best = NumericValue(cells_[kTotalCell]);
+    for (Player p = 2; p <= kPlayers; ++p) {
+        const double total = NumericValue(cells_[kTotalCell + p - 1]);
+        if (total < best) {
+            winner = p;
+            best = total;
+        }
+    }
+    return winner;
+}
+
+void Engine::EndGame() {
+    CloseOffer();
+    for (Player p = 1; p <= kPlayers; ++p) {
+        Emit(Message{p, false, {}});
+        // After a hand emptied with stock left, the calls stay on show.
+        if (table_.StockExhausted()) {
+            Emit(Call{p, false, {}});
+        }
+    }
+    for (Player p = 2; p <= kPlayers; ++p) {
+        EmitPaintHand(p, false);
+    }
+    ScoreGame();
+    ShowGameScores();
+    MarkCurrentPlayer();
+    stopped_ = true;
+    Emit(GameHeading{gameNo_, false});
+    ++gameNo_;
+    if (gameNo_ > kGamesPerMatch) {
+        SetMenu(0);
+        if (recording_) {
+            const Player winner = MatchWinner();
+            Emit(NameHeading{winner, headings_[winner - 1], true});
+        }
+    } else {
+        Emit(GameHeading{gameNo_, true});
+        SetEnabled(Control::kCont, true);
+    }
+    SetEnabled(Control::kScoreFrame, true);
+    SetEnabled(Control::kDataSave, true);
+}
+
+void Engine::Stop() {
+    if (controls_.menuInFront != 1 || pending_) {
+        return;
+    }
+    stopped_ = true;
+    CloseOffer();
+    SetMenu(0);
+    SetEnabled(Control::kScoreFrame, true);
+    SetEnabled(Control::kDataSave, true);
+    // The panel would otherwise stay over the table with a button that
+    // starts a game.
+    if (controls_.panelShown) {
+        SetPanel(false);
+    }
+}
+
+void Engine::Continue() {
+    if (!controls_.contEnabled || GameRunning()) {
+        return;
+    }
+    for (Player p = 1; p <= kPlayers; ++p) {
+        Emit(Message{p, false, {}});
+    }
+    SetEnabled(Control::kCont, false);
+    SetSameCard(false);
+    Emit(SameCardTick{false});
+    SetPanel(true);
+}
+
+void Engine::SetSameCard(bool ticked) {
+    controls_.sameCard = ticked;
+    Emit(Enable{Control::kRedo, ticked});
+    Emit(Enable{Control::kKeepLeader, ticked});
+}
+
+void Engine::SetRedo(bool ticked) {
+    if (controls_.sameCard) {
+        controls_.redo = ticked;
+    }
+}
+
+void Engine::SetKeepLeader(bool ticked) {
+    if (controls_.sameCard) {
+        controls_.keepLeader = ticked;
+    }
+}
+
+void Engine::NextGame() {
+    if (!controls_.panelShown || GameRunning()) {
+        return;
+    }
+    SetPanel(false);
+    // A match resumed from a record has no arrangement to reuse yet.
+    if (controls_.sameCard && table_.deck.shuffled) {
+        table_.RestoreArrangement();
+    } else {
+        table_.ShuffleDeck(random_);
+    }
+    if (controls_.redo && gameNo_ > 1) {
+        Emit(GameHeading{gameNo_, false});
+        --gameNo_;
+        Emit(GameHeading{gameNo_, true});
+        for (Player p = 1; p <= kPlayers; ++p) {
+            cells_[CellIndex(gameNo_, p)] = "0";
+            Emit(ScoreCell{CellIndex(gameNo_, p), "0"});
+        }
+        UpdateTotals();
+    }
+    if (controls_.keepLeader) {
+        curPlayer_ = dealer_;
+    }
+    StartGame(1);
+}
+
+void Engine::ResumeRecord(const RecordToResume& record) {
+    if (GameRunning()) {
+        return;
+    }
+    Emit(FrameCaption{record.name});
+    if (gameNo_ >= 1 && gameNo_ <= kGamesPerMatch) {
+        Emit(GameHeading{gameNo_, false});
+    }
+    headings_ = record.names;
+    EmitHeadings();
+    if (recording_) {
+        for (Player p = 1; p <= kPlayers; ++p) {
+            Emit(RowName{p, record.names[p - 1]});
+        }
+    }
+    for (int cell = 0; cell < kGameCells; ++cell) {
+        cells_[cell] = record.cells[cell];
+        if (recording_) {
+            Emit(ScoreCell{cell, cells_[cell]});
+        }
+    }
+    UpdateTotals();
+    if (record.lastGame >= 1 && record.lastGame < kGamesPerMatch) {
+        gameNo_ = record.lastGame + 1;
+        Emit(GameHeading{gameNo_, true});
+        SetMenu(1);
+        SetEnabled(Control::kCont, true);
+        SetEnabled(Control::kStop, true);
+        curPlayer_ = record.lowestPlayer;
+    } else {
+        // A finished match, or one with no game played: a new match starts
+        // from here, so the start and end buttons come to the front.
+        SetMenu(0);
+        curPlayer_ = record.lastGame == kGamesPerMatch ? 0 : record.lowestPlayer;
+    }
+    MarkCurrentPlayer();
+}
+
+void Engine::RecordSaved(const std::string& recordName) {
+    saved_ = true;
+    SetEnabled(Control::kDataSave, false);
+    Emit(FrameCaption{recordName});
+}
+
+// --- A turn ---
+
+StepResult Engine::TurnStep() {
+    if (stopped_ || curPlayer_ == 0 || pending_) {
+        return StepResult::kNothing;
+    }
+    const Player p = curPlayer_;
+    Emit(Banner{false, {}});
+    Emit(FieldCard{table_.fieldCard});
+    Emit(CoverDeclaredCard{});
+    for (Player q = 1; q <= kPlayers; ++q) {
+        Emit(Message{q, false, {}});
+    }
+    const int pos = EvaluateHand(table_, ratings_, p, random_, cardEval_);
+    if (pos == 0) {
+        DrawForTurn(p);
+        return StepResult::kDrew;
+    }
+    if (p != 1 || controls_.autoplay) {
+        if (controls_.offerOpen) {
+            CloseOffer();
+        }
+        PlayCard(p, pos);
+        return StepResult::kPlayed;
+    }
+    OpenOffer();
+    return StepResult::kOffered;
+}
+
+void Engine::DrawForTurn(Player p) {
+    Emit(Call{p, false, {}});
+    if (table_.chain == 0) {
+        table_.chain = 1;
+    }
+    const int mustDraw = table_.chain;
+    Emit(PlaySound{DrawSound(mustDraw)});
+    if (recording_) {
+        Emit(Message{p, true, std::to_string(mustDraw) + "枚引く！"});
+    }
+    std::vector<Card> drawn;
+    for (int i = 0; i < mustDraw; ++i) {
+        const Card card = table_.DrawFromStock(p);
+        if (card == 0) {
+            continue;  // the stock is exhausted: nothing to draw, nothing flies
+        }
+        if (listener_ != nullptr) {
+            drawn.push_back(card);
+        }
+        Emit(FlyFromStock{p, table_.hand(p).count(), p == 1 ? card : kCardBack});
+        EmitPaintHand(p, p != 1);
+    }
+    if (listener_ != nullptr) {
+        listener_->OnDraw(p, mustDraw, drawn);
+    }
+    Emit(StockPile{table_.StockLeft()});
+    table_.chain = 0;
+    if (table_.StockExhausted()) {
+        Emit(PlaySound{Sound::kEnding});
+        Emit(StockText{{}});
+        lastEnd_ = GameEnd::kStockExhausted;
+        EndGame();
+        return;
+    }
+    if (recording_) {
+        Emit(StockText{"残り" + Cards(table_.StockLeft())});
+    }
+    curPlayer_ = NextPlayer();
+}
+
+void Engine::PlayCard(Player p, int pos) {
+    const Hand& hand = table_.hand(p);
+    const Card card = hand.at(pos);
+    Emit(PlaySound{Sound::kPut});
+    table_.fieldCard = card;
+    if (recording_) {
+        std::vector<Card> row;
+        for (int i = 1; i <= hand.count(); ++i) {
+            row.push_back(i == pos ? 0 : (p == 1 ? hand.at(i) : kCardBack));
+        }
+        Emit(FlyToField{p, pos, card, std::move(row)});
+    }
+    Emit(FieldCard{card});
+    table_.RemoveFromHand(p, pos);
+    EmitPaintHand(p, p != 1);
+    playedCard_ = card;
+    ResolvePlay();
+}
+
+void Engine::ResolvePlay() {
+    const Player p = curPlayer_;
+    const int left = table_.hand(p).count();
+    if (left == 1) {
+        Emit(PlaySound{Sound::kDomiro});
+        Emit(Call{p, true, "ドミロ！"});
+    } else {
+        Emit(Call{p, false, {}});
+    }
+    if (left == 0) {
+        // The last card ends the game; its own effect does not apply.
+        Emit(PlaySound{Sound::kCallStop});
+        Emit(Call{p, true, "ストップ！"});
+        if (listener_ != nullptr) {
+            listener_->OnPlay(p, playedCard_, 0, 0, 0);
+        }
+        lastEnd_ = GameEnd::kEmptyHand;
+        EndGame();
+        return;
+    }
+    const Card card = table_.fieldCard;
+    if (card == kJoker) {
+        Emit(PlaySound{Sound::kJoker});
+        table_.chain = 0;
+        DeclareCard(true);
+        return;
+    }
+    switch (NumberOf(card)) {
+        case 1:
+        case 2:
+        case 3:
+            table_.chain += NumberOf(card);
+            break;
+        case 8:
+            Emit(PlaySound{Sound::kEight});
+            table_.chain = 0;
+            DeclareCard(false);
+            return;
+        case 11:
+            table_.chain = 0;
+            table_.direction = -table_.direction;
+            break;
+        default:
+            break;
+    }
+    if (listener_ != nullptr) {
+        listener_->OnPlay(p, playedCard_, 0, 0, 0);
+    }
+    FinishPlay();
+}
+
+void Engine::FinishPlay() {
+    const Player p = curPlayer_;
+    if (table_.chain > 0) {
+        if (recording_) {
+            Emit(Message{p, true, "ﾁｪｰﾝ" + std::to_string(table_.chain)});
+        }
+    } else {
+        Emit(Message{p, false, {}});
+    }
+    curPlayer_ = NextPlayer();
+}
+
+void Engine::DeclareCard(bool joker) {
+    const Player p = curPlayer_;
+    Player target = 0;
+    if (joker) {
+        target = ChooseDrawTarget(table_, p, random_);
+    }
+    const Card advised = AdviseDeclaration(
+        table_.hand(p), joker ? Declaring::kJokerPlayed : Declaring::kEight, random_);
+    if (p != 1 || controls_.autoplay) {
+        CompleteDeclaration(advised, target);
+        return;
+    }
+    pending_ = PendingDeclaration{joker, advised, target};
+    if (recording_) {
+        Emit(DeclarationDialog{joker,
+                               SuitOf(advised),
+                               NumberOf(advised),
+                               target,
+                               joker ? 4300 : 2460,
+                               {playerNames_[1], playerNames_[2], playerNames_[3]}});
+    }
+}
+
+void Engine::Declare(int suit, int number, Player target) {
+    if (!pending_ || suit < kClubs || suit > kSpades) {
+        return;
+    }
+    if (pending_->joker) {
+        if (number < 1 || number > 13 || target < 2 || target > kPlayers) {
+            return;
+        }
+    } else {
+        number = 8;  // the hidden number row keeps its "8"
+        target = 0;
+    }
+    pending_.reset();
+    CompleteDeclaration(MakeCard(suit, number), target);
+}
+
+void Engine::CompleteDeclaration(Card declared, Player target) {
+    Card drew = 0;
+    if (target != 0) {
+        Emit(Call{target, false, {}});
+        Emit(PlaySound{Sound::kGet1});
+        Emit(Message{target, true, "１枚引かされる！"});
+        Emit(Pause{kSecond});
+        drew = table_.DrawFromStock(target);
+        // Also with the stock empty the flight runs, showing the hand's last card.
+        const Hand& hand = table_.hand(target);
+        if (!hand.empty()) {
+            Emit(FlyFromStock{target, hand.count(),
+                              target == 1 ? hand.at(hand.count()) : kCardBack});
+        }
+        EmitPaintHand(target, target != 1);
+        Emit(StockPile{table_.StockLeft()});
+    }
+    if (declared == table_.fieldCard) {
+        if (recording_) {
+            Emit(Banner{true, "変えません"});
+        }
+    } else {
+        table_.fieldCard = declared;
+        Emit(ShowDeclaredCard{declared});
+        if (recording_) {
+            Emit(Banner{true, CardName(declared) + "に変えます"});
+        }
+    }
+    if (listener_ != nullptr) {
+        listener_->OnPlay(curPlayer_, playedCard_, declared, target, drew);
+    }
+    FinishPlay();
+}
+
+// --- The human's moves ---
+
+void Engine::ClickRow(double x) {
+    if (!controls_.offerOpen || stopped_ || curPlayer_ != 1) {
+        return;
+    }
+    CloseOffer();
+    const int count = table_.hand(1).count();
+    const int step = CardStep(count);
+    int pos = RoundToInt(((x - kRowMargin) - step / 2.0) / step + 1);
+    // A press just right of the last card's strip takes the last card.
+    if (pos > count && x <= kRowMargin + step * count + kCardWidth) {
+        pos = count;
+    }
+    if (pos >= 1 && pos <= count && cardEval_.Playable(pos)) {
+        PlayCard(1, pos);
+    }
+}
+
+void Engine::Pass() {
+    if (!controls_.offerOpen || !controls_.passShown || stopped_ || curPlayer_ != 1) {
+        return;
+    }
+    CloseOffer();
+    Emit(Call{1, false, {}});
+    Emit(PlaySound{Sound::kGet1});
+    Emit(Message{1, true, "パス。１枚引きます"});
+    table_.DrawFromStock(1);
+    const Hand& hand = table_.hand(1);
+    Emit(FlyFromStock{1, hand.count(), hand.at(hand.count())});
+    EmitPaintHand(1, false);
+    Emit(StockPile{table_.StockLeft()});
+    curPlayer_ = NextPlayer();
+}
+
+void Engine::SetAutoplay(bool on) {
+    controls_.autoplay = on;
+    if (on && controls_.passShown) {
+        controls_.passShown = false;
+        Emit(Offer{controls_.offerOpen, false});
+    }
+}
+
+}  // namespace nuboteru

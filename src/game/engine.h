@@ -1,0 +1,178 @@
+// The game engine: all the state of the table and the match, driven by
+// commands that mirror what the user does and the turn loop's steps.
+//
+// A command runs the rules to their end at once and appends to events() what
+// the window must show. Where the human must choose a declaration, the engine
+// stops with a pending declaration and goes on when Declare() arrives.
+// Commands that make no sense in the current state change nothing.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ai/evaluate.h"
+#include "game/events.h"
+#include "game/random.h"
+#include "game/score_table.h"
+#include "game/settings.h"
+#include "game/table.h"
+
+namespace nuboteru {
+
+// Told about each step of play, for tracing a game without its events.
+class PlayListener {
+  public:
+    virtual ~PlayListener() = default;
+    virtual void OnDeal(Player leader, Card fieldCard) = 0;
+    // declared is 0 unless an 8 or the joker was played; target and drew
+    // only after a joker (drew 0 when the stock was empty).
+    virtual void OnPlay(Player p, Card card, Card declared, Player target, Card drew) = 0;
+    virtual void OnDraw(Player p, int mustDraw, const std::vector<Card>& drawn) = 0;
+};
+
+enum class StepResult { kNothing, kOffered, kPlayed, kDrew };
+enum class GameEnd { kNone, kEmptyHand, kStockExhausted };
+
+// The presets of the declaration dialog while the human must declare.
+struct PendingDeclaration {
+    bool joker = false;
+    Card advised = 0;   // the suit and number preselected
+    Player target = 0;  // preselected after a joker
+};
+
+// Which controls the window shows and enables.
+struct Controls {
+    int menuInFront = 0;  // picMENU(0) start/end, picMENU(1) continue/stop
+    bool contEnabled = false;
+    bool stopEnabled = true;
+    bool scoreFrameEnabled = true;
+    bool dataSaveEnabled = true;
+    bool panelShown = false;
+    bool sameCard = false;
+    bool redo = false;
+    bool keepLeader = false;
+    bool autoplay = false;
+    bool offerOpen = false;
+    bool passShown = false;
+};
+
+class Engine {
+  public:
+    explicit Engine(RandomSource& random);
+
+    // --- What the window and the simulator tell the engine ---
+    void ApplySettings(const Settings& settings) {
+        settings_ = settings;
+        ratings_ = RatingTable(settings);
+    }
+    // The names from the settings onto the headings and the rows.
+    void ShowPlayerNames(const PlayerNames& names);
+
+    void StartMatch();  // ｹﾞｰﾑ開始, after the window's question about saving
+    StepResult TurnStep();
+    void ClickRow(double x);  // a press at x in the human's row
+    void Pass();
+    void SetAutoplay(bool on);
+    // The human's declaration from the dialog: the suit, the number (ignored
+    // after an 8) and after a joker the player who draws.
+    void Declare(int suit, int number, Player target);
+    void Stop();  // 中断, after the window's confirmation
+    void Continue();
+    void SetSameCard(bool ticked);
+    void SetRedo(bool ticked);
+    void SetKeepLeader(bool ticked);
+    void NextGame();
+    void ResumeRecord(const RecordToResume& record);
+    void RecordSaved(const std::string& recordName);
+
+    // --- What the window reads ---
+    std::vector<TableEvent>& events() { return events_; }
+    std::vector<TableEvent> TakeEvents();
+    // Events cost time and memory; a simulation runs without them.
+    void SetRecording(bool on) { recording_ = on; }
+    void SetListener(PlayListener* listener) { listener_ = listener; }
+
+    bool GameRunning() const { return !stopped_; }
+    bool DeclarationPending() const { return pending_.has_value(); }
+    const std::optional<PendingDeclaration>& pendingDeclaration() const { return pending_; }
+    const Table& table() const { return table_; }
+    const CardEval& cardEval() const { return cardEval_; }
+    const Settings& settings() const { return settings_; }
+    const Controls& controls() const { return controls_; }
+    const PlayerNames& playerNames() const { return playerNames_; }
+    const PlayerNames& headings() const { return headings_; }
+    const std::array<std::string, kScoreCells>& cells() const { return cells_; }
+    const std::array<long long, kPlayers + 1>& gameScores() const { return gameScore_; }
+    Player curPlayer() const { return curPlayer_; }
+    Player dealer() const { return dealer_; }
+    int gameNo() const { return gameNo_; }
+    bool saved() const { return saved_; }
+    GameEnd lastEnd() const { return lastEnd_; }
+    // The player with the lowest total, first in seat order on a tie.
+    Player MatchWinner() const;
+    // The step of the human's cards in the row: 16, less in a long hand.
+    static int CardStep(int count);
+
+    // For tests that set up a position by hand.
+    Table& tableForTest() { return table_; }
+    void SetCurPlayerForTest(Player p) { curPlayer_ = p; }
+
+  private:
+    // The event is built into the list only while recording: a simulation
+    // pays nothing for what no window will show.
+    template <typename Event>
+    void Emit(Event&& event) {
+        if (recording_) {
+            events_.emplace_back(std::forward<Event>(event));
+        }
+    }
+    void EmitPaintHand(Player p, bool faceDown);
+    void EmitHeadings();
+
+    void StartGame(int mode);
+    void ResetTable(int mode);
+    void EndGame();
+    void ScoreGame();
+    void ShowGameScores();
+    void UpdateTotals();
+    Player NextPlayer();
+    void MarkCurrentPlayer();
+    void OpenOffer();
+    void CloseOffer();
+    void PlayCard(Player p, int pos);
+    void ResolvePlay();
+    void FinishPlay();  // the rest of a play once any declaration is made
+    void DeclareCard(bool joker);
+    void CompleteDeclaration(Card declared, Player target);
+    void DrawForTurn(Player p);
+    void SetEnabled(Control control, bool enabled);
+    void SetPanel(bool shown);
+    void SetMenu(int index);
+
+    RandomSource& random_;
+    Table table_;
+    CardEval cardEval_;
+    Settings settings_;
+    RatingTable ratings_{settings_};
+    PlayerNames playerNames_ = kDefaultNames;
+    PlayerNames headings_ = kDefaultNames;  // lblNAME(1) to (4)
+    std::array<std::string, kScoreCells> cells_{};
+    std::array<long long, kPlayers + 1> gameScore_{};
+    std::array<long long, kPlayers + 1> multiplier_{};
+    Player curPlayer_ = 0;
+    Player dealer_ = 0;
+    int gameNo_ = 0;
+    bool stopped_ = true;  // no game runs
+    bool saved_ = true;
+    GameEnd lastEnd_ = GameEnd::kNone;
+    Controls controls_;
+    std::optional<PendingDeclaration> pending_;
+    Card playedCard_ = 0;  // the card being resolved, for the listener
+    std::vector<TableEvent> events_;
+    bool recording_ = true;
+    PlayListener* listener_ = nullptr;
+};
+
+}  // namespace nuboteru

@@ -1,0 +1,102 @@
+#include "game/events.h"
+
+#include <array>
+
+namespace nuboteru {
+
+const char* SoundName(Sound sound) {
+    static constexpr std::array<const char*, 10> kNames = {
+        "START", "PUT", "EIGHT", "JOKER", "GET1", "GET2", "GET3", "DOMIRO", "CALLSTOP", "ENDING"};
+    return kNames[static_cast<size_t>(sound)];
+}
+
+namespace {
+
+const char* ControlName(Control control) {
+    static constexpr std::array<const char*, 6> kNames = {"cmdCONT",     "cmdSTOP", "fraSCORE",
+                                                          "cmdDATASAVE", "chkREDO", "chkOYA"};
+    return kNames[static_cast<size_t>(control)];
+}
+
+std::string Pictures(const std::vector<Card>& pictures) {
+    std::string text;
+    for (Card c : pictures) {
+        text += ' ' + std::to_string(c);
+    }
+    return text;
+}
+
+std::string ShownText(const char* what, Player p, bool shown, const std::string& text) {
+    return std::string(what) + ' ' + std::to_string(p) + (shown ? ' ' + text : " hidden");
+}
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+}  // namespace
+
+std::string Describe(const TableEvent& event) {
+    using std::to_string;
+    return std::visit(
+        Overloaded{
+            [](const PlaySound& e) { return std::string("sound ") + SoundName(e.sound); },
+            [](const Message& e) { return ShownText("message", e.player, e.shown, e.text); },
+            [](const Call& e) { return ShownText("call", e.player, e.shown, e.text); },
+            [](const ScoreLabel& e) { return ShownText("score", e.player, e.shown, e.text); },
+            [](const PaintHand& e) { return "hand " + to_string(e.player) + Pictures(e.pictures); },
+            [](const FlyFromStock& e) {
+                return "fly stock to " + to_string(e.player) + '.' + to_string(e.position) +
+                       " showing " + to_string(e.picture);
+            },
+            [](const FlyToField& e) {
+                return "fly " + to_string(e.player) + '.' + to_string(e.position) +
+                       " to field showing " + to_string(e.picture);
+            },
+            [](const FieldCard& e) { return "field " + to_string(e.card); },
+            [](const ShowDeclaredCard& e) { return "declared " + to_string(e.card); },
+            [](const CoverDeclaredCard&) { return std::string("declared covered"); },
+            [](const Banner& e) {
+                return e.shown ? "banner " + e.text : std::string("banner hidden");
+            },
+            [](const StockPile& e) { return "pile " + to_string(e.cardsLeft); },
+            [](const StockText& e) { return "remain " + e.text; },
+            [](const ScoreCell& e) { return "cell " + to_string(e.index) + ' ' + e.text; },
+            [](const GameHeading& e) {
+                return "game " + to_string(e.game) + (e.red ? " red" : " black");
+            },
+            [](const NameHeading& e) {
+                return "heading " + to_string(e.player) + ' ' + e.text +
+                       (e.winner ? " winner" : "");
+            },
+            [](const RowName& e) { return "name " + to_string(e.player) + ' ' + e.text; },
+            [](const TurnMarker& e) { return "marker " + to_string(e.player); },
+            [](const MenuInFront& e) { return "menu " + to_string(e.index); },
+            [](const Enable& e) {
+                return std::string(e.enabled ? "enable " : "disable ") + ControlName(e.control);
+            },
+            [](const Offer& e) {
+                return std::string(e.open ? (e.pass ? "offer with pass" : "offer")
+                                          : "offer closed");
+            },
+            [](const ContinuationPanel& e) {
+                return std::string(e.shown ? "panel shown" : "panel hidden");
+            },
+            [](const SameCardTick& e) {
+                return std::string(e.ticked ? "samecard ticked" : "samecard unticked");
+            },
+            [](const FrameCaption& e) { return "frame " + e.text; },
+            [](const Pause& e) { return "pause " + to_string(e.milliseconds); },
+            [](const DeclarationDialog& e) {
+                return std::string("dialog ") + (e.joker ? "joker" : "eight") + " suit " +
+                       to_string(e.suit) + " number " + to_string(e.number) + " target " +
+                       to_string(e.target) + " height " + to_string(e.heightTwips);
+            },
+        },
+        event);
+}
+
+}  // namespace nuboteru

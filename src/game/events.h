@@ -1,0 +1,165 @@
+// What the window must show, in the order it must show it.
+//
+// Every engine command appends table events to a list; the window plays the
+// list with timers while the engine's state is already ahead. Each event
+// carries copies of what it needs to be drawn.
+#pragma once
+
+#include <array>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "game/card.h"
+
+namespace nuboteru {
+
+enum class Sound { kStart, kPut, kEight, kJoker, kGet1, kGet2, kGet3, kDomiro, kCallStop, kEnding };
+
+// The name under which a sound is stored: "START", "PUT", ...
+const char* SoundName(Sound sound);
+
+// The controls whose enabling the game decides.
+enum class Control { kCont, kStop, kScoreFrame, kDataSave, kRedo, kKeepLeader };
+
+struct PlaySound {
+    Sound sound;
+};
+// lblMESSAGE(p): text shown, or hidden when text is empty and !shown.
+struct Message {
+    Player player;
+    bool shown;
+    std::string text;
+};
+// lblDOMIRO(p): "ドミロ！" or "ストップ！", or hidden.
+struct Call {
+    Player player;
+    bool shown;
+    std::string text;
+};
+// lblSCORE(p): the game score after a game, or hidden.
+struct ScoreLabel {
+    Player player;
+    bool shown;
+    std::string text;
+};
+// A hand row cleared and painted again: the pictures in hand order (54 is
+// the back).
+struct PaintHand {
+    Player player;
+    std::vector<Card> pictures;
+};
+// A drawn card flies from the stock to hand position `position` of player.
+struct FlyFromStock {
+    Player player;
+    int position;
+    Card picture;
+};
+// The card at `position` flies to the field; meanwhile the row shows the
+// other cards 16 pixels apart with a gap where it stood (`rowPictures`
+// holds 0 at the gap).
+struct FlyToField {
+    Player player;
+    int position;
+    Card picture;
+    std::vector<Card> rowPictures;
+};
+struct FieldCard {
+    Card card;
+};
+// The declared card box (picEIGHT(1)) shows card and comes to the front.
+struct ShowDeclaredCard {
+    Card card;
+};
+// The decoration (picEIGHT(0)) comes back in front of the declared card.
+struct CoverDeclaredCard {};
+// The banner picCHANGE with its text, raised and shown; or hidden.
+struct Banner {
+    bool shown;
+    std::string text;
+};
+// The stock pile for this many cards left.
+struct StockPile {
+    int cardsLeft;
+};
+// lblREMAIN: "残り32枚", or empty.
+struct StockText {
+    std::string text;
+};
+// One score cell's text.
+struct ScoreCell {
+    int index;
+    std::string text;
+};
+// lblGAME(game): red while that game is played, else black.
+struct GameHeading {
+    int game;
+    bool red;
+};
+// lblNAME(p) of the score table: its caption and whether it shows the match
+// winner (white on red).
+struct NameHeading {
+    Player player;
+    std::string text;
+    bool winner;
+};
+// lblNAME(p + 4): the row's name label, with an arrow for the current player.
+struct RowName {
+    Player player;
+    std::string text;
+};
+// The turn marker beside the row of player (0: out of sight).
+struct TurnMarker {
+    Player player;
+};
+// picMENU(index) comes to the front: 0 start/end, 1 continue/stop.
+struct MenuInFront {
+    int index;
+};
+struct Enable {
+    Control control;
+    bool enabled;
+};
+// The human's row: open for a move (with the pass button when `pass`), or
+// closed again.
+struct Offer {
+    bool open;
+    bool pass;
+};
+// The continuation panel and its shadow.
+struct ContinuationPanel {
+    bool shown;
+};
+// chkSAMECARD's tick set by the game (unticked when the panel opens).
+struct SameCardTick {
+    bool ticked;
+};
+// The score frame's caption: the record last saved or resumed.
+struct FrameCaption {
+    std::string text;
+};
+// The window waits this long before it plays the next event.
+struct Pause {
+    int milliseconds;
+};
+// The human must declare: the dialog opens with these presets.
+struct DeclarationDialog {
+    bool joker;
+    int suit;                                // 0 to 3
+    int number;                              // 1 to 13; 8 after an 8
+    Player target;                           // 2 to 4 after a joker, 0 after an 8
+    int heightTwips;                         // 2460 after an 8 (suits only), 4300 after a joker
+    std::array<std::string, 3> targetNames;  // players 2 to 4
+};
+
+using TableEvent =
+    std::variant<PlaySound, Message, Call, ScoreLabel, PaintHand, FlyFromStock, FlyToField,
+                 FieldCard, ShowDeclaredCard, CoverDeclaredCard, Banner, StockPile, StockText,
+                 ScoreCell, GameHeading, NameHeading, RowName, TurnMarker, MenuInFront, Enable,
+                 Offer, ContinuationPanel, SameCardTick, FrameCaption, Pause, DeclarationDialog>;
+
+// A one-line description, for tests and for tracing: "sound PUT",
+// "message 2 ﾁｪｰﾝ2", "hand 3 54 54 54".
+std::string Describe(const TableEvent& event);
+
+}  // namespace nuboteru

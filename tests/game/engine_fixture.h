@@ -1,0 +1,104 @@
+// An engine on a scripted deck, with helpers to lay out a position by hand
+// and to read back the table events it produced.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/engine.h"
+
+namespace nuboteru::testing {
+
+constexpr Card C(int suit, int number) {
+    return MakeCard(suit, number);
+}
+
+// Values that make a shuffle leave card i at position i, then zeros, which
+// make every later choice take its first candidate.
+inline std::vector<double> IdentityShuffleThenZeros(int zeros = 2000) {
+    std::vector<double> values;
+    for (int pos = 1; pos <= kCardCount; ++pos) {
+        values.push_back((pos - 0.5) / kCardCount);
+    }
+    values.insert(values.end(), zeros, 0.0);
+    return values;
+}
+
+class EngineTest : public ::testing::Test {
+  protected:
+    EngineTest() { Reset(IdentityShuffleThenZeros()); }
+
+    // A fresh engine on these random values.
+    void Reset(std::vector<double> values) {
+        engine_.reset();
+        random_ = std::make_unique<ScriptedRandom>(std::move(values));
+        engine_ = std::make_unique<Engine>(*random_);
+    }
+    Engine& engine() { return *engine_; }
+
+    // A fresh game on the deck in card order, player `p` to move; the tests
+    // then lay out the table by hand.
+    void StartWith(Player p) {
+        Reset(IdentityShuffleThenZeros());
+        engine().StartMatch();
+        engine().SetCurPlayerForTest(p);
+        engine().TakeEvents();
+    }
+    void SetHand(Player p, const std::vector<Card>& cards) {
+        Hand& hand = engine().tableForTest().hand(p);
+        hand.Clear();
+        for (Card c : cards) {
+            hand.Append(c);
+        }
+    }
+    void SetField(Card card) { engine().tableForTest().fieldCard = card; }
+    void SetChain(int chain) { engine().tableForTest().chain = chain; }
+    // Leaves `left` cards in the stock: the cards of positions 54 - left to 53.
+    void SetStockLeft(int left) { engine().tableForTest().deckPos = kStockEnd - left; }
+    Card NextStockCard() const { return table().deck.current[table().deckPos]; }
+
+    std::vector<std::string> Events() {
+        std::vector<std::string> described;
+        for (const TableEvent& event : engine().TakeEvents()) {
+            described.push_back(Describe(event));
+        }
+        return described;
+    }
+
+    const Table& table() const { return engine_->table(); }
+
+    std::unique_ptr<ScriptedRandom> random_;
+    std::unique_ptr<Engine> engine_;
+};
+
+// Every expected line appears in `events`, in this order (others may lie
+// between them).
+inline ::testing::AssertionResult InOrder(const std::vector<std::string>& events,
+                                          const std::vector<std::string>& expected) {
+    size_t at = 0;
+    for (const std::string& line : expected) {
+        while (at < events.size() && events[at] != line) {
+            ++at;
+        }
+        if (at == events.size()) {
+            std::string all;
+            for (const std::string& e : events) {
+                all += "\n  " + e;
+            }
+            return ::testing::AssertionFailure()
+                   << "missing (in order): \"" << line << "\" among:" << all;
+        }
+        ++at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+inline bool Has(const std::vector<std::string>& events, const std::string& line) {
+    return std::find(events.begin(), events.end(), line) != events.end();
+}
+
+}  // namespace nuboteru::testing

@@ -1,0 +1,362 @@
+// Scoring a game, the score table and the progress of a five-game match.
+#include <gtest/gtest.h>
+
+#include "game/engine_fixture.h"
+
+namespace nuboteru::testing {
+namespace {
+
+// A long list of scripted values spread over [0, 1), enough for whole games
+// with fresh shuffles.
+std::vector<double> SpreadValues(int count) {
+    std::vector<double> values;
+    std::uint64_t x = 12345;
+    for (int i = 0; i < count; ++i) {
+        x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+        values.push_back(static_cast<double>(x >> 11) * 0x1.0p-53);
+    }
+    return values;
+}
+
+class MatchTest : public EngineTest {
+  protected:
+    // Plays the running game to its end with the computer's rules for all.
+    void PlayOut() {
+        engine().SetAutoplay(true);
+        for (int step = 0; step < 10000 && engine().GameRunning(); ++step) {
+            engine().TurnStep();
+        }
+        ASSERT_FALSE(engine().GameRunning());
+    }
+    // Player p plays the last card while the others hold these hands.
+    void EndWithEmptyHand(Player p, const std::vector<std::vector<Card>>& hands) {
+        SetField(C(kHearts, 5));
+        for (Player q = 1; q <= kPlayers; ++q) {
+            SetHand(q, hands[q - 1]);
+        }
+        SetHand(p, {C(kHearts, 9)});
+        engine().SetCurPlayerForTest(p);
+        engine().SetAutoplay(true);
+        engine().TurnStep();
+        ASSERT_FALSE(engine().GameRunning());
+    }
+    std::array<std::string, 4> Row(int game) const {
+        const auto& cells = engine_->cells();
+        return {cells[CellIndex(game, 1)], cells[CellIndex(game, 2)], cells[CellIndex(game, 3)],
+                cells[CellIndex(game, 4)]};
+    }
+    std::array<std::string, 4> Totals() const {
+        const auto& cells = engine_->cells();
+        return {cells[20], cells[21], cells[22], cells[23]};
+    }
+};
+
+const std::vector<Card> kAceKingFive = {C(kClubs, 1), C(kSpades, 13), C(kDiamonds, 5)};  // 26
+const std::vector<Card> kTwoEights = {C(kClubs, 8), C(kDiamonds, 8), C(kClubs, 3)};      // 76
+const std::vector<Card> kJokerOnly = {kJoker};                                           // 15
+
+TEST_F(MatchTest, HandsAreScoredWithEightsDoublingAndTheWinnerRule) {
+    for (int rule : {1, 0}) {
+        SCOPED_TRACE(rule);
+        StartWith(2);
+        Settings settings;
+        settings.winnerRule = rule;
+        engine().ApplySettings(settings);
+        EndWithEmptyHand(2, {kAceKingFive, {}, kTwoEights, kJokerOnly});
+        const auto events = Events();
+        EXPECT_EQ(Row(1), (std::array<std::string, 4>{"26", rule == 1 ? "-117" : "0", "76", "15"}));
+        EXPECT_TRUE(InOrder(
+            events,
+            {"hand 2", "hand 3 8 21 3", "hand 4 53", "score 1 26点", "cell 0 26",
+             "score 2 " + Row(1)[1] + "点", "score 3 76点", "message 3 4倍！", "cell 2 76",
+             "score 4 15点", "cell 3 15", "cell 20 26", "marker 2", "name 2 ↓Com1", "game 1 black",
+             "game 2 red", "enable cmdCONT", "enable fraSCORE", "enable cmdDATASAVE"}));
+        EXPECT_TRUE(Has(events, "call 2 ストップ！"));
+        EXPECT_FALSE(Has(events, "call 1 hidden"));  // stock left: the calls stay
+        EXPECT_EQ(engine().curPlayer(), 2);
+        EXPECT_EQ(engine().gameNo(), 2);
+    }
+}
+
+TEST_F(MatchTest, OtherCardPointsCountAsSet) {
+    StartWith(2);
+    Settings settings;
+    settings.acePoints = 15;
+    settings.facePoints = {11, 12, 13};
+    settings.jokerPoints = 3;
+    engine().ApplySettings(settings);
+    EndWithEmptyHand(2, {{C(kClubs, 1), C(kClubs, 11)},
+                         {},
+                         {C(kClubs, 12), C(kClubs, 13)},
+                         {kJoker, C(kSpades, 8), C(kHearts, 8), C(kDiamonds, 8), C(kClubs, 8)}});
+    EXPECT_EQ(Row(1), (std::array<std::string, 4>{"26", "-611", "25", "560"}));
+}
+
+TEST_F(MatchTest, AnExhaustedStockScoresEveryoneAndTheFirstLowestLeads) {
+    StartWith(4);
+    SetField(C(kHearts, 9));
+    SetStockLeft(0);
+    SetHand(1, {C(kClubs, 5), C(kClubs, 7)});
+    SetHand(2, {C(kClubs, 13), C(kDiamonds, 12), C(kHearts, 11)});
+    SetHand(3, {C(kDiamonds, 5), C(kDiamonds, 7)});
+    SetHand(4, {C(kSpades, 13), C(kSpades, 12), C(kSpades, 11), C(kSpades, 4), C(kSpades, 5),
+                C(kSpades, 6)});
+    engine().TurnStep();
+    EXPECT_EQ(Row(1), (std::array<std::string, 4>{"12", "30", "12", "45"}));
+    EXPECT_EQ(engine().curPlayer(), 1);
+    const auto events = Events();
+    EXPECT_TRUE(
+        InOrder(events, {"call 1 hidden", "call 2 hidden", "call 3 hidden", "call 4 hidden"}));
+}
+
+TEST_F(MatchTest, TotalsReadCellsByTheirNumericValueAndRoundHalvesToEven) {
+    StartWith(2);
+    RecordToResume record;
+    record.names = {"a", "b", "c", "d"};
+    record.cells = {"1.5", "x", "-3", "",  "1.5", "7点", " 2", "abc", "0", "0",
+                    "0",   "0", "0",  "0", "0",   "0",   "0",  "0",   "0", "0"};
+    record.lastGame = 2;
+    record.lowestPlayer = 3;
+    engine().Stop();
+    engine().ResumeRecord(record);
+    EXPECT_EQ(Totals(), (std::array<std::string, 4>{"4", "7", "-1", "0"}));
+    EXPECT_EQ(engine().cells()[4], "1.5");  // shown as it came
+}
+
+TEST_F(MatchTest, AMatchStartsWithATableClearedAndTheHandsDealt) {
+    engine().StartMatch();
+    const auto events = Events();
+    EXPECT_TRUE(InOrder(events, {"sound START",
+                                 "panel hidden",
+                                 "menu 1",
+                                 "disable cmdCONT",
+                                 "enable cmdSTOP",
+                                 "disable fraSCORE",
+                                 "remain ",
+                                 "heading 1 You",
+                                 "score 1 hidden",
+                                 "call 1 hidden",
+                                 "game 5 black",
+                                 "cell 0 0",
+                                 "cell 23 0",
+                                 "remain 残り32枚",
+                                 "pile 32",
+                                 "field 21",
+                                 "hand 1 1 5 9 13 17",
+                                 "hand 2 54 54 54 54 54",
+                                 "hand 4 54 54 54 54 54",
+                                 "marker 1",
+                                 "name 1 ↓You",
+                                 "pause 1000",
+                                 "game 1 red"}));
+    EXPECT_TRUE(engine().GameRunning());
+    EXPECT_FALSE(engine().saved());
+    EXPECT_EQ(engine().gameNo(), 1);
+    EXPECT_EQ(engine().dealer(), 1);
+
+    engine().StartMatch();  // refused while the game runs
+    EXPECT_TRUE(Events().empty());
+    engine().NextGame();
+    EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(MatchTest, HandsArePaintedFromTheLeaderOn) {
+    Reset(SpreadValues(20000));
+    engine().StartMatch();
+    PlayOut();
+    const Player leader = engine().curPlayer();
+    engine().Continue();
+    Events();
+    engine().NextGame();
+    std::vector<std::string> order;
+    for (const std::string& e : Events()) {
+        if (e.starts_with("hand ")) {
+            order.push_back(e.substr(5, 1));
+        }
+    }
+    ASSERT_EQ(order.size(), 4u);
+    EXPECT_EQ(order[0], std::to_string(leader));
+    EXPECT_EQ(order[1], std::to_string(leader % 4 + 1));
+}
+
+TEST_F(MatchTest, TheContinuationPanelsTicksReplayTheDealAndTheGame) {
+    Reset(SpreadValues(20000));
+    engine().StartMatch();
+    const Table firstDeal = table();
+    PlayOut();
+    PlayOut();
+    engine().Continue();
+    PlayOut();  // does nothing: no game runs
+    EXPECT_TRUE(engine().controls().panelShown);
+    EXPECT_FALSE(engine().controls().contEnabled);
+    EXPECT_TRUE(InOrder(Events(), {"message 1 hidden", "disable cmdCONT", "disable chkREDO",
+                                   "disable chkOYA", "samecard unticked", "panel shown"}));
+
+    // 親も変えない and 重ね書き can only be ticked with the same cards.
+    engine().SetRedo(true);
+    engine().SetKeepLeader(true);
+    EXPECT_FALSE(engine().controls().redo);
+    engine().SetSameCard(true);
+    EXPECT_TRUE(InOrder(Events(), {"enable chkREDO", "enable chkOYA"}));
+    engine().SetRedo(true);
+    engine().SetKeepLeader(true);
+    engine().NextGame();
+    // Game 1 is played again on the same deal, led by the same player.
+    EXPECT_EQ(engine().gameNo(), 1);
+    EXPECT_EQ(Row(1), (std::array<std::string, 4>{"0", "0", "0", "0"}));
+    EXPECT_TRUE(InOrder(Events(), {"panel hidden", "game 2 black", "game 1 red", "cell 0 0",
+                                   "cell 3 0", "cell 20 0", "menu 1"}));
+    EXPECT_EQ(engine().dealer(), 1);
+    for (Player p = 1; p <= kPlayers; ++p) {
+        EXPECT_EQ(table().hand(p), firstDeal.hand(p));
+    }
+    EXPECT_EQ(table().fieldCard, firstDeal.fieldCard);
+
+    // The ticks stay while their boxes are disabled, and still count.
+    PlayOut();
+    engine().Continue();
+    EXPECT_TRUE(engine().controls().redo);
+    EXPECT_TRUE(engine().controls().keepLeader);
+    const Player dealer = engine().dealer();
+    engine().NextGame();
+    EXPECT_EQ(engine().gameNo(), 1);
+    EXPECT_EQ(engine().dealer(), dealer);
+}
+
+TEST_F(MatchTest, AfterTheFifthGameTheLowestTotalWins) {
+    Reset(SpreadValues(2000));
+    RecordToResume record;
+    record.names = {"You", "Com1", "Com2", "Com3"};
+    record.cells = {"10", "5",  "5",  "15", "10", "5",  "5", "15", "10", "5",
+                    "5",  "15", "10", "10", "10", "15", "0", "0",  "0",  "0"};
+    record.lastGame = 4;
+    record.lowestPlayer = 2;
+    engine().ResumeRecord(record);
+    engine().Continue();
+    engine().NextGame();
+    EXPECT_EQ(engine().gameNo(), 5);
+    Settings settings;
+    settings.acePoints = 1;
+    settings.winnerRule = 0;
+    engine().ApplySettings(settings);
+    Events();
+    EndWithEmptyHand(1, {{}, {C(kClubs, 1)}, {C(kDiamonds, 1)}, {C(kSpades, 1)}});
+    EXPECT_EQ(Totals(), (std::array<std::string, 4>{"40", "26", "26", "61"}));
+    EXPECT_EQ(engine().MatchWinner(), 2);
+    EXPECT_TRUE(
+        InOrder(Events(), {"game 5 black", "menu 0", "heading 2 Com1 winner", "enable fraSCORE"}));
+    EXPECT_EQ(engine().gameNo(), 6);
+    EXPECT_FALSE(engine().controls().contEnabled);
+    EXPECT_EQ(engine().controls().menuInFront, 0);
+
+    engine().StartMatch();  // a new match clears the winner's colours
+    EXPECT_TRUE(Has(Events(), "heading 2 Com1"));
+}
+
+TEST_F(MatchTest, AStopAbandonsTheGameUnscored) {
+    Reset(SpreadValues(20000));
+    engine().StartMatch();
+    engine().SetAutoplay(true);
+    engine().TurnStep();
+    Events();
+    engine().Stop();
+    EXPECT_FALSE(engine().GameRunning());
+    EXPECT_FALSE(engine().saved());
+    EXPECT_EQ(engine().gameNo(), 1);
+    EXPECT_EQ(Row(1), (std::array<std::string, 4>{"0", "0", "0", "0"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"offer closed", "menu 0", "enable fraSCORE",
+                                                  "enable cmdDATASAVE"}));
+    engine().Stop();  // the start and end buttons are in front now
+    EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(MatchTest, AStopRightAtTheStartTakesEffect) {
+    engine().StartMatch();
+    engine().Stop();
+    EXPECT_EQ(engine().TurnStep(), StepResult::kNothing);
+    EXPECT_FALSE(engine().GameRunning());
+}
+
+TEST_F(MatchTest, AStopBetweenGamesHidesTheOpenPanelAndGivesUpTheMatch) {
+    Reset(SpreadValues(20000));
+    engine().StartMatch();
+    PlayOut();
+    engine().Continue();
+    Events();
+    engine().Stop();
+    EXPECT_TRUE(InOrder(Events(), {"menu 0", "panel hidden"}));
+    EXPECT_FALSE(engine().controls().panelShown);
+    engine().NextGame();  // its button is gone with the panel
+    EXPECT_FALSE(engine().GameRunning());
+}
+
+TEST_F(MatchTest, ResumingARecordSetsUpTheNextGame) {
+    struct Case {
+        int lastGame;
+        Player lowest;
+        int gameNo;
+        int menu;
+        Player current;
+        bool contEnabled;
+    };
+    for (const Case& c : {Case{2, 3, 3, 1, 3, true}, Case{4, 1, 5, 1, 1, true},
+                          Case{5, 2, 0, 0, 0, false}, Case{0, 1, 0, 0, 1, false}}) {
+        SCOPED_TRACE(c.lastGame);
+        Reset(IdentityShuffleThenZeros());
+        RecordToResume record;
+        record.name = "2004_01_13 9-05";
+        record.names = {"花子", "B", "C", "D"};
+        record.cells.fill("0");
+        record.lastGame = c.lastGame;
+        record.lowestPlayer = c.lowest;
+        engine().ResumeRecord(record);
+        EXPECT_EQ(engine().gameNo(), c.gameNo);
+        EXPECT_EQ(engine().controls().menuInFront, c.menu);
+        EXPECT_EQ(engine().curPlayer(), c.current);
+        EXPECT_EQ(engine().controls().contEnabled, c.contEnabled);
+        EXPECT_EQ(engine().headings()[0], "花子");
+        EXPECT_EQ(engine().playerNames()[0], "You");  // the players' own names stay
+        const auto events = Events();
+        EXPECT_TRUE(
+            InOrder(events, {"frame 2004_01_13 9-05", "heading 1 花子", "name 1 花子", "cell 0 0",
+                             "cell 20 0", "marker " + std::to_string(c.current)}));
+        if (c.current != 0) {
+            EXPECT_TRUE(Has(events, "name " + std::to_string(c.current) + " ↓" +
+                                        engine().playerNames()[c.current - 1]));
+        }
+        EXPECT_TRUE(engine().saved());
+    }
+}
+
+TEST_F(MatchTest, AResumedMatchContinuesWithAFreshDealWhenAskedForTheSameCards) {
+    RecordToResume record;
+    record.names = kDefaultNames;
+    record.cells.fill("0");
+    record.cells[4] = "-20";
+    record.lastGame = 2;
+    record.lowestPlayer = 2;
+    Reset(SpreadValues(2000));
+    engine().ResumeRecord(record);
+    engine().Continue();
+    engine().SetSameCard(true);  // there is no arrangement to reuse yet
+    engine().NextGame();
+    EXPECT_TRUE(engine().GameRunning());
+    EXPECT_EQ(engine().dealer(), 2);
+    EXPECT_EQ(engine().gameNo(), 3);
+}
+
+TEST_F(MatchTest, ASaveIsRememberedUntilTheNextGameStarts) {
+    Reset(SpreadValues(20000));
+    engine().StartMatch();
+    PlayOut();
+    Events();
+    engine().RecordSaved("rec");
+    EXPECT_TRUE(engine().saved());
+    EXPECT_EQ(Events(), (std::vector<std::string>{"disable cmdDATASAVE", "frame rec"}));
+    engine().Continue();
+    engine().NextGame();
+    EXPECT_FALSE(engine().saved());
+}
+
+}  // namespace
+}  // namespace nuboteru::testing

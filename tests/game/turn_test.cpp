@@ -1,0 +1,368 @@
+// The turn step, the effects of a card, the calls and the human's moves.
+#include <gtest/gtest.h>
+
+#include "game/engine_fixture.h"
+
+namespace nuboteru::testing {
+namespace {
+
+using TurnTest = EngineTest;
+
+TEST_F(TurnTest, APlayerWithNothingToPlayDrawsOneAndThePlayPasses) {
+    StartWith(2);
+    SetField(C(kHearts, 7));
+    SetHand(2, {C(kClubs, 2), C(kSpades, 4)});
+    EXPECT_EQ(engine().TurnStep(), StepResult::kDrew);
+    EXPECT_EQ(Events(), (std::vector<std::string>{
+                            "banner hidden", "field 33", "declared covered", "message 1 hidden",
+                            "message 2 hidden", "message 3 hidden", "message 4 hidden",
+                            "call 2 hidden", "sound GET1", "message 2 1枚引く！",
+                            "fly stock to 2.3 showing 54", "hand 2 54 54 54", "pile 31",
+                            "remain 残り31枚", "name 2 Com1", "marker 3", "name 3 ↓Com2"}));
+    EXPECT_EQ(table().hand(2).at(3), 22);
+    EXPECT_EQ(table().chain, 0);
+    EXPECT_EQ(engine().curPlayer(), 3);
+}
+
+TEST_F(TurnTest, AChainIsDrawnWholeWithASoundForItsSize) {
+    struct Case {
+        int chain;
+        const char* sound;
+        int drawn;
+    };
+    for (const Case& c :
+         {Case{0, "sound GET1", 1}, Case{2, "sound GET2", 2}, Case{3, "sound GET2", 3},
+          Case{4, "sound GET2", 4}, Case{5, "sound GET3", 5}, Case{9, "sound GET3", 9}}) {
+        SCOPED_TRACE(c.chain);
+        StartWith(3);
+        SetField(C(kHearts, 1));
+        SetChain(c.chain);
+        SetHand(3, {C(kClubs, 9), C(kClubs, 5)});  // nothing to play
+        engine().TurnStep();
+        const auto events = Events();
+        EXPECT_TRUE(InOrder(
+            events, {c.sound, "message 3 " + std::to_string(std::max(1, c.chain)) + "枚引く！"}));
+        EXPECT_EQ(table().hand(3).count(), 2 + c.drawn);
+        EXPECT_EQ(table().chain, 0);
+        EXPECT_EQ(engine().curPlayer(), 4);
+        engine().Stop();
+    }
+}
+
+TEST_F(TurnTest, AChainLargerThanTheStockEndsTheGameWithoutPassingTheTurn) {
+    StartWith(4);
+    SetField(C(kHearts, 1));
+    SetChain(4);
+    SetStockLeft(2);
+    SetHand(4, {C(kClubs, 5)});
+    engine().TurnStep();
+    const auto events = Events();
+    EXPECT_EQ(table().hand(4).count(), 3);
+    EXPECT_TRUE(InOrder(events, {"sound GET2", "message 4 4枚引く！", "fly stock to 4.2 showing 54",
+                                 "fly stock to 4.3 showing 54", "pile 0", "sound ENDING", "remain ",
+                                 "call 1 hidden"}));
+    EXPECT_FALSE(Has(events, "name 4 Com3"));  // the turn does not pass
+    EXPECT_FALSE(engine().GameRunning());
+    EXPECT_EQ(engine().lastEnd(), GameEnd::kStockExhausted);
+}
+
+TEST_F(TurnTest, ADrawFromAnEmptyStockStillShowsItsMessageAndEndsTheGame) {
+    StartWith(2);
+    SetField(C(kHearts, 1));
+    SetStockLeft(0);
+    SetHand(2, {C(kClubs, 5)});
+    engine().TurnStep();
+    const auto events = Events();
+    EXPECT_TRUE(InOrder(events, {"sound GET1", "message 2 1枚引く！", "pile 0", "sound ENDING"}));
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const std::string& e) { return e.starts_with("fly"); }),
+              0);
+    EXPECT_EQ(table().hand(2).count(), 1);
+    EXPECT_FALSE(engine().GameRunning());
+}
+
+TEST_F(TurnTest, TheHumanIsOfferedTheHandOnlyWithSomethingToPlay) {
+    StartWith(1);
+    SetField(C(kHearts, 1));
+    SetHand(1, {C(kClubs, 5), C(kSpades, 9)});
+    EXPECT_EQ(engine().TurnStep(), StepResult::kDrew);
+    EXPECT_FALSE(engine().controls().offerOpen);
+    EXPECT_TRUE(Has(Events(), "fly stock to 1.3 showing 22"));  // face up for the human
+
+    engine().SetCurPlayerForTest(1);
+    SetHand(1, {C(kHearts, 9), C(kSpades, 9)});
+    EXPECT_EQ(engine().TurnStep(), StepResult::kOffered);
+    EXPECT_TRUE(Has(Events(), "offer with pass"));
+    EXPECT_TRUE(engine().controls().passShown);
+
+    SetChain(2);
+    SetHand(1, {C(kHearts, 2), C(kSpades, 9)});
+    EXPECT_EQ(engine().TurnStep(), StepResult::kOffered);
+    EXPECT_TRUE(Has(Events(), "offer"));  // no pass while a chain is pending
+    EXPECT_FALSE(engine().controls().passShown);
+    EXPECT_EQ(engine().curPlayer(), 1);
+}
+
+TEST_F(TurnTest, TheTurnWrapsAroundInBothDirections) {
+    struct Case {
+        Player from;
+        int direction;
+        Player to;
+    };
+    for (const Case& c : {Case{1, -1, 4}, Case{4, 1, 1}, Case{2, -1, 1}, Case{3, 1, 4}}) {
+        StartWith(c.from);
+        engine().tableForTest().direction = c.direction;
+        SetField(C(kHearts, 1));
+        SetHand(c.from, {C(kClubs, 5)});
+        engine().TurnStep();
+        EXPECT_EQ(engine().curPlayer(), c.to);
+        const std::string arrow = c.direction > 0 ? "↓" : "↑";
+        EXPECT_TRUE(Has(Events(), "name " + std::to_string(c.to) + " " + arrow +
+                                      engine().playerNames()[c.to - 1]));
+        engine().Stop();
+    }
+}
+
+TEST_F(TurnTest, AStepDoesNothingWhileNoGameRuns) {
+    EXPECT_EQ(engine().TurnStep(), StepResult::kNothing);  // before any match
+    EXPECT_TRUE(Events().empty());
+    StartWith(2);
+    engine().Stop();
+    Events();
+    EXPECT_EQ(engine().TurnStep(), StepResult::kNothing);
+    EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(TurnTest, AutoplayPlaysForTheHumanAtTheNextStep) {
+    StartWith(1);
+    SetField(C(kHearts, 1));
+    SetHand(1, {C(kHearts, 9), C(kSpades, 9)});
+    engine().TurnStep();
+    engine().SetAutoplay(true);
+    EXPECT_FALSE(engine().controls().passShown);
+    Events();
+    EXPECT_EQ(engine().TurnStep(), StepResult::kPlayed);
+    EXPECT_TRUE(InOrder(Events(), {"offer closed", "sound PUT", "fly 1.1 to field showing 35",
+                                   "field 35", "hand 1 48"}));
+    EXPECT_EQ(table().fieldCard, C(kHearts, 9));
+    EXPECT_EQ(engine().curPlayer(), 2);
+}
+
+TEST_F(TurnTest, ThePlayedCardFliesFromARowWithAGap) {
+    StartWith(3);
+    SetField(C(kHearts, 1));
+    SetHand(3, {C(kClubs, 5), C(kHearts, 9), C(kSpades, 4)});
+    engine().TurnStep();
+    for (const TableEvent& event : engine().TakeEvents()) {
+        if (const auto* fly = std::get_if<FlyToField>(&event)) {
+            EXPECT_EQ(fly->rowPictures, (std::vector<Card>{kCardBack, 0, kCardBack}));
+            EXPECT_EQ(fly->picture, C(kHearts, 9));
+        }
+    }
+}
+
+TEST_F(TurnTest, CallsAndEffectsFollowEveryPlay) {
+    struct Case {
+        const char* what;
+        Card field;
+        int chain;
+        std::vector<Card> hand;  // player 3's
+        std::vector<std::string> expected;
+        int chainAfter;
+        int directionAfter;
+        Player next;
+    };
+    const std::vector<Case> cases = {
+        {"second-to-last card: the call, and the 2 still counts",
+         C(kHearts, 5),
+         0,
+         {C(kHearts, 2), C(kClubs, 9)},
+         {"sound PUT", "sound DOMIRO", "call 3 ドミロ！", "message 3 ﾁｪｰﾝ2", "marker 4"},
+         2,
+         1,
+         4},
+        {"an A raises a chain",
+         C(kHearts, 2),
+         2,
+         {C(kHearts, 1), C(kClubs, 9), C(kClubs, 10)},
+         {"call 3 hidden", "message 3 ﾁｪｰﾝ3", "marker 4"},
+         3,
+         1,
+         4},
+        {"a 3 on nothing starts a chain",
+         C(kSpades, 5),
+         0,
+         {C(kSpades, 3), C(kClubs, 9), C(kClubs, 10)},
+         {"message 3 ﾁｪｰﾝ3"},
+         3,
+         1,
+         4},
+        {"a J reverses",
+         C(kSpades, 5),
+         0,
+         {C(kSpades, 11), C(kClubs, 9), C(kClubs, 10)},
+         {"message 3 hidden", "name 3 Com2", "marker 2", "name 2 ↑Com1"},
+         0,
+         -1,
+         2},
+        {"a plain card leaves everything",
+         C(kSpades, 5),
+         0,
+         {C(kSpades, 6), C(kClubs, 9), C(kClubs, 10)},
+         {"message 3 hidden", "marker 4"},
+         0,
+         1,
+         4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWith(3);
+        SetField(c.field);
+        SetChain(c.chain);
+        SetHand(3, c.hand);
+        EXPECT_EQ(engine().TurnStep(), StepResult::kPlayed);
+        EXPECT_TRUE(InOrder(Events(), c.expected));
+        EXPECT_EQ(table().chain, c.chainAfter);
+        EXPECT_EQ(table().direction, c.directionAfter);
+        EXPECT_EQ(engine().curPlayer(), c.next);
+        engine().Stop();
+    }
+}
+
+TEST_F(TurnTest, TheLastCardEndsTheGameWithoutItsEffect) {
+    StartWith(3);
+    SetField(C(kHearts, 5));
+    SetHand(3, {C(kHearts, 11)});  // a J, which would reverse
+    engine().TurnStep();
+    const auto events = Events();
+    EXPECT_TRUE(InOrder(events, {"sound PUT", "call 3 hidden", "sound CALLSTOP",
+                                 "call 3 ストップ！", "offer closed"}));
+    EXPECT_EQ(table().direction, 1);
+    EXPECT_FALSE(engine().GameRunning());
+    EXPECT_EQ(engine().lastEnd(), GameEnd::kEmptyHand);
+    EXPECT_EQ(engine().curPlayer(), 3);  // the winner leads the next game
+}
+
+// --- The human's click ---
+
+TEST(CardStepTest, LongHandsAreCompressedWithRounding) {
+    struct Case {
+        int count;
+        int step;
+    };
+    for (const Case& c : {Case{1, 16}, Case{5, 16}, Case{25, 16}, Case{26, 16}, Case{27, 15},
+                          Case{30, 14}, Case{40, 10}, Case{49, 8}}) {
+        EXPECT_EQ(Engine::CardStep(c.count), c.step) << c.count << " cards";
+    }
+}
+
+TEST_F(TurnTest, AClickPlaysTheCardWhoseStripHoldsThePointer) {
+    struct Case {
+        double x;
+        int played;  // hand position, 0 for none
+    };
+    const std::vector<Card> hand = {C(kHearts, 4), C(kHearts, 5), C(kHearts, 6), C(kHearts, 7),
+                                    C(kHearts, 9)};
+    for (const Case& c : {Case{50, 1}, Case{60, 2}, Case{40, 0}, Case{56, 2}, Case{72, 2},
+                          Case{150, 5}, Case{192, 5}, Case{200, 0}, Case{10, 0}, Case{119, 5}}) {
+        SCOPED_TRACE(c.x);
+        StartWith(1);
+        SetField(C(kHearts, 13));
+        SetHand(1, hand);
+        engine().TurnStep();
+        engine().ClickRow(c.x);
+        if (c.played == 0) {
+            EXPECT_EQ(table().hand(1).count(), 5);
+            EXPECT_EQ(engine().curPlayer(), 1);
+        } else {
+            EXPECT_EQ(table().fieldCard, hand[c.played - 1]);
+            EXPECT_EQ(engine().curPlayer(), 2);
+        }
+        EXPECT_FALSE(engine().controls().offerOpen);
+        engine().Stop();
+    }
+}
+
+TEST_F(TurnTest, AClickOnACardThatMayNotBePlayedClosesTheOfferUntilTheNextStep) {
+    StartWith(1);
+    SetField(C(kClubs, 13));
+    SetHand(1, {C(kHearts, 3), C(kClubs, 4)});
+    engine().TurnStep();
+    Events();
+    engine().ClickRow(50);
+    EXPECT_EQ(Events(), std::vector<std::string>{"offer closed"});
+    engine().ClickRow(60);  // the row takes no clicks now
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(engine().TurnStep(), StepResult::kOffered);
+    EXPECT_TRUE(engine().controls().passShown);
+}
+
+TEST_F(TurnTest, TheHumanMayAnswerAChainWithAnyPlayableCard) {
+    struct Case {
+        const char* what;
+        Card clicked;
+        int chainAfter;
+        int directionAfter;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{"a Q passes the chain on", C(kHearts, 12), 2, 1, "message 1 ﾁｪｰﾝ2"},
+          Case{"a J cancels it and reverses", C(kHearts, 11), 0, -1, "message 1 hidden"}}) {
+        SCOPED_TRACE(c.what);
+        StartWith(1);
+        SetField(C(kHearts, 5));
+        SetChain(2);
+        SetHand(1, {c.clicked, C(kHearts, 2), C(kClubs, 4)});
+        engine().TurnStep();
+        engine().ClickRow(50);
+        EXPECT_EQ(table().fieldCard, c.clicked);
+        EXPECT_EQ(table().chain, c.chainAfter);
+        EXPECT_EQ(table().direction, c.directionAfter);
+        EXPECT_TRUE(Has(Events(), c.message));
+        engine().Stop();
+    }
+}
+
+TEST_F(TurnTest, APassDrawsOneCardAndLeavesTheStockTextAlone) {
+    StartWith(1);
+    SetField(C(kHearts, 5));
+    SetHand(1, {C(kHearts, 9), C(kClubs, 4)});
+    SetStockLeft(1);
+    const Card last = NextStockCard();
+    engine().TurnStep();
+    Events();
+    engine().Pass();
+    const auto events = Events();
+    EXPECT_TRUE(InOrder(events, {"offer closed", "call 1 hidden", "sound GET1",
+                                 "message 1 パス。１枚引きます", "pile 0", "marker 2"}));
+    EXPECT_FALSE(std::any_of(events.begin(), events.end(),
+                             [](const std::string& e) { return e.starts_with("remain"); }));
+    EXPECT_EQ(table().hand(1).at(3), last);
+    EXPECT_TRUE(engine().GameRunning());  // the next draw of a turn ends it
+
+    SetHand(2, {C(kClubs, 7)});
+    engine().TurnStep();
+    EXPECT_FALSE(engine().GameRunning());
+    EXPECT_EQ(engine().lastEnd(), GameEnd::kStockExhausted);
+}
+
+TEST_F(TurnTest, MovesOutsideAnOpenOfferChangeNothing) {
+    StartWith(2);
+    engine().ClickRow(50);
+    engine().Pass();
+    engine().Declare(0, 8, 2);
+    EXPECT_TRUE(Events().empty());
+
+    StartWith(1);
+    SetField(C(kHearts, 1));
+    SetChain(1);
+    SetHand(1, {C(kHearts, 2), C(kClubs, 4)});
+    engine().TurnStep();
+    Events();
+    engine().Pass();  // no pass while a chain is pending
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(table().hand(1).count(), 2);
+}
+
+}  // namespace
+}  // namespace nuboteru::testing
