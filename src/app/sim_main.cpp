@@ -1,0 +1,150 @@
+// nuboteru-sim: whole matches without a window.
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/simulator.h"
+#include "store/settings.h"
+
+namespace {
+
+using namespace nuboteru;
+
+constexpr const char* kUsage =
+    "usage: nuboteru-sim [--matches N] [--seed S | --random-file FILE]\n"
+    "                    [--same-card] [--keep-leader] [--trace] [--check] [--quiet]\n";
+
+struct UsageError {
+    std::string what;
+};
+
+struct Arguments {
+    SimulationOptions options;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> randomFile;
+};
+
+template <typename Number>
+Number ParseNumber(std::string_view option, const char* text) {
+    Number value{};
+    const std::string_view view(text);
+    const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
+    if (error != std::errc() || end != view.data() + view.size() || view.empty()) {
+        throw UsageError{std::string(option) + " needs an integer, not \"" + text + "\""};
+    }
+    return value;
+}
+
+Arguments ParseArguments(int argc, char** argv) {
+    Arguments args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                throw UsageError{std::string(arg) + " needs a value"};
+            }
+            return argv[++i];
+        };
+        if (arg == "--matches") {
+            args.options.matches = ParseNumber<std::uint64_t>(arg, value());
+        } else if (arg == "--seed") {
+            args.seed = static_cast<std::uint64_t>(ParseNumber<std::int64_t>(arg, value()));
+        } else if (arg == "--random-file") {
+            args.randomFile = value();
+        } else if (arg == "--same-card") {
+            args.options.sameCard = true;
+        } else if (arg == "--keep-leader") {
+            args.options.keepLeader = true;
+        } else if (arg == "--trace") {
+            args.options.trace = true;
+        } else if (arg == "--check") {
+            args.options.check = true;
+        } else if (arg == "--quiet") {
+            args.options.quiet = true;
+        } else {
+            throw UsageError{"unknown option " + std::string(arg)};
+        }
+    }
+    if (args.seed && args.randomFile) {
+        throw UsageError{"--seed and --random-file exclude each other"};
+    }
+    return args;
+}
+
+struct FileProblem {
+    std::string message;
+};
+
+// One value in [0, 1) a line, parsed to the nearest double.
+std::vector<double> ReadValues(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) {
+        throw FileProblem{name + ": " + std::strerror(errno)};
+    }
+    std::vector<double> values;
+    std::string line;
+    for (long lineNo = 1; std::getline(in, line); ++lineNo) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        double value = 0;
+        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
+        if (line.empty() || error != std::errc() || end != line.data() + line.size() ||
+            !(value >= 0.0 && value < 1.0)) {
+            throw FileProblem{name + ":" + std::to_string(lineNo) + ": not a value in [0, 1)"};
+        }
+        values.push_back(value);
+    }
+    if (in.bad()) {
+        throw FileProblem{name + ": " + std::strerror(errno)};
+    }
+    return values;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    std::unique_ptr<RandomSource> random;
+    try {
+        args = ParseArguments(argc, argv);
+        if (args.randomFile) {
+            random = std::make_unique<ScriptedRandom>(ReadValues(*args.randomFile));
+        } else {
+            random = std::make_unique<SeededRandom>(args.seed.value_or(ClockSeed()));
+        }
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "nuboteru-sim: %s\n%s", e.what.c_str(), kUsage);
+        return 2;
+    } catch (const FileProblem& e) {
+        std::fprintf(stderr, "nuboteru-sim: %s\n", e.message.c_str());
+        return 2;
+    }
+
+    const LoadedSettings loaded = LoadSettings(NamesSource::kHistory, "");
+    if (loaded.error) {
+        std::fprintf(stderr, "nuboteru-sim: %s (playing with the defaults)\n",
+                     loaded.error->Message().c_str());
+    }
+    Engine engine(*random);
+    engine.ApplySettings(loaded.settings);
+    engine.ShowPlayerNames(loaded.names);
+    try {
+        RunSimulation(engine, *random, args.options, stdout);
+    } catch (const RandomExhausted& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", e.what());
+        return 3;
+    } catch (const InvariantBroken& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "nuboteru-sim: invariant broken: %s\n", e.what());
+        return 4;
+    }
+    return 0;
+}

@@ -1,0 +1,47 @@
+// Whole matches with all four seats played by the computer's rules, on the
+// same engine as the window: for end-to-end tests, replays and speed.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "game/engine.h"
+
+namespace nuboteru {
+
+struct SimulationOptions {
+    std::uint64_t matches = 1;
+    bool sameCard = false;
+    bool keepLeader = false;
+    bool trace = false;
+    bool check = false;
+    bool quiet = false;
+    bool recordEvents = false;  // only the benchmark turns the window's events on
+};
+
+struct SimulationTotals {
+    std::uint64_t matches = 0;
+    std::uint64_t games = 0;
+    std::uint64_t steps = 0;
+};
+
+// Thrown when --check finds the table in a state the rules never allow.
+class InvariantBroken : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// What is wrong with the table, or nothing: each of the 53 cards exactly once
+// in a hand, the stock or the played pile, no hand over 49 cards, the stock
+// position within 22 to 54, and (when a turn starts) a card in force of 1 to 52.
+std::optional<std::string> CheckTable(const Table& table, bool turnStarts);
+
+// Plays the matches and writes the report to out (flushed as it goes).
+// Throws RandomExhausted or InvariantBroken.
+SimulationTotals RunSimulation(Engine& engine, RandomSource& random,
+                               const SimulationOptions& options, std::FILE* out);
+
+}  // namespace nuboteru

@@ -1,0 +1,106 @@
+#include "app/simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace nuboteru {
+namespace {
+
+// The generator's values, remembered so they can be replayed.
+class RecordingRandom final : public RandomSource {
+  public:
+    explicit RecordingRandom(std::uint64_t seed) : seeded_(seed) {}
+    std::vector<double> values;
+
+  protected:
+    double Produce() override {
+        values.push_back(seeded_.Next());
+        return values.back();
+    }
+
+  private:
+    SeededRandom seeded_;
+};
+
+std::string Simulate(RandomSource& random, SimulationOptions options) {
+    Engine engine(random);
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&buffer, &size);
+    RunSimulation(engine, random, options, out);
+    std::fclose(out);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
+}
+
+TEST(SimulatorTest, AMatchReplaysExactlyFromItsRandomValues) {
+    SimulationOptions options;
+    options.matches = 3;
+    options.trace = true;
+    options.check = true;
+    for (bool sameCard : {false, true}) {
+        options.sameCard = sameCard;
+        options.keepLeader = sameCard;
+        RecordingRandom recording(99);
+        const std::string first = Simulate(recording, options);
+        ScriptedRandom replay(recording.values);
+        EXPECT_EQ(Simulate(replay, options), first);
+        EXPECT_EQ(replay.Remaining(), 0u);
+        EXPECT_NE(first.find("total "), std::string::npos);
+        EXPECT_NE(first.find("done matches 3 games 15 "), std::string::npos);
+    }
+}
+
+TEST(SimulatorTest, TheReportDescribesEveryGame) {
+    SeededRandom random(4);
+    SimulationOptions options;
+    const std::string report = Simulate(random, options);
+    // Five games of seven lines, the total and the closing line.
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 5 * 7 + 2);
+    EXPECT_EQ(report.rfind("game 1.1 leader 1\nhand 1", 0), 0u);
+    EXPECT_EQ(report.find(" \n"), std::string::npos);  // no trailing blanks
+
+    options.quiet = true;
+    SeededRandom again(4);
+    const std::string quiet = Simulate(again, options);
+    EXPECT_EQ(quiet.rfind("done matches 1 games 5 steps ", 0), 0u);
+    EXPECT_EQ(quiet, report.substr(report.rfind("done")));
+}
+
+TEST(SimulatorTest, RunningOutOfValuesStopsWithTheirCount) {
+    ScriptedRandom random(std::vector<double>(60, 0.5));
+    try {
+        Simulate(random, SimulationOptions{});
+        FAIL() << "no exhaustion reported";
+    } catch (const RandomExhausted& e) {
+        EXPECT_EQ(std::string(e.what()), "random values exhausted after 60 values");
+    }
+}
+
+TEST(SimulatorTest, CheckTableFindsBrokenTables) {
+    Table table;
+    SeededRandom random(1);
+    table.ShuffleDeck(random);
+    table.DealCards();
+    EXPECT_FALSE(CheckTable(table, true));
+
+    Table stockTooFar = table;
+    stockTooFar.deckPos = 55;
+    EXPECT_TRUE(CheckTable(stockTooFar, false));
+
+    Table jokerInForce = table;
+    jokerInForce.fieldCard = kJoker;
+    EXPECT_TRUE(CheckTable(jokerInForce, true));
+    EXPECT_FALSE(CheckTable(jokerInForce, false));  // in the middle of a play it may be
+
+    Table twice = table;
+    twice.hand(2).Append(twice.hand(1).at(1));
+    EXPECT_TRUE(CheckTable(twice, false));
+}
+
+}  // namespace
+}  // namespace nuboteru
