@@ -25,16 +25,41 @@ class RecordingRandom final : public RandomSource {
     SeededRandom seeded_;
 };
 
+// A FILE that writes into memory, closed and freed also when the simulation
+// throws.
+class MemoryFile {
+  public:
+    MemoryFile() : file_(open_memstream(&buffer_, &size_)) {}
+    ~MemoryFile() {
+        Close();
+        std::free(buffer_);
+    }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    FILE* get() { return file_; }
+    std::string Text() {
+        Close();
+        return std::string(buffer_, size_);
+    }
+
+  private:
+    void Close() {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+            file_ = nullptr;
+        }
+    }
+    char* buffer_ = nullptr;
+    size_t size_ = 0;
+    FILE* file_;
+};
+
 std::string Simulate(RandomSource& random, SimulationOptions options) {
     Engine engine(random);
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&buffer, &size);
-    RunSimulation(engine, random, options, out);
-    std::fclose(out);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
+    MemoryFile out;
+    RunSimulation(engine, random, options, out.get());
+    return out.Text();
 }
 
 TEST(SimulatorTest, AMatchReplaysExactlyFromItsRandomValues) {
