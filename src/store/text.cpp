@@ -23,7 +23,8 @@ double NumericValue(std::string_view text) {
             value = value * 10 + (text[pos] - '0');
         }
         if (pos == text.size() && pos > (negative ? 1u : 0u)) {
-            return negative ? -static_cast<double>(value) : static_cast<double>(value);
+            return negative && value != 0 ? -static_cast<double>(value)
+                                          : static_cast<double>(value);
         }
     }
     size_t pos = 0;
@@ -55,10 +56,17 @@ double NumericValue(std::string_view text) {
         return 0.0;
     }
     double value = 0.0;
-    // from_chars rounds to the nearest double and gives infinity's sign on
-    // overflow as an error; a text of a thousand nines is simply very large.
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
+        // Beyond what a double holds: a thousand nines are simply very large,
+        // a point followed by a thousand zeros and a 1 is simply 0.
+        const size_t start = number[0] == '-' ? 1 : 0;
+        const size_t point = number.find('.');
+        const std::string_view whole(number.data() + start,
+                                     (point == std::string::npos ? number.size() : point) - start);
+        if (whole.find_first_not_of('0') == std::string_view::npos) {
+            return 0.0;
+        }
         return number[0] == '-' ? -HUGE_VAL : HUGE_VAL;
     }
     return value == 0.0 ? 0.0 : value;  // no negative zero

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 namespace nuboteru {
 namespace {
@@ -26,6 +27,10 @@ TEST(NumericValueTest, HugeNumbersDoNotBreakTheIntegerConversion) {
     EXPECT_EQ(RoundToInt(NumericValue(nines)), INT_MAX);
     EXPECT_EQ(RoundToInt(NumericValue("-" + nines)), INT_MIN);
     EXPECT_EQ(RoundToInt(NumericValue("99999999999")), INT_MAX);
+    EXPECT_EQ(NumericValue("0." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_EQ(NumericValue("-." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_FALSE(std::signbit(NumericValue("-0")));
+    EXPECT_FALSE(std::signbit(NumericValue("-0.0")));
 }
 
 TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour) {
