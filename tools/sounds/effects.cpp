@@ -20,7 +20,7 @@ constexpr std::array<Effect, 10> kEffects = {{
 }};
 
 // MIDI note numbers.
-constexpr double C4 = 60, D4 = 62, E4 = 64, F4 = 65, G4 = 67, A4 = 69, B4 = 71;
+constexpr double C4 = 60, E4 = 64, F4 = 65, G4 = 67, A4 = 69, B4 = 71;
 constexpr double C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81, C6 = 84, D6 = 86, E6 = 88, G6 = 91;
 
 // A card slapped onto the table: a bright crack, the body of the card, a
