@@ -48,8 +48,12 @@ RatingTable::RatingTable(const Settings& settings) {
         for (Card field = 1; field < kJoker; ++field) {
             for (Card card = 1; card <= kCardCount; ++card) {
                 const int rating = RateCard(card, field, kHandSizes[size], settings);
-                const int key = rating > 0 ? TierOf(rating) + 1 : 0;
-                rows_[size][field][card] = {rating, key, IsChainCard(card, rating) ? key : 0};
+                const auto key =
+                    static_cast<std::uint8_t>(rating > 0 ? std::min(TierOf(rating) + 1, 255) : 0);
+                Row& row = rows_[size][field];
+                row.rating[card] = rating;
+                row.key[card] = key;
+                row.chainKey[card] = IsChainCard(card, rating) ? key : 0;
             }
         }
     }
@@ -99,15 +103,16 @@ int EvaluateHand(const Table& table, const RatingTable& ratings, Player p, Rando
     int jokerPos = 0;
     for (int pos = 1; pos <= n; ++pos) {
         const Card card = hand.at(pos);
-        const RatingTable::Entry& entry = row[card];
-        eval.Set(pos, entry.rating);
-        keys[pos] = entry.key;
-        const bool better = entry.key > bestKey;
+        eval.Set(pos, row.rating[card]);
+        const int key = row.key[card];
+        const int chainKey = row.chainKey[card];
+        keys[pos] = key;
+        const bool better = key > bestKey;
         best = better ? pos : best;
-        bestKey = better ? entry.key : bestKey;
-        const bool betterChain = entry.chainKey > bestChainKey;
+        bestKey = better ? key : bestKey;
+        const bool betterChain = chainKey > bestChainKey;
         bestChain = betterChain ? pos : bestChain;
-        bestChainKey = betterChain ? entry.chainKey : bestChainKey;
+        bestChainKey = betterChain ? chainKey : bestChainKey;
         jokerPos = card == kJoker ? pos : jokerPos;
     }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "game/random.h"
 #include "game/settings.h"
@@ -46,16 +47,19 @@ class RatingTable {
   public:
     explicit RatingTable(const Settings& settings);
 
-    struct Entry {
-        int rating;
-        int key;       // tier + 1 when playable, else 0: higher keys play first
-        int chainKey;  // the key of an A, 2 or 3 that follows, else 0
+    // Every card on one card in force, by card. Small, so that the rows in
+    // use stay in the cache.
+    struct Row {
+        std::array<int, kCardCount + 1> rating;
+        // Higher keys play first: tier + 1 when playable, else 0. Only the
+        // joker's tier can pass 254 (its points come from the settings file);
+        // it is kept at 255, above every other card.
+        std::array<std::uint8_t, kCardCount + 1> key;
+        std::array<std::uint8_t, kCardCount + 1> chainKey;  // of an A, 2 or 3 that follows
     };
-    using Row = std::array<Entry, kCardCount + 1>;
 
-    // The entries of every card on fieldCard in a hand of handCount cards.
-    // Only the 8 and the joker depend on the size of the hand, and only below
-    // four cards.
+    // The row of fieldCard in a hand of handCount cards. Only the 8 and the
+    // joker depend on the size of the hand, and only below four cards.
     const Row& ForField(Card fieldCard, int handCount) const {
         const int size = handCount >= 4 ? 2 : handCount == 3 ? 1 : 0;
         return rows_[size][fieldCard];

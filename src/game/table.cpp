@@ -15,15 +15,21 @@ bool Hand::operator==(const Hand& other) const {
 
 void Table::ShuffleDeck(RandomSource& random) {
     deck.current.fill(0);
-    // Card i takes the first empty position drawn. Written without a branch
-    // on the draw: most draws late in a shuffle hit a taken position, and a
-    // mispredicted branch per draw would cost more than the whole loop.
+    // Card i takes the first empty position drawn. The values are read ahead
+    // in blocks and only those used are taken; the draw is stored without a
+    // branch, since late in a shuffle most draws hit a taken position and no
+    // branch predictor can guess which.
     Card card = 1;
     while (card <= kCardCount) {
-        const int pos = random.Pick(kCardCount);
-        const bool empty = deck.current[pos] == 0;
-        deck.current[pos] = empty ? card : deck.current[pos];
-        card += empty ? 1 : 0;
+        const std::span<const double> values = random.Peek(kCardCount);
+        std::size_t used = 0;
+        while (used < values.size() && card <= kCardCount) {
+            const int pos = static_cast<int>(values[used++] * kCardCount) + 1;
+            const bool empty = deck.current[pos] == 0;
+            deck.current[pos] = empty ? card : deck.current[pos];
+            card += empty ? 1 : 0;
+        }
+        random.Take(used);
     }
     deck.arrangement = deck.current;
     deck.shuffled = true;

@@ -9,20 +9,27 @@
 namespace nuboteru {
 namespace {
 
-// The generator's values, remembered so they can be replayed.
+// The generator's values, to be replayed: the first Used() of them are those
+// the simulation took.
 class RecordingRandom final : public RandomSource {
   public:
     explicit RecordingRandom(std::uint64_t seed) : seeded_(seed) {}
-    std::vector<double> values;
+    std::vector<double> Taken() {
+        return {produced_.begin(), produced_.begin() + static_cast<std::ptrdiff_t>(Used())};
+    }
 
   protected:
-    double Produce() override {
-        values.push_back(seeded_.Next());
-        return values.back();
+    std::size_t Produce(std::span<double> out) override {
+        for (double& value : out) {
+            value = seeded_.Next();
+            produced_.push_back(value);
+        }
+        return out.size();
     }
 
   private:
     SeededRandom seeded_;
+    std::vector<double> produced_;
 };
 
 // A FILE that writes into memory, closed and freed also when the simulation
@@ -72,7 +79,7 @@ TEST(SimulatorTest, AMatchReplaysExactlyFromItsRandomValues) {
         options.keepLeader = sameCard;
         RecordingRandom recording(99);
         const std::string first = Simulate(recording, options);
-        ScriptedRandom replay(recording.values);
+        ScriptedRandom replay(recording.Taken());
         EXPECT_EQ(Simulate(replay, options), first);
         EXPECT_EQ(replay.Remaining(), 0u);
         EXPECT_NE(first.find("total "), std::string::npos);
