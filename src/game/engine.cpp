@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "ai/advice.h"
-#include "store/text.h"
+#include "game/numbers.h"
 
 namespace nuboteru {
 

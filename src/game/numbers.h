@@ -1,0 +1,19 @@
+// Numbers read out of texts: the settings fields, the record fields and the
+// score cells, which a resumed record may fill with any text.
+#pragma once
+
+#include <string_view>
+
+namespace nuboteru {
+
+// The number at the start of a text: blanks skipped, then a sign, digits and
+// one decimal point; 0 when there is none. " -12.5abc" is -12.5, "abc" is 0.
+double NumericValue(std::string_view text);
+
+// Nearest integer, halves to even: 0.5 -> 0, 1.5 -> 2, -2.5 -> -2.
+double RoundHalfEven(double value);
+
+// The same as an int; values beyond the range of an int stop at its ends.
+int RoundToInt(double value);
+
+}  // namespace nuboteru
