@@ -7,7 +7,7 @@ SUDO       := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 # Debian packages the build and the tests need; one place to add to.
 PACKAGES := \
-	cmake ninja-build g++ pkg-config \
+	cmake ninja-build g++ pkg-config python3 \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core fp-utils
 
