@@ -66,12 +66,16 @@ void Engine::EmitPaintHand(Player p, bool faceDown) {
     Emit(PaintHand{p, std::move(pictures)});
 }
 
-void Engine::EmitHeadings() {
+void Engine::ShowNames(const PlayerNames& names) {
+    headings_ = names;
     if (!recording_) {
         return;
     }
     for (Player p = 1; p <= kPlayers; ++p) {
-        Emit(NameHeading{p, headings_[p - 1], false});
+        Emit(NameHeading{p, names[p - 1], false});
+    }
+    for (Player p = 1; p <= kPlayers; ++p) {
+        Emit(RowName{p, names[p - 1]});
     }
 }
 
@@ -108,13 +112,7 @@ void Engine::SetMenu(int index) {
 
 void Engine::ShowPlayerNames(const PlayerNames& names) {
     playerNames_ = names;
-    headings_ = names;
-    EmitHeadings();
-    if (recording_) {
-        for (Player p = 1; p <= kPlayers; ++p) {
-            Emit(RowName{p, names[p - 1]});
-        }
-    }
+    ShowNames(names);
 }
 
 void Engine::MarkCurrentPlayer() {
@@ -412,13 +410,7 @@ void Engine::ResumeRecord(const RecordToResume& record) {
     if (gameNo_ >= 1 && gameNo_ <= kGamesPerMatch) {
         Emit(GameHeading{gameNo_, false});
     }
-    headings_ = record.names;
-    EmitHeadings();
-    if (recording_) {
-        for (Player p = 1; p <= kPlayers; ++p) {
-            Emit(RowName{p, record.names[p - 1]});
-        }
-    }
+    ShowNames(record.names);  // the players' own names stay as they are
     for (int cell = 0; cell < kGameCells; ++cell) {
         cells_[cell] = record.cells[cell];
         if (recording_) {

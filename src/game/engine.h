@@ -129,7 +129,8 @@ class Engine {
         }
     }
     void EmitPaintHand(Player p, bool faceDown);
-    void EmitHeadings();
+    // The names on the score table's headings and on the rows.
+    void ShowNames(const PlayerNames& names);
 
     void StartGame(int mode);
     void ResetTable(int mode);
