@@ -45,6 +45,20 @@ class MatchTest : public EngineTest {
         return {cells[CellIndex(game, 1)], cells[CellIndex(game, 2)], cells[CellIndex(game, 3)],
                 cells[CellIndex(game, 4)]};
     }
+    static std::array<std::string, kGameCells> ZeroCells() {
+        std::array<std::string, kGameCells> cells;
+        cells.fill("0");
+        return cells;
+    }
+    static RecordToResume Record(std::array<std::string, kGameCells> cells, int lastGame,
+                                 Player lowest) {
+        RecordToResume record;
+        record.names = kDefaultNames;
+        record.cells = std::move(cells);
+        record.lastGame = lastGame;
+        record.lowestPlayer = lowest;
+        return record;
+    }
     std::array<std::string, 4> Totals() const {
         const auto& cells = engine_->cells();
         return {cells[20], cells[21], cells[22], cells[23]};
@@ -110,15 +124,9 @@ TEST_F(MatchTest, AnExhaustedStockScoresEveryoneAndTheFirstLowestLeads) {
 }
 
 TEST_F(MatchTest, TotalsReadCellsByTheirNumericValueAndRoundHalvesToEven) {
-    StartWith(2);
-    RecordToResume record;
-    record.names = {"a", "b", "c", "d"};
-    record.cells = {"1.5", "x", "-3", "",  "1.5", "7点", " 2", "abc", "0", "0",
-                    "0",   "0", "0",  "0", "0",   "0",   "0",  "0",   "0", "0"};
-    record.lastGame = 2;
-    record.lowestPlayer = 3;
-    engine().Stop();
-    engine().ResumeRecord(record);
+    engine().ResumeRecord(Record({"1.5", "x", "-3", "",  "1.5", "7点", " 2", "abc", "0", "0",
+                                  "0",   "0", "0",  "0", "0",   "0",   "0",  "0",   "0", "0"},
+                                 2, 3));
     EXPECT_EQ(Totals(), (std::array<std::string, 4>{"4", "7", "-1", "0"}));
     EXPECT_EQ(engine().cells()[4], "1.5");  // shown as it came
 }
@@ -225,13 +233,9 @@ TEST_F(MatchTest, TheContinuationPanelsTicksReplayTheDealAndTheGame) {
 
 TEST_F(MatchTest, AfterTheFifthGameTheLowestTotalWins) {
     Reset(SpreadValues(2000));
-    RecordToResume record;
-    record.names = {"You", "Com1", "Com2", "Com3"};
-    record.cells = {"10", "5",  "5",  "15", "10", "5",  "5", "15", "10", "5",
-                    "5",  "15", "10", "10", "10", "15", "0", "0",  "0",  "0"};
-    record.lastGame = 4;
-    record.lowestPlayer = 2;
-    engine().ResumeRecord(record);
+    engine().ResumeRecord(Record({"10", "5",  "5",  "15", "10", "5",  "5", "15", "10", "5",
+                                  "5",  "15", "10", "10", "10", "15", "0", "0",  "0",  "0"},
+                                 4, 2));
     engine().Continue();
     engine().NextGame();
     EXPECT_EQ(engine().gameNo(), 5);
@@ -303,12 +307,9 @@ TEST_F(MatchTest, ResumingARecordSetsUpTheNextGame) {
                           Case{5, 2, 0, 0, 0, false}, Case{0, 1, 0, 0, 1, false}}) {
         SCOPED_TRACE(c.lastGame);
         Reset(IdentityShuffleThenZeros());
-        RecordToResume record;
+        RecordToResume record = Record(ZeroCells(), c.lastGame, c.lowest);
         record.name = "2004_01_13 9-05";
         record.names = {"花子", "B", "C", "D"};
-        record.cells.fill("0");
-        record.lastGame = c.lastGame;
-        record.lowestPlayer = c.lowest;
         engine().ResumeRecord(record);
         EXPECT_EQ(engine().gameNo(), c.gameNo);
         EXPECT_EQ(engine().controls().menuInFront, c.menu);
@@ -329,14 +330,10 @@ TEST_F(MatchTest, ResumingARecordSetsUpTheNextGame) {
 }
 
 TEST_F(MatchTest, AResumedMatchContinuesWithAFreshDealWhenAskedForTheSameCards) {
-    RecordToResume record;
-    record.names = kDefaultNames;
-    record.cells.fill("0");
-    record.cells[4] = "-20";
-    record.lastGame = 2;
-    record.lowestPlayer = 2;
+    std::array<std::string, kGameCells> cells = ZeroCells();
+    cells[4] = "-20";
     Reset(SpreadValues(2000));
-    engine().ResumeRecord(record);
+    engine().ResumeRecord(Record(cells, 2, 2));
     engine().Continue();
     engine().SetSameCard(true);  // there is no arrangement to reuse yet
     engine().NextGame();

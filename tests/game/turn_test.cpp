@@ -45,7 +45,6 @@ TEST_F(TurnTest, AChainIsDrawnWholeWithASoundForItsSize) {
         EXPECT_EQ(table().hand(3).count(), 2 + c.drawn);
         EXPECT_EQ(table().chain, 0);
         EXPECT_EQ(engine().curPlayer(), 4);
-        engine().Stop();
     }
 }
 
@@ -119,7 +118,6 @@ TEST_F(TurnTest, TheTurnWrapsAroundInBothDirections) {
         const std::string arrow = c.direction > 0 ? "↓" : "↑";
         EXPECT_TRUE(Has(Events(), "name " + std::to_string(c.to) + " " + arrow +
                                       engine().playerNames()[c.to - 1]));
-        engine().Stop();
     }
 }
 
@@ -225,7 +223,6 @@ TEST_F(TurnTest, CallsAndEffectsFollowEveryPlay) {
         EXPECT_EQ(table().chain, c.chainAfter);
         EXPECT_EQ(table().direction, c.directionAfter);
         EXPECT_EQ(engine().curPlayer(), c.next);
-        engine().Stop();
     }
 }
 
@@ -279,7 +276,6 @@ TEST_F(TurnTest, AClickPlaysTheCardWhoseStripHoldsThePointer) {
             EXPECT_EQ(engine().curPlayer(), 2);
         }
         EXPECT_FALSE(engine().controls().offerOpen);
-        engine().Stop();
     }
 }
 
@@ -319,7 +315,6 @@ TEST_F(TurnTest, TheHumanMayAnswerAChainWithAnyPlayableCard) {
         EXPECT_EQ(table().chain, c.chainAfter);
         EXPECT_EQ(table().direction, c.directionAfter);
         EXPECT_TRUE(Has(Events(), c.message));
-        engine().Stop();
     }
 }
 
