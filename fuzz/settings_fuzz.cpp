@@ -9,7 +9,7 @@
 
 #include "fuzz_dir.h"
 #include "store/options_dialog.h"
-#include "store/settings.h"
+#include "store/settings_files.h"
 
 using namespace nuboteru;
 

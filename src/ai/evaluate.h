@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "game/random.h"
-#include "game/settings.h"
+#include "game/game_settings.h"
 #include "game/table.h"
 
 namespace nuboteru {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/simulator.h"
-#include "store/settings.h"
+#include "store/settings_files.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/engine.h"
+#include "engine/engine.h"
 
 namespace nuboteru {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/card.h"
-#include "game/settings.h"
+#include "game/game_settings.h"
 
 namespace nuboteru {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "store/files.h"
-#include "store/settings.h"
+#include "store/settings_files.h"
 #include "store/text.h"
 
 namespace nuboteru {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/settings.h"
+#include "game/game_settings.h"
 #include "store/session.h"
 #include "store/textfile.h"
 

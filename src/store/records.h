@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/score_table.h"
-#include "game/settings.h"
+#include "game/game_settings.h"
 #include "store/textfile.h"
 
 namespace nuboteru {

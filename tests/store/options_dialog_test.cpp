@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "store/codec.h"
-#include "store/settings.h"
+#include "store/settings_files.h"
 #include "support/temp_dir.h"
 
 namespace nuboteru {

@@ -1,4 +1,4 @@
-#include "store/settings.h"
+#include "store/settings_files.h"
 
 #include "store/text.h"
 

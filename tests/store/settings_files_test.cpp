@@ -1,4 +1,4 @@
-#include "store/settings.h"
+#include "store/settings_files.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

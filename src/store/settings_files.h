@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/settings.h"
+#include "game/game_settings.h"
 #include "store/textfile.h"
 
 namespace nuboteru {

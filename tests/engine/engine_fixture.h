@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/engine.h"
+#include "engine/engine.h"
 
 namespace nuboteru::testing {
 

@@ -1,4 +1,4 @@
-#include "game/engine.h"
+#include "engine/engine.h"
 
 #include <cmath>
 #include <cstdio>

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "ai/evaluate.h"
-#include "game/events.h"
+#include "engine/events.h"
 #include "game/random.h"
 #include "game/score_table.h"
-#include "game/settings.h"
+#include "game/game_settings.h"
 #include "game/table.h"
 
 namespace nuboteru {

@@ -1,7 +1,7 @@
 // Scoring a game, the score table and the progress of a five-game match.
 #include <gtest/gtest.h>
 
-#include "game/engine_fixture.h"
+#include "engine/engine_fixture.h"
 
 namespace nuboteru::testing {
 namespace {

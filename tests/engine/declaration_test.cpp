@@ -2,7 +2,7 @@
 // human in the dialog.
 #include <gtest/gtest.h>
 
-#include "game/engine_fixture.h"
+#include "engine/engine_fixture.h"
 
 namespace nuboteru::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/events.h"
+#include "engine/events.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The turn step, the effects of a card, the calls and the human's moves.
 #include <gtest/gtest.h>
 
-#include "game/engine_fixture.h"
+#include "engine/engine_fixture.h"
 
 namespace nuboteru::testing {
 namespace {

@@ -1,0 +1,2 @@
+// The store must not reach the computer player.
+#include "ai/evaluate.h"
