@@ -16,7 +16,7 @@ FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 CMAKE_COMMON := -G Ninja -Wno-dev
 
-.PHONY: all deps build build-asan run test test-release test-asan bench format fuzz clean
+.PHONY: all deps build build-asan run test test-release test-asan bench bench-window format fuzz clean
 
 all: build
 
@@ -68,6 +68,13 @@ test-asan: build-asan
 
 bench: build
 	$(BUILD)/release/nuboteru-bench
+
+# The window beside a bare Qt window, under a private Xvfb: first paint,
+# memory, and processor load idle, waiting and in an autoplay game.
+bench-window:
+	$(MAKE) build EXTRA_PACKAGES="python3-xlib"
+	/usr/bin/python3 bench/window/bench_window.py \
+	  $(BUILD)/release/nuboteru $(BUILD)/release/nuboteru-bare-window
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,0 +1,214 @@
+#!/usr/bin/python3
+"""What the window costs, measured beside a bare Qt window in one run.
+
+Under a private Xvfb:
+- first paint: from the start of the process to the first change of its
+  window's pixels (an X Damage event), median of warm runs;
+- memory (resident set) after start-up and, for the game, after a whole
+  match played under autoplay;
+- processor time while idle, while a game waits for the human, and while an
+  autoplay game runs at the default speed, with the frames painted per
+  second during that game (Damage events of the window).
+
+Figures are printed, never checked: speed is measured, not asserted.
+
+Usage: bench_window.py GAME BARE_WINDOW
+Needs Debian's python3-xlib (this script runs /usr/bin/python3 on purpose).
+"""
+import os
+import statistics
+import sys
+import tempfile
+import time
+
+from Xlib import X, display
+from Xlib.ext import damage
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "tests", "e2e"))
+from xsession import XSession  # noqa: E402
+
+RUNS = 7
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+START_BUTTON = (516 + 40, 416 + 20)
+AUTOPLAY_BOX = (604 + 6, 8 + 6)
+CONTINUE_BUTTON = (516 + 40, 416 + 20)  # cmdCONT, where cmdSTART is in the other menu
+NEXT_GAME_BUTTON = (300 + 92 + 38, 288 + 72 + 16)
+ROW_TOP = {2: 0, 3: 116, 4: 232, 1: 348}
+SCORE_LABEL = (2 + 412 + 4, 2 + 84 + 12)
+SCORE_BACKGROUND = (0xC0, 0xFF, 0xFF)
+PANEL_POINT = (300 + 8, 288 + 30)
+PANEL_BACKGROUND = (0xFF, 0xE0, 0xC0)
+
+
+class Watcher:
+    """Damage events of the program's top-level window."""
+
+    def __init__(self, display_name):
+        self.d = display.Display(display_name)
+        self.d.damage_query_version()
+        self.root = self.d.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.d.sync()
+        self.window = None
+        self.damage = None
+
+    def watch_new_window(self, deadline):
+        """Waits for a top-level window to be mapped; returns the time of its
+        first paint."""
+        while time.monotonic() < deadline:
+            while self.d.pending_events():
+                event = self.d.next_event()
+                if event.type == X.MapNotify and self.window is None:
+                    self.window = event.window
+                    self.damage = self.window.damage_create(damage.DamageReportNonEmpty)
+                    self.d.sync()
+                elif (self.damage is not None and
+                      event.type == self.d.extension_event.DamageNotify):
+                    when = time.monotonic()
+                    self.d.damage_subtract(self.damage)
+                    self.d.sync()
+                    return when
+            time.sleep(0.0005)
+        raise TimeoutError("no window painted")
+
+    def count_frames(self, seconds):
+        """Paints of the window per second over `seconds`, as a list."""
+        counts = [0] * int(seconds)
+        start = time.monotonic()
+        while True:
+            elapsed = time.monotonic() - start
+            if elapsed >= seconds:
+                return counts
+            while self.d.pending_events():
+                event = self.d.next_event()
+                if event.type == self.d.extension_event.DamageNotify:
+                    counts[min(int(elapsed), len(counts) - 1)] += 1
+                    self.d.damage_subtract(self.damage)
+                    self.d.sync()
+            time.sleep(0.001)
+
+    def close(self):
+        self.d.close()
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+
+def resident_mb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return float("nan")
+
+
+def cpu_percent(pid, seconds):
+    before = cpu_seconds(pid)
+    time.sleep(seconds)
+    return 100 * (cpu_seconds(pid) - before) / seconds
+
+
+def first_paint_ms(argv, folder):
+    session = XSession()
+    try:
+        watcher = Watcher(session.display)
+        start = time.monotonic()
+        session.start(argv, cwd=folder)
+        painted = watcher.watch_new_window(start + 30)
+        watcher.close()
+        time.sleep(1.0)
+        return 1000 * (painted - start), resident_mb(session.program.pid), session
+    except BaseException:
+        session.close()
+        raise
+
+
+def wait_for(what, check, timeout):
+    deadline = time.monotonic() + timeout
+    while not check():
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"timed out waiting for {what}")
+        time.sleep(0.2)
+
+
+def scores_shown(session):
+    s = session.screenshot()
+    return all(s[SCORE_LABEL[0], ROW_TOP[p] + SCORE_LABEL[1]] == SCORE_BACKGROUND
+               for p in ROW_TOP)
+
+
+def measure(name, argv, folder, game):
+    paints, memory = [], []
+    for run in range(RUNS):
+        ms, mb, session = first_paint_ms(argv, folder)
+        if run > 0:  # the first run warms the caches
+            paints.append(ms)
+            memory.append(mb)
+        if run < RUNS - 1:
+            session.close()
+    pid = session.program.pid
+    try:
+        print(f"{name}: first paint {statistics.median(paints):.0f} ms "
+              f"(median of {len(paints)} warm runs, min {min(paints):.0f}, "
+              f"max {max(paints):.0f}); {statistics.median(memory):.1f} MB after start")
+        print(f"{name}: idle {cpu_percent(pid, 5):.2f} % of a core")
+        if not game:
+            return
+        session.click(*START_BUTTON)
+        time.sleep(2)
+        print(f"{name}: waiting for the human {cpu_percent(pid, 5):.2f} % of a core")
+        watcher = Watcher(session.display)
+        window = watcher.d.create_resource_object("window", int(
+            session.wait_for_window("新ヌボテル"), 0))
+        watcher.window = window
+        watcher.damage = window.damage_create(damage.DamageReportNonEmpty)
+        watcher.d.sync()
+        session.click(*AUTOPLAY_BOX)
+        before = cpu_seconds(pid)
+        frames = watcher.count_frames(20)
+        load = 100 * (cpu_seconds(pid) - before) / 20
+        watcher.close()
+        print(f"{name}: autoplay at the default speed {load:.2f} % of a core; "
+              f"frames per second: peak {max(frames)}, median {statistics.median(frames):.0f}")
+    finally:
+        session.close()
+
+
+def whole_match_mb(argv, folder):
+    """Resident memory after a whole match of five games under autoplay."""
+    session = XSession()
+    try:
+        session.start(argv, cwd=folder, extra_env={"NUBOTERU_TIME_SCALE": "0.05"})
+        session.wait_for_window("新ヌボテル")
+        time.sleep(1)
+        session.click(*AUTOPLAY_BOX)
+        session.click(*START_BUTTON)
+        for game in range(1, 6):
+            wait_for(f"the end of game {game}", lambda: scores_shown(session), 300)
+            if game < 5:
+                session.click(*CONTINUE_BUTTON)
+                wait_for("the continuation panel",
+                         lambda: session.screenshot()[PANEL_POINT] == PANEL_BACKGROUND, 10)
+                session.click(*NEXT_GAME_BUTTON)
+                wait_for(f"game {game + 1}", lambda: not scores_shown(session), 10)
+        time.sleep(1)
+        return resident_mb(session.program.pid)
+    finally:
+        session.close()
+
+
+def main():
+    game, bare = sys.argv[1], sys.argv[2]
+    with tempfile.TemporaryDirectory() as folder:
+        measure("bare Qt window", [bare], folder, game=False)
+        measure("新ヌボテル", [game, "--seed", "1"], folder, game=True)
+        print(f"新ヌボテル: {whole_match_mb([game, '--seed', '2'], folder):.1f} MB "
+              "after a whole match under autoplay")
+
+
+if __name__ == "__main__":
+    main()
