@@ -1,10 +1,29 @@
 #include "ui/controls.h"
 
 #include <QFrame>
+#include <QPainter>
 
 #include "ui/game_font.h"
 
 namespace nuboteru {
+
+namespace {
+
+// A label with a single black border line, whatever colour its text has.
+class BorderedLabel final : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+}  // namespace
 
 void SetBack(QWidget* widget, QRgb back) {
     QPalette palette = widget->palette();
@@ -22,7 +41,7 @@ void SetLabelColours(QLabel* label, QRgb back, QRgb text) {
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,
                   const LabelLook& look) {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = look.border ? new BorderedLabel(text, parent) : new QLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(place);
     QFont font = GameFont(look.fontPixels, look.bold);
@@ -32,8 +51,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, cons
     SetLabelColours(label, look.back, look.text);
     label->setAutoFillBackground(!look.transparent);
     if (look.border) {
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setLineWidth(1);
+        label->setContentsMargins(1, 1, 1, 1);
         label->setIndent(2);
     }
     return label;
