@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -28,10 +29,19 @@ class RecordingSink final : public SoundSink {
 // Values that make a shuffle leave card i at position i, then zeros: the
 // human (who leads the first game) holds clubs A, 5, 9, K and diamonds 4
 // under the diamonds 8.
-inline std::vector<double> IdentityDealThenZeros() {
+// `swaps` exchanges the places of pairs of cards in that deal.
+inline std::vector<double> IdentityDealThenZeros(
+    const std::vector<std::pair<Card, Card>>& swaps = {}) {
+    std::vector<int> position(kCardCount + 1);
+    for (Card card = 1; card <= kCardCount; ++card) {
+        position[card] = card;
+    }
+    for (auto [a, b] : swaps) {
+        std::swap(position[a], position[b]);
+    }
     std::vector<double> values;
-    for (int pos = 1; pos <= kCardCount; ++pos) {
-        values.push_back((pos - 0.5) / kCardCount);
+    for (Card card = 1; card <= kCardCount; ++card) {
+        values.push_back((position[card] - 0.5) / kCardCount);
     }
     values.insert(values.end(), 200000, 0.0);  // the turn loop re-rates the human's hand
     return values;

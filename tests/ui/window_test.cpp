@@ -56,6 +56,7 @@ class WindowTest : public QObject {
     void humanRowActsOnlyOnAPlayableCard();
     void passButtonShowsOnlyWithoutAChain();
     void passDrawsOneCard();
+    void humanDeclaresThroughTheAsker();
     void stopWaitsForTheStepInProgress();
     void stopAfterAGameClosesTheContinuationPanel();
     void closeAsks_data();
@@ -357,6 +358,40 @@ void WindowTest::passDrawsOneCard() {
     QCOMPARE(table.Text("lblMESSAGE1"), QStringLiteral("パス。１枚引きます"));
     QVERIFY(table.Visible("lblMESSAGE1"));
     QTRY_VERIFY_WITH_TIMEOUT(table.Text("lblNAME5") == QStringLiteral("You"), kWait);
+}
+
+void WindowTest::humanDeclaresThroughTheAsker() {
+    // The human holds clubs 8, 5, 9, K and diamonds 4 under the diamonds 8.
+    // At the game's own pace, so that the banner is seen for its second.
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityDealThenZeros({{1, 8}})), 1.0);
+    std::vector<DeclarationDialog> asked;
+    table.window->SetAsker([&](QWidget* parent, const DeclarationDialog& dialog) {
+        asked.push_back(dialog);
+        // The queue waits for the answer; the 8 has landed on the field.
+        const bool landed = !table.Visible("picMOVE") && !table.Idle() &&
+                            table.sound.played.back() == Sound::kEight &&
+                            parent == table.window.get();
+        return DeclarationAnswer{landed ? kHearts : kClubs, 8, 0};
+    });
+    table.Click("cmdSTART");
+    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QCOMPARE(table.engine().table().hand(1).at(1), MakeCard(kClubs, 8));
+    table.PressRow(CardX(1, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(asked.size() == 1, kWait);
+    QVERIFY(!asked[0].joker);
+    QCOMPARE(asked[0].heightTwips, 2460);
+    QCOMPARE(table.engine().table().fieldCard, MakeCard(kHearts, 8));
+    // The banner and the declared card stay until the next turn step.
+    QTRY_VERIFY_WITH_TIMEOUT(table.Visible("picCHANGE"), kWait);
+    QCOMPARE(table.Text("lblCHANGE"), QStringLiteral("ﾊｰﾄの8に変えます"));
+    auto* declared = table.Find<PictureBox>("picEIGHT1");
+    CardArt art(declared->image().devicePixelRatio());
+    QCOMPARE(declared->image().pixel(declared->image().width() / 2, 20),
+             art.Picture(MakeCard(kHearts, 8)).pixel(declared->image().width() / 2, 20));
+    const QWidget* front =
+        table.window->childAt(layout::kEightPlace.bottomLeft() + QPoint(38, -10));
+    QVERIFY(front == declared || declared->isAncestorOf(front));
+    QTRY_VERIFY_WITH_TIMEOUT(!table.Visible("picCHANGE"), kWait);
 }
 
 // --- Stopping ---
