@@ -78,6 +78,7 @@ QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QRect& place,
     check->setGeometry(place);
     check->setFont(GameFont(layout::kSmallFont));
     SetBack(check, back);
+    check->setBackgroundRole(QPalette::Window);  // a button would fill in its Button colour
     check->setFocusPolicy(Qt::TabFocus);
     return check;
 }

@@ -404,6 +404,10 @@ void MainWindow::OnSave() {
     SaveMatch();
 }
 
+// The dialogs below are modal: open each between player_->Hold() and
+// player_->Release(), as Ask() does, so that no event, pause, flight or turn
+// step goes on behind them.
+
 void MainWindow::OnOptions() {
     // The options dialog is wired in here when it exists.
 }
