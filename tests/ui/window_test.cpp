@@ -1,9 +1,11 @@
 // The card table on the offscreen platform: painting, the stock's stages, a
 // flight, whole games through the buttons, stopping, and the questions of
 // closing and saving.
+#include <unistd.h>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <algorithm>
 
 #include "assets.h"
@@ -63,6 +65,7 @@ class WindowTest : public QObject {
     void closeAsks();
     void saveButtonWritesTheRecordOrSaysWhyNot();
     void startWithAFailedSaveStartsNothing();
+    void unreadableSettingsAreNamedAtStartUp();
 };
 
 // --- Painting ---
@@ -553,6 +556,27 @@ void WindowTest::startWithAFailedSaveStartsNothing() {
     QVERIFY(!table.engine().GameRunning());
     QVERIFY(table.Visible("cmdSTART"));
     QCOMPARE(table.sound.played.size(), playedBefore);  // no START
+}
+
+void WindowTest::unreadableSettingsAreNamedAtStartUp() {
+    if (::geteuid() == 0) {
+        QSKIP("root reads any file");
+    }
+    TempDir dir;
+    dir.Write("Option.txt", "0,0,7,0,0\r\n");
+    std::filesystem::permissions(dir.path() / "Option.txt", std::filesystem::perms::none);
+    WindowSetup setup;
+    setup.random = std::make_unique<SeededRandom>(1);
+    setup.dataDir = dir.path();
+    MainWindow window(std::move(setup));
+    window.show();
+    QCOMPARE(window.engine().settings(), Settings{});
+    BoxSeen seen;
+    AnswerNextBox(QMessageBox::Ok, &seen);
+    window.ReportStartupProblems();
+    QVERIFY(seen.shown);
+    QVERIFY2(seen.text.contains("Option.txt"), qPrintable(seen.text));
+    QCOMPARE(seen.icon, QMessageBox::Warning);
 }
 
 }  // namespace nuboteru::testing
