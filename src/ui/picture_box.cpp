@@ -33,7 +33,8 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& place,
     setObjectName(name);
     setGeometry(place);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const qreal ratio = parent != nullptr ? parent->devicePixelRatioF() : 1.0;
+    // The cards come at 1x and 2x: a box's image takes the one they are painted at.
+    const qreal ratio = parent != nullptr && parent->devicePixelRatioF() > 1.0 ? 2.0 : 1.0;
     if (!backPicture.isEmpty()) {
         backPicture_ = assets::loadImage(backPicture, ratio);
     }
