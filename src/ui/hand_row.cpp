@@ -71,11 +71,18 @@ void HandRow::PaintWithGap(const std::vector<Card>& pictures) {
 }
 
 void HandRow::SetName(const QString& text) {
+    if (name_->text() == text) {
+        return;
+    }
     name_->setText(text);
     name_->adjustSize();
 }
 
+// Each turn step hides every message again; what does not change costs nothing.
 void HandRow::SetMessage(bool shown, const QString& text) {
+    if (message_->isVisibleTo(box_) == shown && message_->text() == text) {
+        return;
+    }
     message_->setText(text);
     const int width = message_->sizeHint().width();
     message_->setGeometry(
@@ -84,6 +91,9 @@ void HandRow::SetMessage(bool shown, const QString& text) {
 }
 
 void HandRow::SetCall(bool shown, const QString& text) {
+    if (call_->isVisibleTo(box_) == shown && call_->text() == text) {
+        return;
+    }
     call_->setText(text);
     call_->setVisible(shown);
 }

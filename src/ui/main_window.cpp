@@ -227,9 +227,15 @@ void MainWindow::Show(const TableEvent& event) {
             } else if constexpr (std::is_same_v<E, ShowDeclaredCard>) {
                 eight_[1]->ShowPicture(art_.Picture(e.card));
                 eight_[1]->raise();
+                declaredInFront_ = true;
             } else if constexpr (std::is_same_v<E, CoverDeclaredCard>) {
-                eight_[0]->raise();
+                if (std::exchange(declaredInFront_, false)) {
+                    eight_[0]->raise();
+                }
             } else if constexpr (std::is_same_v<E, Banner>) {
+                if (!e.shown && !banner_->isVisibleTo(this)) {
+                    return;  // every turn step hides it again
+                }
                 bannerText_->setText(FromUtf8(e.text));
                 banner_->setVisible(e.shown);
                 if (e.shown) {
@@ -276,12 +282,14 @@ void MainWindow::Show(const TableEvent& event) {
                 }
             } else if constexpr (std::is_same_v<E, Offer>) {
                 PictureBox* row = rows_[0]->box();
-                row->SetTakesClicks(e.open);
                 rows_[0]->pass()->setVisible(e.open && e.pass);
-                if (e.open) {
-                    row->setCursor(Qt::UpArrowCursor);
-                } else {
-                    row->unsetCursor();
+                if (row->takesClicks() != e.open) {
+                    row->SetTakesClicks(e.open);
+                    if (e.open) {
+                        row->setCursor(Qt::UpArrowCursor);
+                    } else {
+                        row->unsetCursor();
+                    }
                 }
             } else if constexpr (std::is_same_v<E, ContinuationPanel>) {
                 panel_[0]->setVisible(e.shown);

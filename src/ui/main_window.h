@@ -127,6 +127,7 @@ class MainWindow : public QWidget, private TableView {
     QCheckBox* keepLeader_ = nullptr;
     QPushButton* go_ = nullptr;
     Card fieldShown_ = 0;
+    bool declaredInFront_ = false;  // picEIGHT(1) above picEIGHT(0)
     std::unique_ptr<Flight> flight_;
     std::unique_ptr<EventPlayer> player_;
 };
