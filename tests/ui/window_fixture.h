@@ -111,10 +111,14 @@ inline void AnswerNextBox(QMessageBox::StandardButton answer, BoxSeen* seen,
         if (seen != nullptr) {
             *seen = {true, box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
         }
+        QAbstractButton* button = box->button(answer);
+        if (button == nullptr) {
+            qFatal("the box \"%s\" has no such button", qPrintable(box->text()));
+        }
         if (then) {
             then();
         }
-        box->button(answer)->click();
+        button->click();
     });
 }
 

@@ -521,7 +521,9 @@ void WindowTest::saveButtonWritesTheRecordOrSaysWhyNot() {
         auto* save = table.Find<QPushButton>("cmdDATASAVE");
         QVERIFY(save->isEnabled());
         BoxSeen failure;
-        AnswerNextBox(QMessageBox::Ok, &failure);
+        if (fails) {
+            AnswerNextBox(QMessageBox::Ok, &failure);
+        }
         table.Click("cmdDATASAVE");
         QCOMPARE(failure.shown, fails);
         if (fails) {
@@ -530,8 +532,6 @@ void WindowTest::saveButtonWritesTheRecordOrSaysWhyNot() {
             QVERIFY(save->isEnabled());
             QCOMPARE(table.Find<QGroupBox>("fraSCORE")->title(), QString());
         } else {
-            // Close the armed answer: no box came.
-            QTest::qWait(20);
             QVERIFY(!save->isEnabled());
             QCOMPARE(table.Find<QGroupBox>("fraSCORE")->title(), QStringLiteral("対戦記録"));
             QVERIFY(std::filesystem::exists(table.dir.path() / "対戦記録.tos"));
