@@ -9,7 +9,8 @@ SUDO       := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES := \
 	cmake ninja-build g++ pkg-config python3 \
 	libgtest-dev libgmock-dev libbenchmark-dev \
-	qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core fp-utils
+	qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core fp-utils \
+	fonts-ipafont-gothic xvfb xauth xdotool imagemagick
 
 # Extra packages only the fuzzers need.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
@@ -47,13 +48,10 @@ build: deps $(BUILD)/release/build.ninja
 build-asan: deps $(BUILD)/asan/build.ninja
 	cmake --build $(BUILD)/asan -j $(JOBS)
 
+# The game keeps its settings and records in its current directory and opens
+# its help from there: the build folder holds tosvika.chm.
 run: build
-	@if [ -x $(BUILD)/release/nuboteru ]; then \
-	  $(BUILD)/release/nuboteru; \
-	else \
-	  echo "The window is not built yet; playing one match in the headless simulator."; \
-	  $(BUILD)/release/nuboteru-sim --matches 1; \
-	fi
+	cd $(BUILD)/release && ./nuboteru
 
 test: test-release test-asan
 

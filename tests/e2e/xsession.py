@@ -3,8 +3,9 @@
 Shared by the end-to-end test and the window benchmark: starts Xvfb on a
 display of its own (24-bit, as the mask painting needs), starts a program in
 it, clicks with xdotool and reads pixels of the screen with ImageMagick.
-Under Xvfb without a window manager the window sits at (0, 0) with exactly
-its client size, so window coordinates are screen coordinates.
+Under Xvfb without a window manager a window has no frame, so its client
+area is what the screen shows; clicks and pixels are given in the client
+area's coordinates, from where the window was found.
 """
 import os
 import subprocess
@@ -29,6 +30,7 @@ class XSession:
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.program = None
+        self.origin = (0, 0)  # the window's client area on the screen
 
     def start(self, argv, cwd, extra_env=None):
         env = dict(self.env, **(extra_env or {}))
@@ -43,7 +45,13 @@ class XSession:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
                                    env=self.env, capture_output=True, text=True)
             if found.returncode == 0 and found.stdout.split():
-                return found.stdout.split()[0]
+                window = found.stdout.split()[0]
+                geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                                          env=self.env, capture_output=True, text=True,
+                                          check=True).stdout
+                fields = dict(line.split("=", 1) for line in geometry.split())
+                self.origin = (int(fields["X"]), int(fields["Y"]))
+                return window
             if self.program is not None and self.program.poll() is not None:
                 raise RuntimeError(f"the program ended with status {self.program.returncode}: "
                                    f"{self.program.stdout.read().decode(errors='replace')}")
@@ -51,17 +59,19 @@ class XSession:
         raise TimeoutError(f"no window named {name} within {timeout} s")
 
     def click(self, x, y):
+        x, y = x + self.origin[0], y + self.origin[1]
         subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
                        env=self.env, check=True)
 
     def screenshot(self, path=None):
-        """The whole screen as a dict-like pixel reader; also saved as PNG at path."""
+        """The screen as a pixel reader in window coordinates; the whole screen
+        is also saved as PNG at path."""
         with tempfile.TemporaryDirectory() as work:
             ppm = os.path.join(work, "screen.ppm")
-            subprocess.run(["import", "-window", "root", ppm], env=self.env, check=True)
+            subprocess.run(["import", "-window", "root", "-depth", "8", ppm], env=self.env, check=True)
             if path:
                 subprocess.run(["convert", ppm, path], check=True)
-            return Screen(ppm)
+            return Screen(ppm, self.origin)
 
     def close(self):
         if self.program is not None and self.program.poll() is None:
@@ -72,9 +82,11 @@ class XSession:
 
 
 class Screen:
-    """Pixels of a binary PPM (P6, 8 bits) as (r, g, b) tuples."""
+    """Pixels of a binary PPM (P6, 8 bits) as (r, g, b) tuples, read at
+    coordinates relative to origin."""
 
-    def __init__(self, ppm_path):
+    def __init__(self, ppm_path, origin=(0, 0)):
+        self.origin = origin
         with open(ppm_path, "rb") as f:
             data = f.read()
         fields = []
@@ -96,6 +108,6 @@ class Screen:
         self.pixels = data[pos + 1:]
 
     def __getitem__(self, xy):
-        x, y = xy
+        x, y = xy[0] + self.origin[0], xy[1] + self.origin[1]
         i = 3 * (y * self.width + x)
         return tuple(self.pixels[i:i + 3])

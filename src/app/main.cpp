@@ -1,0 +1,108 @@
+// nuboteru: the card table.
+#include <QApplication>
+#include <QTimer>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/random.h"
+#include "ui/main_window.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: nuboteru [--seed N]\n"
+    "\n"
+    "  --seed N   deal from the generator seeded with N instead of the clock, so\n"
+    "             that the same seed and the same moves replay the same match\n"
+    "  --help     show this text\n"
+    "\n"
+    "The game reads and writes Option.txt, Gamer.txt and its records (*.tos) in\n"
+    "the current directory and opens the help tosvika.chm from there.\n"
+    "\n"
+    "For tests and benchmarks only:\n"
+    "  NUBOTERU_TIME_SCALE=F   pauses, flights and the turn pace take F times\n"
+    "                          their time (0.01 plays a hundred times as fast)\n";
+
+bool HasDisplay() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+[[noreturn]] void NoDisplay() {
+    std::fprintf(stderr,
+                 "nuboteru: no display can be opened; the game needs a graphical desktop\n");
+    std::_Exit(1);
+}
+
+// While the application object is made, Qt's complaints about a display it
+// cannot open are held back; the fatal one becomes our one line.
+QtMessageHandler gPreviousHandler = nullptr;
+void StartupHandler(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type == QtFatalMsg) {
+        NoDisplay();
+    }
+    // Anything else said then ("could not connect to display", "could not
+    // load the platform plugin") only leads up to the fatal one.
+}
+
+bool ParseSeed(std::string_view text, std::uint64_t& seed) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        return false;
+    }
+    seed = static_cast<std::uint64_t>(value);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<std::uint64_t> seed;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--seed" && i + 1 < argc) {
+            std::uint64_t value = 0;
+            if (!ParseSeed(argv[++i], value)) {
+                std::fprintf(stderr, "nuboteru: --seed needs an integer, not \"%s\"\n", argv[i]);
+                return 2;
+            }
+            seed = value;
+            continue;
+        }
+        std::fprintf(stderr, "nuboteru: unknown option %s\n%s", argv[i], kUsage);
+        return 2;
+    }
+    if (!HasDisplay()) {
+        NoDisplay();
+    }
+
+    gPreviousHandler = qInstallMessageHandler(StartupHandler);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(gPreviousHandler);
+
+    using namespace nuboteru;
+    PrepareGameLook();
+    WindowSetup setup;
+    setup.random = std::make_unique<SeededRandom>(seed.value_or(ClockSeed()));
+    bool scaleOk = false;
+    const double scale = qEnvironmentVariable("NUBOTERU_TIME_SCALE").toDouble(&scaleOk);
+    if (scaleOk && scale >= 0) {
+        setup.timeScale = scale;
+    }
+    MainWindow window(std::move(setup));
+    window.show();
+    QTimer::singleShot(0, &window, [&window] { window.ReportStartupProblems(); });
+    return app.exec();
+}

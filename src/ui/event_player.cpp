@@ -1,0 +1,175 @@
+#include "ui/event_player.h"
+
+#include <cmath>
+#include <type_traits>
+
+#include "ui/layout.h"
+
+namespace nuboteru {
+
+namespace {
+
+constexpr int kTurnPace = 1000;  // ms from a dry queue to the next turn step
+
+}  // namespace
+
+EventPlayer::EventPlayer(Engine& engine, TableView& view, Flight& flight, QWidget* dialogParent)
+    : QObject(nullptr),
+      engine_(engine),
+      view_(view),
+      flight_(flight),
+      dialogParent_(dialogParent),
+      ask_([](QWidget*, const DeclarationDialog& dialog) { return PresetAnswer(dialog); }) {
+    pause_.setSingleShot(true);
+    turn_.setSingleShot(true);
+    connect(&pause_, &QTimer::timeout, this, [this] {
+        waiting_ = false;
+        Play();
+    });
+    connect(&turn_, &QTimer::timeout, this, &EventPlayer::TurnStep);
+}
+
+int EventPlayer::Scaled(int milliseconds) const {
+    return static_cast<int>(std::lround(milliseconds * scale_));
+}
+
+void EventPlayer::SetTimeScale(double scale) {
+    scale_ = scale;
+    flight_.SetTimeScale(scale);
+}
+
+bool EventPlayer::Idle() const {
+    return queue_.empty() && !waiting_ && !playing_ && !stopRequested_;
+}
+
+void EventPlayer::Command(const std::function<void()>& command, bool gameStarts) {
+    command();
+    if (gameStarts && engine_.GameRunning()) {
+        stepAtOnce_ = true;
+    }
+    Enqueue(engine_.TakeEvents());
+}
+
+void EventPlayer::Enqueue(std::vector<TableEvent> events) {
+    for (TableEvent& event : events) {
+        queue_.push_back(std::move(event));
+    }
+    Play();
+}
+
+void EventPlayer::RequestStop() {
+    stopRequested_ = true;
+    Play();
+}
+
+void EventPlayer::Hold() {
+    if (held_++ == 0) {
+        flight_.Hold();
+        if (pause_.isActive()) {
+            pauseLeft_ = pause_.remainingTime();
+            pause_.stop();
+        }
+        turn_.stop();
+    }
+}
+
+void EventPlayer::Release() {
+    if (held_ == 0 || --held_ > 0) {
+        return;
+    }
+    flight_.Release();
+    if (pauseLeft_ >= 0) {
+        pause_.start(pauseLeft_);
+        pauseLeft_ = -1;
+    }
+    Play();
+}
+
+void EventPlayer::Play() {
+    if (playing_ || held_ > 0) {
+        return;
+    }
+    playing_ = true;
+    while (!queue_.empty() && !waiting_ && held_ == 0) {
+        TableEvent event = std::move(queue_.front());
+        queue_.pop_front();
+        PlayOne(event);
+    }
+    playing_ = false;
+    if (queue_.empty() && !waiting_ && held_ == 0) {
+        QueueRanDry();
+    }
+}
+
+void EventPlayer::PlayOne(TableEvent& event) {
+    std::visit(
+        [&](auto& e) {
+            using E = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<E, PlaySound>) {
+                sink_->Play(e.sound);
+            } else if constexpr (std::is_same_v<E, Pause>) {
+                waiting_ = true;
+                pause_.start(Scaled(e.milliseconds));
+            } else if constexpr (std::is_same_v<E, FlyFromStock>) {
+                StartFlight(layout::kStockCorner, layout::FlightCardCorner(e.player, e.position),
+                            e.picture);
+            } else if constexpr (std::is_same_v<E, FlyToField>) {
+                view_.Show(event);  // the row with a gap where the card stood
+                StartFlight(layout::FlightCardCorner(e.player, e.position), layout::kFieldCorner,
+                            e.picture);
+            } else if constexpr (std::is_same_v<E, DeclarationDialog>) {
+                Ask(e);
+            } else {
+                view_.Show(event);
+            }
+        },
+        event);
+}
+
+void EventPlayer::StartFlight(QPoint from, QPoint to, int picture) {
+    waiting_ = true;
+    flight_.Start(from, to, engine_.settings().moveSteps, picture, [this] {
+        waiting_ = false;
+        Play();
+    });
+}
+
+void EventPlayer::Ask(const DeclarationDialog& dialog) {
+    ++held_;
+    const DeclarationAnswer answer = ask_(dialogParent_, dialog);
+    --held_;
+    engine_.Declare(answer.suit, answer.number, answer.target);
+    if (engine_.DeclarationPending()) {
+        // An answer the rules refuse would leave the game waiting for ever:
+        // the advice stands in for it.
+        const DeclarationAnswer preset = PresetAnswer(dialog);
+        engine_.Declare(preset.suit, preset.number, preset.target);
+    }
+    for (TableEvent& event : engine_.TakeEvents()) {
+        queue_.push_back(std::move(event));
+    }
+}
+
+void EventPlayer::QueueRanDry() {
+    if (stopRequested_) {
+        stopRequested_ = false;
+        engine_.Stop();
+        Enqueue(engine_.TakeEvents());
+        return;
+    }
+    if (engine_.GameRunning() && !engine_.DeclarationPending()) {
+        turn_.start(stepAtOnce_ ? 0 : Scaled(kTurnPace));
+    }
+    stepAtOnce_ = false;
+    emit Drained();
+}
+
+void EventPlayer::TurnStep() {
+    if (!Idle() || held_ > 0) {
+        return;  // the queue's end or the hold's release sets the pace again
+    }
+    engine_.TurnStep();
+    Enqueue(engine_.TakeEvents());
+}
+
+}  // namespace nuboteru

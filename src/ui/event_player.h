@@ -1,0 +1,94 @@
+// Plays the engine's table events on the window, in order, with timers, and
+// keeps the pace of a running game.
+//
+// Most events show at once. A pause is a single-shot timer, a flight takes
+// its time from the clock, a sound is started and forgotten, and the
+// declaration dialog is asked modally before the engine goes on. When the
+// queue runs dry while a game runs, the next turn step comes one second
+// later (at once for the first step of a game, whose deal already paused).
+// Nothing blocks: no nested event loop but a modal dialog's, no sleeping.
+// While a modal dialog is open the player holds: no event, pause, flight or
+// turn step goes on until it closes.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/engine.h"
+#include "ui/declaration_answer.h"
+#include "ui/flight.h"
+#include "ui/sound_sink.h"
+
+namespace nuboteru {
+
+// What shows the events that take no time.
+class TableView {
+  public:
+    virtual ~TableView() = default;
+    virtual void Show(const TableEvent& event) = 0;
+};
+
+class EventPlayer : public QObject {
+    Q_OBJECT
+
+  public:
+    EventPlayer(Engine& engine, TableView& view, Flight& flight, QWidget* dialogParent);
+
+    // Runs an engine command now and plays what it emits. `gameStarts`: the
+    // command deals a game, whose first turn step follows the deal at once.
+    void Command(const std::function<void()>& command, bool gameStarts = false);
+
+    // Nothing queued, nothing in progress: the moment the human's moves and
+    // the start of a game may act.
+    bool Idle() const;
+
+    // 中断 after its confirmation: takes effect at once when idle, else once
+    // the step in progress has been played to its end.
+    void RequestStop();
+
+    // A modal dialog of the window opens / has closed.
+    void Hold();
+    void Release();
+
+    void SetTimeScale(double scale);
+    double timeScale() const { return scale_; }
+    void SetSoundSink(SoundSink* sink) { sink_ = sink != nullptr ? sink : &silent_; }
+    void SetAsker(AskDeclaration ask) { ask_ = std::move(ask); }
+
+  signals:
+    // The queue has run dry (after the pace of the game has been set).
+    void Drained();
+
+  private:
+    void Enqueue(std::vector<TableEvent> events);
+    void Play();
+    void PlayOne(TableEvent& event);
+    void StartFlight(QPoint from, QPoint to, int picture);
+    void Ask(const DeclarationDialog& dialog);
+    void QueueRanDry();
+    void TurnStep();
+    int Scaled(int milliseconds) const;
+
+    Engine& engine_;
+    TableView& view_;
+    Flight& flight_;
+    QWidget* dialogParent_;
+    SilentSink silent_;
+    SoundSink* sink_ = &silent_;
+    nuboteru::AskDeclaration ask_;
+    std::deque<TableEvent> queue_;
+    QTimer pause_;
+    QTimer turn_;
+    int pauseLeft_ = -1;    // a pause interrupted by a hold, in ms
+    bool waiting_ = false;  // a pause or a flight runs
+    bool playing_ = false;
+    int held_ = 0;
+    bool stopRequested_ = false;
+    bool stepAtOnce_ = false;
+    double scale_ = 1.0;
+};
+
+}  // namespace nuboteru

@@ -1,0 +1,469 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyleFactory>
+#include <type_traits>
+
+#include "assets.h"
+#include "store/records.h"
+#include "store/settings_files.h"
+#include "ui/controls.h"
+#include "ui/game_font.h"
+
+namespace nuboteru {
+
+namespace {
+
+const QString kTitle = QStringLiteral("新ヌボテル");
+const QString kSaveQuestion = QStringLiteral("現在のゲーム情報を保存しますか。");
+// Our own credits over the card back: the game, its licence, its year.
+const QString kCredits[] = {QStringLiteral("新ヌボテル"), QStringLiteral("GPL-3.0"),
+                            QStringLiteral("2026")};
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A place among a bordered panel's children, given in its inner area.
+QRect Inside(const QRect& place, layout::Border border) {
+    const int edge = layout::BorderWidth(border);
+    return place.translated(edge, edge);
+}
+
+}  // namespace
+
+void PrepareGameLook() {
+    InstallGameFace();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(GameFont(layout::kSmallFont));
+}
+
+MainWindow::MainWindow(WindowSetup setup)
+    : random_(std::move(setup.random)),
+      dataDir_(std::move(setup.dataDir)),
+      engine_(*random_),
+      art_(devicePixelRatioF()) {
+    using namespace layout;
+    setObjectName(QStringLiteral("frmMAIN"));
+    setWindowTitle(kTitle);
+    setWindowIcon(assets::appIcon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClient);
+    SetBack(this, kWindowBack);
+    setFont(GameFont(kSmallFont));
+
+    // Made from the back to the front, so that later ones lie over earlier.
+    MakeLabel(this, QStringLiteral("Label3"), kFieldHeadingPlace, QStringLiteral("場のカード"),
+              {.back = kFieldHeadingBack, .text = qRgb(0xFF, 0xFF, 0xFF)});
+    BuildMenus();  // picMENU(1) lies at the back; picMENU(0) is raised below
+    score_ = std::make_unique<ScoreTable>(this);
+    stock_ = std::make_unique<StockArea>(this);
+    BuildRightColumn();
+    for (Player p : {1, 2, 3, 4}) {
+        rows_[p - 1] = std::make_unique<HandRow>(this, p, art_);
+    }
+    marker_ = new PictureBox(this, QStringLiteral("picSPACE0"), QRect(kMarkerHome, kMarkerSize),
+                             Border::kSunken, kMarkerBack, assets::turnMarkerPath());
+    banner_ =
+        MakePanel(this, QStringLiteral("picCHANGE"), kBannerPlace, qRgb(0xF0, 0xF0, 0xF0), true);
+    bannerText_ =
+        MakeLabel(banner_, QStringLiteral("lblCHANGE"), Inside(kBannerTextPlace, Border::kSingle),
+                  {}, {.back = kBannerBack, .border = false});
+    banner_->hide();
+    autoplay_ = MakeCheck(this, QStringLiteral("chkAUTOPLAY"), kAutoplayPlace,
+                          QStringLiteral("ｵｰﾄﾌﾟﾚｲ"), kWindowBack);
+    help_ = MakeButton(this, QStringLiteral("cmdHELP"), kHelpPlace, QStringLiteral("?"), kHelpBack,
+                       QStringLiteral("ヘルプを表示"));
+    flight_ = std::make_unique<Flight>(this, art_);
+    BuildPanel();
+    menus_[0]->raise();
+
+    TableView& view = *this;
+    player_ = std::make_unique<EventPlayer>(engine_, view, *flight_, this);
+    player_->SetTimeScale(setup.timeScale);
+
+    connect(start_, &QPushButton::clicked, this, &MainWindow::OnStart);
+    connect(end_, &QPushButton::clicked, this, &QWidget::close);
+    connect(cont_, &QPushButton::clicked, this, &MainWindow::OnCont);
+    connect(stop_, &QPushButton::clicked, this, &MainWindow::OnStop);
+    connect(go_, &QPushButton::clicked, this, &MainWindow::OnGo);
+    connect(rows_[0]->pass(), &QPushButton::clicked, this, &MainWindow::OnPass);
+    connect(rows_[0]->box(), &PictureBox::Pressed, this, &MainWindow::OnRowPressed);
+    connect(autoplay_, &QCheckBox::toggled, this, &MainWindow::OnAutoplay);
+    connect(sameCard_, &QCheckBox::toggled, this, &MainWindow::OnSameCard);
+    connect(redo_, &QCheckBox::toggled, this, [this](bool on) { engine_.SetRedo(on); });
+    connect(keepLeader_, &QCheckBox::toggled, this, [this](bool on) { engine_.SetKeepLeader(on); });
+    connect(score_->save(), &QPushButton::clicked, this, &MainWindow::OnSave);
+    connect(score_->option(), &QPushButton::clicked, this, &MainWindow::OnOptions);
+    connect(score_->load(), &QPushButton::clicked, this, &MainWindow::OnLoadRecord);
+    connect(help_, &QPushButton::clicked, this, &MainWindow::OnHelp);
+    for (PictureBox* eight : eight_) {
+        connect(eight, &PictureBox::Pressed, this, &MainWindow::OnAbout);
+    }
+
+    // Settings and names as the last session left them.
+    LoadedSettings loaded = LoadSettings(NamesSource::kHistory, session_.namesLine, dataDir_);
+    startupProblem_ = loaded.error;
+    engine_.ApplySettings(loaded.settings);
+    player_->Command([&] { engine_.ShowPlayerNames(loaded.names); });
+
+    // Centred on the screen when first shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildRightColumn() {
+    using namespace layout;
+    eight_[1] =
+        new PictureBox(this, QStringLiteral("picEIGHT1"), kEightPlace, Border::kNone, kWindowBack);
+    eight_[0] =
+        new PictureBox(this, QStringLiteral("picEIGHT0"), kEightPlace, Border::kNone, kWindowBack);
+    eight_[0]->ShowPicture(art_.Picture(kCardBack));
+    for (int i = 0; i < 3; ++i) {
+        for (bool shadow : {true, false}) {
+            const QPoint at = kCreditPlaces[i] + (shadow ? kCreditShadow : QPoint());
+            QLabel* credit = MakeLabel(eight_[0],
+                                       shadow ? QStringLiteral("lblCREDITSHADOW%1").arg(i)
+                                              : QStringLiteral("lblCREDIT%1").arg(i),
+                                       QRect(at, QSize(1, 1)), kCredits[i],
+                                       {.text = shadow ? qRgb(0xFF, 0xFF, 0xFF) : kCreditText,
+                                        .border = false,
+                                        .transparent = true,
+                                        .align = Qt::AlignLeft});
+            credit->adjustSize();
+            // A click on a caption is a click on the card under it.
+            credit->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+    }
+    for (PictureBox* eight : eight_) {
+        eight->SetTakesClicks(true);
+    }
+    field_ =
+        new PictureBox(this, QStringLiteral("picBA"), kFieldPlace, Border::kSunken, kFieldBack);
+}
+
+void MainWindow::BuildMenus() {
+    using namespace layout;
+    for (int i : {1, 0}) {
+        menus_[i] =
+            MakePanel(this, QStringLiteral("picMENU%1").arg(i), kMenuPlace, kWindowBack, false);
+    }
+    start_ = MakeButton(menus_[0], QStringLiteral("cmdSTART"), kMenuLeftPlace,
+                        QStringLiteral("ｹﾞｰﾑ開始"), kStartBack);
+    end_ = MakeButton(menus_[0], QStringLiteral("cmdEND"), kMenuRightPlace, QStringLiteral("終了"),
+                      kEndBack);
+    cont_ = MakeButton(menus_[1], QStringLiteral("cmdCONT"), kMenuLeftPlace, QStringLiteral("継続"),
+                       kContBack);
+    stop_ = MakeButton(menus_[1], QStringLiteral("cmdSTOP"), kMenuRightPlace,
+                       QStringLiteral("中断"), kStopBack);
+    // Only the panel in front is seen.
+    menus_[1]->hide();
+}
+
+void MainWindow::BuildPanel() {
+    using namespace layout;
+    panel_[0] =
+        MakePanel(this, QStringLiteral("picCONT0"), kPanelShadowPlace, kPanelShadowBack, false);
+    panel_[1] = MakePanel(this, QStringLiteral("picCONT1"), kPanelPlace, kPanelBack, true);
+    QWidget* panel = panel_[1];
+    MakeLabel(
+        panel, QStringLiteral("lblBAR"), Inside(kPanelBarPlace, Border::kSingle),
+        QStringLiteral("継続方法"),
+        {.back = kPanelBarBack, .text = kPanelBarText, .border = false, .align = Qt::AlignLeft});
+    sameCard_ =
+        MakeCheck(panel, QStringLiteral("chkSAMECARD"), Inside(kSameCardPlace, Border::kSingle),
+                  QStringLiteral("今と同じ配列のｶｰﾄﾞを使う"), kPanelBack);
+    redo_ = MakeCheck(panel, QStringLiteral("chkREDO"), Inside(kRedoPlace, Border::kSingle),
+                      QStringLiteral("今の得点に重ね書きする"), kPanelBack);
+    keepLeader_ =
+        MakeCheck(panel, QStringLiteral("chkOYA"), Inside(kKeepLeaderPlace, Border::kSingle),
+                  QStringLiteral("親も変えない"), kPanelBack);
+    redo_->setEnabled(false);
+    keepLeader_->setEnabled(false);
+    go_ = MakeButton(panel, QStringLiteral("cmdGO"), Inside(kGoPlace, Border::kSingle),
+                     QStringLiteral("次のｹﾞｰﾑ"), kGoBack);
+    panel_[0]->hide();
+    panel_[1]->hide();
+}
+
+// --- What the events show ---
+
+void MainWindow::MarkTurn(Player p) {
+    if (p == 0) {
+        marker_->move(layout::kMarkerAway);
+        return;
+    }
+    // Just below the player's name label, over the row's left margin.
+    const QRect row = layout::RowPlace(p);
+    marker_->move(row.x(), row.y() + rows_[p - 1]->name()->height());
+}
+
+void MainWindow::Show(const TableEvent& event) {
+    std::visit(
+        [&](const auto& e) {
+            using E = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<E, Message>) {
+                rows_[e.player - 1]->SetMessage(e.shown, FromUtf8(e.text));
+            } else if constexpr (std::is_same_v<E, Call>) {
+                rows_[e.player - 1]->SetCall(e.shown, FromUtf8(e.text));
+            } else if constexpr (std::is_same_v<E, ScoreLabel>) {
+                rows_[e.player - 1]->SetScore(e.shown, FromUtf8(e.text));
+            } else if constexpr (std::is_same_v<E, PaintHand>) {
+                rows_[e.player - 1]->PaintHand(e.pictures);
+            } else if constexpr (std::is_same_v<E, FlyToField>) {
+                rows_[e.player - 1]->PaintWithGap(e.rowPictures);
+            } else if constexpr (std::is_same_v<E, FieldCard>) {
+                if (e.card != fieldShown_) {
+                    fieldShown_ = e.card;
+                    field_->ShowPicture(art_.Picture(e.card));
+                }
+            } else if constexpr (std::is_same_v<E, ShowDeclaredCard>) {
+                eight_[1]->ShowPicture(art_.Picture(e.card));
+                eight_[1]->raise();
+                declaredInFront_ = true;
+            } else if constexpr (std::is_same_v<E, CoverDeclaredCard>) {
+                if (std::exchange(declaredInFront_, false)) {
+                    eight_[0]->raise();
+                }
+            } else if constexpr (std::is_same_v<E, Banner>) {
+                if (!e.shown && !banner_->isVisibleTo(this)) {
+                    return;  // every turn step hides it again
+                }
+                bannerText_->setText(FromUtf8(e.text));
+                banner_->setVisible(e.shown);
+                if (e.shown) {
+                    banner_->raise();
+                }
+            } else if constexpr (std::is_same_v<E, StockPile>) {
+                stock_->Show(e.cardsLeft);
+            } else if constexpr (std::is_same_v<E, StockText>) {
+                stock_->SetText(FromUtf8(e.text));
+            } else if constexpr (std::is_same_v<E, ScoreCell>) {
+                score_->SetCell(e.index, FromUtf8(e.text));
+            } else if constexpr (std::is_same_v<E, GameHeading>) {
+                score_->SetGameRed(e.game, e.red);
+            } else if constexpr (std::is_same_v<E, NameHeading>) {
+                score_->SetHeading(e.player, FromUtf8(e.text), e.winner);
+            } else if constexpr (std::is_same_v<E, RowName>) {
+                rows_[e.player - 1]->SetName(FromUtf8(e.text));
+            } else if constexpr (std::is_same_v<E, TurnMarker>) {
+                MarkTurn(e.player);
+            } else if constexpr (std::is_same_v<E, MenuInFront>) {
+                menus_[e.index]->show();
+                menus_[e.index]->raise();
+                menus_[1 - e.index]->hide();
+            } else if constexpr (std::is_same_v<E, Enable>) {
+                switch (e.control) {
+                    case Control::kCont:
+                        cont_->setEnabled(e.enabled);
+                        break;
+                    case Control::kStop:
+                        stop_->setEnabled(e.enabled);
+                        break;
+                    case Control::kScoreFrame:
+                        score_->SetFrameEnabled(e.enabled);
+                        break;
+                    case Control::kDataSave:
+                        score_->SetSaveEnabled(e.enabled);
+                        break;
+                    case Control::kRedo:
+                        redo_->setEnabled(e.enabled);
+                        break;
+                    case Control::kKeepLeader:
+                        keepLeader_->setEnabled(e.enabled);
+                        break;
+                }
+            } else if constexpr (std::is_same_v<E, Offer>) {
+                PictureBox* row = rows_[0]->box();
+                rows_[0]->pass()->setVisible(e.open && e.pass);
+                if (row->takesClicks() != e.open) {
+                    row->SetTakesClicks(e.open);
+                    if (e.open) {
+                        row->setCursor(Qt::UpArrowCursor);
+                    } else {
+                        row->unsetCursor();
+                    }
+                }
+            } else if constexpr (std::is_same_v<E, ContinuationPanel>) {
+                panel_[0]->setVisible(e.shown);
+                panel_[1]->setVisible(e.shown);
+            } else if constexpr (std::is_same_v<E, SameCardTick>) {
+                const QSignalBlocker quiet(sameCard_);
+                sameCard_->setChecked(e.ticked);
+            } else if constexpr (std::is_same_v<E, FrameCaption>) {
+                score_->SetCaption(FromUtf8(e.text));
+            }
+            // Sounds, pauses, flights and the declaration belong to the player.
+        },
+        event);
+}
+
+// --- Questions ---
+
+QMessageBox::StandardButton MainWindow::Ask(const QString& text, const QString& title,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::Icon icon) {
+    QMessageBox box(icon, title, text, buttons, this);
+    // The buttons as a Japanese desktop names them.
+    const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
+        {QMessageBox::Yes, "はい(&Y)"},
+        {QMessageBox::No, "いいえ(&N)"},
+        {QMessageBox::Cancel, "キャンセル"},
+        {QMessageBox::Ok, "OK"}};
+    for (const auto& [which, caption] : captions) {
+        if (QAbstractButton* button = box.button(which)) {
+            button->setText(QString::fromUtf8(caption));
+        }
+    }
+    player_->Hold();
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    player_->Release();
+    return answer;
+}
+
+void MainWindow::ReportStartupProblems() {
+    if (!startupProblem_) {
+        return;
+    }
+    const FileError problem = *std::exchange(startupProblem_, std::nullopt);
+    Ask(QStringLiteral("%1 を読み込めませんでした。\n%2\n設定は既定の値で始めます。")
+            .arg(FromUtf8(problem.file), FromUtf8(problem.reason)),
+        kTitle, QMessageBox::Ok, QMessageBox::Warning);
+}
+
+bool MainWindow::SaveMatch() {
+    GameCells cells;
+    std::copy_n(engine_.cells().begin(), kGameCells, cells.begin());
+    const SavedRecord saved =
+        SaveRecord(session_.recordName, engine_.headings(), cells, LocalDateTimeNow(), dataDir_);
+    if (saved.error) {
+        Ask(QStringLiteral("ｹﾞｰﾑﾃﾞｰﾀを保存できませんでした。\n%1: %2")
+                .arg(FromUtf8(saved.error->file), FromUtf8(saved.error->reason)),
+            kTitle, QMessageBox::Ok, QMessageBox::Critical);
+        return false;
+    }
+    player_->Command([&] { engine_.RecordSaved(saved.name); });
+    return true;
+}
+
+// --- The user's actions ---
+
+void MainWindow::OnStart() {
+    // A start never runs inside a step still being played.
+    if (!player_->Idle() || engine_.GameRunning()) {
+        return;
+    }
+    if (!engine_.saved() &&
+        Ask(kSaveQuestion, QStringLiteral("新規ｹﾞｰﾑ"), QMessageBox::Yes | QMessageBox::No,
+            QMessageBox::Warning) == QMessageBox::Yes &&
+        !SaveMatch()) {
+        return;  // the failed save has been shown; nothing starts
+    }
+    player_->Command([this] { engine_.StartMatch(); }, true);
+}
+
+void MainWindow::OnCont() {
+    player_->Command([this] { engine_.Continue(); });
+}
+
+void MainWindow::OnStop() {
+    if (Ask(QStringLiteral("ｹﾞｰﾑを中断しますか。"), QStringLiteral("ｹﾞｰﾑ中断"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Information) == QMessageBox::Yes) {
+        player_->RequestStop();
+    }
+}
+
+void MainWindow::OnGo() {
+    if (!player_->Idle() || engine_.GameRunning()) {
+        return;
+    }
+    player_->Command([this] { engine_.NextGame(); }, true);
+}
+
+void MainWindow::OnPass() {
+    if (player_->Idle()) {
+        player_->Command([this] { engine_.Pass(); });
+    }
+}
+
+void MainWindow::OnRowPressed(QPointF at) {
+    // The row acts only while the offer is open and nothing is being played.
+    if (player_->Idle() && rows_[0]->box()->takesClicks()) {
+        player_->Command([&] { engine_.ClickRow(at.x()); });
+    }
+}
+
+void MainWindow::OnAutoplay(bool on) {
+    player_->Command([&] { engine_.SetAutoplay(on); });
+}
+
+void MainWindow::OnSameCard(bool ticked) {
+    player_->Command([&] { engine_.SetSameCard(ticked); });
+}
+
+void MainWindow::OnSave() {
+    SaveMatch();
+}
+
+// The dialogs below are modal: open each between player_->Hold() and
+// player_->Release(), as Ask() does, so that no event, pause, flight or turn
+// step goes on behind them.
+
+void MainWindow::OnOptions() {
+    // The options dialog is wired in here when it exists.
+}
+
+void MainWindow::OnLoadRecord() {
+    // The record dialog is wired in here when it exists.
+}
+
+void MainWindow::OnHelp() {
+    // The help launcher is wired in here when it exists.
+}
+
+void MainWindow::OnAbout() {
+    // The about box is wired in here when it exists.
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closeConfirmed_) {
+        event->accept();
+        return;
+    }
+    bool close = false;
+    if (!engine_.saved()) {
+        switch (Ask(kSaveQuestion, QStringLiteral("終了確認"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    QMessageBox::Warning)) {
+            case QMessageBox::Yes:
+                close = SaveMatch();  // a failed save keeps the window open
+                break;
+            case QMessageBox::No:
+                close = true;
+                break;
+            default:
+                break;
+        }
+    } else {
+        close =
+            Ask(QStringLiteral("終了しますか。"), QStringLiteral("終了確認"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::Information) == QMessageBox::Yes;
+    }
+    if (close) {
+        closeConfirmed_ = true;
+        // Nothing more is played: the program ends with the window.
+        player_->Hold();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace nuboteru

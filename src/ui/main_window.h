@@ -1,0 +1,135 @@
+// frmMAIN, the card table: builds the controls at their places, hands the
+// user's actions to the engine as commands, shows the table events the
+// event player plays, and asks the questions of starting, stopping, saving
+// and closing.
+//
+// Object names are those of the game's design. An indexed control carries
+// its index after the name: picSPACE0 (the turn marker) to picSPACE4,
+// lblNAME1 to lblNAME8 (1-4 the score table's headings, 5-8 the rows'
+// names), lblMESSAGE1-4, lblSCORE1-4, lblDOMIRO1-4, lblGAME1-5,
+// lblDISPSCORE0-23, picEIGHT0 and picEIGHT1, picMENU0 and picMENU1,
+// picCONT0 (the shadow) and picCONT1; the credit captions are lblCREDIT0-2
+// (their white shadows lblCREDITSHADOW0-2). There is no hidden cmdTHINK: the
+// turn step is a timer of the event player. Nor are there holders of the
+// pictures being painted (picMASK, picCARD, picDAIMASK, picDAICARD): the
+// pictures are images in memory.
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/engine.h"
+#include "store/session.h"
+#include "store/textfile.h"
+#include "ui/card_art.h"
+#include "ui/declaration_answer.h"
+#include "ui/event_player.h"
+#include "ui/flight.h"
+#include "ui/hand_row.h"
+#include "ui/score_table.h"
+#include "ui/sound_sink.h"
+#include "ui/stock_pile.h"
+
+namespace nuboteru {
+
+// The face, style and font of every window of the game; call once after the
+// application object exists and before any window is made.
+void PrepareGameLook();
+
+struct WindowSetup {
+    std::unique_ptr<RandomSource> random;  // the game's random values
+    std::filesystem::path dataDir = ".";   // settings, names and records
+    double timeScale = 1.0;                // < 1 plays faster (tests, benchmarks)
+};
+
+class MainWindow : public QWidget, private TableView {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(WindowSetup setup);
+    ~MainWindow() override;
+
+    // Tells of a settings or names file that could not be read at start-up;
+    // call once the window is shown.
+    void ReportStartupProblems();
+
+    void SetAsker(AskDeclaration ask) { player_->SetAsker(std::move(ask)); }
+    void SetSoundSink(SoundSink* sink) { player_->SetSoundSink(sink); }
+
+    Engine& engine() { return engine_; }
+    EventPlayer& player() { return *player_; }
+    SessionStrings& session() { return session_; }
+
+  public slots:
+    void OnStart();
+    void OnCont();
+    void OnStop();
+    void OnGo();
+    void OnPass();
+    void OnRowPressed(QPointF at);
+    void OnAutoplay(bool on);
+    void OnSameCard(bool ticked);
+    // 保存: writes the score table as a match record.
+    void OnSave();
+    void OnOptions();
+    void OnLoadRecord();
+    void OnHelp();
+    void OnAbout();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Show(const TableEvent& event) override;
+    void BuildRightColumn();
+    void BuildMenus();
+    void BuildPanel();
+    // A message box of the game, answered while the play holds.
+    QMessageBox::StandardButton Ask(const QString& text, const QString& title,
+                                    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon);
+    // Saves the match record; a failure is shown and returns false.
+    bool SaveMatch();
+    void MarkTurn(Player p);
+
+    std::unique_ptr<RandomSource> random_;
+    std::filesystem::path dataDir_;
+    Engine engine_;
+    SessionStrings session_;
+    CardArt art_;
+    std::optional<FileError> startupProblem_;
+    bool closeConfirmed_ = false;
+
+    std::array<std::unique_ptr<HandRow>, kPlayers> rows_;
+    std::unique_ptr<StockArea> stock_;
+    std::unique_ptr<ScoreTable> score_;
+    PictureBox* field_ = nullptr;         // picBA
+    std::array<PictureBox*, 2> eight_{};  // picEIGHT(0) decoration, (1) declared card
+    QWidget* banner_ = nullptr;           // picCHANGE
+    QLabel* bannerText_ = nullptr;        // lblCHANGE
+    QCheckBox* autoplay_ = nullptr;
+    QPushButton* help_ = nullptr;
+    PictureBox* marker_ = nullptr;  // picSPACE(0)
+    std::array<QWidget*, 2> menus_{};
+    QPushButton* start_ = nullptr;
+    QPushButton* end_ = nullptr;
+    QPushButton* cont_ = nullptr;
+    QPushButton* stop_ = nullptr;
+    std::array<QWidget*, 2> panel_{};  // picCONT(0) the shadow, (1) the panel
+    QCheckBox* sameCard_ = nullptr;
+    QCheckBox* redo_ = nullptr;
+    QCheckBox* keepLeader_ = nullptr;
+    QPushButton* go_ = nullptr;
+    Card fieldShown_ = 0;
+    bool declaredInFront_ = false;  // picEIGHT(1) above picEIGHT(0)
+    std::unique_ptr<Flight> flight_;
+    std::unique_ptr<EventPlayer> player_;
+};
+
+}  // namespace nuboteru

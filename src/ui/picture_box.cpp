@@ -1,0 +1,90 @@
+#include "ui/picture_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "assets.h"
+#include "ui/card_art.h"
+
+namespace nuboteru {
+
+namespace {
+
+// The classic sunken edge: a grey and a white line outside, a dark and a
+// light grey line inside.
+void DrawSunkenEdge(QPainter& painter, const QRect& r) {
+    auto frame = [&](const QRect& box, QColor topLeft, QColor bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(box.topLeft(), box.topRight());
+        painter.drawLine(box.topLeft(), box.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomRight());
+    };
+    frame(r, QColor(0x80, 0x80, 0x80), Qt::white);
+    frame(r.adjusted(1, 1, -1, -1), QColor(0x40, 0x40, 0x40), QColor(0xD4, 0xD0, 0xC8));
+}
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& place,
+                       layout::Border border, QRgb back, const QString& backPicture)
+    : QWidget(parent), border_(border), back_(back) {
+    setObjectName(name);
+    setGeometry(place);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The cards come at 1x and 2x: a box's image takes the one they are painted at.
+    const qreal ratio = parent != nullptr && parent->devicePixelRatioF() > 1.0 ? 2.0 : 1.0;
+    if (!backPicture.isEmpty()) {
+        backPicture_ = assets::loadImage(backPicture, ratio);
+    }
+    image_ = MakeImage(inner().size(), ratio, back_);
+    Clear();
+}
+
+QRect PictureBox::inner() const {
+    const int edge = layout::BorderWidth(border_);
+    return rect().adjusted(edge, edge, -edge, -edge);
+}
+
+void PictureBox::Clear() {
+    image_.fill(back_);
+    if (!backPicture_.isNull()) {
+        QPainter painter(&image_);
+        painter.drawImage(QPoint(0, 0), backPicture_);
+    }
+    update();
+}
+
+void PictureBox::ShowPicture(const QImage& picture) {
+    image_.fill(back_);
+    QPainter painter(&image_);
+    painter.drawImage(QPoint(0, 0), picture);
+    painter.end();
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    switch (border_) {
+        case layout::Border::kSunken:
+            DrawSunkenEdge(painter, rect());
+            break;
+        case layout::Border::kSingle:
+            painter.setPen(Qt::black);
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            break;
+        case layout::Border::kNone:
+            break;
+    }
+    painter.drawImage(inner().topLeft(), image_);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    if (takesClicks_) {
+        emit Pressed(event->position() - QPointF(inner().topLeft()));
+    }
+    QWidget::mousePressEvent(event);
+}
+
+}  // namespace nuboteru

@@ -1,0 +1,109 @@
+#include "ui/score_table.h"
+
+#include <QPainter>
+
+#include "ui/controls.h"
+#include "ui/game_font.h"
+
+namespace nuboteru {
+
+namespace {
+
+// A framed group as the game draws it: an etched line round the frame, its
+// caption standing on the top line, which it interrupts.
+class GameFrame final : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int lineY = metrics.height() / 2;
+        const QRect box = rect().adjusted(0, lineY, -2, -2);
+        painter.setPen(QColor(0x80, 0x80, 0x80));
+        painter.drawRect(box);
+        painter.setPen(Qt::white);
+        painter.drawRect(box.translated(1, 1));
+        if (!title().isEmpty()) {
+            const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+            painter.fillRect(caption, palette().color(QPalette::Window));
+            painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                           QPalette::WindowText));
+            painter.drawText(caption, Qt::AlignCenter, title());
+        }
+    }
+};
+
+}  // namespace
+
+ScoreTable::ScoreTable(QWidget* window) {
+    using namespace layout;
+    frame_ = new GameFrame(window);
+    frame_->setObjectName(QStringLiteral("fraSCORE"));
+    frame_->setGeometry(kScoreFramePlace);
+    frame_->setFont(GameFont(kSmallFont));
+    SetBack(frame_, kWindowBack);
+
+    option_ = MakeButton(frame_, QStringLiteral("cmdOPTION"), kOptionPlace, QStringLiteral("!"),
+                         kOptionBack, QStringLiteral("ｵﾌﾟｼｮﾝ"));
+    for (Player p = 1; p <= kPlayers; ++p) {
+        headings_[p - 1] = MakeLabel(frame_, QStringLiteral("lblNAME%1").arg(p), HeadingPlace(p),
+                                     {}, {.back = kNameBack});
+    }
+    for (int g = 1; g <= kGamesPerMatch; ++g) {
+        games_[g - 1] = MakeLabel(frame_, QStringLiteral("lblGAME%1").arg(g), GamePlace(g),
+                                  QString::number(g), {.back = kGameHeadingBack});
+    }
+    MakeLabel(frame_, QStringLiteral("Label6"), kTotalHeadingPlace, QStringLiteral("計"),
+              {.back = kGameHeadingBack});
+    for (int k = 0; k < kScoreCells; ++k) {
+        cells_[k] = MakeLabel(frame_, QStringLiteral("lblDISPSCORE%1").arg(k), CellPlace(k), {},
+                              {.back = k >= kTotalCell ? kTotalBack : kCellBack});
+    }
+    save_ = MakeButton(frame_, QStringLiteral("cmdDATASAVE"), kSavePlace, QStringLiteral("保存"),
+                       kSaveBack, QStringLiteral("ｹﾞｰﾑﾃﾞｰﾀを保存します"));
+    load_ = MakeButton(frame_, QStringLiteral("cmdLOAD"), kLoadPlace, QStringLiteral("読込"),
+                       kLoadBack, QStringLiteral("過去のﾃﾞｰﾀを呼び出します"));
+}
+
+void ScoreTable::SetCell(int index, const QString& text) {
+    cell(index)->setText(text);
+}
+
+void ScoreTable::SetHeading(Player p, const QString& text, bool winner) {
+    QLabel* label = heading(p);
+    label->setText(text);
+    if (winner) {
+        SetLabelColours(label, layout::kWinnerBack, qRgb(0xFF, 0xFF, 0xFF));
+    } else {
+        SetLabelColours(label, layout::kNameBack, qRgb(0, 0, 0));
+    }
+}
+
+void ScoreTable::SetGameRed(int game, bool red) {
+    QLabel* label = this->game(game);
+    SetLabelColours(label, layout::kGameHeadingBack, red ? layout::kRedText : qRgb(0, 0, 0));
+}
+
+void ScoreTable::SetCaption(const QString& text) {
+    frame_->setTitle(text);
+}
+
+void ScoreTable::SetFrameEnabled(bool enabled) {
+    frameEnabled_ = enabled;
+    UpdateButtons();
+}
+
+void ScoreTable::SetSaveEnabled(bool enabled) {
+    saveEnabled_ = enabled;
+    UpdateButtons();
+}
+
+void ScoreTable::UpdateButtons() {
+    option_->setEnabled(frameEnabled_);
+    load_->setEnabled(frameEnabled_);
+    save_->setEnabled(frameEnabled_ && saveEnabled_);
+}
+
+}  // namespace nuboteru

@@ -1,0 +1,32 @@
+// The stock pile, picDAI: the face-down stock in twelve stages from the full
+// stock after the deal to a single card, nothing once it is used up, and in
+// its corner "残り..枚".
+#pragma once
+
+#include <QLabel>
+
+#include "ui/picture_box.h"
+
+namespace nuboteru {
+
+class StockArea {
+  public:
+    explicit StockArea(QWidget* window);
+
+    // Stage 1 (thickest) to 12 (one card) for the cards left; 0 for none.
+    static int Stage(int cardsLeft);
+
+    // Clears the area to its background and paints the pile for cardsLeft:
+    // its mask with AND, then the pile with XOR.
+    void Show(int cardsLeft);
+    void SetText(const QString& text);
+
+    PictureBox* box() const { return box_; }
+    QLabel* remain() const { return remain_; }
+
+  private:
+    PictureBox* box_;
+    QLabel* remain_;
+};
+
+}  // namespace nuboteru

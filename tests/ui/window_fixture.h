@@ -1,0 +1,125 @@
+// A card table on the offscreen platform for the window's tests: a fresh
+// folder for its files, a sink that records the sounds, the clock scaled
+// down, helpers to find and click controls and to answer message boxes.
+#pragma once
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "support/temp_dir.h"
+#include "ui/main_window.h"
+
+namespace nuboteru::testing {
+
+class RecordingSink final : public SoundSink {
+  public:
+    void Play(Sound sound) override { played.push_back(sound); }
+    std::vector<Sound> played;
+};
+
+// Values that make a shuffle leave card i at position i, then zeros: the
+// human (who leads the first game) holds clubs A, 5, 9, K and diamonds 4
+// under the diamonds 8.
+// `swaps` exchanges the places of pairs of cards in that deal.
+inline std::vector<double> IdentityDealThenZeros(
+    const std::vector<std::pair<Card, Card>>& swaps = {}) {
+    std::vector<int> position(kCardCount + 1);
+    for (Card card = 1; card <= kCardCount; ++card) {
+        position[card] = card;
+    }
+    for (auto [a, b] : swaps) {
+        std::swap(position[a], position[b]);
+    }
+    std::vector<double> values;
+    for (Card card = 1; card <= kCardCount; ++card) {
+        values.push_back((position[card] - 0.5) / kCardCount);
+    }
+    values.insert(values.end(), 200000, 0.0);  // the turn loop re-rates the human's hand
+    return values;
+}
+
+struct TableFixture {
+    explicit TableFixture(std::unique_ptr<RandomSource> random, double timeScale = 0.01,
+                          const std::filesystem::path& subDir = {}) {
+        WindowSetup setup;
+        setup.random = std::move(random);
+        setup.dataDir = subDir.empty() ? dir.path() : dir.path() / subDir;
+        setup.timeScale = timeScale;
+        window = std::make_unique<MainWindow>(std::move(setup));
+        window->SetSoundSink(&sound);
+        window->show();
+    }
+    ~TableFixture() { window->SetSoundSink(nullptr); }
+
+    template <typename T = QWidget>
+    T* Find(const QString& name) const {
+        T* found = window->findChild<T*>(name);
+        if (found == nullptr) {
+            qFatal("no control named %s", qPrintable(name));
+        }
+        return found;
+    }
+    void Click(const QString& name) const {
+        QTest::mouseClick(Find<QWidget>(name), Qt::LeftButton);
+    }
+    // A press at x of the human's row (row coordinates: inside its border).
+    void PressRow(double x) const {
+        QTest::mousePress(Find<QWidget>("picSPACE1"), Qt::LeftButton, {},
+                          QPoint(static_cast<int>(x) + 2, 50));
+    }
+    Engine& engine() const { return window->engine(); }
+    bool Idle() const { return window->player().Idle(); }
+    bool OfferOpen() const { return Find<PictureBox>("picSPACE1")->takesClicks(); }
+    bool Visible(const QString& name) const { return Find<QWidget>(name)->isVisible(); }
+    QString Text(const QString& name) const { return Find<QLabel>(name)->text(); }
+
+    TempDir dir;
+    RecordingSink sound;
+    std::unique_ptr<MainWindow> window;
+};
+
+// What a message box said, and the answer it was given.
+struct BoxSeen {
+    bool shown = false;
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Answers the next modal message box with `answer` once it is open, then
+// (if given) arms `then` for the box after it.
+inline void AnswerNextBox(QMessageBox::StandardButton answer, BoxSeen* seen,
+                          std::function<void()> then = {}, int triesLeft = 200) {
+    QTimer::singleShot(triesLeft == 200 ? 0 : 10, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            if (triesLeft > 0) {
+                AnswerNextBox(answer, seen, then, triesLeft - 1);
+            }
+            return;
+        }
+        if (seen != nullptr) {
+            *seen = {true, box->text(), box->windowTitle(), box->icon(), box->standardButtons()};
+        }
+        QAbstractButton* button = box->button(answer);
+        if (button == nullptr) {
+            qFatal("the box \"%s\" has no such button", qPrintable(box->text()));
+        }
+        if (then) {
+            then();
+        }
+        button->click();
+    });
+}
+
+}  // namespace nuboteru::testing

@@ -1,0 +1,594 @@
+// The card table on the offscreen platform: painting, the stock's stages, a
+// flight, whole games through the buttons, stopping, and the questions of
+// closing and saving.
+#include <unistd.h>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+
+#include "assets.h"
+#include "store/records.h"
+#include "ui/card_art.h"
+#include "ui/flight.h"
+#include "ui/stock_pile.h"
+#include "window_fixture.h"
+
+namespace nuboteru::testing {
+
+namespace {
+
+constexpr int kWait = 60000;  // ms; a hung game fails instead of hanging
+
+// The x in the human's row that hits card `pos` of `count`.
+double CardX(int pos, int count) {
+    const int step = Engine::CardStep(count);
+    return layout::kCardLeft + (pos - 1) * step + (pos == count ? 30 : step / 2.0);
+}
+
+int FirstWhere(const Engine& engine, bool playable) {
+    const int count = engine.table().hand(1).count();
+    for (int pos = 1; pos <= count; ++pos) {
+        if (engine.cardEval().Playable(pos) == playable) {
+            return pos;
+        }
+    }
+    return 0;
+}
+
+bool Red(const QLabel* label, QPalette::ColorRole role) {
+    return label->palette().color(role) == QColor(0xFF, 0x00, 0x00);
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cardIsPaintedThroughTheMask_data();
+    void cardIsPaintedThroughTheMask();
+    void dealtRowKeepsTheFeltAtTheCardCorners();
+    void stockShrinksInTwelveStages_data();
+    void stockShrinksInTwelveStages();
+    void flightReachesItsTargetInMoveSteps();
+    void flightHeldByADialogWaits();
+    void autoplayPlaysAMatchToItsEnd();
+    void humanRowActsOnlyOnAPlayableCard();
+    void passButtonShowsOnlyWithoutAChain();
+    void passDrawsOneCard();
+    void humanDeclaresThroughTheAsker();
+    void stopWaitsForTheStepInProgress();
+    void stopAfterAGameClosesTheContinuationPanel();
+    void closeAsks_data();
+    void closeAsks();
+    void saveButtonWritesTheRecordOrSaysWhyNot();
+    void startWithAFailedSaveStartsNothing();
+    void unreadableSettingsAreNamedAtStartUp();
+};
+
+// --- Painting ---
+
+void WindowTest::cardIsPaintedThroughTheMask_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("2x") << 2.0;
+}
+
+void WindowTest::cardIsPaintedThroughTheMask() {
+    QFETCH(qreal, ratio);
+    CardArt art(ratio);
+    const QPoint at(3, 5);
+    QImage table = MakeImage(QSize(80, 104), ratio, qRgb(0x15, 0xC7, 0x20));
+    {
+        QPainter painter(&table);
+        painter.drawImage(QPoint(0, 0), assets::loadImage(assets::feltPath(), ratio));
+    }
+    const QImage before = table.copy();
+    PaintCard(table, at, art, 27);  // hearts A
+
+    const QImage& mask = art.Mask();
+    const QImage& card = art.Picture(27);
+    QCOMPARE(card.devicePixelRatio(), ratio);
+    QCOMPARE(card.size(), QSize(72, 96) * ratio);
+    const int dx = static_cast<int>(at.x() * ratio);
+    const int dy = static_cast<int>(at.y() * ratio);
+    int keptFelt = 0;
+    for (int y = 0; y < card.height(); ++y) {
+        for (int x = 0; x < card.width(); ++x) {
+            const QRgb want =
+                ((before.pixel(dx + x, dy + y) & mask.pixel(x, y)) ^ card.pixel(x, y)) | 0xFF000000;
+            QCOMPARE(table.pixel(dx + x, dy + y), want);
+            keptFelt += mask.pixel(x, y) == 0xFFFFFFFF ? 1 : 0;
+        }
+    }
+    // Three pixels at each corner, at the picture's own resolution.
+    QCOMPARE(keptFelt, 12 * static_cast<int>(ratio * ratio));
+    QCOMPARE(table.pixel(dx, dy), before.pixel(dx, dy));
+    QCOMPARE(table.pixel(dx + card.width() - 1, dy + card.height() - 1),
+             before.pixel(dx + card.width() - 1, dy + card.height() - 1));
+    QCOMPARE(table.pixel(dx + card.width() / 2, dy + card.height() / 2),
+             card.pixel(card.width() / 2, card.height() / 2));
+    // Nothing outside the card changed.
+    QCOMPARE(table.pixel(dx - 1, dy), before.pixel(dx - 1, dy));
+}
+
+void WindowTest::dealtRowKeepsTheFeltAtTheCardCorners() {
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityDealThenZeros()));
+    auto* row = table.Find<PictureBox>("picSPACE1");
+    const QImage felt = row->image().copy();
+    table.Click("cmdSTART");
+    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    const QImage& painted = row->image();
+    const qreal r = painted.devicePixelRatio();
+    const auto px = [&](const QImage& image, int x, int y) {
+        return image.pixel(static_cast<int>(x * r), static_cast<int>(y * r));
+    };
+    QCOMPARE(px(painted, 40, 10), px(felt, 40, 10));   // the first card's corner
+    QVERIFY(px(painted, 42, 12) != px(felt, 42, 12));  // its outline
+    QCOMPARE(px(painted, 39, 50), px(felt, 39, 50));   // the margin
+    QCOMPARE(px(painted, 40 + 64 + 71, 10 + 95), px(felt, 40 + 64 + 71, 10 + 95));
+    QCOMPARE(px(painted, 40 + 64 + 72, 50), px(felt, 40 + 64 + 72, 50));  // past the last card
+}
+
+void WindowTest::stockShrinksInTwelveStages_data() {
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("stage");
+    const std::pair<int, int> cases[] = {{32, 1}, {31, 2}, {29, 2}, {28, 3}, {26, 3},
+                                         {25, 4}, {8, 9},  {7, 10}, {5, 10}, {4, 11},
+                                         {3, 11}, {2, 12}, {1, 12}, {0, 0}};
+    for (auto [left, stage] : cases) {
+        QTest::addRow("%d left", left) << left << stage;
+    }
+}
+
+void WindowTest::stockShrinksInTwelveStages() {
+    QFETCH(int, left);
+    QFETCH(int, stage);
+    QCOMPARE(StockArea::Stage(left), stage);
+
+    QWidget window;
+    StockArea stock(&window);
+    const QImage empty = stock.box()->image().copy();
+    stock.Show(left);
+    const QImage first = stock.box()->image().copy();
+    stock.Show(left);  // the clear first: piles never pile up
+    QCOMPARE(stock.box()->image(), first);
+    QCOMPARE(first == empty, stage == 0);
+    // The top-left corner, where the label stands, keeps the background.
+    QCOMPARE(first.pixel(2, 2), empty.pixel(2, 2));
+}
+
+// --- Flights ---
+
+void WindowTest::flightReachesItsTargetInMoveSteps() {
+    QWidget window;
+    window.resize(layout::kClient);
+    CardArt art(1.0);
+    Flight flight(&window, art);
+    qint64 now = 0;
+    flight.SetClock([&] { return now; });
+    const QPoint from = layout::kStockCorner;
+    const QPoint to = layout::FlightCardCorner(1, 6);  // the human's sixth card
+    QCOMPARE(to, QPoint(120, 358));
+    constexpr int kSteps = 4100;
+
+    int landed = 0;
+    flight.Start(from, to, kSteps, kCardBack, [&] { ++landed; });
+    QVERIFY(flight.card()->isVisibleTo(&window));
+    QCOMPARE(flight.card()->pos(), from);
+    // Each frame shows the step due at that moment.
+    now = Flight::kStepNanoseconds * 1025;
+    flight.Tick();
+    QCOMPARE(flight.stepShown(), 1025);
+    const QPointF quarter = Flight::StepPlace(from, to, kSteps, 1025);
+    QCOMPARE(flight.card()->pos(), quarter.toPoint());
+    QCOMPARE(landed, 0);
+    now = Flight::kStepNanoseconds * kSteps;
+    flight.Tick();
+    QCOMPARE(flight.stepShown(), kSteps);
+    QCOMPARE(landed, 1);
+    QVERIFY(!flight.card()->isVisibleTo(&window));
+    QCOMPARE(flight.card()->pos(), to);  // the last step lands exactly on the target
+
+    // Equal steps of the straight line; the first already covers 1/steps.
+    QCOMPARE(Flight::StepPlace(from, to, 100, 1), QPointF(516 - 3.96, 136 + 2.22));
+    QCOMPARE(Flight::StepPlace(QPointF(0, 0), QPointF(1, 1), 3, 3), QPointF(1, 1));
+
+    // No steps: shown at the start, hidden at the next frame.
+    flight.Start(from, to, 0, kCardBack, [&] { ++landed; });
+    flight.Tick();
+    QCOMPARE(landed, 2);
+    QCOMPARE(flight.stepShown(), 0);
+}
+
+void WindowTest::flightHeldByADialogWaits() {
+    QWidget window;
+    CardArt art(1.0);
+    Flight flight(&window, art);
+    qint64 now = 0;
+    flight.SetClock([&] { return now; });
+    int landed = 0;
+    flight.Start(QPoint(0, 0), QPoint(100, 0), 100, 1, [&] { ++landed; });
+    now = Flight::kStepNanoseconds * 10;
+    flight.Tick();
+    QCOMPARE(flight.stepShown(), 10);
+    flight.Hold();
+    now += Flight::kStepNanoseconds * 1000;  // a long look at a dialog
+    flight.Tick();
+    QCOMPARE(flight.stepShown(), 10);
+    flight.Release();
+    now += Flight::kStepNanoseconds * 5;
+    flight.Tick();
+    QCOMPARE(flight.stepShown(), 15);
+    QCOMPARE(landed, 0);
+}
+
+// --- Whole games ---
+
+void WindowTest::autoplayPlaysAMatchToItsEnd() {
+    TableFixture table(std::make_unique<SeededRandom>(20261213));
+    table.Click("chkAUTOPLAY");
+    QVERIFY(table.Find<QCheckBox>("chkAUTOPLAY")->isChecked());
+    table.Click("cmdSTART");
+    QVERIFY(table.Visible("cmdSTOP"));
+    QVERIFY(!table.Visible("cmdSTART"));
+    for (int game = 1; game <= kGamesPerMatch; ++game) {
+        QTRY_VERIFY_WITH_TIMEOUT(!table.engine().GameRunning() && table.Idle(), kWait);
+        QCOMPARE(table.engine().gameNo(), game + 1);
+        for (int p = 1; p <= kPlayers; ++p) {
+            const QString cell =
+                table.Text(QStringLiteral("lblDISPSCORE%1").arg(4 * (game - 1) + p - 1));
+            QCOMPARE(cell.toStdString(), table.engine().cells()[CellIndex(game, p)]);
+            QVERIFY(table.Visible(QStringLiteral("lblSCORE%1").arg(p)));
+            QCOMPARE(table.Text(QStringLiteral("lblSCORE%1").arg(p)), cell + "点");
+        }
+        if (game < kGamesPerMatch) {
+            QVERIFY(Red(table.Find<QLabel>(QStringLiteral("lblGAME%1").arg(game + 1)),
+                        QPalette::WindowText));
+            QVERIFY(table.Find<QPushButton>("cmdCONT")->isEnabled());
+            table.Click("cmdCONT");
+            QVERIFY(table.Visible("picCONT1"));
+            QVERIFY(table.Visible("picCONT0"));
+            QVERIFY(!table.Find<QPushButton>("cmdCONT")->isEnabled());
+            table.Click("cmdGO");
+            QVERIFY(!table.Visible("picCONT1"));
+        }
+    }
+    // The match is over: totals, the winner's heading, the start menu.
+    for (int p = 1; p <= kPlayers; ++p) {
+        long long total = 0;
+        for (int game = 1; game <= kGamesPerMatch; ++game) {
+            total +=
+                table.Text(QStringLiteral("lblDISPSCORE%1").arg(CellIndex(game, p))).toLongLong();
+        }
+        QCOMPARE(table.Text(QStringLiteral("lblDISPSCORE%1").arg(kTotalCell + p - 1)).toLongLong(),
+                 total);
+        const auto* heading = table.Find<QLabel>(QStringLiteral("lblNAME%1").arg(p));
+        const bool winner = p == table.engine().MatchWinner();
+        QCOMPARE(Red(heading, QPalette::Window), winner);
+        QCOMPARE(heading->palette().color(QPalette::WindowText) == QColor(Qt::white), winner);
+    }
+    for (int game = 1; game <= kGamesPerMatch; ++game) {
+        QVERIFY(
+            !Red(table.Find<QLabel>(QStringLiteral("lblGAME%1").arg(game)), QPalette::WindowText));
+    }
+    QVERIFY(table.Visible("cmdSTART"));
+    QVERIFY(table.Visible("cmdEND"));
+    QVERIFY(!table.Visible("cmdCONT"));
+    QVERIFY(table.Find<QPushButton>("cmdDATASAVE")->isEnabled());
+    QCOMPARE(table.sound.played.front(), Sound::kStart);
+    const auto ends =
+        std::count_if(table.sound.played.begin(), table.sound.played.end(),
+                      [](Sound s) { return s == Sound::kCallStop || s == Sound::kEnding; });
+    QCOMPARE(ends, 5);
+}
+
+void WindowTest::humanRowActsOnlyOnAPlayableCard() {
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityDealThenZeros()));
+    table.Click("cmdSTART");
+    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    const Engine& engine = table.engine();
+    QCOMPARE(engine.table().hand(1).count(), 5);
+    QCOMPARE(table.Find<QWidget>("picSPACE1")->cursor().shape(), Qt::UpArrowCursor);
+    QVERIFY(table.Visible("cmdPASS"));
+
+    // Past the last card (more than 72 + 16 pixels right of the last strip's
+    // start), then on a card the rules refuse: nothing is played, the offer
+    // closes until the next turn step opens it again.
+    for (double x : {200.0, CardX(FirstWhere(engine, false), 5)}) {
+        table.PressRow(x);
+        QVERIFY(!table.OfferOpen());
+        QVERIFY(!table.Visible("cmdPASS"));
+        QCOMPARE(table.Find<QWidget>("picSPACE1")->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(engine.table().hand(1).count(), 5);
+        QCOMPARE(engine.curPlayer(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+        QVERIFY(table.Visible("cmdPASS"));
+    }
+
+    // Just right of the last card's strip takes the last card, here the
+    // playable diamonds 4.
+    const int playable = FirstWhere(engine, true);
+    QCOMPARE(playable, 5);
+    const Card card = engine.table().hand(1).at(playable);
+    table.PressRow(40 + 16 * 5 + 72);
+    QCOMPARE(engine.table().fieldCard, card);
+    QCOMPARE(engine.table().hand(1).count(), 4);
+    QVERIFY(!table.OfferOpen());
+    QCOMPARE(table.sound.played.back(), Sound::kPut);
+    QVERIFY(!table.Idle());  // the card is on its way to the field
+    QTRY_VERIFY_WITH_TIMEOUT(engine.curPlayer() != 1 || table.Idle(), kWait);
+}
+
+void WindowTest::passButtonShowsOnlyWithoutAChain() {
+    // On this deal the human meets both: offers without a chain, and one
+    // with a chain and a card that answers it.
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    int withChain = 0;
+    int withoutChain = 0;
+    bool mismatch = false;
+    // Moves are made the moment the offer opens, before the turn loop's next
+    // step, so that the game follows its seed exactly.
+    QObject::connect(&table.window->player(), &EventPlayer::Drained, [&] {
+        if (!table.OfferOpen() || !table.Idle()) {
+            return;
+        }
+        const bool chain = table.engine().table().chain > 0;
+        (chain ? withChain : withoutChain) += 1;
+        mismatch |= table.Find<QWidget>("cmdPASS")->isVisibleTo(table.window.get()) == chain;
+        const int count = table.engine().table().hand(1).count();
+        table.PressRow(CardX(FirstWhere(table.engine(), true), count));
+    });
+    table.Click("cmdSTART");
+    QTRY_VERIFY_WITH_TIMEOUT(!table.engine().GameRunning() && table.Idle(), kWait);
+    QVERIFY(!mismatch);
+    QVERIFY(withChain > 0);
+    QVERIFY(withoutChain > 0);
+}
+
+void WindowTest::passDrawsOneCard() {
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityDealThenZeros()));
+    table.Click("cmdSTART");
+    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    table.Click("cmdPASS");
+    QVERIFY(!table.Visible("cmdPASS"));
+    QVERIFY(!table.OfferOpen());
+    QCOMPARE(table.engine().table().hand(1).count(), 6);
+    QCOMPARE(table.engine().curPlayer(), 2);
+    QCOMPARE(table.sound.played.back(), Sound::kGet1);
+    QCOMPARE(table.Text("lblMESSAGE1"), QStringLiteral("パス。１枚引きます"));
+    QVERIFY(table.Visible("lblMESSAGE1"));
+    QTRY_VERIFY_WITH_TIMEOUT(table.Text("lblNAME5") == QStringLiteral("You"), kWait);
+}
+
+void WindowTest::humanDeclaresThroughTheAsker() {
+    // The human holds clubs 8, 5, 9, K and diamonds 4 under the diamonds 8.
+    // At the game's own pace, so that the banner is seen for its second.
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityDealThenZeros({{1, 8}})), 1.0);
+    std::vector<DeclarationDialog> asked;
+    table.window->SetAsker([&](QWidget* parent, const DeclarationDialog& dialog) {
+        asked.push_back(dialog);
+        // The queue waits for the answer; the 8 has landed on the field.
+        const bool landed = !table.Visible("picMOVE") && !table.Idle() &&
+                            table.sound.played.back() == Sound::kEight &&
+                            parent == table.window.get();
+        return DeclarationAnswer{landed ? kHearts : kClubs, 8, 0};
+    });
+    table.Click("cmdSTART");
+    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QCOMPARE(table.engine().table().hand(1).at(1), MakeCard(kClubs, 8));
+    table.PressRow(CardX(1, 5));
+    QTRY_VERIFY_WITH_TIMEOUT(asked.size() == 1, kWait);
+    QVERIFY(!asked[0].joker);
+    QCOMPARE(asked[0].heightTwips, 2460);
+    QCOMPARE(table.engine().table().fieldCard, MakeCard(kHearts, 8));
+    // The banner and the declared card stay until the next turn step.
+    QTRY_VERIFY_WITH_TIMEOUT(table.Visible("picCHANGE"), kWait);
+    QCOMPARE(table.Text("lblCHANGE"), QStringLiteral("ﾊｰﾄの8に変えます"));
+    auto* declared = table.Find<PictureBox>("picEIGHT1");
+    CardArt art(declared->image().devicePixelRatio());
+    QCOMPARE(declared->image().pixel(declared->image().width() / 2, 20),
+             art.Picture(MakeCard(kHearts, 8)).pixel(declared->image().width() / 2, 20));
+    const QWidget* front =
+        table.window->childAt(layout::kEightPlace.bottomLeft() + QPoint(38, -10));
+    QVERIFY(front == declared || declared->isAncestorOf(front));
+    QTRY_VERIFY_WITH_TIMEOUT(!table.Visible("picCHANGE"), kWait);
+}
+
+// --- Stopping ---
+
+void WindowTest::stopWaitsForTheStepInProgress() {
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    table.Click("cmdSTART");
+    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+
+    BoxSeen seen;
+    AnswerNextBox(QMessageBox::No, &seen);
+    table.Click("cmdSTOP");
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, QStringLiteral("ｹﾞｰﾑを中断しますか。"));
+    QCOMPARE(seen.title, QStringLiteral("ｹﾞｰﾑ中断"));
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(table.engine().GameRunning());
+
+    // Confirmed while the human's card flies: the play finishes first.
+    const int count = table.engine().table().hand(1).count();
+    table.PressRow(CardX(FirstWhere(table.engine(), true), count));
+    QVERIFY(!table.Idle());
+    AnswerNextBox(QMessageBox::Yes, nullptr);
+    table.Click("cmdSTOP");
+    QVERIFY(table.engine().GameRunning());
+    QTRY_VERIFY_WITH_TIMEOUT(!table.engine().GameRunning() && table.Idle(), kWait);
+    QCOMPARE(table.engine().table().hand(1).count(), count - 1);
+    QVERIFY(table.Visible("cmdSTART"));
+    QVERIFY(!table.OfferOpen());
+    QCOMPARE(table.Text("lblDISPSCORE0"), QStringLiteral("0"));
+    QVERIFY(Red(table.Find<QLabel>("lblGAME1"), QPalette::WindowText));
+
+    // Nothing was saved: a new match asks first.
+    AnswerNextBox(QMessageBox::No, &seen);
+    table.Click("cmdSTART");
+    QCOMPARE(seen.text, QStringLiteral("現在のゲーム情報を保存しますか。"));
+    QCOMPARE(seen.title, QStringLiteral("新規ｹﾞｰﾑ"));
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+    QVERIFY(table.engine().GameRunning());
+}
+
+void WindowTest::stopAfterAGameClosesTheContinuationPanel() {
+    TableFixture table(std::make_unique<SeededRandom>(5));
+    table.Click("chkAUTOPLAY");
+    table.Click("cmdSTART");
+    QTRY_VERIFY_WITH_TIMEOUT(!table.engine().GameRunning() && table.Idle(), kWait);
+    table.Click("cmdCONT");
+    QVERIFY(table.Visible("picCONT1"));
+    AnswerNextBox(QMessageBox::Yes, nullptr);
+    table.Click("cmdSTOP");
+    QTRY_VERIFY_WITH_TIMEOUT(table.Visible("cmdSTART"), kWait);
+    QVERIFY(!table.Visible("picCONT1"));
+    QVERIFY(!table.Visible("picCONT0"));
+    QVERIFY(!table.engine().GameRunning());
+}
+
+// --- Closing and saving ---
+
+void WindowTest::closeAsks_data() {
+    QTest::addColumn<bool>("played");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("recordWritten");
+    QTest::newRow("saved, yes") << false << int(QMessageBox::Yes) << false << true << false;
+    QTest::newRow("saved, no") << false << int(QMessageBox::No) << false << false << false;
+    QTest::newRow("unsaved, yes") << true << int(QMessageBox::Yes) << false << true << true;
+    QTest::newRow("unsaved, no") << true << int(QMessageBox::No) << false << true << false;
+    QTest::newRow("unsaved, cancel") << true << int(QMessageBox::Cancel) << false << false << false;
+    QTest::newRow("unsaved, yes, save fails")
+        << true << int(QMessageBox::Yes) << true << false << false;
+}
+
+void WindowTest::closeAsks() {
+    QFETCH(bool, played);
+    QFETCH(int, answer);
+    QFETCH(bool, saveFails);
+    QFETCH(bool, closed);
+    QFETCH(bool, recordWritten);
+    // A save into a folder that does not exist fails.
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityDealThenZeros()), 0.01,
+                       saveFails ? "missing" : "");
+    if (played) {
+        table.Click("cmdSTART");
+        QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    }
+    BoxSeen question;
+    BoxSeen failure;
+    AnswerNextBox(static_cast<QMessageBox::StandardButton>(answer), &question, [&] {
+        if (saveFails) {
+            AnswerNextBox(QMessageBox::Ok, &failure);
+        }
+    });
+    QCOMPARE(table.window->close(), closed);
+    QCOMPARE(question.title, QStringLiteral("終了確認"));
+    if (played) {
+        QCOMPARE(question.text, QStringLiteral("現在のゲーム情報を保存しますか。"));
+        QCOMPARE(question.icon, QMessageBox::Warning);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    } else {
+        QCOMPARE(question.text, QStringLiteral("終了しますか。"));
+        QCOMPARE(question.icon, QMessageBox::Information);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+    QCOMPARE(failure.shown, saveFails);
+    if (saveFails) {
+        QCOMPARE(failure.icon, QMessageBox::Critical);
+        QVERIFY2(failure.text.contains(".tos") && failure.text.contains("No such file"),
+                 qPrintable(failure.text));
+        QVERIFY(!table.engine().saved());
+    }
+    const RecordListing records = ListRecords(table.dir.path());
+    QCOMPARE(records.records.size() == 1, recordWritten);
+    if (recordWritten) {
+        QVERIFY(records.records[0].line.starts_with("You,Com1,Com2,Com3,0,0"));
+    }
+}
+
+void WindowTest::saveButtonWritesTheRecordOrSaysWhyNot() {
+    for (bool fails : {true, false}) {
+        TableFixture table(std::make_unique<SeededRandom>(2), 0.01, fails ? "missing" : "");
+        table.window->session().recordName = "対戦記録";
+        auto* save = table.Find<QPushButton>("cmdDATASAVE");
+        QVERIFY(save->isEnabled());
+        BoxSeen failure;
+        if (fails) {
+            AnswerNextBox(QMessageBox::Ok, &failure);
+        }
+        table.Click("cmdDATASAVE");
+        QCOMPARE(failure.shown, fails);
+        if (fails) {
+            QVERIFY2(failure.text.contains(QStringLiteral("対戦記録.tos")),
+                     qPrintable(failure.text));
+            QVERIFY(save->isEnabled());
+            QCOMPARE(table.Find<QGroupBox>("fraSCORE")->title(), QString());
+        } else {
+            QVERIFY(!save->isEnabled());
+            QCOMPARE(table.Find<QGroupBox>("fraSCORE")->title(), QStringLiteral("対戦記録"));
+            QVERIFY(std::filesystem::exists(table.dir.path() / "対戦記録.tos"));
+            QVERIFY(table.engine().saved());
+        }
+    }
+}
+
+void WindowTest::startWithAFailedSaveStartsNothing() {
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityDealThenZeros()), 0.01, "missing");
+    table.Click("cmdSTART");
+    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    AnswerNextBox(QMessageBox::Yes, nullptr);
+    table.Click("cmdSTOP");
+    QTRY_VERIFY_WITH_TIMEOUT(table.Visible("cmdSTART") && table.Idle(), kWait);
+    const auto playedBefore = table.sound.played.size();
+
+    BoxSeen failure;
+    AnswerNextBox(QMessageBox::Yes, nullptr, [&] { AnswerNextBox(QMessageBox::Ok, &failure); });
+    table.Click("cmdSTART");
+    QVERIFY(failure.shown);
+    QVERIFY(!table.engine().GameRunning());
+    QVERIFY(table.Visible("cmdSTART"));
+    QCOMPARE(table.sound.played.size(), playedBefore);  // no START
+}
+
+void WindowTest::unreadableSettingsAreNamedAtStartUp() {
+    if (::geteuid() == 0) {
+        QSKIP("root reads any file");
+    }
+    TempDir dir;
+    dir.Write("Option.txt", "0,0,7,0,0\r\n");
+    std::filesystem::permissions(dir.path() / "Option.txt", std::filesystem::perms::none);
+    WindowSetup setup;
+    setup.random = std::make_unique<SeededRandom>(1);
+    setup.dataDir = dir.path();
+    MainWindow window(std::move(setup));
+    window.show();
+    QCOMPARE(window.engine().settings(), Settings{});
+    BoxSeen seen;
+    AnswerNextBox(QMessageBox::Ok, &seen);
+    window.ReportStartupProblems();
+    QVERIFY(seen.shown);
+    QVERIFY2(seen.text.contains("Option.txt"), qPrintable(seen.text));
+    QCOMPARE(seen.icon, QMessageBox::Warning);
+}
+
+}  // namespace nuboteru::testing
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    nuboteru::PrepareGameLook();
+    nuboteru::testing::WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
