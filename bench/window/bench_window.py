@@ -120,6 +120,7 @@ def first_paint_ms(argv, folder):
         session.start(argv, cwd=folder)
         painted = watcher.watch_new_window(start + 30)
         watcher.close()
+        session.wait_for_window(".")  # where it is, for clicks and pixels
         time.sleep(1.0)
         return 1000 * (painted - start), resident_mb(session.program.pid), session
     except BaseException:
@@ -202,7 +203,7 @@ def whole_match_mb(argv, folder):
 
 
 def main():
-    game, bare = sys.argv[1], sys.argv[2]
+    game, bare = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     with tempfile.TemporaryDirectory() as folder:
         measure("bare Qt window", [bare], folder, game=False)
         measure("新ヌボテル", [game, "--seed", "1"], folder, game=True)

@@ -157,7 +157,14 @@ void EventPlayer::QueueRanDry() {
         Enqueue(engine_.TakeEvents());
         return;
     }
-    if (engine_.GameRunning() && !engine_.DeclarationPending()) {
+    // While the human's row is open the table waits for the human without a
+    // timer: a turn step would only offer the same hand again. So a waiting
+    // game costs no processor time, and a seeded game replays with the same
+    // moves however long the human thought (each offer rates the hand, and a
+    // rating takes a random value). A click, a pass, ｵｰﾄﾌﾟﾚｲ or 中断 runs
+    // a command, and the pace goes on from there.
+    const bool humanToMove = engine_.controls().offerOpen && !engine_.controls().autoplay;
+    if (engine_.GameRunning() && !engine_.DeclarationPending() && !humanToMove) {
         turn_.start(stepAtOnce_ ? 0 : Scaled(kTurnPace));
     }
     stepAtOnce_ = false;

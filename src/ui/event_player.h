@@ -5,7 +5,8 @@
 // its time from the clock, a sound is started and forgotten, and the
 // declaration dialog is asked modally before the engine goes on. When the
 // queue runs dry while a game runs, the next turn step comes one second
-// later (at once for the first step of a game, whose deal already paused).
+// later (at once for the first step of a game, whose deal already paused),
+// except while the human is to move: then the table waits for the human.
 // Nothing blocks: no nested event loop but a modal dialog's, no sleeping.
 // While a modal dialog is open the player holds: no event, pause, flight or
 // turn step goes on until it closes.

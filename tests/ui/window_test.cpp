@@ -58,6 +58,7 @@ class WindowTest : public QObject {
     void humanRowActsOnlyOnAPlayableCard();
     void passButtonShowsOnlyWithoutAChain();
     void passDrawsOneCard();
+    void humanToMoveIsWaitedForWithoutTurnSteps();
     void humanDeclaresThroughTheAsker();
     void stopWaitsForTheStepInProgress();
     void stopAfterAGameClosesTheContinuationPanel();
@@ -361,6 +362,25 @@ void WindowTest::passDrawsOneCard() {
     QCOMPARE(table.Text("lblMESSAGE1"), QStringLiteral("パス。１枚引きます"));
     QVERIFY(table.Visible("lblMESSAGE1"));
     QTRY_VERIFY_WITH_TIMEOUT(table.Text("lblNAME5") == QStringLiteral("You"), kWait);
+}
+
+void WindowTest::humanToMoveIsWaitedForWithoutTurnSteps() {
+    // While the human thinks, no turn step re-rates the hand: the random
+    // values a seeded game uses do not depend on how long the human took,
+    // and the waiting table costs nothing.
+    auto random = std::make_unique<ScriptedRandom>(IdentityDealThenZeros());
+    const ScriptedRandom& values = *random;
+    TableFixture table(std::move(random));
+    table.Click("cmdSTART");
+    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    const std::uint64_t usedAtOffer = values.Used();
+    QTest::qWait(200);  // twenty turn steps at the fixture's clock (a hundredth)
+    QCOMPARE(values.Used(), usedAtOffer);
+    QVERIFY(table.OfferOpen());
+
+    // ｵｰﾄﾌﾟﾚｲ takes over the human's move at the next step.
+    table.Click("chkAUTOPLAY");
+    QTRY_VERIFY_WITH_TIMEOUT(table.engine().table().hand(1).count() != 5, kWait);
 }
 
 void WindowTest::humanDeclaresThroughTheAsker() {
