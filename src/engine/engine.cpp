@@ -59,7 +59,7 @@ void Engine::EmitPaintHand(Player p, bool faceDown) {
     if (!recording_) {
         return;
     }
-    std::vector<Card> pictures;
+    std::vector<Picture> pictures;
     for (Card card : table_.hand(p).cards()) {
         pictures.push_back(faceDown ? kCardBack : card);
     }
@@ -105,9 +105,9 @@ void Engine::SetPanel(bool shown) {
     Emit(ContinuationPanel{shown});
 }
 
-void Engine::SetMenu(int index) {
-    controls_.menuInFront = index;
-    Emit(MenuInFront{index});
+void Engine::SetMenu(Menu menu) {
+    controls_.menuInFront = menu;
+    Emit(MenuInFront{menu});
 }
 
 void Engine::ShowPlayerNames(const PlayerNames& names) {
@@ -159,10 +159,10 @@ void Engine::StartMatch() {
     Emit(PlaySound{Sound::kStart});
     gameNo_ = 1;
     table_.ShuffleDeck(random_);
-    StartGame(0);
+    StartGame(GameStart::kNewMatch);
 }
 
-void Engine::ResetTable(int mode) {
+void Engine::ResetTable(GameStart start) {
     Emit(StockText{{}});
     for (Player p = 1; p <= kPlayers; ++p) {
         if (recording_) {
@@ -174,7 +174,7 @@ void Engine::ResetTable(int mode) {
     for (int game = 1; game <= kGamesPerMatch; ++game) {
         Emit(GameHeading{game, false});
     }
-    if (mode == 0) {
+    if (start == GameStart::kNewMatch) {
         for (int cell = 0; cell < kScoreCells; ++cell) {
             cells_[cell] = "0";
             Emit(ScoreCell{cell, "0"});
@@ -182,13 +182,13 @@ void Engine::ResetTable(int mode) {
     }
 }
 
-void Engine::StartGame(int mode) {
+void Engine::StartGame(GameStart start) {
     SetPanel(false);
-    SetMenu(1);
+    SetMenu(Menu::kContinueStop);
     SetEnabled(Control::kCont, false);
     SetEnabled(Control::kStop, true);
     SetEnabled(Control::kScoreFrame, false);
-    ResetTable(mode);
+    ResetTable(start);
     table_.DealCards();
     Emit(StockText{"残り" + Cards(table_.StockLeft())});
     Emit(StockPile{table_.StockLeft()});
@@ -247,7 +247,7 @@ void Engine::ScoreGame() {
             winner = p;
         }
     }
-    if (winner > 0 && settings_.winnerRule == 1) {
+    if (winner > 0 && settings_.winnerScore == WinnerScore::kMinusOthersTotal) {
         gameScore_[winner] = -sum;
     }
 }
@@ -315,7 +315,7 @@ void Engine::EndGame() {
     Emit(GameHeading{gameNo_, false});
     ++gameNo_;
     if (gameNo_ > kGamesPerMatch) {
-        SetMenu(0);
+        SetMenu(Menu::kStartEnd);
         if (recording_) {
             const Player winner = MatchWinner();
             Emit(NameHeading{winner, headings_[winner - 1], true});
@@ -329,12 +329,12 @@ void Engine::EndGame() {
 }
 
 void Engine::Stop() {
-    if (controls_.menuInFront != 1 || pending_) {
+    if (controls_.menuInFront != Menu::kContinueStop || pending_) {
         return;
     }
     stopped_ = true;
     CloseOffer();
-    SetMenu(0);
+    SetMenu(Menu::kStartEnd);
     SetEnabled(Control::kScoreFrame, true);
     SetEnabled(Control::kDataSave, true);
     // The panel would otherwise stay over the table with a button that
@@ -399,7 +399,7 @@ void Engine::NextGame() {
     if (controls_.keepLeader) {
         curPlayer_ = dealer_;
     }
-    StartGame(1);
+    StartGame(GameStart::kNextGame);
 }
 
 void Engine::ResumeRecord(const RecordToResume& record) {
@@ -421,14 +421,14 @@ void Engine::ResumeRecord(const RecordToResume& record) {
     if (record.lastGame >= 1 && record.lastGame < kGamesPerMatch) {
         gameNo_ = record.lastGame + 1;
         Emit(GameHeading{gameNo_, true});
-        SetMenu(1);
+        SetMenu(Menu::kContinueStop);
         SetEnabled(Control::kCont, true);
         SetEnabled(Control::kStop, true);
         curPlayer_ = record.lowestPlayer;
     } else {
         // A finished match, or one with no game played: a new match starts
         // from here, so the start and end buttons come to the front.
-        SetMenu(0);
+        SetMenu(Menu::kStartEnd);
         curPlayer_ = record.lastGame == kGamesPerMatch ? 0 : record.lowestPlayer;
     }
     MarkCurrentPlayer();
@@ -481,14 +481,14 @@ void Engine::DrawForTurn(Player p) {
     }
     std::vector<Card> drawn;
     for (int i = 0; i < mustDraw; ++i) {
-        const Card card = table_.DrawFromStock(p);
-        if (card == 0) {
+        const std::optional<Card> card = table_.DrawFromStock(p);
+        if (!card) {
             continue;  // the stock is exhausted: nothing to draw, nothing flies
         }
         if (listener_ != nullptr) {
-            drawn.push_back(card);
+            drawn.push_back(*card);
         }
-        Emit(FlyFromStock{p, table_.hand(p).count(), p == 1 ? card : kCardBack});
+        Emit(FlyFromStock{p, table_.hand(p).count(), p == 1 ? *card : kCardBack});
         EmitPaintHand(p, p != 1);
     }
     if (listener_ != nullptr) {
@@ -515,9 +515,9 @@ void Engine::PlayCard(Player p, int pos) {
     Emit(PlaySound{Sound::kPut});
     table_.fieldCard = card;
     if (recording_) {
-        std::vector<Card> row;
+        std::vector<Picture> row;
         for (int i = 1; i <= hand.count(); ++i) {
-            row.push_back(i == pos ? 0 : (p == 1 ? hand.at(i) : kCardBack));
+            row.push_back(i == pos ? kNoPicture : (p == 1 ? hand.at(i) : kCardBack));
         }
         Emit(FlyToField{p, pos, card, std::move(row)});
     }
@@ -542,7 +542,7 @@ void Engine::ResolvePlay() {
         Emit(PlaySound{Sound::kCallStop});
         Emit(Call{p, true, "ストップ！"});
         if (listener_ != nullptr) {
-            listener_->OnPlay(p, playedCard_, 0, 0, 0);
+            listener_->OnPlay(p, playedCard_, std::nullopt, 0, std::nullopt);
         }
         lastEnd_ = GameEnd::kEmptyHand;
         EndGame();
@@ -574,7 +574,7 @@ void Engine::ResolvePlay() {
             break;
     }
     if (listener_ != nullptr) {
-        listener_->OnPlay(p, playedCard_, 0, 0, 0);
+        listener_->OnPlay(p, playedCard_, std::nullopt, 0, std::nullopt);
     }
     FinishPlay();
 }
@@ -631,7 +631,7 @@ void Engine::Declare(int suit, int number, Player target) {
 }
 
 void Engine::CompleteDeclaration(Card declared, Player target) {
-    Card drew = 0;
+    std::optional<Card> drew;
     if (target != 0) {
         Emit(Call{target, false, {}});
         Emit(PlaySound{Sound::kGet1});

@@ -14,9 +14,9 @@
 
 #include "ai/evaluate.h"
 #include "engine/events.h"
+#include "game/game_settings.h"
 #include "game/random.h"
 #include "game/score_table.h"
-#include "game/game_settings.h"
 #include "game/table.h"
 
 namespace nuboteru {
@@ -26,9 +26,10 @@ class PlayListener {
   public:
     virtual ~PlayListener() = default;
     virtual void OnDeal(Player leader, Card fieldCard) = 0;
-    // declared is 0 unless an 8 or the joker was played; target and drew
-    // only after a joker (drew 0 when the stock was empty).
-    virtual void OnPlay(Player p, Card card, Card declared, Player target, Card drew) = 0;
+    // declared only when an 8 or the joker was played; target (else 0) and
+    // drew only after a joker, drew nothing when the stock was empty.
+    virtual void OnPlay(Player p, Card card, std::optional<Card> declared, Player target,
+                        std::optional<Card> drew) = 0;
     virtual void OnDraw(Player p, int mustDraw, const std::vector<Card>& drawn) = 0;
 };
 
@@ -44,7 +45,7 @@ struct PendingDeclaration {
 
 // Which controls the window shows and enables.
 struct Controls {
-    int menuInFront = 0;  // picMENU(0) start/end, picMENU(1) continue/stop
+    Menu menuInFront = Menu::kStartEnd;
     bool contEnabled = false;
     bool stopEnabled = true;
     bool scoreFrameEnabled = true;
@@ -132,8 +133,10 @@ class Engine {
     // The names on the score table's headings and on the rows.
     void ShowNames(const PlayerNames& names);
 
-    void StartGame(int mode);
-    void ResetTable(int mode);
+    // A match's first game clears the score table; a following game keeps it.
+    enum class GameStart { kNewMatch, kNextGame };
+    void StartGame(GameStart start);
+    void ResetTable(GameStart start);
     void EndGame();
     void ScoreGame();
     void ShowGameScores();
@@ -150,7 +153,7 @@ class Engine {
     void DrawForTurn(Player p);
     void SetEnabled(Control control, bool enabled);
     void SetPanel(bool shown);
-    void SetMenu(int index);
+    void SetMenu(Menu menu);
 
     RandomSource& random_;
     Table table_;

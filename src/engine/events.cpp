@@ -74,7 +74,10 @@ std::string Describe(const TableEvent& event) {
             },
             [](const RowName& e) { return "name " + to_string(e.player) + ' ' + e.text; },
             [](const TurnMarker& e) { return "marker " + to_string(e.player); },
-            [](const MenuInFront& e) { return "menu " + to_string(e.index); },
+            [](const MenuInFront& e) {
+                return std::string(e.menu == Menu::kStartEnd ? "menu start/end"
+                                                             : "menu continue/stop");
+            },
             [](const Enable& e) {
                 return std::string(e.enabled ? "enable " : "disable ") + ControlName(e.control);
             },

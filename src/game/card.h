@@ -9,7 +9,6 @@ using Card = int;
 using Player = int;  // 1 is the human, 2 to 4 the computer players, 0 nobody.
 
 constexpr Card kJoker = 53;
-constexpr Card kCardBack = 54;  // only a picture index, never in a deck or hand
 constexpr int kCardCount = 53;
 constexpr int kPlayers = 4;
 

@@ -59,11 +59,11 @@ void Table::DealCards() {
     direction = 1;
 }
 
-Card Table::DrawFromStock(Player p) {
+std::optional<Card> Table::DrawFromStock(Player p) {
     if (deckPos > kCardCount) {
-        return 0;
+        return std::nullopt;
     }
-    Card card = deck.current[deckPos++];
+    const Card card = deck.current[deckPos++];
     hands[p].Append(card);
     return card;
 }

@@ -153,7 +153,7 @@ TEST_F(TurnTest, ThePlayedCardFliesFromARowWithAGap) {
     engine().TurnStep();
     for (const TableEvent& event : engine().TakeEvents()) {
         if (const auto* fly = std::get_if<FlyToField>(&event)) {
-            EXPECT_EQ(fly->rowPictures, (std::vector<Card>{kCardBack, 0, kCardBack}));
+            EXPECT_EQ(fly->rowPictures, (std::vector<Picture>{kCardBack, kNoPicture, kCardBack}));
             EXPECT_EQ(fly->picture, C(kHearts, 9));
         }
     }

@@ -115,7 +115,7 @@ TEST(OptionsDialogTest, WritesEveryChoiceAsThePlainDecimalLine) {
     ASSERT_FALSE(dialog.Save());
     EXPECT_EQ(dir.Read("Option.txt"), "0,0,7,0,0\r\n");
     const Settings settings = LoadSettings(NamesSource::kNamesLine, "", dir.path()).settings;
-    EXPECT_EQ(settings, (Settings{1, {11, 12, 13}, 7, 0, 100}));
+    EXPECT_EQ(settings, (Settings{1, {11, 12, 13}, 7, WinnerScore::kZero, 100}));
     EXPECT_EQ(SettingsLineFromChoices(Choices(2, 1, 19, 1, 3)), "2,1,20,1,3");
 }
 
