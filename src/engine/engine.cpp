@@ -72,7 +72,7 @@ void Engine::ShowNames(const PlayerNames& names) {
         return;
     }
     for (Player p = 1; p <= kPlayers; ++p) {
-        Emit(NameHeading{p, names[p - 1], false});
+        Emit(NameHeading{p, names[p - 1]});
     }
     for (Player p = 1; p <= kPlayers; ++p) {
         Emit(RowName{p, names[p - 1]});
@@ -165,8 +165,10 @@ void Engine::StartMatch() {
 void Engine::ResetTable(GameStart start) {
     Emit(StockText{{}});
     for (Player p = 1; p <= kPlayers; ++p) {
+        // Only a game's start takes the match winner's colours away.
+        Emit(WinnerHeading{p, false});
         if (recording_) {
-            Emit(NameHeading{p, headings_[p - 1], false});
+            Emit(NameHeading{p, headings_[p - 1]});
         }
         Emit(ScoreLabel{p, false, {}});
         Emit(Call{p, false, {}});
@@ -317,8 +319,9 @@ void Engine::EndGame() {
     if (gameNo_ > kGamesPerMatch) {
         SetMenu(Menu::kStartEnd);
         if (recording_) {
-            const Player winner = MatchWinner();
-            Emit(NameHeading{winner, headings_[winner - 1], true});
+            if (recording_) {
+                Emit(WinnerHeading{MatchWinner(), true});
+            }
         }
     } else {
         Emit(GameHeading{gameNo_, true});

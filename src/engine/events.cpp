@@ -68,9 +68,9 @@ std::string Describe(const TableEvent& event) {
             [](const GameHeading& e) {
                 return "game " + to_string(e.game) + (e.red ? " red" : " black");
             },
-            [](const NameHeading& e) {
-                return "heading " + to_string(e.player) + ' ' + e.text +
-                       (e.winner ? " winner" : "");
+            [](const NameHeading& e) { return "heading " + to_string(e.player) + ' ' + e.text; },
+            [](const WinnerHeading& e) {
+                return "heading colours " + to_string(e.player) + (e.winner ? " winner" : " plain");
             },
             [](const RowName& e) { return "name " + to_string(e.player) + ' ' + e.text; },
             [](const TurnMarker& e) { return "marker " + to_string(e.player); },

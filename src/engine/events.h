@@ -105,11 +105,15 @@ struct GameHeading {
     int game;
     bool red;
 };
-// lblNAME(p) of the score table: its caption and whether it shows the match
-// winner (white on red).
+// lblNAME(p) of the score table: its caption. The colours stay as they are.
 struct NameHeading {
     Player player;
     std::string text;
+};
+// lblNAME(p)'s colours: white on red for the match winner, from the end of a
+// match until the next game starts; the usual colours otherwise.
+struct WinnerHeading {
+    Player player;
     bool winner;
 };
 // lblNAME(p + 4): the row's name label, with an arrow for the current player.
@@ -164,8 +168,9 @@ struct DeclarationDialog {
 using TableEvent =
     std::variant<PlaySound, Message, Call, ScoreLabel, PaintHand, FlyFromStock, FlyToField,
                  FieldCard, ShowDeclaredCard, CoverDeclaredCard, Banner, StockPile, StockText,
-                 ScoreCell, GameHeading, NameHeading, RowName, TurnMarker, MenuInFront, Enable,
-                 Offer, ContinuationPanel, SameCardTick, FrameCaption, Pause, DeclarationDialog>;
+                 ScoreCell, GameHeading, NameHeading, WinnerHeading, RowName, TurnMarker,
+                 MenuInFront, Enable, Offer, ContinuationPanel, SameCardTick, FrameCaption, Pause,
+                 DeclarationDialog>;
 
 // A one-line description, for tests and for tracing: "sound PUT",
 // "message 2 ﾁｪｰﾝ2", "hand 3 54 54 54".

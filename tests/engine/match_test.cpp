@@ -249,14 +249,48 @@ TEST_F(MatchTest, AfterTheFifthGameTheLowestTotalWins) {
     EndWithEmptyHand(1, {{}, {C(kClubs, 1)}, {C(kDiamonds, 1)}, {C(kSpades, 1)}});
     EXPECT_EQ(Totals(), (std::array<std::string, 4>{"40", "26", "26", "61"}));
     EXPECT_EQ(engine().MatchWinner(), 2);
-    EXPECT_TRUE(InOrder(
-        Events(), {"game 5 black", "menu start/end", "heading 2 Com1 winner", "enable fraSCORE"}));
+    EXPECT_TRUE(InOrder(Events(), {"game 5 black", "menu start/end", "heading colours 2 winner",
+                                   "enable fraSCORE"}));
     EXPECT_EQ(engine().gameNo(), 6);
     EXPECT_FALSE(engine().controls().contEnabled);
     EXPECT_EQ(engine().controls().menuInFront, Menu::kStartEnd);
+}
 
-    engine().StartMatch();  // a new match clears the winner's colours
-    EXPECT_TRUE(Has(Events(), "heading 2 Com1"));
+// The winner's heading stays white on red until the next game starts: new
+// names (the options dialog closed) and a resumed record change captions only.
+TEST_F(MatchTest, TheWinnersColoursLastUntilTheNextGameStarts) {
+    Reset(SpreadValues(20000));
+    engine().SetAutoplay(true);
+    engine().StartMatch();
+    for (int game = 1; game <= kGamesPerMatch; ++game) {
+        PlayOut();
+        if (game < kGamesPerMatch) {
+            engine().Continue();
+            engine().NextGame();
+        }
+    }
+    const Player winner = engine().MatchWinner();
+    EXPECT_TRUE(Has(Events(), "heading colours " + std::to_string(winner) + " winner"));
+
+    const auto noColours = [](const std::vector<std::string>& events) {
+        return std::none_of(events.begin(), events.end(),
+                            [](const std::string& e) { return e.starts_with("heading colours"); });
+    };
+    engine().ShowPlayerNames({"A", "B", "C", "D"});
+    auto events = Events();
+    EXPECT_TRUE(Has(events, "heading 1 A"));
+    EXPECT_TRUE(noColours(events));
+
+    RecordToResume record = Record(ZeroCells(), kGamesPerMatch, 1);
+    record.names = {"E", "F", "G", "H"};
+    engine().ResumeRecord(record);
+    events = Events();
+    EXPECT_TRUE(Has(events, "heading 1 E"));
+    EXPECT_TRUE(noColours(events));
+
+    engine().StartMatch();
+    EXPECT_TRUE(InOrder(Events(), {"heading colours 1 plain", "heading colours 2 plain",
+                                   "heading colours 3 plain", "heading colours 4 plain"}));
 }
 
 TEST_F(MatchTest, AStopAbandonsTheGameUnscored) {
