@@ -97,6 +97,19 @@ TEST(SaveRecordTest, JapaneseNamesGoOutInCodePage932AndComeBack) {
     EXPECT_EQ(ReadRecordToResume("対戦", listing.records[0].line).names, names);
 }
 
+TEST(SaveRecordTest, ANameWithALineBreakIsRefusedAndNothingIsWritten) {
+    for (const char* name : {"Ha\nna", "Ha\rna", "Hana\r\n"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const SavedRecord saved =
+            SaveRecord("X", {"You", name, "Com2", "Com3"}, Cells({}), kMorning, dir.path());
+        ASSERT_TRUE(saved.error);
+        EXPECT_EQ(saved.error->file, "X.tos");
+        EXPECT_EQ(saved.error->reason, "a player name holds a line break");
+        EXPECT_TRUE(fs::is_empty(dir.path()));
+    }
+}
+
 TEST(SaveRecordTest, AFailedSaveSaysWhichFileAndWhy) {
     TempDir dir;
     fs::create_directory(dir.path() / "X.tos");
