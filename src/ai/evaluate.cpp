@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "game/card_points.h"
+
 namespace nuboteru {
 
 namespace {
@@ -17,7 +19,7 @@ int RateCard(Card card, Card fieldCard, int handCount, const Settings& settings)
             return 200;
         }
         // The points come from the settings file without limits.
-        return handCount < 3 ? 0 : ClampToInt(10LL * settings.jokerPoints);
+        return handCount < 3 ? 0 : ClampToInt(10LL * CardPoints(kJoker, settings));
     }
     const int number = kCardFacts.number[card];
     if (number == 8) {
@@ -31,13 +33,7 @@ int RateCard(Card card, Card fieldCard, int handCount, const Settings& settings)
     // Following by suit wins over following by number, and ranks the card by
     // its points in the game score.
     if (kCardFacts.suit[card] == kCardFacts.suit[fieldCard]) {
-        int points = number;
-        if (number == 1) {
-            points = settings.acePoints;
-        } else if (number >= 11) {
-            points = settings.FacePoints(number);
-        }
-        rating = 10 * points + 2;
+        rating = 10 * CardPoints(card, settings) + 2;
     }
     return rating;
 }

@@ -4,16 +4,14 @@
 #include <cstdio>
 
 #include "ai/advice.h"
+#include "game/card_points.h"
 #include "game/numbers.h"
+#include "game/row_geometry.h"
 
 namespace nuboteru {
 
 namespace {
 
-constexpr int kRowWidth = 505;
-constexpr int kRowMargin = 40;
-constexpr int kCardWidth = 72;
-constexpr int kDefaultStep = 16;
 constexpr int kSecond = 1000;
 
 std::string Whole(double value) {
@@ -46,24 +44,37 @@ std::vector<TableEvent> Engine::TakeEvents() {
     return taken;
 }
 
-int Engine::CardStep(int count) {
-    if (count > 1 && kRowMargin + kDefaultStep * count - kDefaultStep + kCardWidth > kRowWidth) {
-        return RoundToInt(static_cast<double>(kRowWidth - kCardWidth - kRowMargin) / (count - 1));
-    }
-    return kDefaultStep;
-}
-
 // --- Small pieces of the display ---
 
-void Engine::EmitPaintHand(Player p, bool faceDown) {
+void Engine::EmitPaintHand(Player p, Faces faces) {
     if (!recording_) {
         return;
     }
     std::vector<Picture> pictures;
     for (Card card : table_.hand(p).cards()) {
-        pictures.push_back(faceDown ? kCardBack : card);
+        pictures.push_back(faces == Faces::kAllShown ? card : SeenInRow(p, card));
     }
     Emit(PaintHand{p, std::move(pictures)});
+}
+
+std::optional<Card> Engine::DrawAndFly(Player p, WhenStockEmpty whenEmpty) {
+    const std::optional<Card> card = table_.DrawFromStock(p);
+    const Hand& hand = table_.hand(p);
+    if (card || (whenEmpty == WhenStockEmpty::kLastCardFlies && !hand.empty())) {
+        Emit(FlyFromStock{p, hand.count(), SeenInRow(p, hand.at(hand.count()))});
+    }
+    if (card || whenEmpty == WhenStockEmpty::kLastCardFlies) {
+        EmitPaintHand(p);
+    }
+    return card;
+}
+
+void Engine::SetCell(int cell, std::string text, double value) {
+    cells_[cell] = std::move(text);
+    cellValues_[cell] = value;
+    if (recording_) {
+        Emit(ScoreCell{cell, cells_[cell]});
+    }
 }
 
 void Engine::ShowNames(const PlayerNames& names) {
@@ -178,8 +189,7 @@ void Engine::ResetTable(GameStart start) {
     }
     if (start == GameStart::kNewMatch) {
         for (int cell = 0; cell < kScoreCells; ++cell) {
-            cells_[cell] = "0";
-            Emit(ScoreCell{cell, "0"});
+            SetCell(cell, "0", 0);
         }
     }
 }
@@ -200,8 +210,7 @@ void Engine::StartGame(GameStart start) {
     }
     dealer_ = curPlayer_;
     for (int i = 0; i < kPlayers; ++i) {
-        const Player p = (dealer_ - 1 + i) % kPlayers + 1;
-        EmitPaintHand(p, p != 1);
+        EmitPaintHand((dealer_ - 1 + i) % kPlayers + 1);
     }
     MarkCurrentPlayer();
     Emit(Pause{kSecond});
@@ -222,20 +231,10 @@ void Engine::ScoreGame() {
         multiplier_[p] = 1;
         long long points = 0;
         for (Card card : table_.hand(p).cards()) {
-            if (card == kJoker) {
-                points += settings_.jokerPoints;
-                continue;
-            }
-            const int number = NumberOf(card);
-            if (number == 1) {
-                points += settings_.acePoints;
-            } else if (number >= 11) {
-                points += settings_.FacePoints(number);
-            } else {
-                points += number;
-                if (number == 8) {
-                    multiplier_[p] *= 2;
-                }
+            points += CardPoints(card, settings_);
+            // Each 8 left in a hand doubles its score.
+            if (card != kJoker && NumberOf(card) == 8) {
+                multiplier_[p] *= 2;
             }
         }
         gameScore_[p] = points * multiplier_[p];
@@ -263,11 +262,7 @@ void Engine::ShowGameScores() {
                 Emit(Message{p, true, std::to_string(multiplier_[p]) + "倍！"});
             }
         }
-        const int cell = CellIndex(gameNo_, p);
-        cells_[cell] = score;
-        if (recording_) {
-            Emit(ScoreCell{cell, score});
-        }
+        SetCell(CellIndex(gameNo_, p), score, static_cast<double>(gameScore_[p]));
     }
     UpdateTotals();
 }
@@ -276,20 +271,17 @@ void Engine::UpdateTotals() {
     for (int column = 0; column < kPlayers; ++column) {
         double total = 0;
         for (int game = 0; game < kGamesPerMatch; ++game) {
-            total = RoundHalfEven(total + NumericValue(cells_[4 * game + column]));
+            total = RoundHalfEven(total + cellValues_[4 * game + column]);
         }
-        cells_[kTotalCell + column] = Whole(total);
-        if (recording_) {
-            Emit(ScoreCell{kTotalCell + column, cells_[kTotalCell + column]});
-        }
+        SetCell(kTotalCell + column, Whole(total), total);
     }
 }
 
 Player Engine::MatchWinner() const {
     Player winner = 1;
-    double best = NumericValue(cells_[kTotalCell]);
+    double best = cellValues_[kTotalCell];
     for (Player p = 2; p <= kPlayers; ++p) {
-        const double total = NumericValue(cells_[kTotalCell + p - 1]);
+        const double total = cellValues_[kTotalCell + p - 1];
         if (total < best) {
             winner = p;
             best = total;
@@ -308,7 +300,7 @@ void Engine::EndGame() {
         }
     }
     for (Player p = 2; p <= kPlayers; ++p) {
-        EmitPaintHand(p, false);
+        EmitPaintHand(p, Faces::kAllShown);  // the computer players' hands are revealed
     }
     ScoreGame();
     ShowGameScores();
@@ -394,8 +386,7 @@ void Engine::NextGame() {
         --gameNo_;
         Emit(GameHeading{gameNo_, true});
         for (Player p = 1; p <= kPlayers; ++p) {
-            cells_[CellIndex(gameNo_, p)] = "0";
-            Emit(ScoreCell{CellIndex(gameNo_, p), "0"});
+            SetCell(CellIndex(gameNo_, p), "0", 0);
         }
         UpdateTotals();
     }
@@ -414,11 +405,10 @@ void Engine::ResumeRecord(const RecordToResume& record) {
         Emit(GameHeading{gameNo_, false});
     }
     ShowNames(record.names);  // the players' own names stay as they are
+    // A record may bring any text; where it is read as a number, its
+    // numeric value counts.
     for (int cell = 0; cell < kGameCells; ++cell) {
-        cells_[cell] = record.cells[cell];
-        if (recording_) {
-            Emit(ScoreCell{cell, cells_[cell]});
-        }
+        SetCell(cell, record.cells[cell], NumericValue(record.cells[cell]));
     }
     UpdateTotals();
     if (record.lastGame >= 1 && record.lastGame < kGamesPerMatch) {
@@ -443,6 +433,33 @@ void Engine::RecordSaved(const std::string& recordName) {
     Emit(FrameCaption{recordName});
 }
 
+void Engine::SetUpPosition(const Position& position) {
+    for (Player p = 1; p <= kPlayers; ++p) {
+        if (position.hands[p]) {
+            Hand& hand = table_.hand(p);
+            hand.Clear();
+            for (Card card : *position.hands[p]) {
+                hand.Append(card);
+            }
+        }
+    }
+    if (position.fieldCard) {
+        table_.fieldCard = *position.fieldCard;
+    }
+    if (position.chain) {
+        table_.chain = *position.chain;
+    }
+    if (position.direction) {
+        table_.direction = *position.direction;
+    }
+    if (position.stockLeft) {
+        table_.deckPos = kStockEnd - *position.stockLeft;
+    }
+    if (position.toMove) {
+        curPlayer_ = *position.toMove;
+    }
+}
+
 // --- A turn ---
 
 StepResult Engine::TurnStep() {
@@ -461,7 +478,7 @@ StepResult Engine::TurnStep() {
         DrawForTurn(p);
         return StepResult::kDrew;
     }
-    if (p != 1 || controls_.autoplay) {
+    if (ComputerPlays(p)) {
         if (controls_.offerOpen) {
             CloseOffer();
         }
@@ -484,15 +501,11 @@ void Engine::DrawForTurn(Player p) {
     }
     std::vector<Card> drawn;
     for (int i = 0; i < mustDraw; ++i) {
-        const std::optional<Card> card = table_.DrawFromStock(p);
-        if (!card) {
-            continue;  // the stock is exhausted: nothing to draw, nothing flies
-        }
-        if (listener_ != nullptr) {
+        // Once the stock is exhausted, nothing is drawn and nothing flies.
+        const std::optional<Card> card = DrawAndFly(p, WhenStockEmpty::kNothingFlies);
+        if (card && listener_ != nullptr) {
             drawn.push_back(*card);
         }
-        Emit(FlyFromStock{p, table_.hand(p).count(), p == 1 ? *card : kCardBack});
-        EmitPaintHand(p, p != 1);
     }
     if (listener_ != nullptr) {
         listener_->OnDraw(p, mustDraw, drawn);
@@ -520,13 +533,13 @@ void Engine::PlayCard(Player p, int pos) {
     if (recording_) {
         std::vector<Picture> row;
         for (int i = 1; i <= hand.count(); ++i) {
-            row.push_back(i == pos ? kNoPicture : (p == 1 ? hand.at(i) : kCardBack));
+            row.push_back(i == pos ? kNoPicture : SeenInRow(p, hand.at(i)));
         }
         Emit(FlyToField{p, pos, card, std::move(row)});
     }
     Emit(FieldCard{card});
     table_.RemoveFromHand(p, pos);
-    EmitPaintHand(p, p != 1);
+    EmitPaintHand(p);
     playedCard_ = card;
     ResolvePlay();
 }
@@ -602,7 +615,7 @@ void Engine::DeclareCard(bool joker) {
     }
     const Card advised = AdviseDeclaration(
         table_.hand(p), joker ? Declaring::kJokerPlayed : Declaring::kEight, random_);
-    if (p != 1 || controls_.autoplay) {
+    if (ComputerPlays(p)) {
         CompleteDeclaration(advised, target);
         return;
     }
@@ -640,14 +653,7 @@ void Engine::CompleteDeclaration(Card declared, Player target) {
         Emit(PlaySound{Sound::kGet1});
         Emit(Message{target, true, "１枚引かされる！"});
         Emit(Pause{kSecond});
-        drew = table_.DrawFromStock(target);
-        // Also with the stock empty the flight runs, showing the hand's last card.
-        const Hand& hand = table_.hand(target);
-        if (!hand.empty()) {
-            Emit(FlyFromStock{target, hand.count(),
-                              target == 1 ? hand.at(hand.count()) : kCardBack});
-        }
-        EmitPaintHand(target, target != 1);
+        drew = DrawAndFly(target, WhenStockEmpty::kLastCardFlies);
         Emit(StockPile{table_.StockLeft()});
     }
     if (declared == table_.fieldCard) {
@@ -670,11 +676,11 @@ void Engine::CompleteDeclaration(Card declared, Player target) {
 // --- The human's moves ---
 
 void Engine::ClickRow(double x) {
-    if (!controls_.offerOpen || stopped_ || curPlayer_ != 1) {
+    if (!controls_.offerOpen || stopped_ || curPlayer_ != kHuman) {
         return;
     }
     CloseOffer();
-    const int count = table_.hand(1).count();
+    const int count = table_.hand(kHuman).count();
     const int step = CardStep(count);
     int pos = RoundToInt(((x - kRowMargin) - step / 2.0) / step + 1);
     // A press just right of the last card's strip takes the last card.
@@ -682,22 +688,20 @@ void Engine::ClickRow(double x) {
         pos = count;
     }
     if (pos >= 1 && pos <= count && cardEval_.Playable(pos)) {
-        PlayCard(1, pos);
+        PlayCard(kHuman, pos);
     }
 }
 
 void Engine::Pass() {
-    if (!controls_.offerOpen || !controls_.passShown || stopped_ || curPlayer_ != 1) {
+    if (!controls_.offerOpen || !controls_.passShown || stopped_ || curPlayer_ != kHuman) {
         return;
     }
     CloseOffer();
-    Emit(Call{1, false, {}});
+    Emit(Call{kHuman, false, {}});
     Emit(PlaySound{Sound::kGet1});
-    Emit(Message{1, true, "パス。１枚引きます"});
-    table_.DrawFromStock(1);
-    const Hand& hand = table_.hand(1);
-    Emit(FlyFromStock{1, hand.count(), hand.at(hand.count())});
-    EmitPaintHand(1, false);
+    Emit(Message{kHuman, true, "パス。１枚引きます"});
+    // Also with the stock empty the flight runs, showing the hand's last card.
+    DrawAndFly(kHuman, WhenStockEmpty::kLastCardFlies);
     Emit(StockPile{table_.StockLeft()});
     curPlayer_ = NextPlayer();
 }

@@ -43,6 +43,16 @@ struct PendingDeclaration {
     Player target = 0;  // preselected after a joker
 };
 
+// A position for SetUpPosition: what is given replaces what the table holds.
+struct Position {
+    std::array<std::optional<std::vector<Card>>, kPlayers + 1> hands;  // [1] to [4]
+    std::optional<Card> fieldCard;
+    std::optional<int> chain;
+    std::optional<int> direction;  // +1 or -1
+    std::optional<int> stockLeft;  // the deck's last cards are the stock
+    std::optional<Player> toMove;
+};
+
 // Which controls the window shows and enables.
 struct Controls {
     Menu menuInFront = Menu::kStartEnd;
@@ -113,12 +123,13 @@ class Engine {
     GameEnd lastEnd() const { return lastEnd_; }
     // The player with the lowest total, first in seat order on a tie.
     Player MatchWinner() const;
-    // The step of the human's cards in the row: 16, less in a long hand.
-    static int CardStep(int count);
 
-    // For tests that set up a position by hand.
-    Table& tableForTest() { return table_; }
-    void SetCurPlayerForTest(Player p) { curPlayer_ = p; }
+    // --- For tests and tools: a position laid out by hand ---
+    // Replaces what `position` gives and keeps the rest, in a game that runs
+    // (after StartMatch), as if play had led there. Nothing is checked: a
+    // position the rules never reach plays on as well as it can. Emits no
+    // events; the window never sends this.
+    void SetUpPosition(const Position& position);
 
   private:
     // The event is built into the list only while recording: a simulation
@@ -129,7 +140,21 @@ class Engine {
             events_.emplace_back(std::forward<Event>(event));
         }
     }
-    void EmitPaintHand(Player p, bool faceDown);
+    // The human's cards face up in the row, the others' face down; at the end
+    // of a game every hand is shown.
+    static bool IsHuman(Player p) { return p == kHuman; }
+    static Picture SeenInRow(Player p, Card card) { return IsHuman(p) ? card : kCardBack; }
+    // The computer plays for the others, and for the human under autoplay.
+    bool ComputerPlays(Player p) const { return !IsHuman(p) || controls_.autoplay; }
+    enum class Faces { kAsSeated, kAllShown };
+    void EmitPaintHand(Player p, Faces faces = Faces::kAsSeated);
+    // One card from the stock to the end of p's hand, flying there, and the
+    // row painted again. With the stock exhausted nothing is drawn; after a
+    // joker or a pass the flight still runs, showing the hand's last card.
+    enum class WhenStockEmpty { kNothingFlies, kLastCardFlies };
+    std::optional<Card> DrawAndFly(Player p, WhenStockEmpty whenEmpty);
+    // A score cell's text and the number it counts as.
+    void SetCell(int cell, std::string text, double value);
     // The names on the score table's headings and on the rows.
     void ShowNames(const PlayerNames& names);
 
@@ -163,6 +188,7 @@ class Engine {
     PlayerNames playerNames_ = kDefaultNames;
     PlayerNames headings_ = kDefaultNames;  // lblNAME(1) to (4)
     std::array<std::string, kScoreCells> cells_{};
+    std::array<double, kScoreCells> cellValues_{};  // NumericValue of each cell
     std::array<long long, kPlayers + 1> gameScore_{};
     std::array<long long, kPlayers + 1> multiplier_{};
     Player curPlayer_ = 0;

@@ -10,14 +10,10 @@
 #include <variant>
 #include <vector>
 
+#include "engine/sounds.h"
 #include "game/card.h"
 
 namespace nuboteru {
-
-enum class Sound { kStart, kPut, kEight, kJoker, kGet1, kGet2, kGet3, kDomiro, kCallStop, kEnding };
-
-// The name under which a sound is stored: "START", "PUT", ...
-const char* SoundName(Sound sound);
 
 // What a card's place on the table shows: a card's face (1 to 53), the back
 // of a card, or nothing (the gap a card leaves as it flies off).
@@ -172,8 +168,11 @@ using TableEvent =
                  MenuInFront, Enable, Offer, ContinuationPanel, SameCardTick, FrameCaption, Pause,
                  DeclarationDialog>;
 
+// A picture as a person reads it: "♠9", "JK", "back", or "-" for none.
+std::string PictureText(Picture picture);
+
 // A one-line description, for tests and for tracing: "sound PUT",
-// "message 2 ﾁｪｰﾝ2", "hand 3 54 54 54".
+// "message 2 ﾁｪｰﾝ2", "hand 3 back back back", "field ♥A".
 std::string Describe(const TableEvent& event);
 
 }  // namespace nuboteru

@@ -16,21 +16,27 @@ bool Hand::operator==(const Hand& other) const {
 void Table::ShuffleDeck(RandomSource& random) {
     deck.current.fill(0);
     // Card i takes the first empty position drawn. The values are read ahead
-    // in blocks and only those used are taken; the draw is stored without a
-    // branch, since late in a shuffle most draws hit a taken position and no
-    // branch predictor can guess which.
+    // in blocks and only those used are taken. Late in a shuffle most draws
+    // hit a taken position, and no branch predictor can guess which: the
+    // taken positions are bits of one word, and a draw that hits one stores
+    // its card in the unused position 0 instead, without a branch.
+    static_assert(kCardCount < 64, "a position for each bit of the word");
+    std::uint64_t taken = 0;
     Card card = 1;
     while (card <= kCardCount) {
         const std::span<const double> values = random.Peek(kCardCount);
         std::size_t used = 0;
         while (used < values.size() && card <= kCardCount) {
             const int pos = static_cast<int>(values[used++] * kCardCount) + 1;
-            const bool empty = deck.current[pos] == 0;
-            deck.current[pos] = empty ? card : deck.current[pos];
+            const std::uint64_t bit = std::uint64_t{1} << pos;
+            const bool empty = (taken & bit) == 0;
+            deck.current[empty ? pos : 0] = card;
+            taken |= bit;
             card += empty ? 1 : 0;
         }
         random.Take(used);
     }
+    deck.current[0] = 0;
     deck.arrangement = deck.current;
     deck.shuffled = true;
 }

@@ -3,7 +3,7 @@
 
 #include "engine/engine_fixture.h"
 
-namespace nuboteru::testing {
+namespace nuboteru::test {
 namespace {
 
 // A long list of scripted values spread over [0, 1), enough for whole games
@@ -35,7 +35,7 @@ class MatchTest : public EngineTest {
             SetHand(q, hands[q - 1]);
         }
         SetHand(p, {C(kHearts, 9)});
-        engine().SetCurPlayerForTest(p);
+        SetToMove(p);
         engine().SetAutoplay(true);
         engine().TurnStep();
         ASSERT_FALSE(engine().GameRunning());
@@ -83,7 +83,7 @@ TEST_F(MatchTest, HandsAreScoredWithEightsDoublingAndTheWinnerRule) {
                       "26", rule == WinnerScore::kMinusOthersTotal ? "-117" : "0", "76", "15"}));
         EXPECT_TRUE(InOrder(
             events,
-            {"hand 2", "hand 3 8 21 3", "hand 4 53", "score 1 26点", "cell 0 26",
+            {"hand 2", "hand 3 ♣8 ♦8 ♣3", "hand 4 JK", "score 1 26点", "cell 0 26",
              "score 2 " + Row(1)[1] + "点", "score 3 76点", "message 3 4倍！", "cell 2 76",
              "score 4 15点", "cell 3 15", "cell 20 26", "marker 2", "name 2 ↓Com1", "game 1 black",
              "game 2 red", "enable cmdCONT", "enable fraSCORE", "enable cmdDATASAVE"}));
@@ -151,10 +151,10 @@ TEST_F(MatchTest, AMatchStartsWithATableClearedAndTheHandsDealt) {
                                  "cell 23 0",
                                  "remain 残り32枚",
                                  "pile 32",
-                                 "field 21",
-                                 "hand 1 1 5 9 13 17",
-                                 "hand 2 54 54 54 54 54",
-                                 "hand 4 54 54 54 54 54",
+                                 "field ♦8",
+                                 "hand 1 ♣A ♣5 ♣9 ♣K ♦4",
+                                 "hand 2 back back back back back",
+                                 "hand 4 back back back back back",
                                  "marker 1",
                                  "name 1 ↓You",
                                  "pause 1000",
@@ -393,4 +393,4 @@ TEST_F(MatchTest, ASaveIsRememberedUntilTheNextGameStarts) {
 }
 
 }  // namespace
-}  // namespace nuboteru::testing
+}  // namespace nuboteru::test

@@ -15,8 +15,8 @@
 namespace nuboteru {
 namespace {
 
-using testing::ReadOnlyDir;
-using testing::TempDir;
+using test::ReadOnlyDir;
+using test::TempDir;
 namespace fs = std::filesystem;
 
 // Files may grow to `limit` bytes while this lives: a write beyond fails as on

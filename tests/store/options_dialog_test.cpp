@@ -11,8 +11,8 @@
 namespace nuboteru {
 namespace {
 
-using testing::ReadOnlyDir;
-using testing::TempDir;
+using test::ReadOnlyDir;
+using test::TempDir;
 namespace fs = std::filesystem;
 
 OptionChoices Choices(int ace, int face, int joker, int winnerRule, int speed) {

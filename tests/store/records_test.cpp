@@ -9,7 +9,7 @@
 namespace nuboteru {
 namespace {
 
-using testing::TempDir;
+using test::TempDir;
 namespace fs = std::filesystem;
 
 const LocalDateTime kMorning{2004, 1, 13, 9, 5, 7};

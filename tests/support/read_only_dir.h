@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <utility>
 
-namespace nuboteru::testing {
+namespace nuboteru::test {
 
 class ReadOnlyDir {
   public:
@@ -39,4 +39,4 @@ class ReadOnlyDir {
     bool asUser_ = false;
 };
 
-}  // namespace nuboteru::testing
+}  // namespace nuboteru::test
