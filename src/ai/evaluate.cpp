@@ -46,10 +46,8 @@ RatingTable::RatingTable(const Settings& settings) {
                 const int rating = RateCard(card, field, kHandSizes[size], settings);
                 const auto key =
                     static_cast<std::uint8_t>(rating > 0 ? std::min(TierOf(rating) + 1, 255) : 0);
-                Row& row = rows_[size][field];
-                row.rating[card] = rating;
-                row.key[card] = key;
-                row.chainKey[card] = IsChainCard(card, rating) ? key : 0;
+                rows_[size][field].card[card] =
+                    Entry{rating, key, IsChainCard(card, rating) ? key : std::uint8_t{0}};
             }
         }
     }
@@ -99,9 +97,10 @@ int EvaluateHand(const Table& table, const RatingTable& ratings, Player p, Rando
     int jokerPos = 0;
     for (int pos = 1; pos <= n; ++pos) {
         const Card card = hand.at(pos);
-        eval.Set(pos, row.rating[card]);
-        const int key = row.key[card];
-        const int chainKey = row.chainKey[card];
+        const RatingTable::Entry& entry = row.card[card];
+        eval.Set(pos, entry.rating);
+        const int key = entry.key;
+        const int chainKey = entry.chainKey;
         keys[pos] = key;
         const bool better = key > bestKey;
         best = better ? pos : best;

@@ -46,22 +46,19 @@ std::vector<TableEvent> Engine::TakeEvents() {
 
 // --- Small pieces of the display ---
 
-void Engine::EmitPaintHand(Player p, Faces faces) {
-    if (!recording_) {
-        return;
-    }
+void Engine::PaintHandNow(Player p, Faces faces) {
     std::vector<Picture> pictures;
     for (Card card : table_.hand(p).cards()) {
         pictures.push_back(faces == Faces::kAllShown ? card : SeenInRow(p, card));
     }
-    Emit(PaintHand{p, std::move(pictures)});
+    Emit<PaintHand>(p, std::move(pictures));
 }
 
 std::optional<Card> Engine::DrawAndFly(Player p, WhenStockEmpty whenEmpty) {
     const std::optional<Card> card = table_.DrawFromStock(p);
     const Hand& hand = table_.hand(p);
     if (card || (whenEmpty == WhenStockEmpty::kLastCardFlies && !hand.empty())) {
-        Emit(FlyFromStock{p, hand.count(), SeenInRow(p, hand.at(hand.count()))});
+        Emit<FlyFromStock>(p, hand.count(), SeenInRow(p, hand.at(hand.count())));
     }
     if (card || whenEmpty == WhenStockEmpty::kLastCardFlies) {
         EmitPaintHand(p);
@@ -73,7 +70,7 @@ void Engine::SetCell(int cell, std::string text, double value) {
     cells_[cell] = std::move(text);
     cellValues_[cell] = value;
     if (recording_) {
-        Emit(ScoreCell{cell, cells_[cell]});
+        Emit<ScoreCell>(cell, cells_[cell]);
     }
 }
 
@@ -83,10 +80,10 @@ void Engine::ShowNames(const PlayerNames& names) {
         return;
     }
     for (Player p = 1; p <= kPlayers; ++p) {
-        Emit(NameHeading{p, names[p - 1]});
+        Emit<NameHeading>(p, names[p - 1]);
     }
     for (Player p = 1; p <= kPlayers; ++p) {
-        Emit(RowName{p, names[p - 1]});
+        Emit<RowName>(p, names[p - 1]);
     }
 }
 
@@ -108,17 +105,17 @@ void Engine::SetEnabled(Control control, bool enabled) {
         case Control::kKeepLeader:
             break;  // follow the same-card tick
     }
-    Emit(Enable{control, enabled});
+    Emit<Enable>(control, enabled);
 }
 
 void Engine::SetPanel(bool shown) {
     controls_.panelShown = shown;
-    Emit(ContinuationPanel{shown});
+    Emit<ContinuationPanel>(shown);
 }
 
 void Engine::SetMenu(Menu menu) {
     controls_.menuInFront = menu;
-    Emit(MenuInFront{menu});
+    Emit<MenuInFront>(menu);
 }
 
 void Engine::ShowPlayerNames(const PlayerNames& names) {
@@ -127,17 +124,17 @@ void Engine::ShowPlayerNames(const PlayerNames& names) {
 }
 
 void Engine::MarkCurrentPlayer() {
-    Emit(TurnMarker{curPlayer_});
+    Emit<TurnMarker>(curPlayer_);
     if (curPlayer_ != 0 && recording_) {
         // "↓" while the order runs down the screen, "↑" after a reversal.
-        Emit(
-            RowName{curPlayer_, (table_.direction > 0 ? "↓" : "↑") + playerNames_[curPlayer_ - 1]});
+        Emit<RowName>(curPlayer_,
+                      (table_.direction > 0 ? "↓" : "↑") + playerNames_[curPlayer_ - 1]);
     }
 }
 
 Player Engine::NextPlayer() {
     if (recording_) {
-        Emit(RowName{curPlayer_, playerNames_[curPlayer_ - 1]});
+        Emit<RowName>(curPlayer_, playerNames_[curPlayer_ - 1]);
     }
     curPlayer_ += table_.direction;
     if (curPlayer_ > kPlayers) {
@@ -152,13 +149,13 @@ Player Engine::NextPlayer() {
 void Engine::OpenOffer() {
     controls_.offerOpen = true;
     controls_.passShown = table_.chain == 0;
-    Emit(Offer{true, controls_.passShown});
+    Emit<Offer>(true, controls_.passShown);
 }
 
 void Engine::CloseOffer() {
     controls_.offerOpen = false;
     controls_.passShown = false;
-    Emit(Offer{false, false});
+    Emit<Offer>(false, false);
 }
 
 // --- The match ---
@@ -167,25 +164,25 @@ void Engine::StartMatch() {
     if (GameRunning() || pending_) {
         return;
     }
-    Emit(PlaySound{Sound::kStart});
+    Emit<PlaySound>(Sound::kStart);
     gameNo_ = 1;
     table_.ShuffleDeck(random_);
     StartGame(GameStart::kNewMatch);
 }
 
 void Engine::ResetTable(GameStart start) {
-    Emit(StockText{{}});
+    Emit<StockText>("");
     for (Player p = 1; p <= kPlayers; ++p) {
         // Only a game's start takes the match winner's colours away.
-        Emit(WinnerHeading{p, false});
+        Emit<WinnerHeading>(p, false);
         if (recording_) {
-            Emit(NameHeading{p, headings_[p - 1]});
+            Emit<NameHeading>(p, headings_[p - 1]);
         }
-        Emit(ScoreLabel{p, false, {}});
-        Emit(Call{p, false, {}});
+        Emit<ScoreLabel>(p, false, "");
+        Emit<Call>(p, false, "");
     }
     for (int game = 1; game <= kGamesPerMatch; ++game) {
-        Emit(GameHeading{game, false});
+        Emit<GameHeading>(game, false);
     }
     if (start == GameStart::kNewMatch) {
         for (int cell = 0; cell < kScoreCells; ++cell) {
@@ -202,9 +199,11 @@ void Engine::StartGame(GameStart start) {
     SetEnabled(Control::kScoreFrame, false);
     ResetTable(start);
     table_.DealCards();
-    Emit(StockText{"残り" + Cards(table_.StockLeft())});
-    Emit(StockPile{table_.StockLeft()});
-    Emit(FieldCard{table_.fieldCard});
+    if (recording_) {
+        Emit<StockText>("残り" + Cards(table_.StockLeft()));
+    }
+    Emit<StockPile>(table_.StockLeft());
+    Emit<FieldCard>(table_.fieldCard);
     if (curPlayer_ == 0) {
         curPlayer_ = 1;
     }
@@ -213,8 +212,8 @@ void Engine::StartGame(GameStart start) {
         EmitPaintHand((dealer_ - 1 + i) % kPlayers + 1);
     }
     MarkCurrentPlayer();
-    Emit(Pause{kSecond});
-    Emit(GameHeading{gameNo_, true});
+    Emit<Pause>(kSecond);
+    Emit<GameHeading>(gameNo_, true);
     stopped_ = false;
     saved_ = false;
     lastEnd_ = GameEnd::kNone;
@@ -257,9 +256,9 @@ void Engine::ShowGameScores() {
     for (Player p = 1; p <= kPlayers; ++p) {
         const std::string score = std::to_string(gameScore_[p]);
         if (recording_) {
-            Emit(ScoreLabel{p, true, score + "点"});
+            Emit<ScoreLabel>(p, true, score + "点");
             if (multiplier_[p] > 1) {
-                Emit(Message{p, true, std::to_string(multiplier_[p]) + "倍！"});
+                Emit<Message>(p, true, std::to_string(multiplier_[p]) + "倍！");
             }
         }
         SetCell(CellIndex(gameNo_, p), score, static_cast<double>(gameScore_[p]));
@@ -293,10 +292,10 @@ Player Engine::MatchWinner() const {
 void Engine::EndGame() {
     CloseOffer();
     for (Player p = 1; p <= kPlayers; ++p) {
-        Emit(Message{p, false, {}});
+        Emit<Message>(p, false, "");
         // After a hand emptied with stock left, the calls stay on show.
         if (table_.StockExhausted()) {
-            Emit(Call{p, false, {}});
+            Emit<Call>(p, false, "");
         }
     }
     for (Player p = 2; p <= kPlayers; ++p) {
@@ -306,17 +305,17 @@ void Engine::EndGame() {
     ShowGameScores();
     MarkCurrentPlayer();
     stopped_ = true;
-    Emit(GameHeading{gameNo_, false});
+    Emit<GameHeading>(gameNo_, false);
     ++gameNo_;
     if (gameNo_ > kGamesPerMatch) {
         SetMenu(Menu::kStartEnd);
         if (recording_) {
             if (recording_) {
-                Emit(WinnerHeading{MatchWinner(), true});
+                Emit<WinnerHeading>(MatchWinner(), true);
             }
         }
     } else {
-        Emit(GameHeading{gameNo_, true});
+        Emit<GameHeading>(gameNo_, true);
         SetEnabled(Control::kCont, true);
     }
     SetEnabled(Control::kScoreFrame, true);
@@ -344,18 +343,18 @@ void Engine::Continue() {
         return;
     }
     for (Player p = 1; p <= kPlayers; ++p) {
-        Emit(Message{p, false, {}});
+        Emit<Message>(p, false, "");
     }
     SetEnabled(Control::kCont, false);
     SetSameCard(false);
-    Emit(SameCardTick{false});
+    Emit<SameCardTick>(false);
     SetPanel(true);
 }
 
 void Engine::SetSameCard(bool ticked) {
     controls_.sameCard = ticked;
-    Emit(Enable{Control::kRedo, ticked});
-    Emit(Enable{Control::kKeepLeader, ticked});
+    Emit<Enable>(Control::kRedo, ticked);
+    Emit<Enable>(Control::kKeepLeader, ticked);
 }
 
 void Engine::SetRedo(bool ticked) {
@@ -382,9 +381,9 @@ void Engine::NextGame() {
         table_.ShuffleDeck(random_);
     }
     if (controls_.redo && gameNo_ > 1) {
-        Emit(GameHeading{gameNo_, false});
+        Emit<GameHeading>(gameNo_, false);
         --gameNo_;
-        Emit(GameHeading{gameNo_, true});
+        Emit<GameHeading>(gameNo_, true);
         for (Player p = 1; p <= kPlayers; ++p) {
             SetCell(CellIndex(gameNo_, p), "0", 0);
         }
@@ -400,9 +399,9 @@ void Engine::ResumeRecord(const RecordToResume& record) {
     if (GameRunning()) {
         return;
     }
-    Emit(FrameCaption{record.name});
+    Emit<FrameCaption>(record.name);
     if (gameNo_ >= 1 && gameNo_ <= kGamesPerMatch) {
-        Emit(GameHeading{gameNo_, false});
+        Emit<GameHeading>(gameNo_, false);
     }
     ShowNames(record.names);  // the players' own names stay as they are
     // A record may bring any text; where it is read as a number, its
@@ -413,7 +412,7 @@ void Engine::ResumeRecord(const RecordToResume& record) {
     UpdateTotals();
     if (record.lastGame >= 1 && record.lastGame < kGamesPerMatch) {
         gameNo_ = record.lastGame + 1;
-        Emit(GameHeading{gameNo_, true});
+        Emit<GameHeading>(gameNo_, true);
         SetMenu(Menu::kContinueStop);
         SetEnabled(Control::kCont, true);
         SetEnabled(Control::kStop, true);
@@ -430,7 +429,7 @@ void Engine::ResumeRecord(const RecordToResume& record) {
 void Engine::RecordSaved(const std::string& recordName) {
     saved_ = true;
     SetEnabled(Control::kDataSave, false);
-    Emit(FrameCaption{recordName});
+    Emit<FrameCaption>(recordName);
 }
 
 void Engine::SetUpPosition(const Position& position) {
@@ -467,11 +466,11 @@ StepResult Engine::TurnStep() {
         return StepResult::kNothing;
     }
     const Player p = curPlayer_;
-    Emit(Banner{false, {}});
-    Emit(FieldCard{table_.fieldCard});
-    Emit(CoverDeclaredCard{});
+    Emit<Banner>(false, "");
+    Emit<FieldCard>(table_.fieldCard);
+    Emit<CoverDeclaredCard>();
     for (Player q = 1; q <= kPlayers; ++q) {
-        Emit(Message{q, false, {}});
+        Emit<Message>(q, false, "");
     }
     const int pos = EvaluateHand(table_, ratings_, p, random_, cardEval_);
     if (pos == 0) {
@@ -490,14 +489,14 @@ StepResult Engine::TurnStep() {
 }
 
 void Engine::DrawForTurn(Player p) {
-    Emit(Call{p, false, {}});
+    Emit<Call>(p, false, "");
     if (table_.chain == 0) {
         table_.chain = 1;
     }
     const int mustDraw = table_.chain;
-    Emit(PlaySound{DrawSound(mustDraw)});
+    Emit<PlaySound>(DrawSound(mustDraw));
     if (recording_) {
-        Emit(Message{p, true, std::to_string(mustDraw) + "枚引く！"});
+        Emit<Message>(p, true, std::to_string(mustDraw) + "枚引く！");
     }
     std::vector<Card> drawn;
     for (int i = 0; i < mustDraw; ++i) {
@@ -510,17 +509,17 @@ void Engine::DrawForTurn(Player p) {
     if (listener_ != nullptr) {
         listener_->OnDraw(p, mustDraw, drawn);
     }
-    Emit(StockPile{table_.StockLeft()});
+    Emit<StockPile>(table_.StockLeft());
     table_.chain = 0;
     if (table_.StockExhausted()) {
-        Emit(PlaySound{Sound::kEnding});
-        Emit(StockText{{}});
+        Emit<PlaySound>(Sound::kEnding);
+        Emit<StockText>("");
         lastEnd_ = GameEnd::kStockExhausted;
         EndGame();
         return;
     }
     if (recording_) {
-        Emit(StockText{"残り" + Cards(table_.StockLeft())});
+        Emit<StockText>("残り" + Cards(table_.StockLeft()));
     }
     curPlayer_ = NextPlayer();
 }
@@ -528,16 +527,16 @@ void Engine::DrawForTurn(Player p) {
 void Engine::PlayCard(Player p, int pos) {
     const Hand& hand = table_.hand(p);
     const Card card = hand.at(pos);
-    Emit(PlaySound{Sound::kPut});
+    Emit<PlaySound>(Sound::kPut);
     table_.fieldCard = card;
     if (recording_) {
         std::vector<Picture> row;
         for (int i = 1; i <= hand.count(); ++i) {
             row.push_back(i == pos ? kNoPicture : SeenInRow(p, hand.at(i)));
         }
-        Emit(FlyToField{p, pos, card, std::move(row)});
+        Emit<FlyToField>(p, pos, card, std::move(row));
     }
-    Emit(FieldCard{card});
+    Emit<FieldCard>(card);
     table_.RemoveFromHand(p, pos);
     EmitPaintHand(p);
     playedCard_ = card;
@@ -548,15 +547,15 @@ void Engine::ResolvePlay() {
     const Player p = curPlayer_;
     const int left = table_.hand(p).count();
     if (left == 1) {
-        Emit(PlaySound{Sound::kDomiro});
-        Emit(Call{p, true, "ドミロ！"});
+        Emit<PlaySound>(Sound::kDomiro);
+        Emit<Call>(p, true, "ドミロ！");
     } else {
-        Emit(Call{p, false, {}});
+        Emit<Call>(p, false, "");
     }
     if (left == 0) {
         // The last card ends the game; its own effect does not apply.
-        Emit(PlaySound{Sound::kCallStop});
-        Emit(Call{p, true, "ストップ！"});
+        Emit<PlaySound>(Sound::kCallStop);
+        Emit<Call>(p, true, "ストップ！");
         if (listener_ != nullptr) {
             listener_->OnPlay(p, playedCard_, std::nullopt, 0, std::nullopt);
         }
@@ -566,7 +565,7 @@ void Engine::ResolvePlay() {
     }
     const Card card = table_.fieldCard;
     if (card == kJoker) {
-        Emit(PlaySound{Sound::kJoker});
+        Emit<PlaySound>(Sound::kJoker);
         table_.chain = 0;
         DeclareCard(true);
         return;
@@ -578,7 +577,7 @@ void Engine::ResolvePlay() {
             table_.chain += NumberOf(card);
             break;
         case 8:
-            Emit(PlaySound{Sound::kEight});
+            Emit<PlaySound>(Sound::kEight);
             table_.chain = 0;
             DeclareCard(false);
             return;
@@ -599,10 +598,10 @@ void Engine::FinishPlay() {
     const Player p = curPlayer_;
     if (table_.chain > 0) {
         if (recording_) {
-            Emit(Message{p, true, "ﾁｪｰﾝ" + std::to_string(table_.chain)});
+            Emit<Message>(p, true, "ﾁｪｰﾝ" + std::to_string(table_.chain));
         }
     } else {
-        Emit(Message{p, false, {}});
+        Emit<Message>(p, false, "");
     }
     curPlayer_ = NextPlayer();
 }
@@ -621,12 +620,9 @@ void Engine::DeclareCard(bool joker) {
     }
     pending_ = PendingDeclaration{joker, advised, target};
     if (recording_) {
-        Emit(DeclarationDialog{joker,
-                               SuitOf(advised),
-                               NumberOf(advised),
-                               target,
-                               joker ? 4300 : 2460,
-                               {playerNames_[1], playerNames_[2], playerNames_[3]}});
+        Emit<DeclarationDialog>(
+            joker, SuitOf(advised), NumberOf(advised), target, joker ? 4300 : 2460,
+            std::array<std::string, 3>{playerNames_[1], playerNames_[2], playerNames_[3]});
     }
 }
 
@@ -649,22 +645,22 @@ void Engine::Declare(int suit, int number, Player target) {
 void Engine::CompleteDeclaration(Card declared, Player target) {
     std::optional<Card> drew;
     if (target != 0) {
-        Emit(Call{target, false, {}});
-        Emit(PlaySound{Sound::kGet1});
-        Emit(Message{target, true, "１枚引かされる！"});
-        Emit(Pause{kSecond});
+        Emit<Call>(target, false, "");
+        Emit<PlaySound>(Sound::kGet1);
+        Emit<Message>(target, true, "１枚引かされる！");
+        Emit<Pause>(kSecond);
         drew = DrawAndFly(target, WhenStockEmpty::kLastCardFlies);
-        Emit(StockPile{table_.StockLeft()});
+        Emit<StockPile>(table_.StockLeft());
     }
     if (declared == table_.fieldCard) {
         if (recording_) {
-            Emit(Banner{true, "変えません"});
+            Emit<Banner>(true, "変えません");
         }
     } else {
         table_.fieldCard = declared;
-        Emit(ShowDeclaredCard{declared});
+        Emit<ShowDeclaredCard>(declared);
         if (recording_) {
-            Emit(Banner{true, CardName(declared) + "に変えます"});
+            Emit<Banner>(true, CardName(declared) + "に変えます");
         }
     }
     if (listener_ != nullptr) {
@@ -697,12 +693,12 @@ void Engine::Pass() {
         return;
     }
     CloseOffer();
-    Emit(Call{kHuman, false, {}});
-    Emit(PlaySound{Sound::kGet1});
-    Emit(Message{kHuman, true, "パス。１枚引きます"});
+    Emit<Call>(kHuman, false, "");
+    Emit<PlaySound>(Sound::kGet1);
+    Emit<Message>(kHuman, true, "パス。１枚引きます");
     // Also with the stock empty the flight runs, showing the hand's last card.
     DrawAndFly(kHuman, WhenStockEmpty::kLastCardFlies);
-    Emit(StockPile{table_.StockLeft()});
+    Emit<StockPile>(table_.StockLeft());
     curPlayer_ = NextPlayer();
 }
 
@@ -710,7 +706,7 @@ void Engine::SetAutoplay(bool on) {
     controls_.autoplay = on;
     if (on && controls_.passShown) {
         controls_.passShown = false;
-        Emit(Offer{controls_.offerOpen, false});
+        Emit<Offer>(controls_.offerOpen, false);
     }
 }
 

@@ -132,12 +132,14 @@ class Engine {
     void SetUpPosition(const Position& position);
 
   private:
-    // The event is built into the list only while recording: a simulation
-    // pays nothing for what no window will show.
-    template <typename Event>
-    void Emit(Event&& event) {
+    // The event is built from its fields, in the list, only while recording:
+    // a simulation pays nothing for what no window will show, not even the
+    // text of a message. (A field computed at the call is computed all the
+    // same; such calls test recording_ themselves.)
+    template <typename Event, typename... Fields>
+    void Emit(Fields&&... fields) {
         if (recording_) {
-            events_.emplace_back(std::forward<Event>(event));
+            events_.emplace_back(std::in_place_type<Event>, Event{std::forward<Fields>(fields)...});
         }
     }
     // The human's cards face up in the row, the others' face down; at the end
@@ -147,7 +149,12 @@ class Engine {
     // The computer plays for the others, and for the human under autoplay.
     bool ComputerPlays(Player p) const { return !IsHuman(p) || controls_.autoplay; }
     enum class Faces { kAsSeated, kAllShown };
-    void EmitPaintHand(Player p, Faces faces = Faces::kAsSeated);
+    void EmitPaintHand(Player p, Faces faces = Faces::kAsSeated) {
+        if (recording_) {
+            PaintHandNow(p, faces);
+        }
+    }
+    void PaintHandNow(Player p, Faces faces);
     // One card from the stock to the end of p's hand, flying there, and the
     // row painted again. With the stock exhausted nothing is drawn; after a
     // joker or a pass the flight still runs, showing the hand's last card.

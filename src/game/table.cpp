@@ -4,11 +4,6 @@
 
 namespace nuboteru {
 
-void Hand::RemoveAt(int pos) {
-    std::copy(cards_.begin() + pos, cards_.begin() + count_, cards_.begin() + pos - 1);
-    --count_;
-}
-
 bool Hand::operator==(const Hand& other) const {
     return std::ranges::equal(cards(), other.cards());
 }
@@ -28,11 +23,11 @@ void Table::ShuffleDeck(RandomSource& random) {
         std::size_t used = 0;
         while (used < values.size() && card <= kCardCount) {
             const int pos = static_cast<int>(values[used++] * kCardCount) + 1;
-            const std::uint64_t bit = std::uint64_t{1} << pos;
-            const bool empty = (taken & bit) == 0;
-            deck.current[empty ? pos : 0] = card;
-            taken |= bit;
-            card += empty ? 1 : 0;
+            // Masks, not a condition, which the compiler would turn into a branch.
+            const int hit = static_cast<int>((taken >> pos) & 1);
+            deck.current[pos & (hit - 1)] = card;
+            taken |= std::uint64_t{1} << pos;
+            card += 1 - hit;
         }
         random.Take(used);
     }
@@ -63,15 +58,6 @@ void Table::DealCards() {
     deckPos = kFirstStockPos;
     chain = 0;
     direction = 1;
-}
-
-std::optional<Card> Table::DrawFromStock(Player p) {
-    if (deckPos > kCardCount) {
-        return std::nullopt;
-    }
-    const Card card = deck.current[deckPos++];
-    hands[p].Append(card);
-    return card;
 }
 
 }  // namespace nuboteru

@@ -30,7 +30,13 @@ class Hand {
     void Clear() { count_ = 0; }
     void Append(Card card) { cards_[count_++] = card; }
     // Takes out the card at pos; the cards after it close the gap in order.
-    void RemoveAt(int pos);
+    // (A plain loop: a hand is short, and a call to memmove costs more.)
+    void RemoveAt(int pos) {
+        for (int i = pos; i < count_; ++i) {
+            cards_[i - 1] = cards_[i];
+        }
+        --count_;
+    }
 
     bool operator==(const Hand& other) const;
 
@@ -71,7 +77,14 @@ struct Table {
     void DealCards();
     // The next stock card to the end of p's hand, and which it was; nothing
     // when the stock is exhausted.
-    std::optional<Card> DrawFromStock(Player p);
+    std::optional<Card> DrawFromStock(Player p) {
+        if (deckPos > kCardCount) {
+            return std::nullopt;
+        }
+        const Card card = deck.current[deckPos++];
+        hands[p].Append(card);
+        return card;
+    }
     void RemoveFromHand(Player p, int pos) { hands[p].RemoveAt(pos); }
 };
 
