@@ -92,6 +92,7 @@ int EvaluateHand(const Table& table, const RatingTable& ratings, Player p, Rando
     std::array<int, kMaxHand + 1> keys;  // only positions 1 to n are read
     int best = 0;
     int bestKey = 0;
+    int bestCount = 0;  // cards with the key bestKey
     int bestChain = 0;
     int bestChainKey = 0;
     int jokerPos = 0;
@@ -104,6 +105,7 @@ int EvaluateHand(const Table& table, const RatingTable& ratings, Player p, Rando
         keys[pos] = key;
         const bool better = key > bestKey;
         best = better ? pos : best;
+        bestCount = better ? 1 : bestCount + (key == bestKey ? 1 : 0);
         bestKey = better ? key : bestKey;
         const bool betterChain = chainKey > bestChainKey;
         bestChain = betterChain ? pos : bestChain;
@@ -119,6 +121,10 @@ int EvaluateHand(const Table& table, const RatingTable& ratings, Player p, Rando
     }
     if (chosen == 0) {
         return 0;
+    }
+    if (chosen == best && bestCount == 1) {
+        random.Next();  // the choice among one card takes its value all the same
+        return best;
     }
 
     // Every playable card of the chosen tier is equally likely, whether or not
