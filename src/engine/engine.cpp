@@ -69,9 +69,7 @@ std::optional<Card> Engine::DrawAndFly(Player p, WhenStockEmpty whenEmpty) {
 void Engine::SetCell(int cell, std::string text, double value) {
     cells_[cell] = std::move(text);
     cellValues_[cell] = value;
-    if (recording_) {
-        Emit<ScoreCell>(cell, cells_[cell]);
-    }
+    Emit<ScoreCell>(cell, cells_[cell]);
 }
 
 void Engine::ShowNames(const PlayerNames& names) {
@@ -133,9 +131,7 @@ void Engine::MarkCurrentPlayer() {
 }
 
 Player Engine::NextPlayer() {
-    if (recording_) {
-        Emit<RowName>(curPlayer_, playerNames_[curPlayer_ - 1]);
-    }
+    Emit<RowName>(curPlayer_, playerNames_[curPlayer_ - 1]);
     curPlayer_ += table_.direction;
     if (curPlayer_ > kPlayers) {
         curPlayer_ = 1;
@@ -175,9 +171,7 @@ void Engine::ResetTable(GameStart start) {
     for (Player p = 1; p <= kPlayers; ++p) {
         // Only a game's start takes the match winner's colours away.
         Emit<WinnerHeading>(p, false);
-        if (recording_) {
-            Emit<NameHeading>(p, headings_[p - 1]);
-        }
+        Emit<NameHeading>(p, headings_[p - 1]);
         Emit<ScoreLabel>(p, false, "");
         Emit<Call>(p, false, "");
     }
@@ -309,11 +303,7 @@ void Engine::EndGame() {
     ++gameNo_;
     if (gameNo_ > kGamesPerMatch) {
         SetMenu(Menu::kStartEnd);
-        if (recording_) {
-            if (recording_) {
-                Emit<WinnerHeading>(MatchWinner(), true);
-            }
-        }
+        Emit<WinnerHeading>(MatchWinner(), true);
     } else {
         Emit<GameHeading>(gameNo_, true);
         SetEnabled(Control::kCont, true);
@@ -653,9 +643,7 @@ void Engine::CompleteDeclaration(Card declared, Player target) {
         Emit<StockPile>(table_.StockLeft());
     }
     if (declared == table_.fieldCard) {
-        if (recording_) {
-            Emit<Banner>(true, "変えません");
-        }
+        Emit<Banner>(true, "変えません");
     } else {
         table_.fieldCard = declared;
         Emit<ShowDeclaredCard>(declared);
