@@ -90,41 +90,38 @@ int EvaluateHand(const Table& table, const RatingTable& ratings, Player p, Rando
     // no branch predictor can guess.
     const RatingTable::Row& row = ratings.ForField(table.fieldCard, n);
     std::array<int, kMaxHand + 1> keys;  // only positions 1 to n are read
+    // The first card of the highest key is the one whose key, with its
+    // position counted down below it, is the largest: one maximum a card
+    // instead of two comparisons.
+    constexpr int kPositionBits = 6;
+    constexpr int kRankOfNone = (1 << kPositionBits) - 1;
+    static_assert(kMaxHand < kRankOfNone);
     int best = 0;
-    int bestKey = 0;
-    int bestCount = 0;  // cards with the key bestKey
     int bestChain = 0;
-    int bestChainKey = 0;
     int jokerPos = 0;
     for (int pos = 1; pos <= n; ++pos) {
         const Card card = hand.at(pos);
-        const RatingTable::Entry& entry = row.card[card];
+        const RatingTable::Entry entry = row.card[card];
         eval.Set(pos, entry.rating);
-        const int key = entry.key;
-        const int chainKey = entry.chainKey;
-        keys[pos] = key;
-        const bool better = key > bestKey;
-        best = better ? pos : best;
-        bestCount = better ? 1 : bestCount + (key == bestKey ? 1 : 0);
-        bestKey = better ? key : bestKey;
-        const bool betterChain = chainKey > bestChainKey;
-        bestChain = betterChain ? pos : bestChain;
-        bestChainKey = betterChain ? chainKey : bestChainKey;
+        keys[pos] = entry.key;
+        const int rank = kRankOfNone - pos;
+        best = std::max(best, entry.key << kPositionBits | rank);
+        bestChain = std::max(bestChain, entry.chainKey << kPositionBits | rank);
         jokerPos = card == kJoker ? pos : jokerPos;
     }
+    // A key of 0 is no card: nothing is playable, or no chain card.
+    const auto position = [](int packed) {
+        return packed >> kPositionBits == 0 ? 0 : kRankOfNone - (packed & kRankOfNone);
+    };
 
-    int chosen = best;
+    int chosen = position(best);
     if (table.chain > 0) {
-        chosen = bestChain;  // only an A, 2 or 3 answers a chain
+        chosen = position(bestChain);  // only an A, 2 or 3 answers a chain
     } else if (jokerPos != 0 && keys[jokerPos] > 0 && SomeoneElseOnOneCard(table, p)) {
         chosen = jokerPos;  // the joker first when someone is about to go out
     }
     if (chosen == 0) {
         return 0;
-    }
-    if (chosen == best && bestCount == 1) {
-        random.Next();  // the choice among one card takes its value all the same
-        return best;
     }
 
     // Every playable card of the chosen tier is equally likely, whether or not
