@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include "store/codec.h"
+#include "support/read_only_dir.h"
 #include "support/temp_dir.h"
 
 namespace nuboteru {
 namespace {
 
+using test::ReadOnlyDir;
 using test::TempDir;
 namespace fs = std::filesystem;
 
@@ -118,14 +120,14 @@ TEST(SaveRecordTest, AFailedSaveSaysWhichFileAndWhy) {
     EXPECT_EQ(onDirectory.error->file, "X.tos");
     EXPECT_TRUE(fs::is_directory(dir.path() / "X.tos"));
 
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes into a read-only directory";
-    }
     dir.Write("old.tos", "old\r\n");
-    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const SavedRecord readOnly = SaveRecord("old", kDefaultNames, Cells({}), kMorning, dir.path());
-    const SavedRecord fresh = SaveRecord("", kDefaultNames, Cells({}), kMorning, dir.path());
-    fs::permissions(dir.path(), fs::perms::owner_all);
+    SavedRecord readOnly;
+    SavedRecord fresh;
+    {
+        ReadOnlyDir locked(dir.path());
+        readOnly = SaveRecord("old", kDefaultNames, Cells({}), kMorning, dir.path());
+        fresh = SaveRecord("", kDefaultNames, Cells({}), kMorning, dir.path());
+    }
     ASSERT_TRUE(readOnly.error);
     EXPECT_EQ(readOnly.error->file, "old.tos");
     EXPECT_EQ(dir.Read("old.tos"), "old\r\n");
