@@ -138,7 +138,7 @@ class Engine {
     // same; such calls test recording_ themselves.)
     template <typename Event, typename... Fields>
     void Emit(Fields&&... fields) {
-        if (recording_) {
+        if (recording_) [[unlikely]] {
             events_.emplace_back(std::in_place_type<Event>, Event{std::forward<Fields>(fields)...});
         }
     }
