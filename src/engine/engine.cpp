@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "ai/advice.h"
-#include "game/card_points.h"
 #include "game/numbers.h"
 #include "game/row_geometry.h"
 
@@ -221,15 +220,14 @@ void Engine::ScoreGame() {
     long long sum = 0;
     Player winner = 0;
     for (Player p = 1; p <= kPlayers; ++p) {
-        multiplier_[p] = 1;
         long long points = 0;
+        int eights = 0;
         for (Card card : table_.hand(p).cards()) {
-            points += CardPoints(card, settings_);
-            // Each 8 left in a hand doubles its score.
-            if (card != kJoker && NumberOf(card) == 8) {
-                multiplier_[p] *= 2;
-            }
+            points += cardPoints_[card];
+            eights += kCardFacts.number[card] == 8 ? 1 : 0;  // the joker's number is 0
         }
+        // Each 8 left in a hand doubles its score.
+        multiplier_[p] = 1LL << eights;
         gameScore_[p] = points * multiplier_[p];
         // Strictly less: on a tie the lower-numbered player leads.
         if (gameScore_[p] < best) {

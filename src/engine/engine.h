@@ -14,6 +14,7 @@
 
 #include "ai/evaluate.h"
 #include "engine/events.h"
+#include "game/card_points.h"
 #include "game/game_settings.h"
 #include "game/random.h"
 #include "game/score_table.h"
@@ -77,6 +78,7 @@ class Engine {
     void ApplySettings(const Settings& settings) {
         settings_ = settings;
         ratings_ = RatingTable(settings);
+        cardPoints_ = MakeCardPointsTable(settings);
     }
     // The names from the settings onto the headings and the rows.
     void ShowPlayerNames(const PlayerNames& names);
@@ -192,6 +194,7 @@ class Engine {
     CardEval cardEval_;
     Settings settings_;
     RatingTable ratings_{settings_};
+    CardPointsTable cardPoints_ = MakeCardPointsTable(settings_);
     PlayerNames playerNames_ = kDefaultNames;
     PlayerNames headings_ = kDefaultNames;  // lblNAME(1) to (4)
     std::array<std::string, kScoreCells> cells_{};

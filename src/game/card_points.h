@@ -3,6 +3,8 @@
 // (the one that counts most goes first).
 #pragma once
 
+#include <array>
+
 #include "game/card.h"
 #include "game/game_settings.h"
 
@@ -20,6 +22,17 @@ constexpr int CardPoints(Card card, const Settings& settings) {
         return settings.acePoints;
     }
     return number >= 11 ? settings.FacePoints(number) : number;
+}
+
+// CardPoints of every card, by card, for a loop over many cards: the
+// scoring of four hands reads a table, not the settings.
+using CardPointsTable = std::array<int, kCardCount + 1>;
+constexpr CardPointsTable MakeCardPointsTable(const Settings& settings) {
+    CardPointsTable table{};
+    for (Card card = 1; card <= kCardCount; ++card) {
+        table[card] = CardPoints(card, settings);
+    }
+    return table;
 }
 
 }  // namespace nuboteru
