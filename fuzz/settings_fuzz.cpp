@@ -23,9 +23,6 @@ void CheckGameSettings(const Settings& s) {
     if (!numbers && s.facePoints != std::array<int, 3>{10, 10, 10}) {
         fuzz::Fail("face points");
     }
-    if (s.winnerRule != 0 && s.winnerRule != 1) {
-        fuzz::Fail("winner rule");
-    }
 }
 
 void CheckChoices(const OptionChoices& c) {
@@ -76,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckGameSettings(settings);
     const int aces[] = {1, 11, 15};
     if (settings.acePoints != aces[saved.ace] || settings.jokerPoints != saved.joker + 1 ||
-        settings.winnerRule != saved.winnerRule || settings.moveSteps != saved.speed * 1000 + 100 ||
+        (settings.winnerScore == WinnerScore::kZero) != (saved.winnerRule == 0) ||
+        settings.moveSteps != saved.speed * 1000 + 100 ||
         (settings.facePoints[0] == 11) != (saved.face == 0)) {
         fuzz::Fail("the game reads the saved line otherwise than the dialog");
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "game/card_points.h"
+
 namespace nuboteru {
 
 namespace {
@@ -17,7 +19,7 @@ int RateCard(Card card, Card fieldCard, int handCount, const Settings& settings)
             return 200;
         }
         // The points come from the settings file without limits.
-        return handCount < 3 ? 0 : ClampToInt(10LL * settings.jokerPoints);
+        return handCount < 3 ? 0 : ClampToInt(10LL * CardPoints(kJoker, settings));
     }
     const int number = kCardFacts.number[card];
     if (number == 8) {
@@ -31,13 +33,7 @@ int RateCard(Card card, Card fieldCard, int handCount, const Settings& settings)
     // Following by suit wins over following by number, and ranks the card by
     // its points in the game score.
     if (kCardFacts.suit[card] == kCardFacts.suit[fieldCard]) {
-        int points = number;
-        if (number == 1) {
-            points = settings.acePoints;
-        } else if (number >= 11) {
-            points = settings.FacePoints(number);
-        }
-        rating = 10 * points + 2;
+        rating = 10 * CardPoints(card, settings) + 2;
     }
     return rating;
 }
@@ -50,10 +46,8 @@ RatingTable::RatingTable(const Settings& settings) {
                 const int rating = RateCard(card, field, kHandSizes[size], settings);
                 const auto key =
                     static_cast<std::uint8_t>(rating > 0 ? std::min(TierOf(rating) + 1, 255) : 0);
-                Row& row = rows_[size][field];
-                row.rating[card] = rating;
-                row.key[card] = key;
-                row.chainKey[card] = IsChainCard(card, rating) ? key : 0;
+                rows_[size][field].card[card] =
+                    Entry{rating, key, IsChainCard(card, rating) ? key : std::uint8_t{0}};
             }
         }
     }
@@ -96,29 +90,33 @@ int EvaluateHand(const Table& table, const RatingTable& ratings, Player p, Rando
     // no branch predictor can guess.
     const RatingTable::Row& row = ratings.ForField(table.fieldCard, n);
     std::array<int, kMaxHand + 1> keys;  // only positions 1 to n are read
+    // The first card of the highest key is the one whose key, with its
+    // position counted down below it, is the largest: one maximum a card
+    // instead of two comparisons.
+    constexpr int kPositionBits = 6;
+    constexpr int kRankOfNone = (1 << kPositionBits) - 1;
+    static_assert(kMaxHand < kRankOfNone);
     int best = 0;
-    int bestKey = 0;
     int bestChain = 0;
-    int bestChainKey = 0;
     int jokerPos = 0;
     for (int pos = 1; pos <= n; ++pos) {
         const Card card = hand.at(pos);
-        eval.Set(pos, row.rating[card]);
-        const int key = row.key[card];
-        const int chainKey = row.chainKey[card];
-        keys[pos] = key;
-        const bool better = key > bestKey;
-        best = better ? pos : best;
-        bestKey = better ? key : bestKey;
-        const bool betterChain = chainKey > bestChainKey;
-        bestChain = betterChain ? pos : bestChain;
-        bestChainKey = betterChain ? chainKey : bestChainKey;
+        const RatingTable::Entry entry = row.card[card];
+        eval.Set(pos, entry.rating);
+        keys[pos] = entry.key;
+        const int rank = kRankOfNone - pos;
+        best = std::max(best, entry.key << kPositionBits | rank);
+        bestChain = std::max(bestChain, entry.chainKey << kPositionBits | rank);
         jokerPos = card == kJoker ? pos : jokerPos;
     }
+    // A key of 0 is no card: nothing is playable, or no chain card.
+    const auto position = [](int packed) {
+        return packed >> kPositionBits == 0 ? 0 : kRankOfNone - (packed & kRankOfNone);
+    };
 
-    int chosen = best;
+    int chosen = position(best);
     if (table.chain > 0) {
-        chosen = bestChain;  // only an A, 2 or 3 answers a chain
+        chosen = position(bestChain);  // only an A, 2 or 3 answers a chain
     } else if (jokerPos != 0 && keys[jokerPos] > 0 && SomeoneElseOnOneCard(table, p)) {
         chosen = jokerPos;  // the joker first when someone is about to go out
     }

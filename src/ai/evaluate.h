@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdint>
 
-#include "game/random.h"
 #include "game/game_settings.h"
+#include "game/random.h"
 #include "game/table.h"
 
 namespace nuboteru {
@@ -47,15 +47,19 @@ class RatingTable {
   public:
     explicit RatingTable(const Settings& settings);
 
-    // Every card on one card in force, by card. Small, so that the rows in
-    // use stay in the cache.
-    struct Row {
-        std::array<int, kCardCount + 1> rating;
+    // One card on one card in force. What the rating of a hand reads of a
+    // card lies side by side, so that a card costs one line of the cache.
+    struct Entry {
+        int rating;
         // Higher keys play first: tier + 1 when playable, else 0. Only the
         // joker's tier can pass 254 (its points come from the settings file);
         // it is kept at 255, above every other card.
-        std::array<std::uint8_t, kCardCount + 1> key;
-        std::array<std::uint8_t, kCardCount + 1> chainKey;  // of an A, 2 or 3 that follows
+        std::uint8_t key;
+        std::uint8_t chainKey;  // the key of an A, 2 or 3 that follows, else 0
+    };
+    // Every card on one card in force, by card.
+    struct Row {
+        std::array<Entry, kCardCount + 1> card;
     };
 
     // The row of fieldCard in a hand of handCount cards. Only the 8 and the

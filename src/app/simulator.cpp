@@ -38,13 +38,14 @@ class TraceWriter final : public PlayListener {
     void OnDeal(Player leader, Card fieldCard) override {
         out_ << "deal " << leader << " " << fieldCard << "\n";
     }
-    void OnPlay(Player p, Card card, Card declared, Player target, Card drew) override {
+    void OnPlay(Player p, Card card, std::optional<Card> declared, Player target,
+                std::optional<Card> drew) override {
         out_ << "play " << p << " " << card;
         if (card == kJoker) {
-            out_ << " target " << target << " drew " << drew;
+            out_ << " target " << target << " drew " << drew.value_or(0);
         }
-        if (declared != 0) {
-            out_ << " declare " << declared;
+        if (declared) {
+            out_ << " declare " << *declared;
         }
         out_ << "\n";
     }

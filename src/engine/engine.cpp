@@ -5,15 +5,12 @@
 
 #include "ai/advice.h"
 #include "game/numbers.h"
+#include "game/row_geometry.h"
 
 namespace nuboteru {
 
 namespace {
 
-constexpr int kRowWidth = 505;
-constexpr int kRowMargin = 40;
-constexpr int kCardWidth = 72;
-constexpr int kDefaultStep = 16;
 constexpr int kSecond = 1000;
 
 std::string Whole(double value) {
@@ -46,24 +43,32 @@ std::vector<TableEvent> Engine::TakeEvents() {
     return taken;
 }
 
-int Engine::CardStep(int count) {
-    if (count > 1 && kRowMargin + kDefaultStep * count - kDefaultStep + kCardWidth > kRowWidth) {
-        return RoundToInt(static_cast<double>(kRowWidth - kCardWidth - kRowMargin) / (count - 1));
-    }
-    return kDefaultStep;
-}
-
 // --- Small pieces of the display ---
 
-void Engine::EmitPaintHand(Player p, bool faceDown) {
-    if (!recording_) {
-        return;
-    }
-    std::vector<Card> pictures;
+void Engine::PaintHandNow(Player p, Faces faces) {
+    std::vector<Picture> pictures;
     for (Card card : table_.hand(p).cards()) {
-        pictures.push_back(faceDown ? kCardBack : card);
+        pictures.push_back(faces == Faces::kAllShown ? card : SeenInRow(p, card));
     }
-    Emit(PaintHand{p, std::move(pictures)});
+    Emit<PaintHand>(p, std::move(pictures));
+}
+
+std::optional<Card> Engine::DrawAndFly(Player p, WhenStockEmpty whenEmpty) {
+    const std::optional<Card> card = table_.DrawFromStock(p);
+    const Hand& hand = table_.hand(p);
+    if (card || (whenEmpty == WhenStockEmpty::kLastCardFlies && !hand.empty())) {
+        Emit<FlyFromStock>(p, hand.count(), SeenInRow(p, hand.at(hand.count())));
+    }
+    if (card || whenEmpty == WhenStockEmpty::kLastCardFlies) {
+        EmitPaintHand(p);
+    }
+    return card;
+}
+
+void Engine::SetCell(int cell, std::string text, double value) {
+    cells_[cell] = std::move(text);
+    cellValues_[cell] = value;
+    Emit<ScoreCell>(cell, cells_[cell]);
 }
 
 void Engine::ShowNames(const PlayerNames& names) {
@@ -72,10 +77,10 @@ void Engine::ShowNames(const PlayerNames& names) {
         return;
     }
     for (Player p = 1; p <= kPlayers; ++p) {
-        Emit(NameHeading{p, names[p - 1], false});
+        Emit<NameHeading>(p, names[p - 1]);
     }
     for (Player p = 1; p <= kPlayers; ++p) {
-        Emit(RowName{p, names[p - 1]});
+        Emit<RowName>(p, names[p - 1]);
     }
 }
 
@@ -97,17 +102,17 @@ void Engine::SetEnabled(Control control, bool enabled) {
         case Control::kKeepLeader:
             break;  // follow the same-card tick
     }
-    Emit(Enable{control, enabled});
+    Emit<Enable>(control, enabled);
 }
 
 void Engine::SetPanel(bool shown) {
     controls_.panelShown = shown;
-    Emit(ContinuationPanel{shown});
+    Emit<ContinuationPanel>(shown);
 }
 
-void Engine::SetMenu(int index) {
-    controls_.menuInFront = index;
-    Emit(MenuInFront{index});
+void Engine::SetMenu(Menu menu) {
+    controls_.menuInFront = menu;
+    Emit<MenuInFront>(menu);
 }
 
 void Engine::ShowPlayerNames(const PlayerNames& names) {
@@ -116,18 +121,16 @@ void Engine::ShowPlayerNames(const PlayerNames& names) {
 }
 
 void Engine::MarkCurrentPlayer() {
-    Emit(TurnMarker{curPlayer_});
+    Emit<TurnMarker>(curPlayer_);
     if (curPlayer_ != 0 && recording_) {
         // "↓" while the order runs down the screen, "↑" after a reversal.
-        Emit(
-            RowName{curPlayer_, (table_.direction > 0 ? "↓" : "↑") + playerNames_[curPlayer_ - 1]});
+        Emit<RowName>(curPlayer_,
+                      (table_.direction > 0 ? "↓" : "↑") + playerNames_[curPlayer_ - 1]);
     }
 }
 
 Player Engine::NextPlayer() {
-    if (recording_) {
-        Emit(RowName{curPlayer_, playerNames_[curPlayer_ - 1]});
-    }
+    Emit<RowName>(curPlayer_, playerNames_[curPlayer_ - 1]);
     curPlayer_ += table_.direction;
     if (curPlayer_ > kPlayers) {
         curPlayer_ = 1;
@@ -141,13 +144,13 @@ Player Engine::NextPlayer() {
 void Engine::OpenOffer() {
     controls_.offerOpen = true;
     controls_.passShown = table_.chain == 0;
-    Emit(Offer{true, controls_.passShown});
+    Emit<Offer>(true, controls_.passShown);
 }
 
 void Engine::CloseOffer() {
     controls_.offerOpen = false;
     controls_.passShown = false;
-    Emit(Offer{false, false});
+    Emit<Offer>(false, false);
 }
 
 // --- The match ---
@@ -156,54 +159,54 @@ void Engine::StartMatch() {
     if (GameRunning() || pending_) {
         return;
     }
-    Emit(PlaySound{Sound::kStart});
+    Emit<PlaySound>(Sound::kStart);
     gameNo_ = 1;
     table_.ShuffleDeck(random_);
-    StartGame(0);
+    StartGame(GameStart::kNewMatch);
 }
 
-void Engine::ResetTable(int mode) {
-    Emit(StockText{{}});
+void Engine::ResetTable(GameStart start) {
+    Emit<StockText>("");
     for (Player p = 1; p <= kPlayers; ++p) {
-        if (recording_) {
-            Emit(NameHeading{p, headings_[p - 1], false});
-        }
-        Emit(ScoreLabel{p, false, {}});
-        Emit(Call{p, false, {}});
+        // Only a game's start takes the match winner's colours away.
+        Emit<WinnerHeading>(p, false);
+        Emit<NameHeading>(p, headings_[p - 1]);
+        Emit<ScoreLabel>(p, false, "");
+        Emit<Call>(p, false, "");
     }
     for (int game = 1; game <= kGamesPerMatch; ++game) {
-        Emit(GameHeading{game, false});
+        Emit<GameHeading>(game, false);
     }
-    if (mode == 0) {
+    if (start == GameStart::kNewMatch) {
         for (int cell = 0; cell < kScoreCells; ++cell) {
-            cells_[cell] = "0";
-            Emit(ScoreCell{cell, "0"});
+            SetCell(cell, "0", 0);
         }
     }
 }
 
-void Engine::StartGame(int mode) {
+void Engine::StartGame(GameStart start) {
     SetPanel(false);
-    SetMenu(1);
+    SetMenu(Menu::kContinueStop);
     SetEnabled(Control::kCont, false);
     SetEnabled(Control::kStop, true);
     SetEnabled(Control::kScoreFrame, false);
-    ResetTable(mode);
+    ResetTable(start);
     table_.DealCards();
-    Emit(StockText{"残り" + Cards(table_.StockLeft())});
-    Emit(StockPile{table_.StockLeft()});
-    Emit(FieldCard{table_.fieldCard});
+    if (recording_) {
+        Emit<StockText>("残り" + Cards(table_.StockLeft()));
+    }
+    Emit<StockPile>(table_.StockLeft());
+    Emit<FieldCard>(table_.fieldCard);
     if (curPlayer_ == 0) {
         curPlayer_ = 1;
     }
     dealer_ = curPlayer_;
     for (int i = 0; i < kPlayers; ++i) {
-        const Player p = (dealer_ - 1 + i) % kPlayers + 1;
-        EmitPaintHand(p, p != 1);
+        EmitPaintHand((dealer_ - 1 + i) % kPlayers + 1);
     }
     MarkCurrentPlayer();
-    Emit(Pause{kSecond});
-    Emit(GameHeading{gameNo_, true});
+    Emit<Pause>(kSecond);
+    Emit<GameHeading>(gameNo_, true);
     stopped_ = false;
     saved_ = false;
     lastEnd_ = GameEnd::kNone;
@@ -217,25 +220,14 @@ void Engine::ScoreGame() {
     long long sum = 0;
     Player winner = 0;
     for (Player p = 1; p <= kPlayers; ++p) {
-        multiplier_[p] = 1;
         long long points = 0;
+        int eights = 0;
         for (Card card : table_.hand(p).cards()) {
-            if (card == kJoker) {
-                points += settings_.jokerPoints;
-                continue;
-            }
-            const int number = NumberOf(card);
-            if (number == 1) {
-                points += settings_.acePoints;
-            } else if (number >= 11) {
-                points += settings_.FacePoints(number);
-            } else {
-                points += number;
-                if (number == 8) {
-                    multiplier_[p] *= 2;
-                }
-            }
+            points += cardPoints_[card];
+            eights += kCardFacts.number[card] == 8 ? 1 : 0;  // the joker's number is 0
         }
+        // Each 8 left in a hand doubles its score.
+        multiplier_[p] = 1LL << eights;
         gameScore_[p] = points * multiplier_[p];
         // Strictly less: on a tie the lower-numbered player leads.
         if (gameScore_[p] < best) {
@@ -247,7 +239,7 @@ void Engine::ScoreGame() {
             winner = p;
         }
     }
-    if (winner > 0 && settings_.winnerRule == 1) {
+    if (winner > 0 && settings_.winnerScore == WinnerScore::kMinusOthersTotal) {
         gameScore_[winner] = -sum;
     }
 }
@@ -256,16 +248,12 @@ void Engine::ShowGameScores() {
     for (Player p = 1; p <= kPlayers; ++p) {
         const std::string score = std::to_string(gameScore_[p]);
         if (recording_) {
-            Emit(ScoreLabel{p, true, score + "点"});
+            Emit<ScoreLabel>(p, true, score + "点");
             if (multiplier_[p] > 1) {
-                Emit(Message{p, true, std::to_string(multiplier_[p]) + "倍！"});
+                Emit<Message>(p, true, std::to_string(multiplier_[p]) + "倍！");
             }
         }
-        const int cell = CellIndex(gameNo_, p);
-        cells_[cell] = score;
-        if (recording_) {
-            Emit(ScoreCell{cell, score});
-        }
+        SetCell(CellIndex(gameNo_, p), score, static_cast<double>(gameScore_[p]));
     }
     UpdateTotals();
 }
@@ -274,20 +262,17 @@ void Engine::UpdateTotals() {
     for (int column = 0; column < kPlayers; ++column) {
         double total = 0;
         for (int game = 0; game < kGamesPerMatch; ++game) {
-            total = RoundHalfEven(total + NumericValue(cells_[4 * game + column]));
+            total = RoundHalfEven(total + cellValues_[4 * game + column]);
         }
-        cells_[kTotalCell + column] = Whole(total);
-        if (recording_) {
-            Emit(ScoreCell{kTotalCell + column, cells_[kTotalCell + column]});
-        }
+        SetCell(kTotalCell + column, Whole(total), total);
     }
 }
 
 Player Engine::MatchWinner() const {
     Player winner = 1;
-    double best = NumericValue(cells_[kTotalCell]);
+    double best = cellValues_[kTotalCell];
     for (Player p = 2; p <= kPlayers; ++p) {
-        const double total = NumericValue(cells_[kTotalCell + p - 1]);
+        const double total = cellValues_[kTotalCell + p - 1];
         if (total < best) {
             winner = p;
             best = total;
@@ -299,29 +284,26 @@ Player Engine::MatchWinner() const {
 void Engine::EndGame() {
     CloseOffer();
     for (Player p = 1; p <= kPlayers; ++p) {
-        Emit(Message{p, false, {}});
+        Emit<Message>(p, false, "");
         // After a hand emptied with stock left, the calls stay on show.
         if (table_.StockExhausted()) {
-            Emit(Call{p, false, {}});
+            Emit<Call>(p, false, "");
         }
     }
     for (Player p = 2; p <= kPlayers; ++p) {
-        EmitPaintHand(p, false);
+        EmitPaintHand(p, Faces::kAllShown);  // the computer players' hands are revealed
     }
     ScoreGame();
     ShowGameScores();
     MarkCurrentPlayer();
     stopped_ = true;
-    Emit(GameHeading{gameNo_, false});
+    Emit<GameHeading>(gameNo_, false);
     ++gameNo_;
     if (gameNo_ > kGamesPerMatch) {
-        SetMenu(0);
-        if (recording_) {
-            const Player winner = MatchWinner();
-            Emit(NameHeading{winner, headings_[winner - 1], true});
-        }
+        SetMenu(Menu::kStartEnd);
+        Emit<WinnerHeading>(MatchWinner(), true);
     } else {
-        Emit(GameHeading{gameNo_, true});
+        Emit<GameHeading>(gameNo_, true);
         SetEnabled(Control::kCont, true);
     }
     SetEnabled(Control::kScoreFrame, true);
@@ -329,12 +311,12 @@ void Engine::EndGame() {
 }
 
 void Engine::Stop() {
-    if (controls_.menuInFront != 1 || pending_) {
+    if (controls_.menuInFront != Menu::kContinueStop || pending_) {
         return;
     }
     stopped_ = true;
     CloseOffer();
-    SetMenu(0);
+    SetMenu(Menu::kStartEnd);
     SetEnabled(Control::kScoreFrame, true);
     SetEnabled(Control::kDataSave, true);
     // The panel would otherwise stay over the table with a button that
@@ -349,18 +331,18 @@ void Engine::Continue() {
         return;
     }
     for (Player p = 1; p <= kPlayers; ++p) {
-        Emit(Message{p, false, {}});
+        Emit<Message>(p, false, "");
     }
     SetEnabled(Control::kCont, false);
     SetSameCard(false);
-    Emit(SameCardTick{false});
+    Emit<SameCardTick>(false);
     SetPanel(true);
 }
 
 void Engine::SetSameCard(bool ticked) {
     controls_.sameCard = ticked;
-    Emit(Enable{Control::kRedo, ticked});
-    Emit(Enable{Control::kKeepLeader, ticked});
+    Emit<Enable>(Control::kRedo, ticked);
+    Emit<Enable>(Control::kKeepLeader, ticked);
 }
 
 void Engine::SetRedo(bool ticked) {
@@ -387,48 +369,46 @@ void Engine::NextGame() {
         table_.ShuffleDeck(random_);
     }
     if (controls_.redo && gameNo_ > 1) {
-        Emit(GameHeading{gameNo_, false});
+        Emit<GameHeading>(gameNo_, false);
         --gameNo_;
-        Emit(GameHeading{gameNo_, true});
+        Emit<GameHeading>(gameNo_, true);
         for (Player p = 1; p <= kPlayers; ++p) {
-            cells_[CellIndex(gameNo_, p)] = "0";
-            Emit(ScoreCell{CellIndex(gameNo_, p), "0"});
+            SetCell(CellIndex(gameNo_, p), "0", 0);
         }
         UpdateTotals();
     }
     if (controls_.keepLeader) {
         curPlayer_ = dealer_;
     }
-    StartGame(1);
+    StartGame(GameStart::kNextGame);
 }
 
 void Engine::ResumeRecord(const RecordToResume& record) {
     if (GameRunning()) {
         return;
     }
-    Emit(FrameCaption{record.name});
+    Emit<FrameCaption>(record.name);
     if (gameNo_ >= 1 && gameNo_ <= kGamesPerMatch) {
-        Emit(GameHeading{gameNo_, false});
+        Emit<GameHeading>(gameNo_, false);
     }
     ShowNames(record.names);  // the players' own names stay as they are
+    // A record may bring any text; where it is read as a number, its
+    // numeric value counts.
     for (int cell = 0; cell < kGameCells; ++cell) {
-        cells_[cell] = record.cells[cell];
-        if (recording_) {
-            Emit(ScoreCell{cell, cells_[cell]});
-        }
+        SetCell(cell, record.cells[cell], NumericValue(record.cells[cell]));
     }
     UpdateTotals();
     if (record.lastGame >= 1 && record.lastGame < kGamesPerMatch) {
         gameNo_ = record.lastGame + 1;
-        Emit(GameHeading{gameNo_, true});
-        SetMenu(1);
+        Emit<GameHeading>(gameNo_, true);
+        SetMenu(Menu::kContinueStop);
         SetEnabled(Control::kCont, true);
         SetEnabled(Control::kStop, true);
         curPlayer_ = record.lowestPlayer;
     } else {
         // A finished match, or one with no game played: a new match starts
         // from here, so the start and end buttons come to the front.
-        SetMenu(0);
+        SetMenu(Menu::kStartEnd);
         curPlayer_ = record.lastGame == kGamesPerMatch ? 0 : record.lowestPlayer;
     }
     MarkCurrentPlayer();
@@ -437,7 +417,34 @@ void Engine::ResumeRecord(const RecordToResume& record) {
 void Engine::RecordSaved(const std::string& recordName) {
     saved_ = true;
     SetEnabled(Control::kDataSave, false);
-    Emit(FrameCaption{recordName});
+    Emit<FrameCaption>(recordName);
+}
+
+void Engine::SetUpPosition(const Position& position) {
+    for (Player p = 1; p <= kPlayers; ++p) {
+        if (position.hands[p]) {
+            Hand& hand = table_.hand(p);
+            hand.Clear();
+            for (Card card : *position.hands[p]) {
+                hand.Append(card);
+            }
+        }
+    }
+    if (position.fieldCard) {
+        table_.fieldCard = *position.fieldCard;
+    }
+    if (position.chain) {
+        table_.chain = *position.chain;
+    }
+    if (position.direction) {
+        table_.direction = *position.direction;
+    }
+    if (position.stockLeft) {
+        table_.deckPos = kStockEnd - *position.stockLeft;
+    }
+    if (position.toMove) {
+        curPlayer_ = *position.toMove;
+    }
 }
 
 // --- A turn ---
@@ -447,18 +454,18 @@ StepResult Engine::TurnStep() {
         return StepResult::kNothing;
     }
     const Player p = curPlayer_;
-    Emit(Banner{false, {}});
-    Emit(FieldCard{table_.fieldCard});
-    Emit(CoverDeclaredCard{});
+    Emit<Banner>(false, "");
+    Emit<FieldCard>(table_.fieldCard);
+    Emit<CoverDeclaredCard>();
     for (Player q = 1; q <= kPlayers; ++q) {
-        Emit(Message{q, false, {}});
+        Emit<Message>(q, false, "");
     }
     const int pos = EvaluateHand(table_, ratings_, p, random_, cardEval_);
     if (pos == 0) {
         DrawForTurn(p);
         return StepResult::kDrew;
     }
-    if (p != 1 || controls_.autoplay) {
+    if (ComputerPlays(p)) {
         if (controls_.offerOpen) {
             CloseOffer();
         }
@@ -470,41 +477,37 @@ StepResult Engine::TurnStep() {
 }
 
 void Engine::DrawForTurn(Player p) {
-    Emit(Call{p, false, {}});
+    Emit<Call>(p, false, "");
     if (table_.chain == 0) {
         table_.chain = 1;
     }
     const int mustDraw = table_.chain;
-    Emit(PlaySound{DrawSound(mustDraw)});
+    Emit<PlaySound>(DrawSound(mustDraw));
     if (recording_) {
-        Emit(Message{p, true, std::to_string(mustDraw) + "枚引く！"});
+        Emit<Message>(p, true, std::to_string(mustDraw) + "枚引く！");
     }
     std::vector<Card> drawn;
     for (int i = 0; i < mustDraw; ++i) {
-        const Card card = table_.DrawFromStock(p);
-        if (card == 0) {
-            continue;  // the stock is exhausted: nothing to draw, nothing flies
+        // Once the stock is exhausted, nothing is drawn and nothing flies.
+        const std::optional<Card> card = DrawAndFly(p, WhenStockEmpty::kNothingFlies);
+        if (card && listener_ != nullptr) {
+            drawn.push_back(*card);
         }
-        if (listener_ != nullptr) {
-            drawn.push_back(card);
-        }
-        Emit(FlyFromStock{p, table_.hand(p).count(), p == 1 ? card : kCardBack});
-        EmitPaintHand(p, p != 1);
     }
     if (listener_ != nullptr) {
         listener_->OnDraw(p, mustDraw, drawn);
     }
-    Emit(StockPile{table_.StockLeft()});
+    Emit<StockPile>(table_.StockLeft());
     table_.chain = 0;
     if (table_.StockExhausted()) {
-        Emit(PlaySound{Sound::kEnding});
-        Emit(StockText{{}});
+        Emit<PlaySound>(Sound::kEnding);
+        Emit<StockText>("");
         lastEnd_ = GameEnd::kStockExhausted;
         EndGame();
         return;
     }
     if (recording_) {
-        Emit(StockText{"残り" + Cards(table_.StockLeft())});
+        Emit<StockText>("残り" + Cards(table_.StockLeft()));
     }
     curPlayer_ = NextPlayer();
 }
@@ -512,18 +515,18 @@ void Engine::DrawForTurn(Player p) {
 void Engine::PlayCard(Player p, int pos) {
     const Hand& hand = table_.hand(p);
     const Card card = hand.at(pos);
-    Emit(PlaySound{Sound::kPut});
+    Emit<PlaySound>(Sound::kPut);
     table_.fieldCard = card;
     if (recording_) {
-        std::vector<Card> row;
+        std::vector<Picture> row;
         for (int i = 1; i <= hand.count(); ++i) {
-            row.push_back(i == pos ? 0 : (p == 1 ? hand.at(i) : kCardBack));
+            row.push_back(i == pos ? kNoPicture : SeenInRow(p, hand.at(i)));
         }
-        Emit(FlyToField{p, pos, card, std::move(row)});
+        Emit<FlyToField>(p, pos, card, std::move(row));
     }
-    Emit(FieldCard{card});
+    Emit<FieldCard>(card);
     table_.RemoveFromHand(p, pos);
-    EmitPaintHand(p, p != 1);
+    EmitPaintHand(p);
     playedCard_ = card;
     ResolvePlay();
 }
@@ -532,17 +535,17 @@ void Engine::ResolvePlay() {
     const Player p = curPlayer_;
     const int left = table_.hand(p).count();
     if (left == 1) {
-        Emit(PlaySound{Sound::kDomiro});
-        Emit(Call{p, true, "ドミロ！"});
+        Emit<PlaySound>(Sound::kDomiro);
+        Emit<Call>(p, true, "ドミロ！");
     } else {
-        Emit(Call{p, false, {}});
+        Emit<Call>(p, false, "");
     }
     if (left == 0) {
         // The last card ends the game; its own effect does not apply.
-        Emit(PlaySound{Sound::kCallStop});
-        Emit(Call{p, true, "ストップ！"});
+        Emit<PlaySound>(Sound::kCallStop);
+        Emit<Call>(p, true, "ストップ！");
         if (listener_ != nullptr) {
-            listener_->OnPlay(p, playedCard_, 0, 0, 0);
+            listener_->OnPlay(p, playedCard_, std::nullopt, 0, std::nullopt);
         }
         lastEnd_ = GameEnd::kEmptyHand;
         EndGame();
@@ -550,7 +553,7 @@ void Engine::ResolvePlay() {
     }
     const Card card = table_.fieldCard;
     if (card == kJoker) {
-        Emit(PlaySound{Sound::kJoker});
+        Emit<PlaySound>(Sound::kJoker);
         table_.chain = 0;
         DeclareCard(true);
         return;
@@ -562,7 +565,7 @@ void Engine::ResolvePlay() {
             table_.chain += NumberOf(card);
             break;
         case 8:
-            Emit(PlaySound{Sound::kEight});
+            Emit<PlaySound>(Sound::kEight);
             table_.chain = 0;
             DeclareCard(false);
             return;
@@ -574,7 +577,7 @@ void Engine::ResolvePlay() {
             break;
     }
     if (listener_ != nullptr) {
-        listener_->OnPlay(p, playedCard_, 0, 0, 0);
+        listener_->OnPlay(p, playedCard_, std::nullopt, 0, std::nullopt);
     }
     FinishPlay();
 }
@@ -583,10 +586,10 @@ void Engine::FinishPlay() {
     const Player p = curPlayer_;
     if (table_.chain > 0) {
         if (recording_) {
-            Emit(Message{p, true, "ﾁｪｰﾝ" + std::to_string(table_.chain)});
+            Emit<Message>(p, true, "ﾁｪｰﾝ" + std::to_string(table_.chain));
         }
     } else {
-        Emit(Message{p, false, {}});
+        Emit<Message>(p, false, "");
     }
     curPlayer_ = NextPlayer();
 }
@@ -599,18 +602,15 @@ void Engine::DeclareCard(bool joker) {
     }
     const Card advised = AdviseDeclaration(
         table_.hand(p), joker ? Declaring::kJokerPlayed : Declaring::kEight, random_);
-    if (p != 1 || controls_.autoplay) {
+    if (ComputerPlays(p)) {
         CompleteDeclaration(advised, target);
         return;
     }
     pending_ = PendingDeclaration{joker, advised, target};
     if (recording_) {
-        Emit(DeclarationDialog{joker,
-                               SuitOf(advised),
-                               NumberOf(advised),
-                               target,
-                               joker ? 4300 : 2460,
-                               {playerNames_[1], playerNames_[2], playerNames_[3]}});
+        Emit<DeclarationDialog>(
+            joker, SuitOf(advised), NumberOf(advised), target, joker ? 4300 : 2460,
+            std::array<std::string, 3>{playerNames_[1], playerNames_[2], playerNames_[3]});
     }
 }
 
@@ -631,31 +631,22 @@ void Engine::Declare(int suit, int number, Player target) {
 }
 
 void Engine::CompleteDeclaration(Card declared, Player target) {
-    Card drew = 0;
+    std::optional<Card> drew;
     if (target != 0) {
-        Emit(Call{target, false, {}});
-        Emit(PlaySound{Sound::kGet1});
-        Emit(Message{target, true, "１枚引かされる！"});
-        Emit(Pause{kSecond});
-        drew = table_.DrawFromStock(target);
-        // Also with the stock empty the flight runs, showing the hand's last card.
-        const Hand& hand = table_.hand(target);
-        if (!hand.empty()) {
-            Emit(FlyFromStock{target, hand.count(),
-                              target == 1 ? hand.at(hand.count()) : kCardBack});
-        }
-        EmitPaintHand(target, target != 1);
-        Emit(StockPile{table_.StockLeft()});
+        Emit<Call>(target, false, "");
+        Emit<PlaySound>(Sound::kGet1);
+        Emit<Message>(target, true, "１枚引かされる！");
+        Emit<Pause>(kSecond);
+        drew = DrawAndFly(target, WhenStockEmpty::kLastCardFlies);
+        Emit<StockPile>(table_.StockLeft());
     }
     if (declared == table_.fieldCard) {
-        if (recording_) {
-            Emit(Banner{true, "変えません"});
-        }
+        Emit<Banner>(true, "変えません");
     } else {
         table_.fieldCard = declared;
-        Emit(ShowDeclaredCard{declared});
+        Emit<ShowDeclaredCard>(declared);
         if (recording_) {
-            Emit(Banner{true, CardName(declared) + "に変えます"});
+            Emit<Banner>(true, CardName(declared) + "に変えます");
         }
     }
     if (listener_ != nullptr) {
@@ -667,11 +658,11 @@ void Engine::CompleteDeclaration(Card declared, Player target) {
 // --- The human's moves ---
 
 void Engine::ClickRow(double x) {
-    if (!controls_.offerOpen || stopped_ || curPlayer_ != 1) {
+    if (!controls_.offerOpen || stopped_ || curPlayer_ != kHuman) {
         return;
     }
     CloseOffer();
-    const int count = table_.hand(1).count();
+    const int count = table_.hand(kHuman).count();
     const int step = CardStep(count);
     int pos = RoundToInt(((x - kRowMargin) - step / 2.0) / step + 1);
     // A press just right of the last card's strip takes the last card.
@@ -679,23 +670,21 @@ void Engine::ClickRow(double x) {
         pos = count;
     }
     if (pos >= 1 && pos <= count && cardEval_.Playable(pos)) {
-        PlayCard(1, pos);
+        PlayCard(kHuman, pos);
     }
 }
 
 void Engine::Pass() {
-    if (!controls_.offerOpen || !controls_.passShown || stopped_ || curPlayer_ != 1) {
+    if (!controls_.offerOpen || !controls_.passShown || stopped_ || curPlayer_ != kHuman) {
         return;
     }
     CloseOffer();
-    Emit(Call{1, false, {}});
-    Emit(PlaySound{Sound::kGet1});
-    Emit(Message{1, true, "パス。１枚引きます"});
-    table_.DrawFromStock(1);
-    const Hand& hand = table_.hand(1);
-    Emit(FlyFromStock{1, hand.count(), hand.at(hand.count())});
-    EmitPaintHand(1, false);
-    Emit(StockPile{table_.StockLeft()});
+    Emit<Call>(kHuman, false, "");
+    Emit<PlaySound>(Sound::kGet1);
+    Emit<Message>(kHuman, true, "パス。１枚引きます");
+    // Also with the stock empty the flight runs, showing the hand's last card.
+    DrawAndFly(kHuman, WhenStockEmpty::kLastCardFlies);
+    Emit<StockPile>(table_.StockLeft());
     curPlayer_ = NextPlayer();
 }
 
@@ -703,7 +692,7 @@ void Engine::SetAutoplay(bool on) {
     controls_.autoplay = on;
     if (on && controls_.passShown) {
         controls_.passShown = false;
-        Emit(Offer{controls_.offerOpen, false});
+        Emit<Offer>(controls_.offerOpen, false);
     }
 }
 

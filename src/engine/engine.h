@@ -14,9 +14,10 @@
 
 #include "ai/evaluate.h"
 #include "engine/events.h"
+#include "game/card_points.h"
+#include "game/game_settings.h"
 #include "game/random.h"
 #include "game/score_table.h"
-#include "game/game_settings.h"
 #include "game/table.h"
 
 namespace nuboteru {
@@ -26,9 +27,10 @@ class PlayListener {
   public:
     virtual ~PlayListener() = default;
     virtual void OnDeal(Player leader, Card fieldCard) = 0;
-    // declared is 0 unless an 8 or the joker was played; target and drew
-    // only after a joker (drew 0 when the stock was empty).
-    virtual void OnPlay(Player p, Card card, Card declared, Player target, Card drew) = 0;
+    // declared only when an 8 or the joker was played; target (else 0) and
+    // drew only after a joker, drew nothing when the stock was empty.
+    virtual void OnPlay(Player p, Card card, std::optional<Card> declared, Player target,
+                        std::optional<Card> drew) = 0;
     virtual void OnDraw(Player p, int mustDraw, const std::vector<Card>& drawn) = 0;
 };
 
@@ -42,9 +44,19 @@ struct PendingDeclaration {
     Player target = 0;  // preselected after a joker
 };
 
+// A position for SetUpPosition: what is given replaces what the table holds.
+struct Position {
+    std::array<std::optional<std::vector<Card>>, kPlayers + 1> hands;  // [1] to [4]
+    std::optional<Card> fieldCard;
+    std::optional<int> chain;
+    std::optional<int> direction;  // +1 or -1
+    std::optional<int> stockLeft;  // the deck's last cards are the stock
+    std::optional<Player> toMove;
+};
+
 // Which controls the window shows and enables.
 struct Controls {
-    int menuInFront = 0;  // picMENU(0) start/end, picMENU(1) continue/stop
+    Menu menuInFront = Menu::kStartEnd;
     bool contEnabled = false;
     bool stopEnabled = true;
     bool scoreFrameEnabled = true;
@@ -66,6 +78,7 @@ class Engine {
     void ApplySettings(const Settings& settings) {
         settings_ = settings;
         ratings_ = RatingTable(settings);
+        cardPoints_ = MakeCardPointsTable(settings);
     }
     // The names from the settings onto the headings and the rows.
     void ShowPlayerNames(const PlayerNames& names);
@@ -112,28 +125,52 @@ class Engine {
     GameEnd lastEnd() const { return lastEnd_; }
     // The player with the lowest total, first in seat order on a tie.
     Player MatchWinner() const;
-    // The step of the human's cards in the row: 16, less in a long hand.
-    static int CardStep(int count);
 
-    // For tests that set up a position by hand.
-    Table& tableForTest() { return table_; }
-    void SetCurPlayerForTest(Player p) { curPlayer_ = p; }
+    // --- For tests and tools: a position laid out by hand ---
+    // Replaces what `position` gives and keeps the rest, in a game that runs
+    // (after StartMatch), as if play had led there. Nothing is checked: a
+    // position the rules never reach plays on as well as it can. Emits no
+    // events; the window never sends this.
+    void SetUpPosition(const Position& position);
 
   private:
-    // The event is built into the list only while recording: a simulation
-    // pays nothing for what no window will show.
-    template <typename Event>
-    void Emit(Event&& event) {
-        if (recording_) {
-            events_.emplace_back(std::forward<Event>(event));
+    // The event is built from its fields, in the list, only while recording:
+    // a simulation pays nothing for what no window will show, not even the
+    // text of a message. (A field computed at the call is computed all the
+    // same; such calls test recording_ themselves.)
+    template <typename Event, typename... Fields>
+    void Emit(Fields&&... fields) {
+        if (recording_) [[unlikely]] {
+            events_.emplace_back(std::in_place_type<Event>, Event{std::forward<Fields>(fields)...});
         }
     }
-    void EmitPaintHand(Player p, bool faceDown);
+    // The human's cards face up in the row, the others' face down; at the end
+    // of a game every hand is shown.
+    static bool IsHuman(Player p) { return p == kHuman; }
+    static Picture SeenInRow(Player p, Card card) { return IsHuman(p) ? card : kCardBack; }
+    // The computer plays for the others, and for the human under autoplay.
+    bool ComputerPlays(Player p) const { return !IsHuman(p) || controls_.autoplay; }
+    enum class Faces { kAsSeated, kAllShown };
+    void EmitPaintHand(Player p, Faces faces = Faces::kAsSeated) {
+        if (recording_) {
+            PaintHandNow(p, faces);
+        }
+    }
+    void PaintHandNow(Player p, Faces faces);
+    // One card from the stock to the end of p's hand, flying there, and the
+    // row painted again. With the stock exhausted nothing is drawn; after a
+    // joker or a pass the flight still runs, showing the hand's last card.
+    enum class WhenStockEmpty { kNothingFlies, kLastCardFlies };
+    std::optional<Card> DrawAndFly(Player p, WhenStockEmpty whenEmpty);
+    // A score cell's text and the number it counts as.
+    void SetCell(int cell, std::string text, double value);
     // The names on the score table's headings and on the rows.
     void ShowNames(const PlayerNames& names);
 
-    void StartGame(int mode);
-    void ResetTable(int mode);
+    // A match's first game clears the score table; a following game keeps it.
+    enum class GameStart { kNewMatch, kNextGame };
+    void StartGame(GameStart start);
+    void ResetTable(GameStart start);
     void EndGame();
     void ScoreGame();
     void ShowGameScores();
@@ -150,16 +187,18 @@ class Engine {
     void DrawForTurn(Player p);
     void SetEnabled(Control control, bool enabled);
     void SetPanel(bool shown);
-    void SetMenu(int index);
+    void SetMenu(Menu menu);
 
     RandomSource& random_;
     Table table_;
     CardEval cardEval_;
     Settings settings_;
     RatingTable ratings_{settings_};
+    CardPointsTable cardPoints_ = MakeCardPointsTable(settings_);
     PlayerNames playerNames_ = kDefaultNames;
     PlayerNames headings_ = kDefaultNames;  // lblNAME(1) to (4)
     std::array<std::string, kScoreCells> cells_{};
+    std::array<double, kScoreCells> cellValues_{};  // NumericValue of each cell
     std::array<long long, kPlayers + 1> gameScore_{};
     std::array<long long, kPlayers + 1> multiplier_{};
     Player curPlayer_ = 0;

@@ -4,12 +4,6 @@
 
 namespace nuboteru {
 
-const char* SoundName(Sound sound) {
-    static constexpr std::array<const char*, 10> kNames = {
-        "START", "PUT", "EIGHT", "JOKER", "GET1", "GET2", "GET3", "DOMIRO", "CALLSTOP", "ENDING"};
-    return kNames[static_cast<size_t>(sound)];
-}
-
 namespace {
 
 const char* ControlName(Control control) {
@@ -18,10 +12,10 @@ const char* ControlName(Control control) {
     return kNames[static_cast<size_t>(control)];
 }
 
-std::string Pictures(const std::vector<Card>& pictures) {
+std::string Pictures(const std::vector<Picture>& pictures) {
     std::string text;
-    for (Card c : pictures) {
-        text += ' ' + std::to_string(c);
+    for (Picture picture : pictures) {
+        text += ' ' + PictureText(picture);
     }
     return text;
 }
@@ -39,6 +33,13 @@ Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
+std::string PictureText(Picture picture) {
+    if (picture == kCardBack) {
+        return "back";
+    }
+    return picture == kNoPicture ? "-" : CardText(picture);
+}
+
 std::string Describe(const TableEvent& event) {
     using std::to_string;
     return std::visit(
@@ -50,14 +51,14 @@ std::string Describe(const TableEvent& event) {
             [](const PaintHand& e) { return "hand " + to_string(e.player) + Pictures(e.pictures); },
             [](const FlyFromStock& e) {
                 return "fly stock to " + to_string(e.player) + '.' + to_string(e.position) +
-                       " showing " + to_string(e.picture);
+                       " showing " + PictureText(e.picture);
             },
             [](const FlyToField& e) {
                 return "fly " + to_string(e.player) + '.' + to_string(e.position) +
-                       " to field showing " + to_string(e.picture);
+                       " to field showing " + PictureText(e.picture);
             },
-            [](const FieldCard& e) { return "field " + to_string(e.card); },
-            [](const ShowDeclaredCard& e) { return "declared " + to_string(e.card); },
+            [](const FieldCard& e) { return "field " + CardText(e.card); },
+            [](const ShowDeclaredCard& e) { return "declared " + CardText(e.card); },
             [](const CoverDeclaredCard&) { return std::string("declared covered"); },
             [](const Banner& e) {
                 return e.shown ? "banner " + e.text : std::string("banner hidden");
@@ -68,13 +69,16 @@ std::string Describe(const TableEvent& event) {
             [](const GameHeading& e) {
                 return "game " + to_string(e.game) + (e.red ? " red" : " black");
             },
-            [](const NameHeading& e) {
-                return "heading " + to_string(e.player) + ' ' + e.text +
-                       (e.winner ? " winner" : "");
+            [](const NameHeading& e) { return "heading " + to_string(e.player) + ' ' + e.text; },
+            [](const WinnerHeading& e) {
+                return "heading colours " + to_string(e.player) + (e.winner ? " winner" : " plain");
             },
             [](const RowName& e) { return "name " + to_string(e.player) + ' ' + e.text; },
             [](const TurnMarker& e) { return "marker " + to_string(e.player); },
-            [](const MenuInFront& e) { return "menu " + to_string(e.index); },
+            [](const MenuInFront& e) {
+                return std::string(e.menu == Menu::kStartEnd ? "menu start/end"
+                                                             : "menu continue/stop");
+            },
             [](const Enable& e) {
                 return std::string(e.enabled ? "enable " : "disable ") + ControlName(e.control);
             },

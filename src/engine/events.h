@@ -10,14 +10,19 @@
 #include <variant>
 #include <vector>
 
+#include "engine/sounds.h"
 #include "game/card.h"
 
 namespace nuboteru {
 
-enum class Sound { kStart, kPut, kEight, kJoker, kGet1, kGet2, kGet3, kDomiro, kCallStop, kEnding };
+// What a card's place on the table shows: a card's face (1 to 53), the back
+// of a card, or nothing (the gap a card leaves as it flies off).
+using Picture = int;
+constexpr Picture kNoPicture = 0;
+constexpr Picture kCardBack = 54;
 
-// The name under which a sound is stored: "START", "PUT", ...
-const char* SoundName(Sound sound);
+// The two menus that take turns in front: ｹﾞｰﾑ開始 and 終了, or 継続 and 中断.
+enum class Menu { kStartEnd, kContinueStop };
 
 // The controls whose enabling the game decides.
 enum class Control { kCont, kStop, kScoreFrame, kDataSave, kRedo, kKeepLeader };
@@ -43,26 +48,26 @@ struct ScoreLabel {
     bool shown;
     std::string text;
 };
-// A hand row cleared and painted again: the pictures in hand order (54 is
-// the back).
+// A hand row cleared and painted again: the pictures in hand order, the
+// faces or kCardBack.
 struct PaintHand {
     Player player;
-    std::vector<Card> pictures;
+    std::vector<Picture> pictures;
 };
 // A drawn card flies from the stock to hand position `position` of player.
 struct FlyFromStock {
     Player player;
     int position;
-    Card picture;
+    Picture picture;
 };
 // The card at `position` flies to the field; meanwhile the row shows the
 // other cards 16 pixels apart with a gap where it stood (`rowPictures`
-// holds 0 at the gap).
+// holds kNoPicture at the gap).
 struct FlyToField {
     Player player;
     int position;
-    Card picture;
-    std::vector<Card> rowPictures;
+    Picture picture;
+    std::vector<Picture> rowPictures;
 };
 struct FieldCard {
     Card card;
@@ -96,11 +101,15 @@ struct GameHeading {
     int game;
     bool red;
 };
-// lblNAME(p) of the score table: its caption and whether it shows the match
-// winner (white on red).
+// lblNAME(p) of the score table: its caption. The colours stay as they are.
 struct NameHeading {
     Player player;
     std::string text;
+};
+// lblNAME(p)'s colours: white on red for the match winner, from the end of a
+// match until the next game starts; the usual colours otherwise.
+struct WinnerHeading {
+    Player player;
     bool winner;
 };
 // lblNAME(p + 4): the row's name label, with an arrow for the current player.
@@ -112,9 +121,9 @@ struct RowName {
 struct TurnMarker {
     Player player;
 };
-// picMENU(index) comes to the front: 0 start/end, 1 continue/stop.
+// picMENU(0) (kStartEnd) or picMENU(1) (kContinueStop) comes to the front.
 struct MenuInFront {
-    int index;
+    Menu menu;
 };
 struct Enable {
     Control control;
@@ -155,11 +164,15 @@ struct DeclarationDialog {
 using TableEvent =
     std::variant<PlaySound, Message, Call, ScoreLabel, PaintHand, FlyFromStock, FlyToField,
                  FieldCard, ShowDeclaredCard, CoverDeclaredCard, Banner, StockPile, StockText,
-                 ScoreCell, GameHeading, NameHeading, RowName, TurnMarker, MenuInFront, Enable,
-                 Offer, ContinuationPanel, SameCardTick, FrameCaption, Pause, DeclarationDialog>;
+                 ScoreCell, GameHeading, NameHeading, WinnerHeading, RowName, TurnMarker,
+                 MenuInFront, Enable, Offer, ContinuationPanel, SameCardTick, FrameCaption, Pause,
+                 DeclarationDialog>;
+
+// A picture as a person reads it: "♠9", "JK", "back", or "-" for none.
+std::string PictureText(Picture picture);
 
 // A one-line description, for tests and for tracing: "sound PUT",
-// "message 2 ﾁｪｰﾝ2", "hand 3 54 54 54".
+// "message 2 ﾁｪｰﾝ2", "hand 3 back back back", "field ♥A".
 std::string Describe(const TableEvent& event);
 
 }  // namespace nuboteru

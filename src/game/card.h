@@ -7,9 +7,9 @@ namespace nuboteru {
 
 using Card = int;
 using Player = int;  // 1 is the human, 2 to 4 the computer players, 0 nobody.
+constexpr Player kHuman = 1;
 
 constexpr Card kJoker = 53;
-constexpr Card kCardBack = 54;  // only a picture index, never in a deck or hand
 constexpr int kCardCount = 53;
 constexpr int kPlayers = 4;
 
@@ -46,5 +46,9 @@ constexpr Card MakeCard(int suit, int number) {
 
 // "ｽﾍﾟｰﾄﾞのQ", "ｸﾗﾌﾞの10": the name the declaration banner shows (cards 1 to 52).
 std::string CardName(Card card);
+
+// A card as a person reads it in a test or a description: "♠9", "♥A",
+// "♣10", "JK" for the joker; "#n" for a number that is no card.
+std::string CardText(Card card);
 
 }  // namespace nuboteru

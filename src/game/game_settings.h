@@ -7,11 +7,17 @@
 
 namespace nuboteru {
 
+// What the player who emptied the hand scores in a game.
+enum class WinnerScore {
+    kZero,              // nothing
+    kMinusOthersTotal,  // minus the sum of the other three scores
+};
+
 struct Settings {
     int acePoints = 11;                         // 1, 11 or 15
     std::array<int, 3> facePoints{10, 10, 10};  // J, Q, K: 11/12/13 or 10 each
     int jokerPoints = 15;                       // taken from the file without limits
-    int winnerRule = 1;    // 0: the winner scores 0; 1: minus the others' total
+    WinnerScore winnerScore = WinnerScore::kMinusOthersTotal;
     int moveSteps = 4100;  // steps of one card flight: speed * 1000 + 100
 
     // Points of J (11), Q (12) or K (13).

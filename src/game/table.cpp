@@ -4,11 +4,6 @@
 
 namespace nuboteru {
 
-void Hand::RemoveAt(int pos) {
-    std::copy(cards_.begin() + pos, cards_.begin() + count_, cards_.begin() + pos - 1);
-    --count_;
-}
-
 bool Hand::operator==(const Hand& other) const {
     return std::ranges::equal(cards(), other.cards());
 }
@@ -16,21 +11,27 @@ bool Hand::operator==(const Hand& other) const {
 void Table::ShuffleDeck(RandomSource& random) {
     deck.current.fill(0);
     // Card i takes the first empty position drawn. The values are read ahead
-    // in blocks and only those used are taken; the draw is stored without a
-    // branch, since late in a shuffle most draws hit a taken position and no
-    // branch predictor can guess which.
+    // in blocks and only those used are taken. Late in a shuffle most draws
+    // hit a taken position, and no branch predictor can guess which: the
+    // taken positions are bits of one word, and a draw that hits one stores
+    // its card in the unused position 0 instead, without a branch.
+    static_assert(kCardCount < 64, "a position for each bit of the word");
+    std::uint64_t taken = 0;
     Card card = 1;
     while (card <= kCardCount) {
         const std::span<const double> values = random.Peek(kCardCount);
         std::size_t used = 0;
         while (used < values.size() && card <= kCardCount) {
             const int pos = static_cast<int>(values[used++] * kCardCount) + 1;
-            const bool empty = deck.current[pos] == 0;
-            deck.current[pos] = empty ? card : deck.current[pos];
-            card += empty ? 1 : 0;
+            // Masks, not a condition, which the compiler would turn into a branch.
+            const int hit = static_cast<int>((taken >> pos) & 1);
+            deck.current[pos & (hit - 1)] = card;
+            taken |= std::uint64_t{1} << pos;
+            card += 1 - hit;
         }
         random.Take(used);
     }
+    deck.current[0] = 0;
     deck.arrangement = deck.current;
     deck.shuffled = true;
 }
@@ -57,15 +58,6 @@ void Table::DealCards() {
     deckPos = kFirstStockPos;
     chain = 0;
     direction = 1;
-}
-
-Card Table::DrawFromStock(Player p) {
-    if (deckPos > kCardCount) {
-        return 0;
-    }
-    Card card = deck.current[deckPos++];
-    hands[p].Append(card);
-    return card;
 }
 
 }  // namespace nuboteru

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "game/card.h"
@@ -14,7 +15,7 @@ namespace nuboteru {
 // Of the 53 cards the one turned up never returns, and while a game runs the
 // three other players hold a card each: 49 is the most a hand can hold.
 constexpr int kMaxHand = 49;
-constexpr int kStockEnd = 54;  // DeckPos when the stock is exhausted
+constexpr int kStockEnd = kCardCount + 1;  // deckPos when the stock is exhausted
 constexpr int kFirstStockPos = 22;
 
 // One player's cards in order of arrival. Positions run from 1 to count(),
@@ -29,7 +30,13 @@ class Hand {
     void Clear() { count_ = 0; }
     void Append(Card card) { cards_[count_++] = card; }
     // Takes out the card at pos; the cards after it close the gap in order.
-    void RemoveAt(int pos);
+    // (A plain loop: a hand is short, and a call to memmove costs more.)
+    void RemoveAt(int pos) {
+        for (int i = pos; i < count_; ++i) {
+            cards_[i - 1] = cards_[i];
+        }
+        --count_;
+    }
 
     bool operator==(const Hand& other) const;
 
@@ -68,9 +75,16 @@ struct Table {
     // position 21 is turned up, unless it is the joker: then the card at 22
     // is turned up and the joker becomes the first card of the stock.
     void DealCards();
-    // The next stock card to the end of p's hand; nothing when exhausted.
-    // Returns the card drawn, or 0.
-    Card DrawFromStock(Player p);
+    // The next stock card to the end of p's hand, and which it was; nothing
+    // when the stock is exhausted.
+    std::optional<Card> DrawFromStock(Player p) {
+        if (deckPos > kCardCount) {
+            return std::nullopt;
+        }
+        const Card card = deck.current[deckPos++];
+        hands[p].Append(card);
+        return card;
+    }
     void RemoveFromHand(Player p, int pos) { hands[p].RemoveAt(pos); }
 };
 

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <string>
 
 namespace nuboteru {
@@ -63,13 +64,59 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
-// A name for the temporary file that no other writer of this process or of
-// another one uses at the same moment, hidden and unlike any of the game's
-// own file names.
-std::string TemporaryName(std::string_view name) {
-    static std::atomic<unsigned> counter{0};
-    return "." + std::string(name) + ".tmp-" + std::to_string(::getpid()) + "-" +
-           std::to_string(counter.fetch_add(1));
+// The game's temporary files: hidden, short whatever the name of the file
+// they replace (a record's name may take nearly all of the 255 bytes a name
+// may have), and unlike any of the game's own file names. The six letters
+// and digits are drawn anew until the name is free (O_EXCL), as mkstemp does;
+// unlike mkstemp, the file is created with the mode a new file gets.
+constexpr std::string_view kTemporaryPrefix = ".nuboteru-";
+constexpr std::size_t kTemporaryLetters = 6;
+constexpr std::string_view kNameLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+std::uint64_t Mix(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+std::string TemporaryName() {
+    static std::atomic<std::uint64_t> counter{0};
+    std::uint64_t bits = Mix(
+        static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ULL ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        Mix(counter.fetch_add(1) + 1));
+    std::string name(kTemporaryPrefix);
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i) {
+        name += kNameLetters[bits % kNameLetters.size()];
+        bits /= kNameLetters.size();
+    }
+    return name;
+}
+
+bool IsTemporaryName(std::string_view name) {
+    return name.size() == kTemporaryPrefix.size() + kTemporaryLetters &&
+           name.starts_with(kTemporaryPrefix) &&
+           name.find_first_not_of(kNameLetters, kTemporaryPrefix.size()) == std::string_view::npos;
+}
+
+// A writer killed between creating its temporary file and the rename leaves
+// the file behind. Only files of the game's own pattern that have not changed
+// for a while are taken away: a younger one may belong to another copy of
+// the game writing in this folder right now.
+void RemoveLeftoverTemporaries(const std::filesystem::path& dir) {
+    constexpr auto kLeftAlone = std::chrono::minutes(1);
+    std::error_code error;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (auto it = std::filesystem::directory_iterator(dir, error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code ignored;
+        if (IsTemporaryName(name) && it->is_regular_file(ignored) && !it->is_symlink(ignored) &&
+            now - it->last_write_time(ignored) > kLeftAlone) {
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
 }
 
 void SyncDirectory(const std::filesystem::path& dir) {
@@ -90,7 +137,7 @@ std::optional<FileError> WriteFileWhole(const std::filesystem::path& dir, std::s
     std::filesystem::path temporary;
     int fdNumber = -1;
     for (int attempt = 0; attempt < 100 && fdNumber < 0; ++attempt) {
-        temporary = dir / TemporaryName(name);
+        temporary = dir / TemporaryName();
         fdNumber = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fdNumber < 0 && errno != EEXIST) {
             return ErrorFor(name, errno);
@@ -100,7 +147,17 @@ std::optional<FileError> WriteFileWhole(const std::filesystem::path& dir, std::s
         return ErrorFor(name, EEXIST);
     }
     Descriptor fd(fdNumber);
-    int error = WriteAll(fd.get(), bytes);
+    int error = 0;
+    // The new file keeps the old one's permissions: a file the user made
+    // private (or shared) stays so after the game rewrites it.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+        ::fchmod(fd.get(), old.st_mode & 07777) != 0) {
+        error = errno;
+    }
+    if (error == 0) {
+        error = WriteAll(fd.get(), bytes);
+    }
     if (error == 0 && ::fsync(fd.get()) != 0) {
         error = errno;
     }
@@ -116,6 +173,7 @@ std::optional<FileError> WriteFileWhole(const std::filesystem::path& dir, std::s
         return ErrorFor(name, error);
     }
     SyncDirectory(dir);
+    RemoveLeftoverTemporaries(dir);
     return std::nullopt;
 }
 
@@ -129,18 +187,28 @@ std::optional<FileError> AppendToFile(const std::filesystem::path& dir, std::str
     int fdNumber = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fdNumber < 0 && errno == EACCES) {
         // A file we may append to but not read: its last line stays as it is.
+        // When that fails too, the first reason is the one that counts (in a
+        // folder we may not write, "permission denied", not "no such file").
+        const int firstError = errno;
         canRead = false;
         fdNumber = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (fdNumber < 0) {
+            return ErrorFor(name, firstError);
+        }
     }
     if (fdNumber < 0) {
         return ErrorFor(name, errno);
     }
     Descriptor fd(fdNumber);
-    std::string text;
     struct stat info {};
-    if (canRead && ::fstat(fd.get(), &info) == 0 && info.st_size > 0) {
+    if (::fstat(fd.get(), &info) != 0) {
+        return ErrorFor(name, errno);
+    }
+    const off_t oldSize = info.st_size;
+    std::string text;
+    if (canRead && oldSize > 0) {
         char last = '\n';
-        if (::pread(fd.get(), &last, 1, info.st_size - 1) == 1 && last != '\n') {
+        if (::pread(fd.get(), &last, 1, oldSize - 1) == 1 && last != '\n') {
             text = last == '\r' ? "\n" : "\r\n";
         }
     }
@@ -149,9 +217,18 @@ std::optional<FileError> AppendToFile(const std::filesystem::path& dir, std::str
     if (error == 0 && ::fsync(fd.get()) != 0) {
         error = errno;
     }
+    // A failed append (a full disk) must not leave half a line, which the
+    // next start would read as the names: the file goes back to its old end.
+    // (Should cutting fail too, the error is reported all the same.)
+    if (error != 0 && ::ftruncate(fd.get(), oldSize) != 0) {
+        // nothing more to try
+    }
     const int closeError = fd.Close();
-    if (error == 0) {
+    if (error == 0 && closeError != 0) {
         error = closeError;
+        if (::truncate(path.c_str(), oldSize) != 0) {
+            // nothing more to try
+        }
     }
     if (error != 0) {
         return ErrorFor(name, error);

@@ -1,5 +1,7 @@
 #include "store/options_dialog.h"
 
+#include <fstream>
+#include <iterator>
 #include <unordered_set>
 #include <utility>
 
@@ -13,6 +15,24 @@ namespace {
 
 constexpr int kSpeeds = 5;
 constexpr int kJokerItems = 20;
+
+// The bytes of a file, or nothing when it is missing or cannot be read.
+std::optional<std::string> BytesOf(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            return std::nullopt;
+        }
+        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        return in.bad() ? std::nullopt : std::optional<std::string>(std::move(bytes));
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;  // the stream reports a failed read by throwing
+    }
+}
 
 // The nearest choice when the value lies within [low, high], else `otherwise`.
 int NearestWithin(double value, double low, double high, int otherwise) {
@@ -51,8 +71,9 @@ OptionsDialog::OptionsDialog(const PlayerNames& headings, std::filesystem::path 
     for (const std::string& line : history.lines) {
         const PlayerNames names = ParseNamesLine(line);
         for (int p = 0; p < 4; ++p) {
-            if (seen[p].insert(names[p]).second) {
-                nameItems_[p].push_back(names[p]);
+            const std::string name = WithoutLineBreaks(names[p]);
+            if (seen[p].insert(name).second) {
+                nameItems_[p].push_back(name);
             }
         }
     }
@@ -80,7 +101,8 @@ std::vector<std::string> OptionsDialog::JokerItems() {
 }
 
 void OptionsDialog::TypeName(int player, std::string text) {
-    nameTexts_[player - 1] = std::move(text);
+    // A pasted line break would split the names line in two.
+    nameTexts_[player - 1] = WithoutLineBreaks(text);
     saveEnabled_ = true;
 }
 
@@ -130,16 +152,28 @@ std::string OptionsDialog::NamesLine() const {
 }
 
 std::optional<FileError> OptionsDialog::Save() {
-    // Both files are tried, so that one that cannot be written loses nothing
-    // of the other.
-    std::optional<FileError> namesError = AppendToFile(dir_, kGamerFile, EncodeLine(NamesLine()));
-    std::optional<FileError> settingsError =
-        WriteFileWhole(dir_, kOptionFile, EncodeLine(SettingsLineFromChoices(choices_)));
-    if (namesError) {
-        return namesError;
+    const std::string names = NamesLine();
+    if (HasLineBreak(names)) {
+        return FileError{std::string(kGamerFile), std::string(kLineBreakInName)};
     }
-    if (settingsError) {
-        return settingsError;
+    // All or nothing, so that a retry never appends the names twice: the
+    // settings first, since they can be put back; then the names, and when
+    // they cannot be added the old settings return.
+    const std::filesystem::path optionPath = dir_ / kOptionFile;
+    std::error_code ignored;
+    const bool hadSettings = std::filesystem::exists(optionPath, ignored);
+    const std::optional<std::string> oldSettings = BytesOf(optionPath);
+    if (auto error =
+            WriteFileWhole(dir_, kOptionFile, EncodeLine(SettingsLineFromChoices(choices_)))) {
+        return error;
+    }
+    if (auto error = AppendToFile(dir_, kGamerFile, EncodeLine(names))) {
+        if (oldSettings) {
+            WriteFileWhole(dir_, kOptionFile, *oldSettings);
+        } else if (!hadSettings) {
+            DeleteFile(dir_, kOptionFile);
+        }
+        return error;
     }
     saveEnabled_ = false;
     return std::nullopt;

@@ -54,7 +54,8 @@ class OptionsDialog {
     // only. For the window to show.
     const std::optional<FileError>& OpeningError() const { return openingError_; }
 
-    // What the user does; each enables 保存 again.
+    // What the user does; each enables 保存 again. Line breaks in a typed
+    // name are dropped.
     void TypeName(int player, std::string text);
     void ChooseNameItem(int player, std::size_t index);
     void ChooseAce(int choice);
@@ -70,9 +71,9 @@ class OptionsDialog {
     // close box leaves the session as it was.) Then LoadSettings reads them.
     void Close(SessionStrings& session) const { session.namesLine = NamesLine(); }
 
-    // 保存: appends the names line to the history and writes the settings
-    // file anew. 保存 is disabled when both were written; an error names the
-    // file that failed.
+    // 保存: writes the settings file anew and appends the names line to the
+    // history, both or neither. 保存 is disabled when both were written; an
+    // error names the file that failed.
     std::optional<FileError> Save();
 
   private:

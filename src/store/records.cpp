@@ -82,8 +82,14 @@ SavedRecord SaveRecord(std::string_view recordName, const PlayerNames& headings,
                        const std::filesystem::path& dir) {
     SavedRecord saved;
     saved.name = recordName.empty() ? RecordNameAt(now) : std::string(recordName);
-    saved.error =
-        WriteFileWhole(dir, RecordFileName(saved.name), EncodeLine(RecordLine(headings, cells)));
+    const std::string line = RecordLine(headings, cells);
+    if (HasLineBreak(line)) {
+        // A name with a line break (pasted, or from a hand-edited file)
+        // would cut the record's line, and its cells would be lost.
+        saved.error = FileError{RecordFileName(saved.name), std::string(kLineBreakInName)};
+        return saved;
+    }
+    saved.error = WriteFileWhole(dir, RecordFileName(saved.name), EncodeLine(line));
     return saved;
 }
 

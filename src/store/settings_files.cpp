@@ -20,7 +20,7 @@ Settings ParseSettingsLine(std::string_view line) {
     settings.facePoints =
         face == 0 ? std::array<int, 3>{11, 12, 13} : std::array<int, 3>{10, 10, 10};
     settings.jokerPoints = RoundToInt(joker);
-    settings.winnerRule = winner == 0 ? 0 : 1;
+    settings.winnerScore = winner == 0 ? WinnerScore::kZero : WinnerScore::kMinusOthersTotal;
     settings.moveSteps = RoundToInt(speed * 1000 + 100);
     return settings;
 }

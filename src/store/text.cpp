@@ -19,4 +19,18 @@ std::vector<std::string> SplitFields(std::string_view line, std::string_view fil
     }
 }
 
+bool HasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+std::string WithoutLineBreaks(std::string_view text) {
+    std::string kept;
+    for (char c : text) {
+        if (c != '\r' && c != '\n') {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
 }  // namespace nuboteru

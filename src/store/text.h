@@ -14,4 +14,12 @@ namespace nuboteru {
 // fields a reader needs exist; surplus fields are left for it to ignore.
 std::vector<std::string> SplitFields(std::string_view line, std::string_view filler);
 
+// A CR or LF inside a field would split the line it is written on: the
+// fields after it are lost on reading, and a names line becomes two.
+bool HasLineBreak(std::string_view text);
+std::string WithoutLineBreaks(std::string_view text);
+
+// The reason given when a name that would split its line is not written.
+inline constexpr std::string_view kLineBreakInName = "a player name holds a line break";
+
 }  // namespace nuboteru

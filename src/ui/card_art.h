@@ -12,7 +12,7 @@
 #include <QPoint>
 #include <array>
 
-#include "game/card.h"
+#include "engine/events.h"
 
 namespace nuboteru {
 

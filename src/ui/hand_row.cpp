@@ -51,22 +51,22 @@ HandRow::HandRow(QWidget* window, Player player, CardArt& art) : player_(player)
     }
 }
 
-void HandRow::PaintCards(const std::vector<Card>& pictures, int step) {
+void HandRow::PaintCards(const std::vector<Picture>& pictures, int step) {
     box_->Clear();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         if (pictures[i] != 0) {
-            const QPoint at(layout::kCardLeft + static_cast<int>(i) * step, layout::kCardTop);
+            const QPoint at(CardLeft(static_cast<int>(i) + 1, step), layout::kCardTop);
             PaintCard(box_->image(), at, art_, pictures[i]);
         }
     }
     box_->Changed();
 }
 
-void HandRow::PaintHand(const std::vector<Card>& pictures) {
-    PaintCards(pictures, Engine::CardStep(static_cast<int>(pictures.size())));
+void HandRow::PaintHand(const std::vector<Picture>& pictures) {
+    PaintCards(pictures, CardStep(static_cast<int>(pictures.size())));
 }
 
-void HandRow::PaintWithGap(const std::vector<Card>& pictures) {
+void HandRow::PaintWithGap(const std::vector<Picture>& pictures) {
     PaintCards(pictures, layout::kFlightStep);
 }
 

@@ -19,10 +19,10 @@ class HandRow {
 
     // Clears the row and paints the pictures in hand order (54 the back), 16
     // pixels apart, or closer in a hand too long for the row.
-    void PaintHand(const std::vector<Card>& pictures);
+    void PaintHand(const std::vector<Picture>& pictures);
     // The row while a card flies to the field: the others 16 pixels apart, a
     // gap (picture 0) where the flying card stood.
-    void PaintWithGap(const std::vector<Card>& pictures);
+    void PaintWithGap(const std::vector<Picture>& pictures);
 
     void SetName(const QString& text);
     void SetMessage(bool shown, const QString& text);
@@ -37,7 +37,7 @@ class HandRow {
     QPushButton* pass() const { return pass_; }  // the human's row only
 
   private:
-    void PaintCards(const std::vector<Card>& pictures, int step);
+    void PaintCards(const std::vector<Picture>& pictures, int step);
 
     Player player_;
     CardArt& art_;

@@ -12,6 +12,7 @@
 #include <QSize>
 
 #include "game/card.h"
+#include "game/row_geometry.h"
 
 namespace nuboteru::layout {
 
@@ -31,7 +32,7 @@ inline constexpr QSize kClient{697, 465};
 inline constexpr QRgb kWindowBack = qRgb(0xFF, 0xFF, 0xC0);
 
 // --- Hand rows: picSPACE(1) to (4) ---
-inline constexpr QSize kRowSize{505, 117};
+inline constexpr QSize kRowSize{kRowWidth, 117};
 inline constexpr Border kRowBorder = Border::kSunken;
 inline constexpr int RowTop(Player p) {
     constexpr int tops[] = {0, 348, 0, 116, 232};
@@ -42,11 +43,11 @@ inline constexpr QRect RowPlace(Player p) {
 }
 inline constexpr QRgb kFeltBack = qRgb(0x15, 0xC7, 0x20);  // beside the felt picture
 
-// Cards in a row, in the row's inner coordinates.
-inline constexpr QSize kCardSize{72, 96};
-inline constexpr int kCardLeft = 40;  // room for the name and the turn marker
+// Cards in a row, in the row's inner coordinates; the row's geometry is the
+// core's, which the engine's hit test of the human's row shares.
+inline constexpr QSize kCardSize{kCardWidth, kCardHeight};
 inline constexpr int kCardTop = 10;
-inline constexpr int kFlightStep = 16;  // flights always count 16 pixels a card
+inline constexpr int kFlightStep = kDefaultCardStep;  // flights always count 16 pixels a card
 
 // Inside each row.
 inline constexpr QPoint kNamePlace{0, 0};  // sized to its text
@@ -140,7 +141,7 @@ inline constexpr QSize kMarkerSize{16, 97};     // picSPACE(0), sunken, red insi
 inline constexpr QPoint kMarkerHome{348, 484};  // below the client area until placed
 inline constexpr QPoint kMarkerAway{-100, 0};   // no current player
 inline constexpr QRgb kMarkerBack = qRgb(0xFF, 0x00, 0x00);
-inline constexpr QSize kMovingCardSize{72, 96};  // picMOVE, sunken: 68 x 92 inside
+inline constexpr QSize kMovingCardSize = kCardSize;  // picMOVE, sunken: 68 x 92 inside
 inline constexpr QPoint kMovingCardHome{100, 528};
 
 // Where a flight starts and ends, in window pixels (outer top-left corners).
@@ -148,7 +149,7 @@ inline constexpr QPoint kStockCorner{kStockPlace.x(), kStockPlace.y()};
 inline constexpr QPoint kFieldCorner{kFieldPlace.x(), kFieldPlace.y()};
 // Hand position `position` of p, counted with the flights' fixed step.
 inline constexpr QPoint FlightCardCorner(Player p, int position) {
-    return {RowPlace(p).x() + kCardLeft + kFlightStep * (position - 1), RowTop(p) + kCardTop};
+    return {RowPlace(p).x() + CardLeft(position, kFlightStep), RowTop(p) + kCardTop};
 }
 
 }  // namespace nuboteru::layout

@@ -250,15 +250,18 @@ void MainWindow::Show(const TableEvent& event) {
             } else if constexpr (std::is_same_v<E, GameHeading>) {
                 score_->SetGameRed(e.game, e.red);
             } else if constexpr (std::is_same_v<E, NameHeading>) {
-                score_->SetHeading(e.player, FromUtf8(e.text), e.winner);
+                score_->SetHeading(e.player, FromUtf8(e.text));
+            } else if constexpr (std::is_same_v<E, WinnerHeading>) {
+                score_->SetWinner(e.player, e.winner);
             } else if constexpr (std::is_same_v<E, RowName>) {
                 rows_[e.player - 1]->SetName(FromUtf8(e.text));
             } else if constexpr (std::is_same_v<E, TurnMarker>) {
                 MarkTurn(e.player);
             } else if constexpr (std::is_same_v<E, MenuInFront>) {
-                menus_[e.index]->show();
-                menus_[e.index]->raise();
-                menus_[1 - e.index]->hide();
+                const int front = e.menu == Menu::kStartEnd ? 0 : 1;
+                menus_[front]->show();
+                menus_[front]->raise();
+                menus_[1 - front]->hide();
             } else if constexpr (std::is_same_v<E, Enable>) {
                 switch (e.control) {
                     case Control::kCont:

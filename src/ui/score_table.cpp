@@ -71,9 +71,12 @@ void ScoreTable::SetCell(int index, const QString& text) {
     cell(index)->setText(text);
 }
 
-void ScoreTable::SetHeading(Player p, const QString& text, bool winner) {
+void ScoreTable::SetHeading(Player p, const QString& text) {
+    heading(p)->setText(text);
+}
+
+void ScoreTable::SetWinner(Player p, bool winner) {
     QLabel* label = heading(p);
-    label->setText(text);
     if (winner) {
         SetLabelColours(label, layout::kWinnerBack, qRgb(0xFF, 0xFF, 0xFF));
     } else {

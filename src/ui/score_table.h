@@ -20,7 +20,9 @@ class ScoreTable {
 
     void SetCell(int index, const QString& text);
     // The column heading of p: its name, white on red for the match winner.
-    void SetHeading(Player p, const QString& text, bool winner);
+    void SetHeading(Player p, const QString& text);
+    // White on red for the match winner, else the usual colours.
+    void SetWinner(Player p, bool winner);
     void SetGameRed(int game, bool red);
     void SetCaption(const QString& text);
     // The frame's buttons take clicks only while the frame is enabled; 保存

@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "support/cards.h"
+
 namespace nuboteru {
 namespace {
 
-constexpr Card C(int suit, int number) {
-    return MakeCard(suit, number);
-}
+using test::C;
 
 Hand HandOf(const std::vector<Card>& cards) {
     Hand hand;

@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "support/cards.h"
+
 namespace nuboteru {
 namespace {
 
-constexpr Card C(int suit, int number) {
-    return MakeCard(suit, number);
-}
+using test::C;
 
 // A table where player p holds the given cards, the others hold otherCounts.
 Table TableWith(Player p, const std::vector<Card>& cards, Card field, int chain = 0,

@@ -10,12 +10,9 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "support/cards.h"
 
-namespace nuboteru::testing {
-
-constexpr Card C(int suit, int number) {
-    return MakeCard(suit, number);
-}
+namespace nuboteru::test {
 
 // Values that make a shuffle leave card i at position i, then zeros, which
 // make every later choice take its first candidate.
@@ -45,20 +42,29 @@ class EngineTest : public ::testing::Test {
     void StartWith(Player p) {
         Reset(IdentityShuffleThenZeros());
         engine().StartMatch();
-        engine().SetCurPlayerForTest(p);
+        SetToMove(p);
         engine().TakeEvents();
     }
-    void SetHand(Player p, const std::vector<Card>& cards) {
-        Hand& hand = engine().tableForTest().hand(p);
-        hand.Clear();
-        for (Card c : cards) {
-            hand.Append(c);
-        }
+    // A position that gives only this one part.
+    template <typename Part, typename Value>
+    static Position With(std::optional<Part> Position::*part, Value value) {
+        Position position;
+        position.*part = value;
+        return position;
     }
-    void SetField(Card card) { engine().tableForTest().fieldCard = card; }
-    void SetChain(int chain) { engine().tableForTest().chain = chain; }
-    // Leaves `left` cards in the stock: the cards of positions 54 - left to 53.
-    void SetStockLeft(int left) { engine().tableForTest().deckPos = kStockEnd - left; }
+    // Each replaces one part of the position and keeps the rest.
+    void LayOut(const Position& position) { engine().SetUpPosition(position); }
+    void SetHand(Player p, std::vector<Card> cards) {
+        Position position;
+        position.hands[p] = std::move(cards);
+        LayOut(position);
+    }
+    void SetField(Card card) { LayOut(With(&Position::fieldCard, card)); }
+    void SetChain(int chain) { LayOut(With(&Position::chain, chain)); }
+    void SetDirection(int direction) { LayOut(With(&Position::direction, direction)); }
+    void SetToMove(Player p) { LayOut(With(&Position::toMove, p)); }
+    // Leaves `left` cards in the stock: the deck's last `left` cards.
+    void SetStockLeft(int left) { LayOut(With(&Position::stockLeft, left)); }
     Card NextStockCard() const { return table().deck.current[table().deckPos]; }
 
     std::vector<std::string> Events() {
@@ -101,4 +107,4 @@ inline bool Has(const std::vector<std::string>& events, const std::string& line)
     return std::find(events.begin(), events.end(), line) != events.end();
 }
 
-}  // namespace nuboteru::testing
+}  // namespace nuboteru::test

@@ -3,7 +3,7 @@
 
 #include "engine/engine_fixture.h"
 
-namespace nuboteru::testing {
+namespace nuboteru::test {
 namespace {
 
 // A long list of scripted values spread over [0, 1), enough for whole games
@@ -35,7 +35,7 @@ class MatchTest : public EngineTest {
             SetHand(q, hands[q - 1]);
         }
         SetHand(p, {C(kHearts, 9)});
-        engine().SetCurPlayerForTest(p);
+        SetToMove(p);
         engine().SetAutoplay(true);
         engine().TurnStep();
         ASSERT_FALSE(engine().GameRunning());
@@ -70,18 +70,20 @@ const std::vector<Card> kTwoEights = {C(kClubs, 8), C(kDiamonds, 8), C(kClubs, 3
 const std::vector<Card> kJokerOnly = {kJoker};                                           // 15
 
 TEST_F(MatchTest, HandsAreScoredWithEightsDoublingAndTheWinnerRule) {
-    for (int rule : {1, 0}) {
-        SCOPED_TRACE(rule);
+    for (WinnerScore rule : {WinnerScore::kMinusOthersTotal, WinnerScore::kZero}) {
+        SCOPED_TRACE(static_cast<int>(rule));
         StartWith(2);
         Settings settings;
-        settings.winnerRule = rule;
+        settings.winnerScore = rule;
         engine().ApplySettings(settings);
         EndWithEmptyHand(2, {kAceKingFive, {}, kTwoEights, kJokerOnly});
         const auto events = Events();
-        EXPECT_EQ(Row(1), (std::array<std::string, 4>{"26", rule == 1 ? "-117" : "0", "76", "15"}));
+        EXPECT_EQ(Row(1),
+                  (std::array<std::string, 4>{
+                      "26", rule == WinnerScore::kMinusOthersTotal ? "-117" : "0", "76", "15"}));
         EXPECT_TRUE(InOrder(
             events,
-            {"hand 2", "hand 3 8 21 3", "hand 4 53", "score 1 26点", "cell 0 26",
+            {"hand 2", "hand 3 ♣8 ♦8 ♣3", "hand 4 JK", "score 1 26点", "cell 0 26",
              "score 2 " + Row(1)[1] + "点", "score 3 76点", "message 3 4倍！", "cell 2 76",
              "score 4 15点", "cell 3 15", "cell 20 26", "marker 2", "name 2 ↓Com1", "game 1 black",
              "game 2 red", "enable cmdCONT", "enable fraSCORE", "enable cmdDATASAVE"}));
@@ -136,7 +138,7 @@ TEST_F(MatchTest, AMatchStartsWithATableClearedAndTheHandsDealt) {
     const auto events = Events();
     EXPECT_TRUE(InOrder(events, {"sound START",
                                  "panel hidden",
-                                 "menu 1",
+                                 "menu continue/stop",
                                  "disable cmdCONT",
                                  "enable cmdSTOP",
                                  "disable fraSCORE",
@@ -149,10 +151,10 @@ TEST_F(MatchTest, AMatchStartsWithATableClearedAndTheHandsDealt) {
                                  "cell 23 0",
                                  "remain 残り32枚",
                                  "pile 32",
-                                 "field 21",
-                                 "hand 1 1 5 9 13 17",
-                                 "hand 2 54 54 54 54 54",
-                                 "hand 4 54 54 54 54 54",
+                                 "field ♦8",
+                                 "hand 1 ♣A ♣5 ♣9 ♣K ♦4",
+                                 "hand 2 back back back back back",
+                                 "hand 4 back back back back back",
                                  "marker 1",
                                  "name 1 ↓You",
                                  "pause 1000",
@@ -213,7 +215,7 @@ TEST_F(MatchTest, TheContinuationPanelsTicksReplayTheDealAndTheGame) {
     EXPECT_EQ(engine().gameNo(), 1);
     EXPECT_EQ(Row(1), (std::array<std::string, 4>{"0", "0", "0", "0"}));
     EXPECT_TRUE(InOrder(Events(), {"panel hidden", "game 2 black", "game 1 red", "cell 0 0",
-                                   "cell 3 0", "cell 20 0", "menu 1"}));
+                                   "cell 3 0", "cell 20 0", "menu continue/stop"}));
     EXPECT_EQ(engine().dealer(), 1);
     for (Player p = 1; p <= kPlayers; ++p) {
         EXPECT_EQ(table().hand(p), firstDeal.hand(p));
@@ -241,20 +243,54 @@ TEST_F(MatchTest, AfterTheFifthGameTheLowestTotalWins) {
     EXPECT_EQ(engine().gameNo(), 5);
     Settings settings;
     settings.acePoints = 1;
-    settings.winnerRule = 0;
+    settings.winnerScore = WinnerScore::kZero;
     engine().ApplySettings(settings);
     Events();
     EndWithEmptyHand(1, {{}, {C(kClubs, 1)}, {C(kDiamonds, 1)}, {C(kSpades, 1)}});
     EXPECT_EQ(Totals(), (std::array<std::string, 4>{"40", "26", "26", "61"}));
     EXPECT_EQ(engine().MatchWinner(), 2);
-    EXPECT_TRUE(
-        InOrder(Events(), {"game 5 black", "menu 0", "heading 2 Com1 winner", "enable fraSCORE"}));
+    EXPECT_TRUE(InOrder(Events(), {"game 5 black", "menu start/end", "heading colours 2 winner",
+                                   "enable fraSCORE"}));
     EXPECT_EQ(engine().gameNo(), 6);
     EXPECT_FALSE(engine().controls().contEnabled);
-    EXPECT_EQ(engine().controls().menuInFront, 0);
+    EXPECT_EQ(engine().controls().menuInFront, Menu::kStartEnd);
+}
 
-    engine().StartMatch();  // a new match clears the winner's colours
-    EXPECT_TRUE(Has(Events(), "heading 2 Com1"));
+// The winner's heading stays white on red until the next game starts: new
+// names (the options dialog closed) and a resumed record change captions only.
+TEST_F(MatchTest, TheWinnersColoursLastUntilTheNextGameStarts) {
+    Reset(SpreadValues(20000));
+    engine().SetAutoplay(true);
+    engine().StartMatch();
+    for (int game = 1; game <= kGamesPerMatch; ++game) {
+        PlayOut();
+        if (game < kGamesPerMatch) {
+            engine().Continue();
+            engine().NextGame();
+        }
+    }
+    const Player winner = engine().MatchWinner();
+    EXPECT_TRUE(Has(Events(), "heading colours " + std::to_string(winner) + " winner"));
+
+    const auto noColours = [](const std::vector<std::string>& events) {
+        return std::none_of(events.begin(), events.end(),
+                            [](const std::string& e) { return e.starts_with("heading colours"); });
+    };
+    engine().ShowPlayerNames({"A", "B", "C", "D"});
+    auto events = Events();
+    EXPECT_TRUE(Has(events, "heading 1 A"));
+    EXPECT_TRUE(noColours(events));
+
+    RecordToResume record = Record(ZeroCells(), kGamesPerMatch, 1);
+    record.names = {"E", "F", "G", "H"};
+    engine().ResumeRecord(record);
+    events = Events();
+    EXPECT_TRUE(Has(events, "heading 1 E"));
+    EXPECT_TRUE(noColours(events));
+
+    engine().StartMatch();
+    EXPECT_TRUE(InOrder(Events(), {"heading colours 1 plain", "heading colours 2 plain",
+                                   "heading colours 3 plain", "heading colours 4 plain"}));
 }
 
 TEST_F(MatchTest, AStopAbandonsTheGameUnscored) {
@@ -268,8 +304,8 @@ TEST_F(MatchTest, AStopAbandonsTheGameUnscored) {
     EXPECT_FALSE(engine().saved());
     EXPECT_EQ(engine().gameNo(), 1);
     EXPECT_EQ(Row(1), (std::array<std::string, 4>{"0", "0", "0", "0"}));
-    EXPECT_EQ(Events(), (std::vector<std::string>{"offer closed", "menu 0", "enable fraSCORE",
-                                                  "enable cmdDATASAVE"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"offer closed", "menu start/end",
+                                                  "enable fraSCORE", "enable cmdDATASAVE"}));
     engine().Stop();  // the start and end buttons are in front now
     EXPECT_TRUE(Events().empty());
 }
@@ -288,7 +324,7 @@ TEST_F(MatchTest, AStopBetweenGamesHidesTheOpenPanelAndGivesUpTheMatch) {
     engine().Continue();
     Events();
     engine().Stop();
-    EXPECT_TRUE(InOrder(Events(), {"menu 0", "panel hidden"}));
+    EXPECT_TRUE(InOrder(Events(), {"menu start/end", "panel hidden"}));
     EXPECT_FALSE(engine().controls().panelShown);
     engine().NextGame();  // its button is gone with the panel
     EXPECT_FALSE(engine().GameRunning());
@@ -299,12 +335,13 @@ TEST_F(MatchTest, ResumingARecordSetsUpTheNextGame) {
         int lastGame;
         Player lowest;
         int gameNo;
-        int menu;
+        Menu menu;
         Player current;
         bool contEnabled;
     };
-    for (const Case& c : {Case{2, 3, 3, 1, 3, true}, Case{4, 1, 5, 1, 1, true},
-                          Case{5, 2, 0, 0, 0, false}, Case{0, 1, 0, 0, 1, false}}) {
+    for (const Case& c :
+         {Case{2, 3, 3, Menu::kContinueStop, 3, true}, Case{4, 1, 5, Menu::kContinueStop, 1, true},
+          Case{5, 2, 0, Menu::kStartEnd, 0, false}, Case{0, 1, 0, Menu::kStartEnd, 1, false}}) {
         SCOPED_TRACE(c.lastGame);
         Reset(IdentityShuffleThenZeros());
         RecordToResume record = Record(ZeroCells(), c.lastGame, c.lowest);
@@ -356,4 +393,4 @@ TEST_F(MatchTest, ASaveIsRememberedUntilTheNextGameStarts) {
 }
 
 }  // namespace
-}  // namespace nuboteru::testing
+}  // namespace nuboteru::test

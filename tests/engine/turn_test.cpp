@@ -3,7 +3,7 @@
 
 #include "engine/engine_fixture.h"
 
-namespace nuboteru::testing {
+namespace nuboteru::test {
 namespace {
 
 using TurnTest = EngineTest;
@@ -14,10 +14,10 @@ TEST_F(TurnTest, APlayerWithNothingToPlayDrawsOneAndThePlayPasses) {
     SetHand(2, {C(kClubs, 2), C(kSpades, 4)});
     EXPECT_EQ(engine().TurnStep(), StepResult::kDrew);
     EXPECT_EQ(Events(), (std::vector<std::string>{
-                            "banner hidden", "field 33", "declared covered", "message 1 hidden",
+                            "banner hidden", "field ♥7", "declared covered", "message 1 hidden",
                             "message 2 hidden", "message 3 hidden", "message 4 hidden",
                             "call 2 hidden", "sound GET1", "message 2 1枚引く！",
-                            "fly stock to 2.3 showing 54", "hand 2 54 54 54", "pile 31",
+                            "fly stock to 2.3 showing back", "hand 2 back back back", "pile 31",
                             "remain 残り31枚", "name 2 Com1", "marker 3", "name 3 ↓Com2"}));
     EXPECT_EQ(table().hand(2).at(3), 22);
     EXPECT_EQ(table().chain, 0);
@@ -57,9 +57,9 @@ TEST_F(TurnTest, AChainLargerThanTheStockEndsTheGameWithoutPassingTheTurn) {
     engine().TurnStep();
     const auto events = Events();
     EXPECT_EQ(table().hand(4).count(), 3);
-    EXPECT_TRUE(InOrder(events, {"sound GET2", "message 4 4枚引く！", "fly stock to 4.2 showing 54",
-                                 "fly stock to 4.3 showing 54", "pile 0", "sound ENDING", "remain ",
-                                 "call 1 hidden"}));
+    EXPECT_TRUE(InOrder(events, {"sound GET2", "message 4 4枚引く！",
+                                 "fly stock to 4.2 showing back", "fly stock to 4.3 showing back",
+                                 "pile 0", "sound ENDING", "remain ", "call 1 hidden"}));
     EXPECT_FALSE(Has(events, "name 4 Com3"));  // the turn does not pass
     EXPECT_FALSE(engine().GameRunning());
     EXPECT_EQ(engine().lastEnd(), GameEnd::kStockExhausted);
@@ -86,9 +86,9 @@ TEST_F(TurnTest, TheHumanIsOfferedTheHandOnlyWithSomethingToPlay) {
     SetHand(1, {C(kClubs, 5), C(kSpades, 9)});
     EXPECT_EQ(engine().TurnStep(), StepResult::kDrew);
     EXPECT_FALSE(engine().controls().offerOpen);
-    EXPECT_TRUE(Has(Events(), "fly stock to 1.3 showing 22"));  // face up for the human
+    EXPECT_TRUE(Has(Events(), "fly stock to 1.3 showing ♦9"));  // face up for the human
 
-    engine().SetCurPlayerForTest(1);
+    SetToMove(1);
     SetHand(1, {C(kHearts, 9), C(kSpades, 9)});
     EXPECT_EQ(engine().TurnStep(), StepResult::kOffered);
     EXPECT_TRUE(Has(Events(), "offer with pass"));
@@ -110,7 +110,7 @@ TEST_F(TurnTest, TheTurnWrapsAroundInBothDirections) {
     };
     for (const Case& c : {Case{1, -1, 4}, Case{4, 1, 1}, Case{2, -1, 1}, Case{3, 1, 4}}) {
         StartWith(c.from);
-        engine().tableForTest().direction = c.direction;
+        SetDirection(c.direction);
         SetField(C(kHearts, 1));
         SetHand(c.from, {C(kClubs, 5)});
         engine().TurnStep();
@@ -140,8 +140,8 @@ TEST_F(TurnTest, AutoplayPlaysForTheHumanAtTheNextStep) {
     EXPECT_FALSE(engine().controls().passShown);
     Events();
     EXPECT_EQ(engine().TurnStep(), StepResult::kPlayed);
-    EXPECT_TRUE(InOrder(Events(), {"offer closed", "sound PUT", "fly 1.1 to field showing 35",
-                                   "field 35", "hand 1 48"}));
+    EXPECT_TRUE(InOrder(Events(), {"offer closed", "sound PUT", "fly 1.1 to field showing ♥9",
+                                   "field ♥9", "hand 1 ♠9"}));
     EXPECT_EQ(table().fieldCard, C(kHearts, 9));
     EXPECT_EQ(engine().curPlayer(), 2);
 }
@@ -153,7 +153,7 @@ TEST_F(TurnTest, ThePlayedCardFliesFromARowWithAGap) {
     engine().TurnStep();
     for (const TableEvent& event : engine().TakeEvents()) {
         if (const auto* fly = std::get_if<FlyToField>(&event)) {
-            EXPECT_EQ(fly->rowPictures, (std::vector<Card>{kCardBack, 0, kCardBack}));
+            EXPECT_EQ(fly->rowPictures, (std::vector<Picture>{kCardBack, kNoPicture, kCardBack}));
             EXPECT_EQ(fly->picture, C(kHearts, 9));
         }
     }
@@ -241,17 +241,6 @@ TEST_F(TurnTest, TheLastCardEndsTheGameWithoutItsEffect) {
 }
 
 // --- The human's click ---
-
-TEST(CardStepTest, LongHandsAreCompressedWithRounding) {
-    struct Case {
-        int count;
-        int step;
-    };
-    for (const Case& c : {Case{1, 16}, Case{5, 16}, Case{25, 16}, Case{26, 16}, Case{27, 15},
-                          Case{30, 14}, Case{40, 10}, Case{49, 8}}) {
-        EXPECT_EQ(Engine::CardStep(c.count), c.step) << c.count << " cards";
-    }
-}
 
 TEST_F(TurnTest, AClickPlaysTheCardWhoseStripHoldsThePointer) {
     struct Case {
@@ -360,4 +349,4 @@ TEST_F(TurnTest, MovesOutsideAnOpenOfferChangeNothing) {
 }
 
 }  // namespace
-}  // namespace nuboteru::testing
+}  // namespace nuboteru::test

@@ -120,7 +120,7 @@ TEST(DealTest, RestoringTheArrangementReplaysTheSameDeal) {
     Table table = TableFrom(cards);
     table.DealCards();
     const Table first = table;
-    while (table.DrawFromStock(1) != 0) {
+    while (table.DrawFromStock(1)) {
     }
     table.RestoreArrangement();
     table.DealCards();
@@ -138,7 +138,7 @@ TEST(DrawTest, TheLastCardExhaustsTheStockAndLaterDrawsChangeNothing) {
     EXPECT_EQ(table.DrawFromStock(4), 53);
     EXPECT_EQ(table.deckPos, kStockEnd);
     EXPECT_TRUE(table.StockExhausted());
-    EXPECT_EQ(table.DrawFromStock(4), 0);
+    EXPECT_EQ(table.DrawFromStock(4), std::nullopt);
     EXPECT_EQ(table.deckPos, kStockEnd);
     EXPECT_EQ(table.hand(4).count(), 6);
 }

@@ -33,7 +33,7 @@ TEST(CodecTest, CharactersTheCodePageLacksBecomeOneQuestionMarkEach) {
 }
 
 TEST(TextFileTest, LinesEndWithCrLfOrLfAndAreCutAt64KiB) {
-    testing::TempDir dir;
+    test::TempDir dir;
     const std::string longLine(kMaxLineBytes + 100, 'x');
     dir.Write("f.txt", "one\r\ntwo\nthree\r\n\r\n" + longLine + "\r\nlast");
     const FileLines file = ReadTextLines(dir.path() / "f.txt", LinesToRead::kAll);
@@ -51,7 +51,7 @@ TEST(TextFileTest, LinesEndWithCrLfOrLfAndAreCutAt64KiB) {
 }
 
 TEST(TextFileTest, MissingFilesAndDirectoriesAreMissing) {
-    testing::TempDir dir;
+    test::TempDir dir;
     std::filesystem::create_directory(dir.path() / "adir.txt");
     EXPECT_TRUE(ReadTextLines(dir.path() / "none.txt", LinesToRead::kAll).missing);
     EXPECT_TRUE(ReadTextLines(dir.path() / "adir.txt", LinesToRead::kAll).missing);

@@ -1,17 +1,50 @@
 #include "store/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <set>
 
+#include "support/read_only_dir.h"
 #include "support/temp_dir.h"
 
 namespace nuboteru {
 namespace {
 
-using testing::TempDir;
+using test::ReadOnlyDir;
+using test::TempDir;
 namespace fs = std::filesystem;
+
+// Files may grow to `limit` bytes while this lives: a write beyond fails as on
+// a full disk (EFBIG instead of ENOSPC), after writing what still fits.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t limit) {
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lower = old_;
+        lower.rlim_cur = limit;
+        ::setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldSignal_)(int);
+};
+
+mode_t ModeOf(const fs::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
 
 // The names in a directory, so a test can tell that no temporary file was
 // left behind.
@@ -21,10 +54,6 @@ std::set<std::string> Names(const fs::path& dir) {
         names.insert(entry.path().filename().string());
     }
     return names;
-}
-
-bool RunningAsRoot() {
-    return ::geteuid() == 0;
 }
 
 TEST(WriteFileWholeTest, ReplacesTheFileAndLeavesNothingElse) {
@@ -59,14 +88,13 @@ TEST(WriteFileWholeTest, AFailureNamesTheFileAndKeepsWhatWasThere) {
 }
 
 TEST(WriteFileWholeTest, AReadOnlyDirectoryKeepsTheOldFile) {
-    if (RunningAsRoot()) {
-        GTEST_SKIP() << "root writes into any directory";
-    }
     TempDir dir;
     dir.Write("Option.txt", "0,0,7,0,0\r\n");
-    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const auto error = WriteFileWhole(dir.path(), "Option.txt", "1,1,15,1,4\r\n");
-    fs::permissions(dir.path(), fs::perms::owner_all);
+    std::optional<FileError> error;
+    {
+        ReadOnlyDir locked(dir.path());
+        error = WriteFileWhole(dir.path(), "Option.txt", "1,1,15,1,4\r\n");
+    }
     ASSERT_TRUE(error);
     EXPECT_EQ(error->file, "Option.txt");
     EXPECT_EQ(dir.Read("Option.txt"), "0,0,7,0,0\r\n");
@@ -96,6 +124,92 @@ TEST(AppendToFileTest, WhatIsAppendedStartsALineOfItsOwn) {
         EXPECT_FALSE(AppendToFile(dir.path(), "Gamer.txt", "E,F,G,H\r\n"));
         EXPECT_EQ(dir.Read("Gamer.txt"), c.after);
     }
+}
+
+TEST(AppendToFileTest, AFullDiskLeavesTheFileAsItWas) {
+    struct Case {
+        const char* what;
+        std::string before;
+        rlim_t room;  // bytes the "disk" takes beyond the file's end
+    };
+    const std::vector<Case> cases = {
+        {"half the line fits", "You,Com1,Com2,Com3\r\n", 5},
+        {"nothing fits", "You,Com1,Com2,Com3\r\n", 0},
+        {"only the missing line end fits", "You,Com1,Com2,Com3", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.Write("Gamer.txt", c.before);
+        std::optional<FileError> error;
+        {
+            FileSizeLimit full(c.before.size() + c.room);
+            error = AppendToFile(dir.path(), "Gamer.txt", "Alice,Bob,Carol,Dave\r\n");
+        }
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->file, "Gamer.txt");
+        EXPECT_EQ(dir.Read("Gamer.txt"), c.before);
+    }
+}
+
+TEST(AppendToFileTest, AReadOnlyFolderIsReportedAsSuch) {
+    TempDir dir;
+    std::optional<FileError> error;
+    {
+        ReadOnlyDir locked(dir.path());
+        error = AppendToFile(dir.path(), "Gamer.txt", "A,B,C,D\r\n");
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->file, "Gamer.txt");
+    EXPECT_EQ(error->reason, std::strerror(EACCES));
+    EXPECT_FALSE(fs::exists(dir.path() / "Gamer.txt"));
+}
+
+TEST(WriteFileWholeTest, ARecordNameOfNearlyTheLongestLengthIsSaved) {
+    TempDir dir;
+    const std::string name = std::string(251, 'x') + ".tos";  // 255 bytes, the most a name has
+    EXPECT_FALSE(WriteFileWhole(dir.path(), name, "line\r\n"));
+    EXPECT_EQ(dir.Read(name), "line\r\n");
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{name}));
+}
+
+TEST(WriteFileWholeTest, RemovesOnlyItsOwnOldLeftoverTemporaries) {
+    TempDir dir;
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name :
+         {".nuboteru-a1B2c3", ".nuboteru-ZZZZZZ", ".nuboteru-young1", ".nuboteru-a1B2c3d",
+          ".nuboteru-a-b-c-", ".Option.txt.tmp-1-0", "notes.txt"}) {
+        dir.Write(name, "x");
+        if (std::string_view(name) != ".nuboteru-young1") {
+            fs::last_write_time(dir.path() / name, old);
+        }
+    }
+    fs::create_directory(dir.path() / ".nuboteru-dir123");
+    fs::last_write_time(dir.path() / ".nuboteru-dir123", old);
+
+    EXPECT_FALSE(WriteFileWhole(dir.path(), "Option.txt", "1,1,15,1,4\r\n"));
+    EXPECT_EQ(Names(dir.path()),
+              (std::set<std::string>{"Option.txt", ".nuboteru-young1", ".nuboteru-a1B2c3d",
+                                     ".nuboteru-a-b-c-", ".Option.txt.tmp-1-0", "notes.txt",
+                                     ".nuboteru-dir123"}));
+}
+
+TEST(WriteFileWholeTest, KeepsTheOldFilesPermissions) {
+    for (mode_t mode : {0600, 0640, 0444, 0666}) {
+        SCOPED_TRACE(mode);
+        TempDir dir;
+        dir.Write("Option.txt", "0,0,7,0,0\r\n");
+        fs::permissions(dir.path() / "Option.txt", static_cast<fs::perms>(mode));
+        EXPECT_FALSE(WriteFileWhole(dir.path(), "Option.txt", "1,1,15,1,4\r\n"));
+        EXPECT_EQ(dir.Read("Option.txt"), "1,1,15,1,4\r\n");
+        EXPECT_EQ(ModeOf(dir.path() / "Option.txt"), mode);
+    }
+    // A new file gets the mode any new file gets.
+    TempDir dir;
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    EXPECT_FALSE(WriteFileWhole(dir.path(), "new.tos", "x\r\n"));
+    EXPECT_EQ(ModeOf(dir.path() / "new.tos"), 0666 & ~mask);
 }
 
 TEST(AppendToFileTest, ADirectoryInTheWayIsAnError) {

@@ -5,12 +5,14 @@
 
 #include "store/codec.h"
 #include "store/settings_files.h"
+#include "support/read_only_dir.h"
 #include "support/temp_dir.h"
 
 namespace nuboteru {
 namespace {
 
-using testing::TempDir;
+using test::ReadOnlyDir;
+using test::TempDir;
 namespace fs = std::filesystem;
 
 OptionChoices Choices(int ace, int face, int joker, int winnerRule, int speed) {
@@ -115,7 +117,7 @@ TEST(OptionsDialogTest, WritesEveryChoiceAsThePlainDecimalLine) {
     ASSERT_FALSE(dialog.Save());
     EXPECT_EQ(dir.Read("Option.txt"), "0,0,7,0,0\r\n");
     const Settings settings = LoadSettings(NamesSource::kNamesLine, "", dir.path()).settings;
-    EXPECT_EQ(settings, (Settings{1, {11, 12, 13}, 7, 0, 100}));
+    EXPECT_EQ(settings, (Settings{1, {11, 12, 13}, 7, WinnerScore::kZero, 100}));
     EXPECT_EQ(SettingsLineFromChoices(Choices(2, 1, 19, 1, 3)), "2,1,20,1,3");
 }
 
@@ -161,31 +163,83 @@ TEST(OptionsDialogTest, CloseHandsOnTheNamesWithEmptyBoxesAsTheDefaultNames) {
               (PlayerNames{"A", "B", "Com1", "Com2"}));
 }
 
-TEST(OptionsDialogTest, AFailedSaveNamesTheFileAndLosesNothingElse) {
-    TempDir dir;
-    fs::create_directory(dir.path() / "Option.txt");
-    OptionsDialog dialog(kDefaultNames, dir.path());
-    dialog.TypeName(1, "Hana");
-    const auto error = dialog.Save();
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->file, "Option.txt");
-    EXPECT_TRUE(dialog.SaveEnabled());
-    EXPECT_EQ(dir.Read("Gamer.txt"), "Hana,Com1,Com2,Com3\r\n");
-    EXPECT_TRUE(fs::is_directory(dir.path() / "Option.txt"));
-
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes into a read-only directory";
+// 保存 writes both files or neither: a retry after a failure must not add
+// the names to the history a second time.
+TEST(OptionsDialogTest, AFailedSaveWritesNeitherFile) {
+    struct Case {
+        const char* what;
+        bool optionIsDirectory;  // the settings cannot be written
+        bool gamerIsDirectory;   // the names cannot be appended
+        bool readOnlyFolder;     // nothing new can be made; "Gamer.txt" may be appended to
+        const char* failedFile;
+    };
+    const std::vector<Case> cases = {
+        {"settings in the way", true, false, false, "Option.txt"},
+        {"history in the way", false, true, false, "Gamer.txt"},
+        {"a read-only folder with a writable history", false, false, true, "Option.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const std::string history = "A,B,C,D\r\n";
+        if (c.optionIsDirectory) {
+            fs::create_directory(dir.path() / "Option.txt");
+        } else {
+            dir.Write("Option.txt", "0,0,7,0,0\r\n");
+        }
+        if (c.gamerIsDirectory) {
+            fs::create_directory(dir.path() / "Gamer.txt");
+        } else {
+            dir.Write("Gamer.txt", history);
+            fs::permissions(dir.path() / "Gamer.txt", fs::perms::all & ~fs::perms::owner_exec &
+                                                          ~fs::perms::group_exec &
+                                                          ~fs::perms::others_exec);
+        }
+        OptionsDialog dialog(kDefaultNames, dir.path());
+        dialog.TypeName(1, "Hana");
+        dialog.ChooseJoker(19);
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            std::optional<FileError> error;
+            {
+                std::optional<ReadOnlyDir> locked;
+                if (c.readOnlyFolder) {
+                    locked.emplace(dir.path());
+                }
+                error = dialog.Save();
+            }
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->file, c.failedFile);
+            EXPECT_TRUE(dialog.SaveEnabled());
+            if (!c.optionIsDirectory) {
+                EXPECT_EQ(dir.Read("Option.txt"), "0,0,7,0,0\r\n");
+            }
+            if (!c.gamerIsDirectory) {
+                EXPECT_EQ(dir.Read("Gamer.txt"), history);
+            }
+        }
     }
-    TempDir readOnly;
-    readOnly.Write("Option.txt", "0,0,7,0,0\r\n");
-    OptionsDialog locked(kDefaultNames, readOnly.path());
-    fs::permissions(readOnly.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const auto lockedError = locked.Save();
-    fs::permissions(readOnly.path(), fs::perms::owner_all);
-    ASSERT_TRUE(lockedError);
-    EXPECT_EQ(lockedError->file, "Gamer.txt");
-    EXPECT_EQ(readOnly.Read("Option.txt"), "0,0,7,0,0\r\n");
-    EXPECT_FALSE(fs::exists(readOnly.path() / "Gamer.txt"));
+}
+
+TEST(OptionsDialogTest, ASaveThatCannotKeepTheOldSettingsRemovesTheNewOnes) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "Gamer.txt");
+    OptionsDialog dialog(kDefaultNames, dir.path());
+    ASSERT_TRUE(dialog.Save());
+    EXPECT_FALSE(fs::exists(dir.path() / "Option.txt"));  // there was none before
+}
+
+// A line break pasted into a name would split the history's line, and the
+// next start would read the names from half a line.
+TEST(OptionsDialogTest, LineBreaksInANameAreDropped) {
+    TempDir dir;
+    dir.Write("Gamer.txt", "A\rB,C,D,E\r\n");  // a CR alone stays inside a line
+    OptionsDialog dialog(kDefaultNames, dir.path());
+    EXPECT_EQ(dialog.NameItems(1), (std::vector<std::string>{"You", "AB"}));
+    dialog.TypeName(2, "Ha\r\nna\n");
+    EXPECT_EQ(dialog.NameText(2), "Hana");
+    EXPECT_FALSE(dialog.Save());
+    EXPECT_EQ(dir.Read("Gamer.txt"), "A\rB,C,D,E\r\nYou,Hana,Com2,Com3\r\n");
 }
 
 TEST(OptionsDialogTest, BadBytesInTheFilesStillOpenTheDialog) {

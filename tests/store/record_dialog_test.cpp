@@ -9,7 +9,7 @@
 namespace nuboteru {
 namespace {
 
-using testing::TempDir;
+using test::TempDir;
 namespace fs = std::filesystem;
 
 // Records A, B and C; B has played two games, C all five.

@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include "store/codec.h"
+#include "support/read_only_dir.h"
 #include "support/temp_dir.h"
 
 namespace nuboteru {
 namespace {
 
-using testing::TempDir;
+using test::ReadOnlyDir;
+using test::TempDir;
 namespace fs = std::filesystem;
 
 const LocalDateTime kMorning{2004, 1, 13, 9, 5, 7};
@@ -97,6 +99,19 @@ TEST(SaveRecordTest, JapaneseNamesGoOutInCodePage932AndComeBack) {
     EXPECT_EQ(ReadRecordToResume("対戦", listing.records[0].line).names, names);
 }
 
+TEST(SaveRecordTest, ANameWithALineBreakIsRefusedAndNothingIsWritten) {
+    for (const char* name : {"Ha\nna", "Ha\rna", "Hana\r\n"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const SavedRecord saved =
+            SaveRecord("X", {"You", name, "Com2", "Com3"}, Cells({}), kMorning, dir.path());
+        ASSERT_TRUE(saved.error);
+        EXPECT_EQ(saved.error->file, "X.tos");
+        EXPECT_EQ(saved.error->reason, "a player name holds a line break");
+        EXPECT_TRUE(fs::is_empty(dir.path()));
+    }
+}
+
 TEST(SaveRecordTest, AFailedSaveSaysWhichFileAndWhy) {
     TempDir dir;
     fs::create_directory(dir.path() / "X.tos");
@@ -105,14 +120,14 @@ TEST(SaveRecordTest, AFailedSaveSaysWhichFileAndWhy) {
     EXPECT_EQ(onDirectory.error->file, "X.tos");
     EXPECT_TRUE(fs::is_directory(dir.path() / "X.tos"));
 
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes into a read-only directory";
-    }
     dir.Write("old.tos", "old\r\n");
-    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const SavedRecord readOnly = SaveRecord("old", kDefaultNames, Cells({}), kMorning, dir.path());
-    const SavedRecord fresh = SaveRecord("", kDefaultNames, Cells({}), kMorning, dir.path());
-    fs::permissions(dir.path(), fs::perms::owner_all);
+    SavedRecord readOnly;
+    SavedRecord fresh;
+    {
+        ReadOnlyDir locked(dir.path());
+        readOnly = SaveRecord("old", kDefaultNames, Cells({}), kMorning, dir.path());
+        fresh = SaveRecord("", kDefaultNames, Cells({}), kMorning, dir.path());
+    }
     ASSERT_TRUE(readOnly.error);
     EXPECT_EQ(readOnly.error->file, "old.tos");
     EXPECT_EQ(dir.Read("old.tos"), "old\r\n");

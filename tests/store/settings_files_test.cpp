@@ -9,10 +9,12 @@
 namespace nuboteru {
 namespace {
 
-using testing::TempDir;
+using test::TempDir;
 
+// winner as in the file: 0 the winner scores 0, 1 minus the others' total.
 Settings Make(int ace, std::array<int, 3> face, int joker, int winner, int steps) {
-    return Settings{ace, face, joker, winner, steps};
+    return Settings{ace, face, joker,
+                    winner == 0 ? WinnerScore::kZero : WinnerScore::kMinusOthersTotal, steps};
 }
 
 TEST(LoadSettingsTest, ReadsTheFirstLineOfTheSettingsFile) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace nuboteru::testing {
+namespace nuboteru::test {
 
 class TempDir {
   public:
@@ -44,4 +44,4 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-}  // namespace nuboteru::testing
+}  // namespace nuboteru::test

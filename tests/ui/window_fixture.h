@@ -18,7 +18,7 @@
 #include "support/temp_dir.h"
 #include "ui/main_window.h"
 
-namespace nuboteru::testing {
+namespace nuboteru::test {
 
 class RecordingSink final : public SoundSink {
   public:
@@ -122,4 +122,4 @@ inline void AnswerNextBox(QMessageBox::StandardButton answer, BoxSeen* seen,
     });
 }
 
-}  // namespace nuboteru::testing
+}  // namespace nuboteru::test

@@ -15,7 +15,7 @@
 #include "ui/stock_pile.h"
 #include "window_fixture.h"
 
-namespace nuboteru::testing {
+namespace nuboteru::test {
 
 namespace {
 
@@ -23,8 +23,8 @@ constexpr int kWait = 60000;  // ms; a hung game fails instead of hanging
 
 // The x in the human's row that hits card `pos` of `count`.
 double CardX(int pos, int count) {
-    const int step = Engine::CardStep(count);
-    return layout::kCardLeft + (pos - 1) * step + (pos == count ? 30 : step / 2.0);
+    const int step = CardStep(count);
+    return CardLeft(pos, step) + (pos == count ? 30 : step / 2.0);
 }
 
 int FirstWhere(const Engine& engine, bool playable) {
@@ -599,7 +599,7 @@ void WindowTest::unreadableSettingsAreNamedAtStartUp() {
     QCOMPARE(seen.icon, QMessageBox::Warning);
 }
 
-}  // namespace nuboteru::testing
+}  // namespace nuboteru::test
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -607,7 +607,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     nuboteru::PrepareGameLook();
-    nuboteru::testing::WindowTest test;
+    nuboteru::test::WindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

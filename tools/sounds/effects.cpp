@@ -6,18 +6,30 @@ namespace sound {
 
 namespace {
 
-constexpr std::array<Effect, 10> kEffects = {{
-    {"START", 2.98},
-    {"PUT", 2.03},
-    {"EIGHT", 1.65},
-    {"JOKER", 2.08},
-    {"GET1", 0.67},
-    {"GET2", 2.22},
-    {"GET3", 2.47},
-    {"DOMIRO", 1.99},
-    {"CALLSTOP", 4.59},
-    {"ENDING", 2.01},
+using nuboteru::Sound;
+
+constexpr std::array<Effect, nuboteru::kSoundCount> kEffects = {{
+    {Sound::kStart, 2.98},
+    {Sound::kPut, 2.03},
+    {Sound::kEight, 1.65},
+    {Sound::kJoker, 2.08},
+    {Sound::kGet1, 0.67},
+    {Sound::kGet2, 2.22},
+    {Sound::kGet3, 2.47},
+    {Sound::kDomiro, 1.99},
+    {Sound::kCallStop, 4.59},
+    {Sound::kEnding, 2.01},
 }};
+
+constexpr bool InTheGamesOrder() {
+    for (std::size_t i = 0; i < kEffects.size(); ++i) {
+        if (kEffects[i].sound != static_cast<Sound>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InTheGamesOrder(), "one effect for each sound, in the order of nuboteru::Sound");
 
 // MIDI note numbers.
 constexpr double C4 = 60, E4 = 64, F4 = 65, G4 = 67, A4 = 69, B4 = 71;
@@ -276,27 +288,37 @@ std::span<const Effect> effects() {
 
 Buffer render(const Effect& effect) {
     Buffer b(effect.seconds);
-    const std::string_view n = effect.name;
-    if (n == "START") {
-        start(b);
-    } else if (n == "PUT") {
-        put(b);
-    } else if (n == "EIGHT") {
-        eight(b);
-    } else if (n == "JOKER") {
-        joker(b);
-    } else if (n == "GET1") {
-        get1(b);
-    } else if (n == "GET2") {
-        get2(b);
-    } else if (n == "GET3") {
-        get3(b);
-    } else if (n == "DOMIRO") {
-        domiro(b);
-    } else if (n == "CALLSTOP") {
-        callstop(b);
-    } else if (n == "ENDING") {
-        ending(b);
+    switch (effect.sound) {
+        case Sound::kStart:
+            start(b);
+            break;
+        case Sound::kPut:
+            put(b);
+            break;
+        case Sound::kEight:
+            eight(b);
+            break;
+        case Sound::kJoker:
+            joker(b);
+            break;
+        case Sound::kGet1:
+            get1(b);
+            break;
+        case Sound::kGet2:
+            get2(b);
+            break;
+        case Sound::kGet3:
+            get3(b);
+            break;
+        case Sound::kDomiro:
+            domiro(b);
+            break;
+        case Sound::kCallStop:
+            callstop(b);
+            break;
+        case Sound::kEnding:
+            ending(b);
+            break;
     }
     b.finish(kTrailingSilence, 0.12, kPeakDb);
     return b;

@@ -2,18 +2,19 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
+#include "engine/sounds.h"
 #include "synth.h"
 
 namespace sound {
 
 struct Effect {
-    std::string_view name;
-    double seconds;  // the whole file, the closing silence included
+    nuboteru::Sound sound;  // stored as nuboteru::SoundName(sound) + ".wav"
+    double seconds;         // the whole file, the closing silence included
 };
 
-// Every effect with its length, in the order the game lists them.
+// Every effect with its length, one for each of the game's sounds, in the
+// order the game lists them.
 std::span<const Effect> effects();
 
 // Silence at the end of every effect: some players cut off the last tenth

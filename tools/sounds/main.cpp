@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     for (const sound::Effect& e : sound::effects()) {
-        const std::string path = dir + "/" + std::string(e.name) + ".wav";
+        const std::string path = dir + "/" + nuboteru::SoundName(e.sound) + ".wav";
         if (!sound::writeWav(path, sound::render(e))) {
             std::fprintf(stderr, "nuboteru-sounds: cannot write %s\n", path.c_str());
             return 1;
