@@ -579,16 +579,22 @@ void WindowTest::startWithAFailedSaveStartsNothing() {
 }
 
 void WindowTest::unreadableSettingsAreNamedAtStartUp() {
-    if (::geteuid() == 0) {
-        QSKIP("root reads any file");
-    }
     TempDir dir;
     dir.Write("Option.txt", "0,0,7,0,0\r\n");
     std::filesystem::permissions(dir.path() / "Option.txt", std::filesystem::perms::none);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
     WindowSetup setup;
     setup.random = std::make_unique<SeededRandom>(1);
     setup.dataDir = dir.path();
+    // Root reads any file: the window loads its files as the user nobody,
+    // whom the permissions keep out as they keep out any user.
+    constexpr uid_t kNobody = 65534;
+    const bool asNobody = ::geteuid() == 0 && ::seteuid(kNobody) == 0;
     MainWindow window(std::move(setup));
+    if (asNobody && ::seteuid(0) != 0) {
+        qFatal("could not become root again");
+    }
     window.show();
     QCOMPARE(window.engine().settings(), Settings{});
     BoxSeen seen;
