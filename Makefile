@@ -9,7 +9,8 @@ SUDO       := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES := \
 	cmake ninja-build g++ pkg-config python3 \
 	libgtest-dev libgmock-dev libbenchmark-dev \
-	qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core fp-utils
+	qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core fp-utils \
+	qt6-multimedia-dev fonts-ipafont-gothic xchm xdg-utils
 
 # Extra packages only the fuzzers need.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
