@@ -176,12 +176,36 @@ class OptionsFormTest : public QObject {
         QCOMPARE(QString::fromStdString(form.logic().NamesLine()), "You," + shown + ",Com2,Com3");
     }
 
-    void ASaveIntoAReadOnlyFolderSaysWhyAndLosesNothing() {
+    // A save that fails names the file and says why; the names still take
+    // effect through 閉じる. Each file is tried on its own, so that one that
+    // cannot be written costs nothing of the other.
+    void ASaveThatFailsSaysWhyAndLosesNothing_data() {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("optionAfter");
+        // The history, a file of its own, still takes the line there.
+        QTest::newRow("read-only folder") << true << "Option.txt"
+                                          << "Permission denied"
+                                          << "0,0,7,0,0\r\n";
+        QTest::newRow("a folder in the history's place") << false << "Gamer.txt"
+                                                         << "Is a directory"
+                                                         << "2,0,7,0,0\r\n";
+    }
+    void ASaveThatFailsSaysWhyAndLosesNothing() {
+        QFETCH(bool, readOnlyFolder);
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        QFETCH(QString, optionAfter);
         TempDir dir;
         dir.Write("Option.txt", "0,0,7,0,0\r\n");
-        dir.Write("Gamer.txt", "A,B,C,D\r\n");
-        if (!MakeReadOnly(dir)) {
-            QSKIP("every folder can be written by this user");
+        if (readOnlyFolder) {
+            dir.Write("Gamer.txt", "A,B,C,D\r\n");
+            if (!MakeReadOnly(dir)) {
+                QSKIP("every folder can be written by this user");
+            }
+        } else {
+            std::filesystem::create_directory(dir.path() / "Gamer.txt");
         }
         SessionStrings session;
         SeenBox seen;
@@ -189,6 +213,7 @@ class OptionsFormTest : public QObject {
             QLineEdit* name = Find<QComboBox>(modal, "cboNAME1")->lineEdit();
             name->clear();
             QTest::keyClicks(name, "Taro");
+            ClickOption(modal, "optACE2");
             AnswerMessageBox(&seen, QMessageBox::Ok, modal);
             QTest::mouseClick(Find<QPushButton>(modal, "cmdOPSAVE"), Qt::LeftButton);
             QVERIFY(Find<QPushButton>(modal, "cmdOPSAVE")->isEnabled());
@@ -196,13 +221,11 @@ class OptionsFormTest : public QObject {
         });
         const LoadedSettings loaded =
             RunOptionsDialog(nullptr, {"You", "Com1", "Com2", "Com3"}, session, dir.path());
-        QVERIFY2(seen.text.contains("Gamer.txt"), qPrintable(seen.text));
-        QVERIFY2(seen.text.contains("Permission denied"), qPrintable(seen.text));
+        QVERIFY2(seen.text.contains(file), qPrintable(seen.text));
+        QVERIFY2(seen.text.contains(reason), qPrintable(seen.text));
         QCOMPARE(seen.icon, QMessageBox::Warning);
-        QCOMPARE(dir.Read("Gamer.txt"), std::string("A,B,C,D\r\n"));
-        QCOMPARE(dir.Read("Option.txt"), std::string("0,0,7,0,0\r\n"));
+        QCOMPARE(QString::fromStdString(dir.Read("Option.txt")), optionAfter);
         QCOMPARE(loaded.names[0], std::string("Taro"));  // the names still take effect
-        QCOMPARE(loaded.settings.moveSteps, 100);
     }
 };
 

@@ -187,22 +187,33 @@ class RecordsFormTest : public QObject {
     // says which file and why, and nothing else happens: no dialog, and the
     // score table stays as it was.
     void TheQuestionSavesFirst_data() {
-        QTest::addColumn<bool>("writable");
-        QTest::newRow("saved") << true;
-        QTest::newRow("read-only folder") << false;
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("saved") << ""
+                               << "";
+        QTest::newRow("read-only folder") << "read-only"
+                                          << "Permission denied";
+        QTest::newRow("a folder in the record's place") << "folder"
+                                                        << "Is a directory";
     }
     void TheQuestionSavesFirst() {
-        QFETCH(bool, writable);
+        QFETCH(QString, failure);
+        QFETCH(QString, reason);
+        const bool writable = failure.isEmpty();
         TempDir dir;
         dir.Write("B.tos", "b1,b2,b3,b4,1,2,3,4\r\n");
-        if (!writable && !MakeReadOnly(dir)) {
+        SessionStrings session;
+        if (failure == "folder") {
+            session.recordName = "X";
+            std::filesystem::create_directory(dir.path() / "X.tos");
+        }
+        if (failure == "read-only" && !MakeReadOnly(dir)) {
             QSKIP("every folder can be written by this user");
         }
         ScriptedEngine game;
         StopAGame(game);
         QVERIFY(!game.engine.saved());
         const auto cellsBefore = game.engine.cells();
-        SessionStrings session;
         SeenBox question;
         SeenBox error;
         bool dialogOpened = false;
@@ -237,7 +248,7 @@ class RecordsFormTest : public QObject {
         QCOMPARE(listing.records.size(), writable ? 2u : 1u);
         if (!writable) {
             QVERIFY2(error.text.contains(".tos"), qPrintable(error.text));
-            QVERIFY2(error.text.contains("Permission denied"), qPrintable(error.text));
+            QVERIFY2(error.text.contains(reason), qPrintable(error.text));
         }
     }
 };
