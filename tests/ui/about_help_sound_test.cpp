@@ -2,8 +2,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QTest>
+#include <QtEndian>
 
 #include "assets.h"
 #include "dialog_test_support.h"
@@ -127,32 +127,86 @@ class HelpTest : public QObject {
     }
 };
 
+// A WAVE file of 16-bit PCM with these chunks between its header and its
+// data.
+QByteArray Wave(int channels, int bits, const QByteArray& samples,
+                const QByteArray& chunksBefore = QByteArray()) {
+    QByteArray fmt(16, '\0');
+    qToLittleEndian<quint16>(1, fmt.data());
+    qToLittleEndian<quint16>(static_cast<quint16>(channels), fmt.data() + 2);
+    qToLittleEndian<quint32>(22050, fmt.data() + 4);
+    qToLittleEndian<quint16>(static_cast<quint16>(bits), fmt.data() + 14);
+    const auto chunk = [](const char* id, const QByteArray& body) {
+        QByteArray size(4, '\0');
+        qToLittleEndian<quint32>(static_cast<quint32>(body.size()), size.data());
+        return QByteArray(id) + size + body +
+               (body.size() % 2 ? QByteArray(1, '\0') : QByteArray());
+    };
+    const QByteArray body = "WAVE" + chunksBefore + chunk("fmt ", fmt) + chunk("data", samples);
+    QByteArray size(4, '\0');
+    qToLittleEndian<quint32>(static_cast<quint32>(body.size()), size.data());
+    return "RIFF" + size + body;
+}
+
 class SoundTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // Each effect comes from the program's own resources.
-    void EveryEffectIsLoadedFromTheResources() {
-        QtSoundSink sink;
-        for (int i = 0; i < 10; ++i) {
-            const auto sound = static_cast<Sound>(i);
-            QCOMPARE(sink.effect(sound)->source(),
-                     assets::soundUrl(QString::fromLatin1(SoundName(sound))));
+    void AWaveFileGivesItsFormatAndSamples_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("bytes");
+        const QByteArray four(8, 'x');  // two stereo frames
+        QTest::newRow("stereo") << Wave(2, 16, four) << 2 << 8;
+        QTest::newRow("mono") << Wave(1, 16, four) << 1 << 8;
+        QTest::newRow("a chunk before the format")
+            << Wave(2, 16, four, QByteArray("LIST\3\0\0\0abc\0", 12)) << 2 << 8;
+        QTest::newRow("half a frame at the end") << Wave(2, 16, QByteArray(10, 'x')) << 2 << 8;
+        QTest::newRow("8-bit samples") << Wave(2, 8, four) << 0 << 0;
+        QTest::newRow("cut short") << Wave(2, 16, four).left(30) << 0 << 0;
+        QTest::newRow("not a wave") << QByteArray("RIFX1234WAVEfmt ") << 0 << 0;
+    }
+    void AWaveFileGivesItsFormatAndSamples() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, channels);
+        QFETCH(int, bytes);
+        const EffectSound sound = ParseWave(file);
+        QCOMPARE(sound.samples.size(), bytes);
+        if (bytes > 0) {
+            QCOMPARE(sound.format.channelCount(), channels);
+            QCOMPARE(sound.format.sampleRate(), 22050);
+            QCOMPARE(sound.format.sampleFormat(), QAudioFormat::Int16);
         }
     }
 
-    // A new effect cuts the one still playing; nothing waits for either
-    // (without a sound device the test machine plays them silently).
+    // The output reads the effect playing; a new one cuts it at once.
     void ANewEffectCutsTheOneStillPlaying() {
+        const QByteArray first("AAAAAAAA");
+        const QByteArray second("BBBB");
+        EffectSource source;
+        QCOMPARE(source.read(4), QByteArray());
+        source.Start(&first);
+        QCOMPARE(source.read(6), QByteArray("AAAAAA"));
+        source.Start(&second);
+        QCOMPARE(source.bytesAvailable(), 4);
+        QCOMPARE(source.read(6), QByteArray("BBBB"));
+        QVERIFY(source.Finished());
+        QCOMPARE(source.read(6), QByteArray());
+    }
+
+    // The ten effects come from the program's own resources; without a sound
+    // device (as on the test machine) each is started and silent, and
+    // nothing waits for it.
+    void EveryEffectIsThereAndStartsWithoutADevice() {
         QtSoundSink sink;
-        QVERIFY(sink.current() == nullptr);
-        sink.Play(Sound::kStart);
-        QVERIFY(sink.current() == sink.effect(Sound::kStart));
+        for (int i = 0; i < 10; ++i) {
+            const auto sound = static_cast<Sound>(i);
+            QVERIFY2(sink.HasEffect(sound), SoundName(sound));
+            QCOMPARE(sink.effect(sound)->format.sampleRate(), 22050);
+            sink.Play(sound);
+        }
         sink.Play(Sound::kPut);
-        QVERIFY(sink.current() == sink.effect(Sound::kPut));
-        QVERIFY(!sink.effect(Sound::kStart)->isPlaying());
-        sink.Play(Sound::kPut);
-        QVERIFY(sink.current() == sink.effect(Sound::kPut));
+        QCOMPARE(sink.started(), 11);
     }
 };
 

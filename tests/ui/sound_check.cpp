@@ -4,6 +4,7 @@
 // of the sound server. Not a test: it needs a sound server to be heard.
 //
 //     nuboteru-sound-check [--seed N] [--games N]
+//     nuboteru-sound-check --each MILLISECONDS   (the ten effects in turn)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -38,11 +39,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::uint64_t seed = 7;
     int games = 1;
+    int each = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--seed") == 0) {
             seed = std::strtoull(argv[i + 1], nullptr, 10);
         } else if (std::strcmp(argv[i], "--games") == 0) {
             games = std::atoi(argv[i + 1]);
+        } else if (std::strcmp(argv[i], "--each") == 0) {
+            each = std::atoi(argv[i + 1]);
         }
     }
 
@@ -52,7 +56,11 @@ int main(int argc, char** argv) {
     engine.StartMatch();
     // The whole game's events, with the turn loop's second between steps.
     std::deque<TableEvent> queue;
-    int played = 0;
+    for (int i = 0; each > 0 && i < 10; ++i) {
+        queue.push_back(PlaySound{static_cast<Sound>(i)});
+        queue.push_back(Pause{each});
+    }
+    int played = each > 0 ? games : 0;
     while (played < games) {
         for (TableEvent& event : engine.TakeEvents()) {
             queue.push_back(std::move(event));
@@ -71,12 +79,14 @@ int main(int argc, char** argv) {
 
     QtSoundSink sink;
     QElapsedTimer clock;
-    int at = 0;
+    // A second of silence first, for a recorder to be running.
+    constexpr int kLeadIn = 1000;
+    int at = kLeadIn;
     for (const TableEvent& event : queue) {
         if (const auto* sound = std::get_if<PlaySound>(&event)) {
-            QTimer::singleShot(at, [&sink, &clock, s = sound->sound] {
+            QTimer::singleShot(at, Qt::PreciseTimer, &app, [&sink, &clock, s = sound->sound] {
                 sink.Play(s);
-                std::printf("%.3f %s\n", clock.elapsed() / 1000.0, SoundName(s));
+                std::printf("%.3f %s\n", (clock.elapsed() - kLeadIn) / 1000.0, SoundName(s));
                 std::fflush(stdout);
             });
         }
