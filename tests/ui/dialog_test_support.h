@@ -19,19 +19,22 @@
 namespace nuboteru::testing {
 
 // Runs `act` on the next modal window once it is open (`act` gets it). Arm it
-// before the call that opens the window; it retries until the window is
-// there, and a window nobody answers fails through the test's time-out.
+// before the call that opens the window; it looks every 10 ms until the
+// window is there, and a window nobody answers fails through the test's
+// time-out.
 inline void WhenModalOpens(std::function<void(QWidget*)> act, QWidget* notThis = nullptr) {
-    auto attempt = std::make_shared<std::function<void()>>();
-    *attempt = [act = std::move(act), notThis, attempt]() {
+    auto* poll = new QTimer(QCoreApplication::instance());
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act), notThis] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || modal == notThis || !modal->isVisible()) {
-            QTimer::singleShot(10, *attempt);
             return;
         }
+        poll->stop();
+        poll->deleteLater();
         act(modal);
-    };
-    QTimer::singleShot(0, *attempt);
+    });
+    poll->start();
 }
 
 // Finds the control `name` of `T` in `parent`, failing the test when absent.

@@ -41,21 +41,23 @@ void ClickRow(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButto
 
 // Chooses an entry of the list's menu once it is open.
 void ChooseFromMenu(const char* entry) {
-    auto attempt = std::make_shared<std::function<void()>>();
-    *attempt = [entry, attempt]() {
+    auto* poll = new QTimer(QCoreApplication::instance());
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, entry] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr) {
-            QTimer::singleShot(10, *attempt);
             return;
         }
+        poll->stop();
+        poll->deleteLater();
         for (QAction* action : menu->actions()) {
             if (action->objectName() == QLatin1String(entry)) {
                 menu->setActiveAction(action);
             }
         }
         QTest::keyClick(menu, Qt::Key_Return);
-    };
-    QTimer::singleShot(0, *attempt);
+    });
+    poll->start();
 }
 
 // A match stopped during its first game: unsaved.
