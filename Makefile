@@ -12,12 +12,15 @@ PACKAGES := \
 	qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core fp-utils \
 	qt6-multimedia-dev fonts-ipafont-gothic xchm xdg-utils
 
+# Extra packages only the check of the sounds by ear needs.
+SOUND_PACKAGES := pulseaudio pulseaudio-utils
+
 # Extra packages only the fuzzers need.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 CMAKE_COMMON := -G Ninja -Wno-dev
 
-.PHONY: all deps build build-asan run test test-release test-asan bench format fuzz clean
+.PHONY: all deps build build-asan run test test-release test-asan bench format fuzz sound-check clean
 
 all: build
 
@@ -72,6 +75,12 @@ bench: build
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Plays a scripted game into a PulseAudio null sink of its own, records it
+# and checks that every effect sounds, in order (not part of `make test`).
+sound-check: build
+	$(MAKE) deps EXTRA_PACKAGES="$(SOUND_PACKAGES)"
+	tests/ui/sound_check.sh $(BUILD)/release --seed $${SEED:-7} --games $${GAMES:-1}
 
 fuzz:
 	$(MAKE) deps EXTRA_PACKAGES="$(FUZZ_PACKAGES)"
