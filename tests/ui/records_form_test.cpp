@@ -121,6 +121,27 @@ class RecordsFormTest : public QObject {
         QCOMPARE(session.recordName, std::string("C"));
     }
 
+    // A record whose file went away before 削除: the box names it, and the
+    // list forgets it.
+    void DeletingARecordGoneMeanwhileSaysSo() {
+        TempDir dir;
+        WriteThreeRecords(dir);
+        SessionStrings session;
+        RecordsForm form(nullptr, session, dir.path());
+        form.show();
+        auto* list = Find<QListWidget>(&form, "lstDATA");
+        ClickRow(list, 1);
+        std::filesystem::remove(dir.path() / "B.tos");
+        SeenBox seen;
+        AnswerMessageBox(&seen, QMessageBox::Ok, &form);
+        ChooseFromMenu("mnuDEL");
+        ClickRow(list, 1, Qt::RightButton);
+        QVERIFY2(seen.text.contains("B.tos"), qPrintable(seen.text));
+        QVERIFY2(seen.text.contains("No such file"), qPrintable(seen.text));
+        QCOMPARE(Items(list), (QStringList{"A", "C"}));
+        QVERIFY(std::filesystem::exists(dir.path() / "C.tos"));
+    }
+
     void EachWayOutLeavesItsChoice_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("chosen");
