@@ -28,6 +28,9 @@ const QColor kWhite(0xFF, 0xFF, 0xFF);
 constexpr int kClientWidth = 5550;
 constexpr int kClientHeight = 3180;
 constexpr int kNameTops[4] = {660, 960, 1260, 1560};
+// Far more than a name needs, and far less than the longest line the game
+// reads back whole.
+constexpr int kNameLength = 64;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -94,6 +97,7 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->lineEdit()->setValidator(validator);
+        box->lineEdit()->setMaxLength(kNameLength);
         for (const std::string& item : logic_.NameItems(p)) {
             box->addItem(Q(item));
         }

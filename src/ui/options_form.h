@@ -34,7 +34,8 @@ LoadedSettings RunOptionsDialog(QWidget* parent, const PlayerNames& headings,
 
 // What a name box takes: no "," (the files separate names by it, so a name
 // holding one would shift every later field when read back), no line break,
-// and only characters that the files' code page can hold.
+// and only characters that the files' code page can hold. The boxes also
+// take at most 64 characters.
 class NameValidator : public QValidator {
   public:
     using QValidator::QValidator;

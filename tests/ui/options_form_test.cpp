@@ -161,6 +161,7 @@ class OptionsFormTest : public QObject {
                                         << "太郎ﾀﾛｳ";
         QTest::newRow("outside the code page") << "A\u00e9B"
                                                << "AB";
+        QTest::newRow("too long") << QString(70, u'x') << QString(64, u'x');
     }
     void ANameBoxRefusesWhatTheFilesCannotHold() {
         QFETCH(QString, typed);
