@@ -10,14 +10,18 @@ PACKAGES := \
 	cmake ninja-build g++ pkg-config python3 \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core fp-utils \
-	fonts-ipafont-gothic xvfb xauth xdotool imagemagick
+	fonts-ipafont-gothic qt6-multimedia-dev xchm xdg-utils \
+	xvfb xauth xdotool imagemagick
+
+# Extra packages only the check of the sounds by ear needs.
+SOUND_PACKAGES := pulseaudio pulseaudio-utils
 
 # Extra packages only the fuzzers need.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 CMAKE_COMMON := -G Ninja -Wno-dev
 
-.PHONY: all deps build build-asan run test test-release test-asan bench bench-window format fuzz clean
+.PHONY: all deps build build-asan run test test-release test-asan bench bench-window format fuzz sound-check clean
 
 all: build
 
@@ -76,6 +80,12 @@ bench-window:
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Plays a scripted game into a PulseAudio null sink of its own, records it
+# and checks that every effect sounds, in order (not part of `make test`).
+sound-check: build
+	$(MAKE) deps EXTRA_PACKAGES="$(SOUND_PACKAGES)"
+	tests/ui/sound_check.sh $(BUILD)/release --seed $${SEED:-7} --games $${GAMES:-1}
 
 fuzz:
 	$(MAKE) deps EXTRA_PACKAGES="$(FUZZ_PACKAGES)"

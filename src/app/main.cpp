@@ -10,6 +10,7 @@
 
 #include "game/random.h"
 #include "ui/main_window.h"
+#include "ui/sound_effects.h"
 
 namespace {
 
@@ -101,8 +102,15 @@ int main(int argc, char** argv) {
     if (scaleOk && scale >= 0) {
         setup.timeScale = scale;
     }
+    std::unique_ptr<QtSoundSink> sound;  // outlives the window that plays it
     MainWindow window(std::move(setup));
     window.show();
+    // The sounds are made ready once the window is up, so that the first
+    // paint does not wait for them.
+    QTimer::singleShot(0, &window, [&window, &sound] {
+        sound = std::make_unique<QtSoundSink>();
+        window.SetSoundSink(sound.get());
+    });
     QTimer::singleShot(0, &window, [&window] { window.ReportStartupProblems(); });
     return app.exec();
 }

@@ -10,14 +10,18 @@
 #include "assets.h"
 #include "store/records.h"
 #include "store/settings_files.h"
+#include "ui/about_form.h"
 #include "ui/controls.h"
+#include "ui/declaration_form.h"
+#include "ui/dialog_messages.h"
 #include "ui/game_font.h"
+#include "ui/options_form.h"
+#include "ui/records_form.h"
 
 namespace nuboteru {
 
 namespace {
 
-const QString kTitle = QStringLiteral("新ヌボテル");
 const QString kSaveQuestion = QStringLiteral("現在のゲーム情報を保存しますか。");
 // Our own credits over the card back: the game, its licence, its year.
 const QString kCredits[] = {QStringLiteral("新ヌボテル"), QStringLiteral("GPL-3.0"),
@@ -45,10 +49,12 @@ MainWindow::MainWindow(WindowSetup setup)
     : random_(std::move(setup.random)),
       dataDir_(std::move(setup.dataDir)),
       engine_(*random_),
-      art_(devicePixelRatioF()) {
+      art_(devicePixelRatioF()),
+      helpShell_(setup.helpShell ? std::move(setup.helpShell)
+                                 : std::make_unique<DesktopHelpShell>()) {
     using namespace layout;
     setObjectName(QStringLiteral("frmMAIN"));
-    setWindowTitle(kTitle);
+    setWindowTitle(kGameTitle);
     setWindowIcon(assets::appIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -85,6 +91,7 @@ MainWindow::MainWindow(WindowSetup setup)
     TableView& view = *this;
     player_ = std::make_unique<EventPlayer>(engine_, view, *flight_, this);
     player_->SetTimeScale(setup.timeScale);
+    player_->SetAsker(AskDeclarationDialog);
 
     connect(start_, &QPushButton::clicked, this, &MainWindow::OnStart);
     connect(end_, &QPushButton::clicked, this, &QWidget::close);
@@ -313,20 +320,8 @@ void MainWindow::Show(const TableEvent& event) {
 QMessageBox::StandardButton MainWindow::Ask(const QString& text, const QString& title,
                                             QMessageBox::StandardButtons buttons,
                                             QMessageBox::Icon icon) {
-    QMessageBox box(icon, title, text, buttons, this);
-    // The buttons as a Japanese desktop names them.
-    const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
-        {QMessageBox::Yes, "はい(&Y)"},
-        {QMessageBox::No, "いいえ(&N)"},
-        {QMessageBox::Cancel, "キャンセル"},
-        {QMessageBox::Ok, "OK"}};
-    for (const auto& [which, caption] : captions) {
-        if (QAbstractButton* button = box.button(which)) {
-            button->setText(QString::fromUtf8(caption));
-        }
-    }
     player_->Hold();
-    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    const QMessageBox::StandardButton answer = AskBox(this, icon, title, text, buttons);
     player_->Release();
     return answer;
 }
@@ -338,22 +333,15 @@ void MainWindow::ReportStartupProblems() {
     const FileError problem = *std::exchange(startupProblem_, std::nullopt);
     Ask(QStringLiteral("%1 を読み込めませんでした。\n%2\n設定は既定の値で始めます。")
             .arg(FromUtf8(problem.file), FromUtf8(problem.reason)),
-        kTitle, QMessageBox::Ok, QMessageBox::Warning);
+        kGameTitle, QMessageBox::Ok, QMessageBox::Warning);
 }
 
 bool MainWindow::SaveMatch() {
-    GameCells cells;
-    std::copy_n(engine_.cells().begin(), kGameCells, cells.begin());
-    const SavedRecord saved =
-        SaveRecord(session_.recordName, engine_.headings(), cells, LocalDateTimeNow(), dataDir_);
-    if (saved.error) {
-        Ask(QStringLiteral("ｹﾞｰﾑﾃﾞｰﾀを保存できませんでした。\n%1: %2")
-                .arg(FromUtf8(saved.error->file), FromUtf8(saved.error->reason)),
-            kTitle, QMessageBox::Ok, QMessageBox::Critical);
-        return false;
-    }
-    player_->Command([&] { engine_.RecordSaved(saved.name); });
-    return true;
+    bool saved = false;
+    player_->Hold();
+    player_->Command([&] { saved = SaveScoreTable(this, engine_, session_, dataDir_); });
+    player_->Release();
+    return saved;
 }
 
 // --- The user's actions ---
@@ -415,24 +403,40 @@ void MainWindow::OnSave() {
     SaveMatch();
 }
 
-// The dialogs below are modal: open each between player_->Hold() and
+// The dialogs below are modal: each is open between player_->Hold() and
 // player_->Release(), as Ask() does, so that no event, pause, flight or turn
-// step goes on behind them.
+// step goes on behind it.
 
 void MainWindow::OnOptions() {
-    // The options dialog is wired in here when it exists.
+    player_->Hold();
+    const LoadedSettings loaded = RunOptionsDialog(this, engine_.headings(), session_, dataDir_);
+    player_->Release();
+    player_->Command([&] {
+        engine_.ApplySettings(loaded.settings);
+        engine_.ShowPlayerNames(loaded.names);
+    });
 }
 
 void MainWindow::OnLoadRecord() {
-    // The record dialog is wired in here when it exists.
+    player_->Hold();
+    player_->Command([this] {
+        ResumeRecordFlow(
+            this, engine_, session_,
+            [this] { return SaveScoreTable(this, engine_, session_, dataDir_); }, dataDir_);
+    });
+    player_->Release();
 }
 
 void MainWindow::OnHelp() {
-    // The help launcher is wired in here when it exists.
+    player_->Hold();
+    OpenHelp(this, *helpShell_, QString::fromStdString(dataDir_.string()));
+    player_->Release();
 }
 
 void MainWindow::OnAbout() {
-    // The about box is wired in here when it exists.
+    player_->Hold();
+    ShowAbout(this);
+    player_->Release();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

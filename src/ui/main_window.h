@@ -33,6 +33,7 @@
 #include "ui/event_player.h"
 #include "ui/flight.h"
 #include "ui/hand_row.h"
+#include "ui/help.h"
 #include "ui/score_table.h"
 #include "ui/sound_sink.h"
 #include "ui/stock_pile.h"
@@ -47,6 +48,7 @@ struct WindowSetup {
     std::unique_ptr<RandomSource> random;  // the game's random values
     std::filesystem::path dataDir = ".";   // settings, names and records
     double timeScale = 1.0;                // < 1 plays faster (tests, benchmarks)
+    std::unique_ptr<HelpShell> helpShell;  // the desktop's, unless a test gives one
 };
 
 class MainWindow : public QWidget, private TableView {
@@ -103,6 +105,7 @@ class MainWindow : public QWidget, private TableView {
     Engine engine_;
     SessionStrings session_;
     CardArt art_;
+    std::unique_ptr<HelpShell> helpShell_;
     std::optional<FileError> startupProblem_;
     bool closeConfirmed_ = false;
 

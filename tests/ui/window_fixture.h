@@ -17,14 +17,9 @@
 
 #include "support/temp_dir.h"
 #include "ui/main_window.h"
+#include "ui/sound_effects.h"
 
 namespace nuboteru::test {
-
-class RecordingSink final : public SoundSink {
-  public:
-    void Play(Sound sound) override { played.push_back(sound); }
-    std::vector<Sound> played;
-};
 
 // Values that make a shuffle leave card i at position i, then zeros: the
 // human (who leads the first game) holds clubs A, 5, 9, K and diamonds 4
@@ -56,6 +51,10 @@ struct TableFixture {
         setup.timeScale = timeScale;
         window = std::make_unique<MainWindow>(std::move(setup));
         window->SetSoundSink(&sound);
+        // The human takes the advice as it stands; the declaration dialog
+        // itself has tests of its own.
+        window->SetAsker(
+            [](QWidget*, const DeclarationDialog& dialog) { return PresetAnswer(dialog); });
         window->show();
     }
     ~TableFixture() { window->SetSoundSink(nullptr); }

@@ -279,9 +279,9 @@ void WindowTest::autoplayPlaysAMatchToItsEnd() {
     QVERIFY(table.Visible("cmdEND"));
     QVERIFY(!table.Visible("cmdCONT"));
     QVERIFY(table.Find<QPushButton>("cmdDATASAVE")->isEnabled());
-    QCOMPARE(table.sound.played.front(), Sound::kStart);
+    QCOMPARE(table.sound.played().front(), Sound::kStart);
     const auto ends =
-        std::count_if(table.sound.played.begin(), table.sound.played.end(),
+        std::count_if(table.sound.played().begin(), table.sound.played().end(),
                       [](Sound s) { return s == Sound::kCallStop || s == Sound::kEnding; });
     QCOMPARE(ends, 5);
 }
@@ -318,7 +318,7 @@ void WindowTest::humanRowActsOnlyOnAPlayableCard() {
     QCOMPARE(engine.table().fieldCard, card);
     QCOMPARE(engine.table().hand(1).count(), 4);
     QVERIFY(!table.OfferOpen());
-    QCOMPARE(table.sound.played.back(), Sound::kPut);
+    QCOMPARE(table.sound.played().back(), Sound::kPut);
     QVERIFY(!table.Idle());  // the card is on its way to the field
     QTRY_VERIFY_WITH_TIMEOUT(engine.curPlayer() != 1 || table.Idle(), kWait);
 }
@@ -358,7 +358,7 @@ void WindowTest::passDrawsOneCard() {
     QVERIFY(!table.OfferOpen());
     QCOMPARE(table.engine().table().hand(1).count(), 6);
     QCOMPARE(table.engine().curPlayer(), 2);
-    QCOMPARE(table.sound.played.back(), Sound::kGet1);
+    QCOMPARE(table.sound.played().back(), Sound::kGet1);
     QCOMPARE(table.Text("lblMESSAGE1"), QStringLiteral("パス。１枚引きます"));
     QVERIFY(table.Visible("lblMESSAGE1"));
     QTRY_VERIFY_WITH_TIMEOUT(table.Text("lblNAME5") == QStringLiteral("You"), kWait);
@@ -392,7 +392,7 @@ void WindowTest::humanDeclaresThroughTheAsker() {
         asked.push_back(dialog);
         // The queue waits for the answer; the 8 has landed on the field.
         const bool landed = !table.Visible("picMOVE") && !table.Idle() &&
-                            table.sound.played.back() == Sound::kEight &&
+                            table.sound.played().back() == Sound::kEight &&
                             parent == table.window.get();
         return DeclarationAnswer{landed ? kHearts : kClubs, 8, 0};
     });
@@ -522,7 +522,7 @@ void WindowTest::closeAsks() {
     }
     QCOMPARE(failure.shown, saveFails);
     if (saveFails) {
-        QCOMPARE(failure.icon, QMessageBox::Critical);
+        QCOMPARE(failure.icon, QMessageBox::Warning);
         QVERIFY2(failure.text.contains(".tos") && failure.text.contains("No such file"),
                  qPrintable(failure.text));
         QVERIFY(!table.engine().saved());
@@ -567,7 +567,7 @@ void WindowTest::startWithAFailedSaveStartsNothing() {
     AnswerNextBox(QMessageBox::Yes, nullptr);
     table.Click("cmdSTOP");
     QTRY_VERIFY_WITH_TIMEOUT(table.Visible("cmdSTART") && table.Idle(), kWait);
-    const auto playedBefore = table.sound.played.size();
+    const auto playedBefore = table.sound.played().size();
 
     BoxSeen failure;
     AnswerNextBox(QMessageBox::Yes, nullptr, [&] { AnswerNextBox(QMessageBox::Ok, &failure); });
@@ -575,7 +575,7 @@ void WindowTest::startWithAFailedSaveStartsNothing() {
     QVERIFY(failure.shown);
     QVERIFY(!table.engine().GameRunning());
     QVERIFY(table.Visible("cmdSTART"));
-    QCOMPARE(table.sound.played.size(), playedBefore);  // no START
+    QCOMPARE(table.sound.played().size(), playedBefore);  // no START
 }
 
 void WindowTest::unreadableSettingsAreNamedAtStartUp() {

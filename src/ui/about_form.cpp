@@ -1,0 +1,86 @@
+#include "ui/about_form.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "assets.h"
+#include "ui/dialog_messages.h"
+#include "ui/game_font.h"
+
+namespace nuboteru {
+
+namespace {
+
+using form::Px;
+using form::TwipsRect;
+
+const QColor kBackground(0xC0, 0xFF, 0xC0);
+const QColor kShadow(0x40, 0x40, 0x40);
+const QColor kOkColour(0x80, 0xFF, 0x80);
+
+constexpr int kVersionMajor = 1;
+constexpr int kVersionMinor = 1;
+constexpr int kVersionRevision = 1;
+
+// The size of the title: 14.25 points.
+constexpr int kTitlePixels = 19;
+
+const QString kDescription = QStringLiteral("３人のコンピュータと遊ぶカードゲーム");
+
+// A label that shows its text on the dialog's own colour, sized to the text.
+QLabel* MakeAutoLabel(QWidget* parent, const QString& text, int left, int top,
+                      const QString& name) {
+    QLabel* label = form::MakeLabel(parent, text, TwipsRect(left, top, 0, 0));
+    label->setObjectName(name);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+QString VersionText() {
+    return QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
+        .arg(kVersionMajor)
+        .arg(kVersionMinor)
+        .arg(kVersionRevision);
+}
+
+AboutForm::AboutForm(QWidget* parent)
+    : FormDialog(parent, kGameTitle + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"), kBackground,
+                 CloseBox::kNone) {
+    setObjectName(QStringLiteral("frmAbout"));
+    keysPressButtons_ = true;
+
+    auto* shadow = new QWidget(this);
+    shadow->setObjectName(QStringLiteral("Picture1"));
+    shadow->setGeometry(TwipsRect(255, 315, 480, 480));
+    form::Paint(shadow, kShadow);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picIcon"));
+    icon->setGeometry(TwipsRect(180, 240, 480, 480));
+    icon->setPixmap(assets::appIcon().pixmap(32, 32));
+
+    QLabel* title = MakeAutoLabel(this, kGameTitle, 960, 180, QStringLiteral("lblTitle"));
+    title->setFont(GameFont(kTitlePixels, true));
+    title->adjustSize();
+    MakeAutoLabel(this, VersionText(), 1080, 600, QStringLiteral("lblVersion"));
+    QLabel* description = form::MakeLabel(this, kDescription, TwipsRect(1080, 900, 2070, 420));
+    description->setObjectName(QStringLiteral("lblDescription"));
+    description->setWordWrap(true);
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QPushButton* ok = form::MakeButton(this, QStringLiteral("OK"), kOkColour,
+                                       TwipsRect(2640, 1380, 1380, 525), "cmdOK");
+    ok->setDefault(true);  // Enter presses it; Esc closes the box the same way
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    SetClientSize(Px(4230), Px(2085));
+}
+
+void ShowAbout(QWidget* parent) {
+    AboutForm about(parent);
+    about.exec();
+}
+
+}  // namespace nuboteru

@@ -1,0 +1,135 @@
+#include "ui/declaration_form.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+#include "assets.h"
+
+namespace nuboteru {
+
+namespace {
+
+using form::Px;
+using form::TwipsRect;
+
+const QColor kBackground(0xFF, 0xE0, 0xC0);
+const QColor kPrompt(0xC0, 0xC0, 0xFF);
+const QColor kMarkColour(0xFF, 0xC0, 0x80);
+const QColor kNumberColour(0xFF, 0xC0, 0xC0);
+const QColor kPersonColour(0xC0, 0xFF, 0xFF);
+
+constexpr int kClientWidth = 2760;
+constexpr int kDesignedClientHeight = 3930;
+// The window's height that the game sets counts the title bar and the
+// borders; this much of it is not client area.
+constexpr int kNonClientHeight = 450;
+// 決定 sits this far above the window's lower edge.
+constexpr int kSelectAboveBottom = 1000;
+
+// The suit buttons: lefts, and the first one a little wider.
+constexpr int kMarkLefts[4] = {60, 720, 1320, 1920};
+// The number buttons in two rows: "A" to "7", then "8" to "K".
+constexpr int kNumberLefts[13] = {150, 480, 810, 1140, 1470, 1800, 2150,
+                                  135, 465, 795, 1125, 1455, 1770};
+const char* const kNumberTexts[13] = {"A", "2", "3",  "4", "5", "6", "7",
+                                      "8", "9", "10", "J", "Q", "K"};
+constexpr int kPersonLefts[3] = {60, 840, 1620};
+
+// Selects the button of `id` in the group, or `fallback` when there is none.
+void Select(QButtonGroup* group, int id, int fallback) {
+    QAbstractButton* button = group->button(id);
+    if (button == nullptr) {
+        button = group->button(fallback);
+    }
+    button->setChecked(true);
+}
+
+}  // namespace
+
+DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationDialog& event)
+    : FormDialog(parent, QStringLiteral("特別処理"), kBackground, CloseBox::kNone),
+      joker_(event.joker),
+      marks_(new QButtonGroup(this)),
+      numbers_(new QButtonGroup(this)),
+      persons_(new QButtonGroup(this)) {
+    setObjectName(QStringLiteral("frmSELECT"));
+
+    QLabel* prompt = form::MakeLabel(this, QStringLiteral("選んで下さい"),
+                                     TwipsRect(120, 90, 2505, 240), kPrompt);
+    prompt->setObjectName(QStringLiteral("Label4"));
+    prompt->adjustSize();
+
+    QGroupBox* markFrame = form::MakeFrame(this, QStringLiteral("ﾏｰｸ"), kBackground,
+                                           TwipsRect(60, 330, 2595, 975), "Frame20");
+    for (int suit = 0; suit < 4; ++suit) {
+        const int width = suit == 0 ? 615 : 555;
+        QPushButton* button = form::MakeOptionButton(markFrame, QString(), kMarkColour,
+                                                     TwipsRect(kMarkLefts[suit], 240, width, 555),
+                                                     form::IndexedName("optMARK", suit));
+        button->setIcon(QIcon(assets::suitPath(suit)));
+        button->setIconSize(QSize(32, 32));
+        marks_->addButton(button, suit);
+    }
+
+    QGroupBox* numberFrame = form::MakeFrame(this, QStringLiteral("数字"), kBackground,
+                                             TwipsRect(60, 1350, 2625, 1035), "fraSUJI");
+    for (int i = 0; i < 13; ++i) {
+        const int top = i < 7 ? 210 : 570;
+        numbers_->addButton(
+            form::MakeOptionButton(numberFrame, QString::fromLatin1(kNumberTexts[i]), kNumberColour,
+                                   TwipsRect(kNumberLefts[i], top, 315, 315),
+                                   form::IndexedName("optNUM", i)),
+            i);
+    }
+
+    QGroupBox* personFrame = form::MakeFrame(this, QStringLiteral("ｶｰﾄﾞを引かせる人"), kBackground,
+                                             TwipsRect(120, 2490, 2475, 735), "fraPERSON");
+    for (int p = 2; p <= 4; ++p) {
+        persons_->addButton(
+            form::MakeOptionButton(personFrame, QString::fromStdString(event.targetNames[p - 2]),
+                                   kPersonColour, TwipsRect(kPersonLefts[p - 2], 240, 735, 360),
+                                   form::IndexedName("optPERSON", p)),
+            p);
+    }
+
+    // The designed selections, then the game's presets over them.
+    marks_->button(0)->setChecked(true);
+    numbers_->button(7)->setChecked(true);
+    persons_->button(2)->setChecked(true);
+    Select(marks_, event.suit, 0);
+    if (joker_) {
+        Select(numbers_, event.number - 1, 7);
+        Select(persons_, event.target, 2);
+    }
+    numberFrame->setVisible(joker_);
+
+    // After an 8 the window is cut short below the suits, so that only they
+    // and 決定 are seen; after the joker it shows all three groups.
+    const int heightTwips = event.heightTwips > 0 ? event.heightTwips : joker_ ? 4300 : 2460;
+    QPushButton* select =
+        form::MakeButton(this, QStringLiteral("決定"), kNumberColour,
+                         TwipsRect(600, heightTwips - kSelectAboveBottom, 1635, 405), "cmdSELECT");
+    connect(select, &QPushButton::clicked, this, &QDialog::accept);
+
+    const int clientHeight = std::min(heightTwips - kNonClientHeight, kDesignedClientHeight);
+    SetClientSize(Px(kClientWidth), Px(clientHeight));
+}
+
+DeclarationAnswer DeclarationForm::Answer() const {
+    DeclarationAnswer answer;
+    answer.suit = marks_->checkedId();
+    answer.number = numbers_->checkedId() + 1;
+    answer.target = joker_ ? persons_->checkedId() : 0;
+    return answer;
+}
+
+DeclarationAnswer AskDeclarationDialog(QWidget* parent, const DeclarationDialog& event) {
+    DeclarationForm dialog(parent, event);
+    dialog.exec();
+    return dialog.Answer();
+}
+
+}  // namespace nuboteru

@@ -1,0 +1,41 @@
+// The declaration dialog frmSELECT ("特別処理"): after the human plays an 8,
+// a suit; after the joker, a suit, a number and the opponent who draws.
+#pragma once
+
+#include "engine/events.h"
+#include "ui/declaration_answer.h"
+#include "ui/form_style.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QPushButton;
+
+namespace nuboteru {
+
+// Opens the dialog over `parent` with the presets of the engine's event and
+// returns the choice once 決定 is pressed. The dialog has no close box; Esc
+// and Enter do nothing. This is an AskDeclaration: the event player stops
+// its queue, calls it and hands the answer to Engine::Declare:
+//
+//     const DeclarationAnswer a = AskDeclarationDialog(window, event);
+//     engine.Declare(a.suit, a.number, a.target);
+DeclarationAnswer AskDeclarationDialog(QWidget* parent, const DeclarationDialog& event);
+
+// The dialog itself, for tests: built and preset, not yet shown.
+class DeclarationForm : public form::FormDialog {
+    Q_OBJECT
+
+  public:
+    DeclarationForm(QWidget* parent, const DeclarationDialog& event);
+
+    // What the buttons show now.
+    DeclarationAnswer Answer() const;
+
+  private:
+    bool joker_;
+    QButtonGroup* marks_;
+    QButtonGroup* numbers_;
+    QButtonGroup* persons_;
+};
+
+}  // namespace nuboteru

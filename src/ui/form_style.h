@@ -1,0 +1,91 @@
+// What every dialog of the game shares: places in twips, colours, the
+// game's face, the window's buttons and keys, and the names of indexed
+// controls.
+//
+// Places and sizes are designed in twips (1/1440 inch) and shown at 96 dots
+// per inch: 15 twips make one pixel. Controls carry their design names as Qt
+// object names so that tests and people can find them; a control of an
+// indexed group is named by its stem followed by the index in decimal digits
+// (optMARK(0) is "optMARK0", cboNAME(4) is "cboNAME4", Frame2(0) is
+// "Frame20").
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QRect>
+#include <QString>
+
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace nuboteru::form {
+
+constexpr int kTwipsPerPixel = 15;
+
+// Twips to pixels, the nearest pixel.
+constexpr int Px(int twips) {
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+// A rectangle given in twips, in pixels.
+inline QRect TwipsRect(int left, int top, int width, int height) {
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+// The text size of every dialog: 9 points, 12 pixels.
+constexpr int kTextPixels = 12;
+
+// "optMARK" and 0 give "optMARK0".
+QString IndexedName(const char* stem, int index);
+
+// Gives a widget its own background (and, when valid, text) colour.
+void Paint(QWidget* widget, const QColor& background, const QColor& text = QColor());
+
+// A button in the given colour, neither default nor taking Enter.
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const QColor& colour,
+                        const QRect& place, const QString& name = QString());
+
+// An option button drawn as a push button: checkable, for a QButtonGroup.
+QPushButton* MakeOptionButton(QWidget* parent, const QString& caption, const QColor& colour,
+                              const QRect& place, const QString& name);
+
+// A label. `panel` gives it a single border and its own background colour;
+// otherwise it is transparent.
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place,
+                  const QColor& panel = QColor(), Qt::Alignment align = Qt::AlignLeft);
+
+// A frame with its caption, in the given background colour.
+QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QColor& colour,
+                     const QRect& place, const QString& name = QString());
+
+// The base of the game's dialogs: modal, a fixed size, neither minimise nor
+// maximise, and a close box only where the dialog has one. Enter and Esc do
+// nothing unless a dialog says otherwise; without a close box the window
+// cannot be closed from outside either.
+class FormDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    enum class CloseBox { kShown, kNone };
+
+    FormDialog(QWidget* parent, const QString& caption, const QColor& background,
+               CloseBox closeBox);
+
+    // Fixes the client area and centres the dialog on the screen.
+    void SetClientSize(int width, int height);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // Set by a dialog whose Enter and Esc press a button of its own.
+    bool keysPressButtons_ = false;
+
+  private:
+    CloseBox closeBox_;
+};
+
+}  // namespace nuboteru::form

@@ -1,0 +1,55 @@
+// The help button: opens "tosvika.chm" from the current directory with the
+// desktop's program for HTML Help documents, or says why it cannot.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace nuboteru {
+
+inline const QString kHelpFile = QStringLiteral("tosvika.chm");
+inline const QString kHelpMimeType = QStringLiteral("application/vnd.ms-htmlhelp");
+
+// What the help button asks of the desktop; tests substitute their own.
+class HelpShell {
+  public:
+    virtual ~HelpShell() = default;
+    // The desktop file of the program that opens documents of mimeType
+    // ("xchm.desktop"), or empty when none is associated or the desktop
+    // cannot be asked.
+    virtual QString DefaultHandler(const QString& mimeType) = 0;
+    // Starts program with arguments on its own, not waiting for it and not
+    // sharing the game's output; false when it could not be started.
+    virtual bool StartDetached(const QString& program, const QStringList& arguments) = 0;
+};
+
+// The desktop of freedesktop.org: `xdg-mime query default TYPE`, then
+// `xdg-open FILE` started detached, its output thrown away.
+class DesktopHelpShell final : public HelpShell {
+  public:
+    QString DefaultHandler(const QString& mimeType) override;
+    bool StartDetached(const QString& program, const QStringList& arguments) override;
+};
+
+enum class HelpOutcome {
+    kOpened,       // the viewer was started
+    kNoFile,       // "ヘルプﾌｧｲﾙ（tosvika.chm）がありません"
+    kNotReadable,  // "共通違反が発生しました。"
+    kNoHandler,    // "HTML Helpﾌｧｲﾙが関連付けされていません。"
+    kNotStarted,   // "EXEﾌｧｲﾙが無効です"
+};
+
+// The message box text of an outcome; empty for kOpened.
+QString HelpMessage(HelpOutcome outcome);
+
+// The help button cmdHELP: checks the document in `dir`, asks the shell for
+// its program and starts the viewer on it; a failure is told in an error box
+// titled "新ヌボテル". The game is not affected either way:
+//
+//     DesktopHelpShell shell;
+//     OpenHelp(window, shell);
+HelpOutcome OpenHelp(QWidget* parent, HelpShell& shell, const QString& dir = QStringLiteral("."));
+
+}  // namespace nuboteru

@@ -1,0 +1,256 @@
+#include "ui/options_form.h"
+
+#include <algorithm>
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "store/codec.h"
+#include "ui/dialog_messages.h"
+
+namespace nuboteru {
+
+namespace {
+
+using form::Px;
+using form::TwipsRect;
+
+const QColor kBackground(0xFF, 0xFF, 0xC0);
+const QColor kHeading(0xC0, 0xFF, 0xC0);
+const QColor kRowTitle(0xFF, 0xFF, 0x80);
+const QColor kButtonColour(0xFF, 0xFF, 0x80);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+
+constexpr int kClientWidth = 5550;
+constexpr int kClientHeight = 3180;
+constexpr int kNameTops[4] = {660, 960, 1260, 1560};
+// Far more than a name needs, and far less than the longest line the game
+// reads back whole.
+constexpr int kNameLength = 64;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A radio button of an option group, at its place inside its row panel.
+QRadioButton* MakeRadio(QWidget* parent, const QString& caption, const QRect& place,
+                        const QString& name) {
+    auto* button = new QRadioButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
+}
+
+// A row of option buttons: a borderless panel of the dialog's colour.
+QWidget* MakeRowPanel(QWidget* parent, int top) {
+    auto* panel = new QWidget(parent);
+    panel->setGeometry(TwipsRect(2400, top, 3075, 255));
+    form::Paint(panel, kBackground);
+    return panel;
+}
+
+}  // namespace
+
+QValidator::State NameValidator::validate(QString& input, int&) const {
+    for (const QChar c : input) {
+        if (c == u',' || c == u'\r' || c == u'\n' || c == QChar(0)) {
+            return Invalid;
+        }
+    }
+    const std::string utf8 = input.toStdString();
+    const std::string encoded = EncodeCp932(utf8);
+    // Every character the code page lacks comes out as "?".
+    if (std::count(encoded.begin(), encoded.end(), '?') !=
+        std::count(utf8.begin(), utf8.end(), '?')) {
+        return Invalid;
+    }
+    return Acceptable;
+}
+
+OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionStrings& session,
+                         const std::filesystem::path& dir)
+    : FormDialog(parent, QStringLiteral("ｵﾌﾟｼｮﾝ"), kBackground, CloseBox::kShown),
+      logic_(headings, dir),
+      session_(session) {
+    setObjectName(QStringLiteral("frmOPTION"));
+
+    // The names: default name ⇒ name box.
+    form::MakeLabel(this, QStringLiteral("名前"), TwipsRect(120, 120, 420, 240), kHeading);
+    form::MakeLabel(this, QStringLiteral("（漢字２文字か英字４文字）"),
+                    TwipsRect(120, 420, 2040, 180));
+    auto* validator = new NameValidator(this);
+    for (int p = 1; p <= 4; ++p) {
+        const int top = kNameTops[p - 1];
+        QLabel* seat = form::MakeLabel(this, Q(kDefaultNames[p - 1]), TwipsRect(120, top, 540, 255),
+                                       kWhite, Qt::AlignHCenter);
+        seat->setFrameStyle(QFrame::Box | QFrame::Plain);
+        seat->setObjectName(form::IndexedName("lblNAME", p));
+        form::MakeLabel(this, QStringLiteral("⇒"), TwipsRect(720, top + 60, 180, 180));
+
+        auto* box = new QComboBox(this);
+        box->setObjectName(form::IndexedName("cboNAME", p));
+        box->setGeometry(TwipsRect(960, top, 900, 300));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->lineEdit()->setValidator(validator);
+        box->lineEdit()->setMaxLength(kNameLength);
+        for (const std::string& item : logic_.NameItems(p)) {
+            box->addItem(Q(item));
+        }
+        box->setCurrentIndex(-1);
+        box->setEditText(Q(logic_.NameText(p)));
+        form::Paint(box, kWhite);
+        connect(box, &QComboBox::activated, this, [this, p](int index) {
+            logic_.ChooseNameItem(p, static_cast<std::size_t>(index));
+            Refresh();
+        });
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, p](const QString& text) {
+            logic_.TypeName(p, text.toStdString());
+            Refresh();
+        });
+        names_[p - 1] = box;
+    }
+
+    // The card speed.
+    form::MakeLabel(this, QStringLiteral("ｶｰﾄﾞの移動ｽﾋﾟｰﾄﾞ"), TwipsRect(120, 2040, 1470, 240),
+                    kHeading);
+    speed_ = new QComboBox(this);
+    speed_->setObjectName(QStringLiteral("cboSPEED"));
+    speed_->setGeometry(TwipsRect(120, 2340, 1395, 300));
+    for (const std::string& item : OptionsDialog::SpeedItems()) {
+        speed_->addItem(Q(item));
+    }
+    form::Paint(speed_, kWhite);
+    form::MakeLabel(this, QStringLiteral("数が小さい方が速い"), TwipsRect(180, 2700, 1545, 180));
+
+    // The card points.
+    form::MakeLabel(this, QStringLiteral("ｶｰﾄﾞの得点"), TwipsRect(2400, 120, 960, 240), kHeading);
+    const OptionChoices& choices = logic_.Choices();
+
+    QWidget* aceRow = MakeRowPanel(this, 420);
+    form::MakeLabel(this, QStringLiteral("A"), TwipsRect(2400, 450, 510, 240), kRowTitle,
+                    Qt::AlignHCenter);
+    auto* aces = new QButtonGroup(this);
+    const char* const aceTexts[3] = {"１点", "11点", "15点"};
+    const int aceLefts[3] = {3060, 3840, 4680};
+    for (int i = 0; i < 3; ++i) {
+        aces->addButton(
+            MakeRadio(aceRow, QString::fromUtf8(aceTexts[i]),
+                      TwipsRect(aceLefts[i] - 2400, 0, 675, 255), form::IndexedName("optACE", i)),
+            i);
+    }
+    aces->button(choices.ace)->setChecked(true);
+
+    QWidget* faceRow = MakeRowPanel(this, 780);
+    form::MakeLabel(this, QStringLiteral("絵札"), TwipsRect(2400, 810, 510, 240), kRowTitle,
+                    Qt::AlignHCenter);
+    auto* faces = new QButtonGroup(this);
+    faces->addButton(MakeRadio(faceRow, QStringLiteral("そのまま"),
+                               TwipsRect(3060 - 2400, 0, 1035, 255), "optEFUDA0"),
+                     0);
+    faces->addButton(MakeRadio(faceRow, QStringLiteral("すべて10点"),
+                               TwipsRect(4140 - 2400, 0, 1335, 255), "optEFUDA1"),
+                     1);
+    faces->button(choices.face)->setChecked(true);
+
+    QWidget* jokerRow = MakeRowPanel(this, 1140);
+    jokerRow->setGeometry(TwipsRect(2400, 1140, 3075, 300));
+    form::MakeLabel(this, QStringLiteral("Joker"), TwipsRect(2400, 1170, 510, 240), kRowTitle,
+                    Qt::AlignHCenter);
+    joker_ = new QComboBox(jokerRow);
+    joker_->setObjectName(QStringLiteral("cboJOKER"));
+    joker_->setGeometry(TwipsRect(3000 - 2400, 0, 915, 300));
+    for (const std::string& item : OptionsDialog::JokerItems()) {
+        joker_->addItem(Q(item));
+    }
+    form::Paint(joker_, kWhite);
+    // The rows' panels sit below their titles.
+    for (QWidget* row : {aceRow, faceRow, jokerRow}) {
+        row->lower();
+    }
+
+    // The winner's score.
+    form::MakeLabel(this, QStringLiteral("ストップしたときの点数"),
+                    TwipsRect(2400, 1620, 1770, 240), kHeading);
+    auto* rules = new QButtonGroup(this);
+    rules->addButton(MakeRadio(this, QStringLiteral("０点とする"), TwipsRect(2580, 1920, 2235, 195),
+                               "optAGARI0"),
+                     0);
+    rules->addButton(MakeRadio(this, QStringLiteral("残り３人の合計のﾏｲﾅｽ点とする"),
+                               TwipsRect(2580, 2160, 2835, 195), "optAGARI1"),
+                     1);
+    rules->button(choices.winnerRule)->setChecked(true);
+
+    joker_->setCurrentIndex(choices.joker);
+    speed_->setCurrentIndex(choices.speed);
+
+    save_ = form::MakeButton(this, QStringLiteral("保存"), kButtonColour,
+                             TwipsRect(2340, 2520, 1455, 495), "cmdOPSAVE");
+    QPushButton* close = form::MakeButton(this, QStringLiteral("閉じる"), kButtonColour,
+                                          TwipsRect(3900, 2520, 1455, 495), "cmdOPESC");
+
+    // What the user chooses goes to the dialog's logic, which decides 保存.
+    connect(aces, &QButtonGroup::idClicked, this, [this](int id) {
+        logic_.ChooseAce(id);
+        Refresh();
+    });
+    connect(faces, &QButtonGroup::idClicked, this, [this](int id) {
+        logic_.ChooseFace(id);
+        Refresh();
+    });
+    connect(rules, &QButtonGroup::idClicked, this, [this](int id) {
+        logic_.ChooseWinnerRule(id);
+        Refresh();
+    });
+    connect(joker_, &QComboBox::activated, this, [this](int item) {
+        logic_.ChooseJoker(item);
+        Refresh();
+    });
+    connect(speed_, &QComboBox::activated, this, [this](int item) {
+        logic_.ChooseSpeed(item);
+        Refresh();
+    });
+    connect(save_, &QPushButton::clicked, this, &OptionsForm::SaveClicked);
+    connect(close, &QPushButton::clicked, this, &OptionsForm::CloseClicked);
+
+    Refresh();
+    SetClientSize(Px(kClientWidth), Px(kClientHeight));
+}
+
+void OptionsForm::Refresh() {
+    save_->setEnabled(logic_.SaveEnabled());
+}
+
+void OptionsForm::SaveClicked() {
+    if (const std::optional<FileError> error = logic_.Save()) {
+        ShowFileError(this, *error);
+    }
+    Refresh();
+}
+
+void OptionsForm::CloseClicked() {
+    logic_.Close(session_);
+    accept();
+}
+
+LoadedSettings RunOptionsDialog(QWidget* parent, const PlayerNames& headings,
+                                SessionStrings& session, const std::filesystem::path& dir) {
+    {
+        OptionsForm dialog(parent, headings, session, dir);
+        if (const std::optional<FileError>& error = dialog.logic().OpeningError()) {
+            ShowFileError(parent, *error);
+        }
+        dialog.exec();
+    }
+    LoadedSettings loaded = LoadSettings(NamesSource::kNamesLine, session.namesLine, dir);
+    if (loaded.error) {
+        ShowFileError(parent, *loaded.error);
+    }
+    return loaded;
+}
+
+}  // namespace nuboteru

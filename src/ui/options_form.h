@@ -1,0 +1,68 @@
+// The options dialog frmOPTION ("ｵﾌﾟｼｮﾝ"): the player names with their
+// history, card points, the winner's score rule and the card speed.
+#pragma once
+
+#include <array>
+#include <filesystem>
+
+#include <QValidator>
+
+#include "store/options_dialog.h"
+#include "store/session.h"
+#include "store/settings_files.h"
+#include "ui/form_style.h"
+
+class QButtonGroup;
+class QComboBox;
+class QPushButton;
+
+namespace nuboteru {
+
+// Runs the options button cmdOPTION: opens the dialog over `parent` on the
+// files of `dir`, the name boxes starting from the score table's `headings`;
+// waits until it is closed; then reads the settings again with the names
+// that 閉じる left in session.namesLine (the close box leaves them as they
+// were). Every file that could not be read or written is shown in a message
+// box; what could not be read gives the defaults. The window then applies
+// the result and shows the names:
+//
+//     const LoadedSettings s = RunOptionsDialog(window, engine.headings(), session);
+//     engine.ApplySettings(s.settings);
+//     engine.ShowPlayerNames(s.names);  // then play the engine's events
+LoadedSettings RunOptionsDialog(QWidget* parent, const PlayerNames& headings,
+                                SessionStrings& session, const std::filesystem::path& dir = ".");
+
+// What a name box takes: no "," (the files separate names by it, so a name
+// holding one would shift every later field when read back), no line break,
+// and only characters that the files' code page can hold. The boxes also
+// take at most 64 characters.
+class NameValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+
+// The dialog itself, for tests: built and preset, not yet shown.
+class OptionsForm : public form::FormDialog {
+    Q_OBJECT
+
+  public:
+    OptionsForm(QWidget* parent, const PlayerNames& headings, SessionStrings& session,
+                const std::filesystem::path& dir);
+
+    const OptionsDialog& logic() const { return logic_; }
+
+  private:
+    void Refresh();
+    void SaveClicked();
+    void CloseClicked();
+
+    OptionsDialog logic_;
+    SessionStrings& session_;
+    std::array<QComboBox*, 4> names_{};
+    QComboBox* speed_ = nullptr;
+    QComboBox* joker_ = nullptr;
+    QPushButton* save_ = nullptr;
+};
+
+}  // namespace nuboteru

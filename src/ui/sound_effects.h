@@ -1,0 +1,99 @@
+// The game's sound effects through Qt Multimedia, and a sink that only
+// writes down what it was asked to play.
+#pragma once
+
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QIODevice>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "ui/sound_sink.h"
+
+class QAudioSink;
+
+namespace nuboteru {
+
+// One effect's sound as stored: its format and its samples.
+struct EffectSound {
+    QAudioFormat format;
+    QByteArray samples;
+};
+
+// Reads a RIFF WAVE file of 16-bit PCM; an empty sound when it is not one.
+EffectSound ParseWave(const QByteArray& file);
+
+// Where the audio output reads the effect playing: its samples from the
+// point reached, then nothing. A new effect replaces the old at once.
+class EffectSource final : public QIODevice {
+    Q_OBJECT
+
+  public:
+    // Open for reading without a buffer of its own: what the output reads
+    // is always the effect playing now.
+    EffectSource() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+
+    void Start(const QByteArray* samples);
+    bool Finished() const { return samples_ == nullptr || at_ >= samples_->size(); }
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override;
+
+  protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    const QByteArray* samples_ = nullptr;
+    qint64 at_ = 0;
+};
+
+// Plays the ten effects compiled into the program (assets' ":/sounds/") on
+// the default audio output. One sounds at a time: a new one cuts the one
+// still playing. Play returns at once and nothing ever waits for an effect
+// to end; without an audio output the game is silent, with no error and no
+// delay. The output is open only while an effect sounds. Make it once,
+// after the QApplication, and hand it to the window:
+//
+//     QtSoundSink sound;  // lives as long as the window
+//     window.SetSoundSink(&sound);
+class QtSoundSink final : public QObject, public SoundSink {
+    Q_OBJECT
+
+  public:
+    QtSoundSink();
+    ~QtSoundSink() override;
+
+    void Play(Sound sound) override;
+
+    // For tests: the effect started last (if any), and whether an effect is
+    // sounding on an audio output now.
+    const EffectSound* effect(Sound sound) const;
+    bool HasEffect(Sound sound) const { return !effect(sound)->samples.isEmpty(); }
+    int started() const { return started_; }
+    bool OutputOpen() const { return output_ != nullptr; }
+
+  private:
+    void CloseOutput();
+
+    std::array<EffectSound, kSoundCount> effects_;
+    EffectSource source_;
+    std::unique_ptr<QAudioSink> output_;
+    QAudioFormat outputFormat_;
+    int started_ = 0;
+};
+
+// Writes down every effect it is asked to play, in order: for tests.
+class RecordingSink final : public SoundSink {
+  public:
+    void Play(Sound sound) override { played_.push_back(sound); }
+    const std::vector<Sound>& played() const { return played_; }
+    void Clear() { played_.clear(); }
+
+  private:
+    std::vector<Sound> played_;
+};
+
+}  // namespace nuboteru

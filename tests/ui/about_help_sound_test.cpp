@@ -1,0 +1,220 @@
+// The about box, the help button's messages and the sound effects.
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QtEndian>
+
+#include "assets.h"
+#include "dialog_test_support.h"
+#include "dialog_tests.h"
+#include "ui/about_form.h"
+#include "ui/help.h"
+#include "ui/sound_effects.h"
+
+namespace nuboteru::test {
+namespace {
+
+class AboutFormTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void ItShowsTheTitleAndTheVersion() {
+        AboutForm about(nullptr);
+        QCOMPARE(about.windowTitle(), QStringLiteral("新ヌボテルのﾊﾞｰｼﾞｮﾝ情報"));
+        QCOMPARE(about.size(), QSize(282, 139));
+        QCOMPARE(Find<QLabel>(&about, "lblTitle")->text(), QStringLiteral("新ヌボテル"));
+        QVERIFY(Find<QLabel>(&about, "lblTitle")->font().bold());
+        QCOMPARE(Find<QLabel>(&about, "lblVersion")->text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.1.1"));
+        QVERIFY(!Find<QLabel>(&about, "lblDescription")->text().isEmpty());
+        QVERIFY(!Find<QLabel>(&about, "picIcon")->pixmap().isNull());
+        // The shadow lies 5 pixels right of and below the icon.
+        QCOMPARE(Find<QWidget>(&about, "Picture1")->pos() - Find<QWidget>(&about, "picIcon")->pos(),
+                 QPoint(5, 5));
+        QVERIFY(!(about.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(about.windowFlags() & Qt::WindowSystemMenuHint));
+    }
+
+    void EnterEscAndOkCloseIt_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("OK") << 0;
+    }
+    void EnterEscAndOkCloseIt() {
+        QFETCH(int, key);
+        bool answered = false;
+        WhenModalOpens([key, &answered](QWidget* modal) {
+            answered = true;
+            if (key == 0) {
+                QTest::mouseClick(Find<QPushButton>(modal, "cmdOK"), Qt::LeftButton);
+            } else {
+                QTest::keyClick(modal, Qt::Key(key));
+            }
+        });
+        ShowAbout(nullptr);  // returns only once the box is closed
+        QVERIFY(answered);
+    }
+};
+
+// A desktop of the tests' own making.
+class FakeShell final : public HelpShell {
+  public:
+    QString handler;
+    bool starts = true;
+    QStringList started;
+
+    QString DefaultHandler(const QString& mimeType) override {
+        asked = mimeType;
+        return handler;
+    }
+    bool StartDetached(const QString& program, const QStringList& arguments) override {
+        started = QStringList{program} + arguments;
+        return starts;
+    }
+    QString asked;
+};
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void ItOpensTheDocumentOrSaysWhyNot_data() {
+        QTest::addColumn<bool>("document");
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("opened") << true << "xchm.desktop" << true << QString();
+        QTest::newRow("no document")
+            << false << "xchm.desktop" << true << "ヘルプﾌｧｲﾙ（tosvika.chm）がありません";
+        QTest::newRow("no program")
+            << true << "" << true << "HTML Helpﾌｧｲﾙが関連付けされていません。";
+        QTest::newRow("cannot start") << true << "xchm.desktop" << false << "EXEﾌｧｲﾙが無効です";
+    }
+    void ItOpensTheDocumentOrSaysWhyNot() {
+        QFETCH(bool, document);
+        QFETCH(QString, handler);
+        QFETCH(bool, starts);
+        QFETCH(QString, message);
+        TempDir dir;
+        if (document) {
+            dir.Write("tosvika.chm", "ITSF");
+        }
+        FakeShell shell;
+        shell.handler = handler;
+        shell.starts = starts;
+        SeenBox seen;
+        if (!message.isEmpty()) {
+            AnswerMessageBox(&seen, QMessageBox::Ok);
+        }
+        const QString folder = QString::fromStdString(dir.path().string());
+        const HelpOutcome outcome = OpenHelp(nullptr, shell, folder);
+        QCOMPARE(outcome == HelpOutcome::kOpened, message.isEmpty());
+        QCOMPARE(seen.text, message);
+        if (!message.isEmpty()) {
+            QCOMPARE(seen.title, QStringLiteral("新ヌボテル"));
+            QCOMPARE(seen.icon, QMessageBox::Critical);
+        }
+        if (document) {
+            QCOMPARE(shell.asked, QStringLiteral("application/vnd.ms-htmlhelp"));
+        }
+        if (document && !handler.isEmpty()) {
+            QCOMPARE(shell.started,
+                     (QStringList{"xdg-open", QDir(folder).absoluteFilePath("tosvika.chm")}));
+        } else {
+            QVERIFY(shell.started.isEmpty());
+        }
+    }
+};
+
+// A WAVE file of 16-bit PCM with these chunks between its header and its
+// data.
+QByteArray Wave(int channels, int bits, const QByteArray& samples,
+                const QByteArray& chunksBefore = QByteArray()) {
+    QByteArray fmt(16, '\0');
+    qToLittleEndian<quint16>(1, fmt.data());
+    qToLittleEndian<quint16>(static_cast<quint16>(channels), fmt.data() + 2);
+    qToLittleEndian<quint32>(22050, fmt.data() + 4);
+    qToLittleEndian<quint16>(static_cast<quint16>(bits), fmt.data() + 14);
+    const auto chunk = [](const char* id, const QByteArray& body) {
+        QByteArray size(4, '\0');
+        qToLittleEndian<quint32>(static_cast<quint32>(body.size()), size.data());
+        return QByteArray(id) + size + body +
+               (body.size() % 2 ? QByteArray(1, '\0') : QByteArray());
+    };
+    const QByteArray body = "WAVE" + chunksBefore + chunk("fmt ", fmt) + chunk("data", samples);
+    QByteArray size(4, '\0');
+    qToLittleEndian<quint32>(static_cast<quint32>(body.size()), size.data());
+    return "RIFF" + size + body;
+}
+
+class SoundTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void AWaveFileGivesItsFormatAndSamples_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("bytes");
+        const QByteArray four(8, 'x');  // two stereo frames
+        QTest::newRow("stereo") << Wave(2, 16, four) << 2 << 8;
+        QTest::newRow("mono") << Wave(1, 16, four) << 1 << 8;
+        QTest::newRow("a chunk before the format")
+            << Wave(2, 16, four, QByteArray("LIST\3\0\0\0abc\0", 12)) << 2 << 8;
+        QTest::newRow("half a frame at the end") << Wave(2, 16, QByteArray(10, 'x')) << 2 << 8;
+        QTest::newRow("8-bit samples") << Wave(2, 8, four) << 0 << 0;
+        QTest::newRow("cut short") << Wave(2, 16, four).left(30) << 0 << 0;
+        QTest::newRow("not a wave") << QByteArray("RIFX1234WAVEfmt ") << 0 << 0;
+    }
+    void AWaveFileGivesItsFormatAndSamples() {
+        QFETCH(QByteArray, file);
+        QFETCH(int, channels);
+        QFETCH(int, bytes);
+        const EffectSound sound = ParseWave(file);
+        QCOMPARE(sound.samples.size(), bytes);
+        if (bytes > 0) {
+            QCOMPARE(sound.format.channelCount(), channels);
+            QCOMPARE(sound.format.sampleRate(), 22050);
+            QCOMPARE(sound.format.sampleFormat(), QAudioFormat::Int16);
+        }
+    }
+
+    // The output reads the effect playing; a new one cuts it at once.
+    void ANewEffectCutsTheOneStillPlaying() {
+        const QByteArray first("AAAAAAAA");
+        const QByteArray second("BBBB");
+        EffectSource source;
+        QCOMPARE(source.read(4), QByteArray());
+        source.Start(&first);
+        QCOMPARE(source.read(6), QByteArray("AAAAAA"));
+        source.Start(&second);
+        QCOMPARE(source.bytesAvailable(), 4);
+        QCOMPARE(source.read(6), QByteArray("BBBB"));
+        QVERIFY(source.Finished());
+        QCOMPARE(source.read(6), QByteArray());
+    }
+
+    // The ten effects come from the program's own resources; without a sound
+    // device (as on the test machine) each is started and silent, and
+    // nothing waits for it.
+    void EveryEffectIsThereAndStartsWithoutADevice() {
+        QtSoundSink sink;
+        for (int i = 0; i < 10; ++i) {
+            const auto sound = static_cast<Sound>(i);
+            QVERIFY2(sink.HasEffect(sound), SoundName(sound));
+            QCOMPARE(sink.effect(sound)->format.sampleRate(), 22050);
+            sink.Play(sound);
+        }
+        sink.Play(Sound::kPut);
+        QCOMPARE(sink.started(), 11);
+    }
+};
+
+const RegisterGroup<AboutFormTest> about("AboutFormTest");
+const RegisterGroup<HelpTest> help("HelpTest");
+const RegisterGroup<SoundTest> sound("SoundTest");
+
+}  // namespace
+}  // namespace nuboteru::test
+
+#include "about_help_sound_test.moc"

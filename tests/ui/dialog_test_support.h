@@ -1,0 +1,105 @@
+// What the dialog tests share: answering modal windows, finding controls,
+// temporary folders and an engine on a scripted deck.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/engine.h"
+#include "support/temp_dir.h"
+
+namespace nuboteru::test {
+
+// Runs `act` on the next modal window once it is open (`act` gets it). Arm it
+// before the call that opens the window; it looks every 10 ms until the
+// window is there, and a window nobody answers fails through the test's
+// time-out.
+inline void WhenModalOpens(std::function<void(QWidget*)> act, QWidget* notThis = nullptr) {
+    auto* poll = new QTimer(QCoreApplication::instance());
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act), notThis] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == notThis || !modal->isVisible()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        act(modal);
+    });
+    poll->start();
+}
+
+// Finds the control `name` of `T` in `parent`, failing the test when absent.
+template <typename T>
+T* Find(QWidget* parent, const char* name) {
+    T* child = parent->findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return child;
+}
+
+// What a message box said, and the button pressed to close it.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Answers the next message box with `button` and writes down what it said.
+inline void AnswerMessageBox(SeenBox* seen, QMessageBox::StandardButton button,
+                             QWidget* notThis = nullptr) {
+    WhenModalOpens(
+        [seen, button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box == nullptr) {
+                qFatal("expected a message box, found %s", qPrintable(modal->objectName()));
+            }
+            seen->title = box->windowTitle();
+            seen->text = box->text();
+            seen->icon = box->icon();
+            box->button(button)->click();
+        },
+        notThis);
+}
+
+// A folder that cannot be written (the tests run as an ordinary user; as
+// root every folder can be written, and the test says so and skips).
+inline bool MakeReadOnly(const TempDir& dir) {
+    std::filesystem::permissions(
+        dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    return ::access(dir.path().c_str(), W_OK) != 0;
+}
+
+// Values that make a shuffle leave card i at position i, then zeros, which
+// make every later choice take its first candidate.
+inline std::vector<double> IdentityShuffleThenZeros(int zeros = 2000) {
+    std::vector<double> values;
+    for (int pos = 1; pos <= kCardCount; ++pos) {
+        values.push_back((pos - 0.5) / kCardCount);
+    }
+    values.insert(values.end(), zeros, 0.0);
+    return values;
+}
+
+// An engine on the deck in card order.
+struct ScriptedEngine {
+    ScriptedRandom random{IdentityShuffleThenZeros()};
+    Engine engine{random};
+
+    void SetHand(Player p, const std::vector<Card>& cards) {
+        Position position;
+        position.hands[p] = cards;
+        engine.SetUpPosition(position);
+    }
+};
+
+}  // namespace nuboteru::test

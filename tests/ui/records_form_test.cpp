@@ -1,0 +1,284 @@
+// The record dialog and the score frame's 保存 and 読込: listing, the
+// information of the selected record, 削除 from the list's menu, the three
+// ways out, a record resumed into the engine, and saves that fail.
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialog_test_support.h"
+#include "dialog_tests.h"
+#include "store/records.h"
+#include "ui/records_form.h"
+
+namespace nuboteru::test {
+namespace {
+
+// Records A, B and C; B has played two games, C all five.
+void WriteThreeRecords(const TempDir& dir) {
+    dir.Write("C.tos", "c1,c2,c3,c4,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,9\r\n");
+    dir.Write("A.tos", "a1,a2,a3,a4\r\n");
+    dir.Write("B.tos", "b1,b2,b3,b4,1,2,3,4,5,-6,7,8,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+}
+
+QStringList Items(QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items << list->item(i)->text();
+    }
+    return items;
+}
+
+QString Text(QWidget* form, const char* label) {
+    return Find<QLabel>(form, label)->text();
+}
+
+void ClickRow(QListWidget* list, int row, Qt::MouseButton button = Qt::LeftButton) {
+    const QRect place = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), button, Qt::NoModifier, place.center());
+}
+
+// Chooses an entry of the list's menu once it is open.
+void ChooseFromMenu(const char* entry) {
+    auto* poll = new QTimer(QCoreApplication::instance());
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, entry] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == QLatin1String(entry)) {
+                menu->setActiveAction(action);
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll->start();
+}
+
+// A match stopped during its first game: unsaved.
+void StopAGame(ScriptedEngine& game) {
+    game.engine.StartMatch();
+    game.engine.Stop();
+    game.engine.TakeEvents();
+}
+
+class RecordsFormTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void ItListsTheRecordsAndDescribesTheSelectedOne() {
+        TempDir dir;
+        WriteThreeRecords(dir);
+        SessionStrings session;
+        RecordsForm form(nullptr, session, dir.path());
+        form.show();
+        QCOMPARE(form.windowTitle(), QStringLiteral("呼び出し"));
+        QCOMPARE(form.size(), QSize(355, 144));
+        auto* list = Find<QListWidget>(&form, "lstDATA");
+        QCOMPARE(Items(list), (QStringList{"A", "B", "C"}));
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(Text(&form, "lblNAME1"), QStringLiteral("a1"));
+        QCOMPARE(Text(&form, "lblINFO"), QStringLiteral("まだ対戦していません。"));
+
+        ClickRow(list, 1);
+        QCOMPARE(Text(&form, "lblNAME4"), QStringLiteral("b4"));
+        QCOMPARE(Text(&form, "lblINFO"), QStringLiteral("2回戦まで対戦しています。"));
+        ClickRow(list, 2);
+        QCOMPARE(Text(&form, "lblINFO"), QStringLiteral("対戦を終えています。"));
+    }
+
+    void DeleteRemovesTheSelectedRecordAndItsFile() {
+        TempDir dir;
+        WriteThreeRecords(dir);
+        SessionStrings session;
+        RecordsForm form(nullptr, session, dir.path());
+        form.show();
+        auto* list = Find<QListWidget>(&form, "lstDATA");
+        ClickRow(list, 1);
+
+        // The right press over C opens the menu without selecting C; ｷｬﾝｾﾙ
+        // in it does nothing.
+        ChooseFromMenu("mnuESC");
+        ClickRow(list, 2, Qt::RightButton);
+        QCOMPARE(list->currentRow(), 1);
+        QVERIFY(std::filesystem::exists(dir.path() / "B.tos"));
+
+        ChooseFromMenu("mnuDEL");
+        ClickRow(list, 2, Qt::RightButton);
+        QVERIFY(!std::filesystem::exists(dir.path() / "B.tos"));
+        QCOMPARE(Items(list), (QStringList{"A", "C"}));
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(Text(&form, "lblNAME1"), QStringLiteral("b1"));  // still the deleted one
+
+        ClickRow(list, 1);
+        QCOMPARE(Text(&form, "lblNAME1"), QStringLiteral("c1"));
+        QTest::mouseClick(Find<QPushButton>(&form, "cmdLOAD"), Qt::LeftButton);
+        QCOMPARE(session.recordName, std::string("C"));
+    }
+
+    // A record whose file went away before 削除: the box names it, and the
+    // list forgets it.
+    void DeletingARecordGoneMeanwhileSaysSo() {
+        TempDir dir;
+        WriteThreeRecords(dir);
+        SessionStrings session;
+        RecordsForm form(nullptr, session, dir.path());
+        form.show();
+        auto* list = Find<QListWidget>(&form, "lstDATA");
+        ClickRow(list, 1);
+        std::filesystem::remove(dir.path() / "B.tos");
+        SeenBox seen;
+        AnswerMessageBox(&seen, QMessageBox::Ok, &form);
+        ChooseFromMenu("mnuDEL");
+        ClickRow(list, 1, Qt::RightButton);
+        QVERIFY2(seen.text.contains("B.tos"), qPrintable(seen.text));
+        QVERIFY2(seen.text.contains("No such file"), qPrintable(seen.text));
+        QCOMPARE(Items(list), (QStringList{"A", "C"}));
+        QVERIFY(std::filesystem::exists(dir.path() / "C.tos"));
+    }
+
+    void EachWayOutLeavesItsChoice_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("決定") << "cmdLOAD"
+                              << "B";
+        QTest::newRow("ｷｬﾝｾﾙ") << "cmdESC"
+                               << "";
+        QTest::newRow("close box") << ""
+                                   << "B";
+        QTest::newRow("Esc does nothing, then 決定") << "Esc"
+                                                     << "B";
+    }
+    void EachWayOutLeavesItsChoice() {
+        QFETCH(QString, way);
+        QFETCH(QString, chosen);
+        TempDir dir;
+        WriteThreeRecords(dir);
+        SessionStrings session{"earlier", "x", "names"};
+        WhenModalOpens([way](QWidget* modal) {
+            ClickRow(Find<QListWidget>(modal, "lstDATA"), 1);
+            if (way.isEmpty()) {
+                modal->close();
+            } else if (way == "Esc") {
+                QTest::keyClick(modal, Qt::Key_Escape);
+                QVERIFY(modal->isVisible());
+                QTest::mouseClick(Find<QPushButton>(modal, "cmdLOAD"), Qt::LeftButton);
+            } else {
+                QTest::mouseClick(Find<QPushButton>(modal, qPrintable(way)), Qt::LeftButton);
+            }
+        });
+        ScriptedEngine game;
+        const std::optional<std::string> resumed = ResumeRecordFlow(
+            nullptr, game.engine, session, [] { return true; }, dir.path());
+        QCOMPARE(QString::fromStdString(session.recordName), chosen);
+        QCOMPARE(QString::fromStdString(resumed.value_or("")), chosen);
+        QCOMPARE(session.namesLine, std::string("names"));
+    }
+
+    void AResumedRecordFillsTheScoreTable() {
+        TempDir dir;
+        WriteThreeRecords(dir);
+        SessionStrings session;
+        ScriptedEngine game;
+        WhenModalOpens([](QWidget* modal) {
+            ClickRow(Find<QListWidget>(modal, "lstDATA"), 1);
+            QTest::mouseClick(Find<QPushButton>(modal, "cmdLOAD"), Qt::LeftButton);
+        });
+        const auto resumed = ResumeRecordFlow(
+            nullptr, game.engine, session, [] { return true; }, dir.path());
+        QCOMPARE(resumed, std::optional<std::string>("B"));
+        QCOMPARE(game.engine.headings(), (PlayerNames{"b1", "b2", "b3", "b4"}));
+        QCOMPARE(game.engine.cells()[5], std::string("-6"));
+        QCOMPARE(game.engine.cells()[kTotalCell + 1], std::string("-4"));
+        QCOMPARE(game.engine.gameNo(), 3);
+        QCOMPARE(game.engine.curPlayer(), 2);  // lowest in game 2
+        bool captioned = false;
+        for (const TableEvent& event : game.engine.TakeEvents()) {
+            if (const auto* caption = std::get_if<FrameCaption>(&event)) {
+                captioned = caption->text == "B";
+            }
+        }
+        QVERIFY(captioned);
+    }
+
+    // An unsaved match: Yes saves before the dialog opens. A save that fails
+    // says which file and why, and nothing else happens: no dialog, and the
+    // score table stays as it was.
+    void TheQuestionSavesFirst_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("saved") << ""
+                               << "";
+        QTest::newRow("read-only folder") << "read-only"
+                                          << "Permission denied";
+        QTest::newRow("a folder in the record's place") << "folder"
+                                                        << "Is a directory";
+    }
+    void TheQuestionSavesFirst() {
+        QFETCH(QString, failure);
+        QFETCH(QString, reason);
+        const bool writable = failure.isEmpty();
+        TempDir dir;
+        dir.Write("B.tos", "b1,b2,b3,b4,1,2,3,4\r\n");
+        SessionStrings session;
+        if (failure == "folder") {
+            session.recordName = "X";
+            std::filesystem::create_directory(dir.path() / "X.tos");
+        }
+        if (failure == "read-only" && !MakeReadOnly(dir)) {
+            QSKIP("every folder can be written by this user");
+        }
+        ScriptedEngine game;
+        StopAGame(game);
+        QVERIFY(!game.engine.saved());
+        const auto cellsBefore = game.engine.cells();
+        SeenBox question;
+        SeenBox error;
+        bool dialogOpened = false;
+        WhenModalOpens([&](QWidget* box) {
+            if (!writable) {
+                AnswerMessageBox(&error, QMessageBox::Ok, box);
+            } else {
+                WhenModalOpens(
+                    [&](QWidget* modal) {
+                        dialogOpened = modal->objectName() == "frmLOAD";
+                        QTest::mouseClick(Find<QPushButton>(modal, "cmdESC"), Qt::LeftButton);
+                    },
+                    box);
+            }
+            question.title = box->windowTitle();
+            question.text = qobject_cast<QMessageBox*>(box)->text();
+            question.icon = qobject_cast<QMessageBox*>(box)->icon();
+            qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
+        });
+        const auto resumed = ResumeRecordFlow(
+            nullptr, game.engine, session,
+            [&] { return SaveScoreTable(nullptr, game.engine, session, dir.path()); }, dir.path());
+
+        QCOMPARE(question.title, QStringLiteral("ｹﾞｰﾑ読み込み"));
+        QCOMPARE(question.text, QStringLiteral("現在のゲーム情報を保存しますか。"));
+        QCOMPARE(question.icon, QMessageBox::Warning);
+        QVERIFY(!resumed);
+        QCOMPARE(dialogOpened, writable);
+        QCOMPARE(game.engine.saved(), writable);
+        QCOMPARE(game.engine.cells(), cellsBefore);
+        const RecordListing listing = ListRecords(dir.path());
+        QCOMPARE(listing.records.size(), writable ? 2u : 1u);
+        if (!writable) {
+            QVERIFY2(error.text.contains(".tos"), qPrintable(error.text));
+            QVERIFY2(error.text.contains(reason), qPrintable(error.text));
+        }
+    }
+};
+
+const RegisterGroup<RecordsFormTest> registered("RecordsFormTest");
+
+}  // namespace
+}  // namespace nuboteru::test
+
+#include "records_form_test.moc"
