@@ -160,7 +160,7 @@ def measure(name, argv, folder, game):
         if not game:
             return
         session.click(*START_BUTTON)
-        time.sleep(2)
+        time.sleep(5)  # the deal and its pause have played; the human leads
         print(f"{name}: waiting for the human {cpu_percent(pid, 5):.2f} % of a core")
         watcher = Watcher(session.display)
         window = watcher.d.create_resource_object("window", int(

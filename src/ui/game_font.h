@@ -25,6 +25,9 @@ inline QFont GameFont(int pixels, bool bold = false) {
     QFont font(kGameFace);
     font.setPixelSize(pixels);
     font.setBold(bold);
+    // The face holds every character the game shows: looking for fallback
+    // faces would only slow the window's start.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

@@ -1,7 +1,9 @@
 #include "ui/picture_box.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPair>
 
 #include "assets.h"
 #include "ui/card_art.h"
@@ -25,6 +27,17 @@ void DrawSunkenEdge(QPainter& painter, const QRect& r) {
     frame(r.adjusted(1, 1, -1, -1), QColor(0x40, 0x40, 0x40), QColor(0xD4, 0xD0, 0xC8));
 }
 
+// The four rows share one felt: a picture is read from the resources once
+// and its copies share the pixels, which keeps the window's start quick.
+QImage SharedPicture(const QString& path, qreal ratio) {
+    static QHash<QPair<QString, qreal>, QImage> loaded;
+    auto found = loaded.find({path, ratio});
+    if (found == loaded.end()) {
+        found = loaded.insert({path, ratio}, assets::loadImage(path, ratio));
+    }
+    return *found;
+}
+
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& place,
@@ -36,7 +49,7 @@ PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& place,
     // The cards come at 1x and 2x: a box's image takes the one they are painted at.
     const qreal ratio = parent != nullptr && parent->devicePixelRatioF() > 1.0 ? 2.0 : 1.0;
     if (!backPicture.isEmpty()) {
-        backPicture_ = assets::loadImage(backPicture, ratio);
+        backPicture_ = SharedPicture(backPicture, ratio);
     }
     image_ = MakeImage(inner().size(), ratio, back_);
     Clear();
