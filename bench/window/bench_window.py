@@ -37,6 +37,14 @@ NEXT_GAME_BUTTON = (300 + 92 + 38, 288 + 72 + 16)
 ROW_TOP = {2: 0, 3: 116, 4: 232, 1: 348}
 SCORE_LABEL = (2 + 412 + 4, 2 + 84 + 12)
 SCORE_BACKGROUND = (0xC0, 0xFF, 0xFF)
+PASS_POINT = (2 + 408 + 10, 348 + 2 + 84 + 10)  # cmdPASS in the human's row
+
+
+def pass_shown(screen):
+    """The pass button's light green (the style shades #80FF80), not the felt."""
+    r, g, b = screen[PASS_POINT]
+    return g > 230 and 120 < r < 220 and 120 < b < 220
+
 PANEL_POINT = (300 + 8, 288 + 30)
 PANEL_BACKGROUND = (0xFF, 0xE0, 0xC0)
 
@@ -160,7 +168,10 @@ def measure(name, argv, folder, game):
         if not game:
             return
         session.click(*START_BUTTON)
-        time.sleep(5)  # the deal and its pause have played; the human leads
+        # The computers play until the human has a card to play; then the
+        # pass button shows and the table waits.
+        wait_for("the human's move", lambda: pass_shown(session.screenshot()), 60)
+        time.sleep(1)
         print(f"{name}: waiting for the human {cpu_percent(pid, 5):.2f} % of a core")
         watcher = Watcher(session.display)
         window = watcher.d.create_resource_object("window", int(
