@@ -4,13 +4,13 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QStyleFactory>
 #include <type_traits>
 
 #include "assets.h"
 #include "store/records.h"
 #include "store/settings_files.h"
 #include "ui/about_form.h"
+#include "ui/classic_style.h"
 #include "ui/controls.h"
 #include "ui/declaration_form.h"
 #include "ui/dialog_messages.h"
@@ -41,7 +41,7 @@ QRect Inside(const QRect& place, layout::Border border) {
 
 void PrepareGameLook() {
     InstallGameFace();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new ClassicButtonStyle);  // the application owns it
     QApplication::setFont(GameFont(layout::kSmallFont));
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialog_tests.h"
-#include "ui/game_font.h"
+#include "ui/main_window.h"
 
 namespace nuboteru::test {
 
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    nuboteru::InstallGameFace();
+    nuboteru::PrepareGameLook();
 
     const char* only = argc > 1 && argv[1][0] != '-' ? argv[1] : nullptr;
     std::vector<char*> rest = {argv[0]};

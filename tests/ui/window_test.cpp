@@ -52,6 +52,8 @@ class WindowTest : public QObject {
     void dealtRowKeepsTheFeltAtTheCardCorners();
     void stockShrinksInTwelveStages_data();
     void stockShrinksInTwelveStages();
+    void buttonsShowTheirOwnColour_data();
+    void buttonsShowTheirOwnColour();
     void flightReachesItsTargetInMoveSteps();
     void flightHeldByADialogWaits();
     void autoplayPlaysAMatchToItsEnd();
@@ -131,6 +133,30 @@ void WindowTest::dealtRowKeepsTheFeltAtTheCardCorners() {
     QCOMPARE(px(painted, 39, 50), px(felt, 39, 50));   // the margin
     QCOMPARE(px(painted, 40 + 64 + 71, 10 + 95), px(felt, 40 + 64 + 71, 10 + 95));
     QCOMPARE(px(painted, 40 + 64 + 72, 50), px(felt, 40 + 64 + 72, 50));  // past the last card
+}
+
+void WindowTest::buttonsShowTheirOwnColour_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRgb>("face");
+    QTest::newRow("ｹﾞｰﾑ開始") << "cmdSTART" << qRgb(0xC0, 0xFF, 0xFF);
+    QTest::newRow("終了") << "cmdEND" << qRgb(0xFF, 0xE0, 0xC0);
+    QTest::newRow("?") << "cmdHELP" << qRgb(0xFF, 0xC0, 0x80);
+    QTest::newRow("保存") << "cmdDATASAVE" << qRgb(0xC0, 0xFF, 0xC0);
+}
+
+void WindowTest::buttonsShowTheirOwnColour() {
+    // A shaded style would lighten every face; the table's colours are exact,
+    // inside a raised edge (white at the top left, dark at the bottom right).
+    QFETCH(QString, name);
+    QFETCH(QRgb, face);
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    const QImage button = table.Find<QWidget>(name)->grab().toImage();
+    const int w = button.width();
+    const int h = button.height();
+    QCOMPARE(button.pixel(3, 3), face);
+    QCOMPARE(button.pixel(w - 4, h - 4), face);
+    QCOMPARE(button.pixel(0, 0), qRgb(0xFF, 0xFF, 0xFF));
+    QCOMPARE(button.pixel(w - 1, h - 1), qRgb(0x40, 0x40, 0x40));
 }
 
 void WindowTest::stockShrinksInTwelveStages_data() {
