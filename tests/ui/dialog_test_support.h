@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "support/scripted_deals.h"
 #include "support/temp_dir.h"
 
 namespace nuboteru::test {
@@ -77,17 +78,6 @@ inline bool MakeReadOnly(const TempDir& dir) {
     std::filesystem::permissions(
         dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     return ::access(dir.path().c_str(), W_OK) != 0;
-}
-
-// Values that make a shuffle leave card i at position i, then zeros, which
-// make every later choice take its first candidate.
-inline std::vector<double> IdentityShuffleThenZeros(int zeros = 2000) {
-    std::vector<double> values;
-    for (int pos = 1; pos <= kCardCount; ++pos) {
-        values.push_back((pos - 0.5) / kCardCount);
-    }
-    values.insert(values.end(), zeros, 0.0);
-    return values;
 }
 
 // An engine on the deck in card order.
