@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "support/read_only_dir.h"
 #include "support/scripted_deals.h"
 #include "support/temp_dir.h"
 
@@ -70,14 +71,6 @@ inline void AnswerMessageBox(SeenBox* seen, QMessageBox::StandardButton button,
             box->button(button)->click();
         },
         notThis);
-}
-
-// A folder that cannot be written (the tests run as an ordinary user; as
-// root every folder can be written, and the test says so and skips).
-inline bool MakeReadOnly(const TempDir& dir) {
-    std::filesystem::permissions(
-        dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    return ::access(dir.path().c_str(), W_OK) != 0;
 }
 
 // An engine on the deck in card order.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <optional>
 
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
@@ -201,11 +202,10 @@ class OptionsFormTest : public QObject {
         QFETCH(QString, optionAfter);
         TempDir dir;
         dir.Write("Option.txt", "0,0,7,0,0\r\n");
+        std::optional<ReadOnlyDir> readOnly;
         if (readOnlyFolder) {
             dir.Write("Gamer.txt", "A,B,C,D\r\n");
-            if (!MakeReadOnly(dir)) {
-                QSKIP("every folder can be written by this user");
-            }
+            readOnly.emplace(dir.path());
         } else {
             std::filesystem::create_directory(dir.path() / "Gamer.txt");
         }

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
@@ -230,8 +231,9 @@ class RecordsFormTest : public QObject {
             session.recordName = "X";
             std::filesystem::create_directory(dir.path() / "X.tos");
         }
-        if (failure == "read-only" && !MakeReadOnly(dir)) {
-            QSKIP("every folder can be written by this user");
+        std::optional<ReadOnlyDir> readOnly;
+        if (failure == "read-only") {
+            readOnly.emplace(dir.path());
         }
         ScriptedEngine game;
         StopAGame(game);
