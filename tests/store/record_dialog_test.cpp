@@ -1,14 +1,16 @@
 #include "store/record_dialog.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "store/codec.h"
+#include "support/read_only_dir.h"
 #include "support/temp_dir.h"
 
 namespace nuboteru {
 namespace {
 
+using test::AsNobody;
+using test::ReadOnlyDir;
 using test::TempDir;
 namespace fs = std::filesystem;
 
@@ -116,15 +118,14 @@ TEST(RecordDialogTest, AFileThatVanishedIsReportedAndLeavesTheList) {
 }
 
 TEST(RecordDialogTest, AFileThatCannotBeDeletedStaysListed) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root deletes from a read-only directory";
-    }
     TempDir dir;
     WriteThreeRecords(dir);
     RecordDialog dialog(SessionStrings{}, dir.path());
-    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const auto error = dialog.DeleteSelected();
-    fs::permissions(dir.path(), fs::perms::owner_all);
+    std::optional<FileError> error;
+    {
+        ReadOnlyDir readOnly(dir.path());
+        error = dialog.DeleteSelected();
+    }
     ASSERT_TRUE(error);
     EXPECT_EQ(error->file, "A.tos");
     EXPECT_TRUE(fs::exists(dir.path() / "A.tos"));
@@ -132,12 +133,12 @@ TEST(RecordDialogTest, AFileThatCannotBeDeletedStaysListed) {
 }
 
 TEST(RecordDialogTest, AnUnreadableRecordIsReportedNotListed) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads any file";
-    }
     TempDir dir;
     WriteThreeRecords(dir);
     fs::permissions(dir.path() / "B.tos", fs::perms::none);
+    fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    AsNobody asNobody;
     RecordDialog dialog(SessionStrings{}, dir.path());
     EXPECT_EQ(dialog.Items(), (std::vector<std::string>{"A", "C"}));
     ASSERT_EQ(dialog.ListingErrors().size(), 1u);

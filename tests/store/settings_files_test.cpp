@@ -1,14 +1,15 @@
 #include "store/settings_files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "store/codec.h"
+#include "support/read_only_dir.h"
 #include "support/temp_dir.h"
 
 namespace nuboteru {
 namespace {
 
+using test::AsNobody;
 using test::TempDir;
 
 // winner as in the file: 0 the winner scores 0, 1 minus the others' total.
@@ -96,9 +97,9 @@ TEST(LoadSettingsTest, UnreadableFilesGiveDefaultsAndAnErrorNamingTheFile) {
     TempDir dir;
     dir.Write("Option.txt", "0,0,7,0,0\r\n");
     std::filesystem::permissions(dir.path() / "Option.txt", std::filesystem::perms::none);
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root reads any file";
-    }
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    AsNobody asNobody;
     const LoadedSettings loaded = LoadSettings(NamesSource::kHistory, "", dir.path());
     EXPECT_EQ(loaded.settings, Settings{});
     ASSERT_TRUE(loaded.error);

@@ -1,7 +1,6 @@
 // The card table on the offscreen platform: painting, the stock's stages, a
 // flight, whole games through the buttons, stopping, and the questions of
 // closing and saving.
-#include <unistd.h>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -10,6 +9,7 @@
 
 #include "assets.h"
 #include "store/records.h"
+#include "support/read_only_dir.h"
 #include "ui/card_art.h"
 #include "ui/flight.h"
 #include "ui/stock_pile.h"
@@ -613,14 +613,9 @@ void WindowTest::unreadableSettingsAreNamedAtStartUp() {
     WindowSetup setup;
     setup.random = std::make_unique<SeededRandom>(1);
     setup.dataDir = dir.path();
-    // Root reads any file: the window loads its files as the user nobody,
-    // whom the permissions keep out as they keep out any user.
-    constexpr uid_t kNobody = 65534;
-    const bool asNobody = ::geteuid() == 0 && ::seteuid(kNobody) == 0;
+    std::optional<AsNobody> asNobody(std::in_place);  // root would read the file
     MainWindow window(std::move(setup));
-    if (asNobody && ::seteuid(0) != 0) {
-        qFatal("could not become root again");
-    }
+    asNobody.reset();
     window.show();
     QCOMPARE(window.engine().settings(), Settings{});
     BoxSeen seen;
