@@ -57,6 +57,24 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, cons
     return label;
 }
 
+void GameFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int lineY = metrics.height() / 2;
+    const QRect box = rect().adjusted(0, lineY, -2, -2);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(box);
+    painter.setPen(Qt::white);
+    painter.drawRect(box.translated(1, 1));
+    if (!title().isEmpty()) {
+        const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        painter.fillRect(caption, palette().color(QPalette::Window));
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignCenter, title());
+    }
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place,
                         const QString& caption, QRgb back, const QString& toolTip) {
     auto* button = new QPushButton(caption, parent);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -20,6 +21,16 @@ struct LabelLook {
     int fontPixels = layout::kSmallFont;
     bool bold = false;
     bool italic = false;
+};
+
+// A framed group as the game draws it: an etched line round the frame, its
+// caption standing on the top line, which it interrupts.
+class GameFrame final : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/controls.h"
 #include "ui/game_font.h"
 
 namespace nuboteru::form {
@@ -64,7 +65,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, cons
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QColor& colour,
                      const QRect& place, const QString& name) {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new GameFrame(caption, parent);
     frame->setObjectName(name);
     frame->setGeometry(place);
     Paint(frame, colour);

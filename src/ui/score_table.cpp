@@ -7,36 +7,6 @@
 
 namespace nuboteru {
 
-namespace {
-
-// A framed group as the game draws it: an etched line round the frame, its
-// caption standing on the top line, which it interrupts.
-class GameFrame final : public QGroupBox {
-  public:
-    using QGroupBox::QGroupBox;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QFontMetrics metrics(font());
-        const int lineY = metrics.height() / 2;
-        const QRect box = rect().adjusted(0, lineY, -2, -2);
-        painter.setPen(QColor(0x80, 0x80, 0x80));
-        painter.drawRect(box);
-        painter.setPen(Qt::white);
-        painter.drawRect(box.translated(1, 1));
-        if (!title().isEmpty()) {
-            const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
-            painter.fillRect(caption, palette().color(QPalette::Window));
-            painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                           QPalette::WindowText));
-            painter.drawText(caption, Qt::AlignCenter, title());
-        }
-    }
-};
-
-}  // namespace
-
 ScoreTable::ScoreTable(QWidget* window) {
     using namespace layout;
     frame_ = new GameFrame(window);
