@@ -64,12 +64,12 @@ bool IsChainCard(Card card, int rating) {
 namespace {
 
 bool SomeoneElseOnOneCard(const Table& table, Player p) {
+    // Counted without branches: who holds one card is anybody's guess.
+    int onOne = 0;
     for (Player other = 1; other <= kPlayers; ++other) {
-        if (other != p && table.hand(other).count() == 1) {
-            return true;
-        }
+        onOne += static_cast<int>(other != p) & static_cast<int>(table.hand(other).count() == 1);
     }
-    return false;
+    return onOne > 0;
 }
 
 }  // namespace
