@@ -578,13 +578,15 @@ void Engine::ResolvePlay() {
 }
 
 void Engine::FinishPlay() {
-    const Player p = curPlayer_;
-    if (table_.chain > 0) {
-        if (recording_) {
+    // Recording is tested first, so that a simulation does not branch on the
+    // chain.
+    if (recording_) {
+        const Player p = curPlayer_;
+        if (table_.chain > 0) {
             Emit<Message>(p, true, "ﾁｪｰﾝ" + std::to_string(table_.chain));
+        } else {
+            Emit<Message>(p, false, "");
         }
-    } else {
-        Emit<Message>(p, false, "");
     }
     curPlayer_ = NextPlayer();
 }
