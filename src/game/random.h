@@ -62,10 +62,11 @@ class RandomSource {
         // The same with value * size already worked out.
         void NameScaled(double scaled) {
             const int pos = static_cast<int>(scaled) + 1;
-            const std::size_t known = (named_ >> pos) & 1;
+            const std::uint64_t bit = std::uint64_t{1} << pos;  // one shift for test and mark
+            const std::size_t fresh = (named_ & bit) == 0 ? 1 : 0;
             order_[found_] = static_cast<std::uint8_t>(pos);
-            named_ |= std::uint64_t{1} << pos;
-            found_ += 1 - known;
+            named_ |= bit;
+            found_ += fresh;
         }
         std::size_t size() const { return size_; }
 
