@@ -147,7 +147,7 @@ class Engine {
     // Out of line: inlined, the building of an event made every function of
     // a turn save and restore registers it needs only while recording.
     template <typename Event, typename... Fields>
-    [[gnu::noinline, gnu::cold]] void Record(Fields&&... fields) {
+    [[gnu::noinline]] void Record(Fields&&... fields) {
         events_.emplace_back(std::in_place_type<Event>, Event{std::forward<Fields>(fields)...});
     }
     // The human's cards face up in the row, the others' face down; at the end
