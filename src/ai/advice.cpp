@@ -6,22 +6,22 @@
 namespace nuboteru {
 
 Card AdviseDeclaration(const Hand& hand, Declaring what, RandomSource& random) {
+    // Counted and chosen without branches on the cards, which no branch
+    // predictor can guess. The joker counts for no suit; in the card table its
+    // number is 0, a count nobody reads.
     std::array<int, 4> suitCounts{};
     std::array<int, 14> numberCounts{};
     for (Card card : hand.cards()) {
-        if (card != kJoker) {
-            ++suitCounts[SuitOf(card)];
-            ++numberCounts[NumberOf(card)];
-        }
+        suitCounts[kCardFacts.suit[card]] += static_cast<int>(card != kJoker);
+        ++numberCounts[kCardFacts.number[card]];
     }
 
     const int most = *std::ranges::max_element(suitCounts);
     std::array<int, 4> suits{};
     int suitChoices = 0;
     for (int suit = kClubs; suit <= kSpades; ++suit) {
-        if (suitCounts[suit] == most) {
-            suits[suitChoices++] = suit;
-        }
+        suits[suitChoices] = suit;  // kept only when the suit has the most
+        suitChoices += static_cast<int>(suitCounts[suit] == most);
     }
     const int suit = suits[random.Pick(suitChoices) - 1];
 

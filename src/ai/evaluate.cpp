@@ -64,12 +64,12 @@ bool IsChainCard(Card card, int rating) {
 namespace {
 
 bool SomeoneElseOnOneCard(const Table& table, Player p) {
+    // Counted without branches: who holds one card is anybody's guess.
+    int onOne = 0;
     for (Player other = 1; other <= kPlayers; ++other) {
-        if (other != p && table.hand(other).count() == 1) {
-            return true;
-        }
+        onOne += static_cast<int>(other != p) & static_cast<int>(table.hand(other).count() == 1);
     }
-    return false;
+    return onOne > 0;
 }
 
 }  // namespace
@@ -84,49 +84,36 @@ int EvaluateHand(const Table& table, const RatingTable& ratings, Player p, Rando
     const Hand& hand = table.hand(p);
     const int n = hand.count();
     eval.Reset(n);
-    // One pass rates every card and finds the first card of the highest
-    // tier, among all playable cards and among the chain cards (an A, 2 or 3
-    // that follows). Written without branches on the cards, whose ratings
-    // no branch predictor can guess.
+    // One pass rates every card and finds the highest key among the cards
+    // that may answer: all playable cards, or during a chain only the chain
+    // cards (an A, 2 or 3 that follows), whose chain key is their key. Only
+    // the key of the card chosen matters, not its position: every card of
+    // that key is equally likely below. Written without branches on the
+    // cards, whose ratings no branch predictor can guess.
     const RatingTable::Row& row = ratings.ForField(table.fieldCard, n);
+    const std::uint8_t RatingTable::Entry::*answers =
+        table.chain > 0 ? &RatingTable::Entry::chainKey : &RatingTable::Entry::key;
     std::array<int, kMaxHand + 1> keys;  // only positions 1 to n are read
-    // The first card of the highest key is the one whose key, with its
-    // position counted down below it, is the largest: one maximum a card
-    // instead of two comparisons.
-    constexpr int kPositionBits = 6;
-    constexpr int kRankOfNone = (1 << kPositionBits) - 1;
-    static_assert(kMaxHand < kRankOfNone);
-    int best = 0;
-    int bestChain = 0;
-    int jokerPos = 0;
+    int key = 0;                         // 0 is no card: nothing may answer
     for (int pos = 1; pos <= n; ++pos) {
-        const Card card = hand.at(pos);
-        const RatingTable::Entry entry = row.card[card];
+        const RatingTable::Entry& entry = row.card[hand.at(pos)];
         eval.Set(pos, entry.rating);
         keys[pos] = entry.key;
-        const int rank = kRankOfNone - pos;
-        best = std::max(best, entry.key << kPositionBits | rank);
-        bestChain = std::max(bestChain, entry.chainKey << kPositionBits | rank);
-        jokerPos = card == kJoker ? pos : jokerPos;
+        key = std::max<int>(key, entry.*answers);
     }
-    // A key of 0 is no card: nothing is playable, or no chain card.
-    const auto position = [](int packed) {
-        return packed >> kPositionBits == 0 ? 0 : kRankOfNone - (packed & kRankOfNone);
-    };
-
-    int chosen = position(best);
-    if (table.chain > 0) {
-        chosen = position(bestChain);  // only an A, 2 or 3 answers a chain
-    } else if (jokerPos != 0 && keys[jokerPos] > 0 && SomeoneElseOnOneCard(table, p)) {
-        chosen = jokerPos;  // the joker first when someone is about to go out
+    // The joker first when it is playable and someone is about to go out.
+    // Its key is the same wherever it lies in the hand.
+    const int jokerKey = row.card[kJoker].key;
+    if (table.chain == 0 && jokerKey > 0 && SomeoneElseOnOneCard(table, p) &&
+        std::ranges::find(hand.cards(), kJoker) != hand.cards().end()) {
+        key = jokerKey;
     }
-    if (chosen == 0) {
+    if (key == 0) {
         return 0;
     }
 
     // Every playable card of the chosen tier is equally likely, whether or not
     // it could have been chosen itself.
-    const int key = keys[chosen];
     std::array<int, kMaxHand + 1> equals;  // only the first equalCount are read
     int equalCount = 0;
     for (int pos = 1; pos <= n; ++pos) {

@@ -65,7 +65,9 @@ class RatingTable {
     // The row of fieldCard in a hand of handCount cards. Only the 8 and the
     // joker depend on the size of the hand, and only below four cards.
     const Row& ForField(Card fieldCard, int handCount) const {
-        const int size = handCount >= 4 ? 2 : handCount == 3 ? 1 : 0;
+        // Counted, not chosen by branches: hand sizes come in no order a
+        // branch predictor could learn.
+        const int size = static_cast<int>(handCount >= 3) + static_cast<int>(handCount >= 4);
         return rows_[size][fieldCard];
     }
 

@@ -558,24 +558,19 @@ void Engine::ResolvePlay() {
         DeclareCard(true);
         return;
     }
-    switch (NumberOf(card)) {
-        case 1:
-        case 2:
-        case 3:
-            table_.chain += NumberOf(card);
-            break;
-        case 8:
-            Emit<PlaySound>(Sound::kEight);
-            table_.chain = 0;
-            DeclareCard(false);
-            return;
-        case 11:
-            table_.chain = 0;
-            table_.direction = -table_.direction;
-            break;
-        default:
-            break;
+    const int number = kCardFacts.number[card];
+    if (number == 8) {
+        Emit<PlaySound>(Sound::kEight);
+        table_.chain = 0;
+        DeclareCard(false);
+        return;
     }
+    // An A, 2 or 3 adds its number to the chain, a J ends it and turns the
+    // order round, any other card leaves both. Selections, not a switch:
+    // which card comes is anybody's guess, and a switch guesses it wrong.
+    const bool jack = number == 11;
+    table_.chain = jack ? 0 : table_.chain + (number <= 3 ? number : 0);
+    table_.direction = jack ? -table_.direction : table_.direction;
     if (listener_ != nullptr) {
         listener_->OnPlay(p, playedCard_, std::nullopt, 0, std::nullopt);
     }
@@ -583,13 +578,15 @@ void Engine::ResolvePlay() {
 }
 
 void Engine::FinishPlay() {
-    const Player p = curPlayer_;
-    if (table_.chain > 0) {
-        if (recording_) {
+    // Recording is tested first, so that a simulation does not branch on the
+    // chain.
+    if (recording_) {
+        const Player p = curPlayer_;
+        if (table_.chain > 0) {
             Emit<Message>(p, true, "ﾁｪｰﾝ" + std::to_string(table_.chain));
+        } else {
+            Emit<Message>(p, false, "");
         }
-    } else {
-        Emit<Message>(p, false, "");
     }
     curPlayer_ = NextPlayer();
 }

@@ -141,8 +141,14 @@ class Engine {
     template <typename Event, typename... Fields>
     void Emit(Fields&&... fields) {
         if (recording_) [[unlikely]] {
-            events_.emplace_back(std::in_place_type<Event>, Event{std::forward<Fields>(fields)...});
+            Record<Event>(std::forward<Fields>(fields)...);
         }
+    }
+    // Out of line: inlined, the building of an event made every function of
+    // a turn save and restore registers it needs only while recording.
+    template <typename Event, typename... Fields>
+    [[gnu::noinline]] void Record(Fields&&... fields) {
+        events_.emplace_back(std::in_place_type<Event>, Event{std::forward<Fields>(fields)...});
     }
     // The human's cards face up in the row, the others' face down; at the end
     // of a game every hand is shown.

@@ -17,6 +17,33 @@ RandomExhausted::RandomExhausted(std::uint64_t used)
     : std::runtime_error("random values exhausted after " + std::to_string(used) + " values"),
       used_(used) {}
 
+void RandomSource::DrawOrder(std::span<std::uint8_t> order) {
+    if (order.size() >= 64) {
+        throw std::invalid_argument("an order of at most 63 positions");
+    }
+    OrderDraw draw(order);
+    // The values already in the buffer come first.
+    NameBuffered(draw);
+    if (!draw.Done()) {
+        DrawOrderRest(draw);
+    }
+}
+
+void RandomSource::NameBuffered(OrderDraw& draw) {
+    const std::size_t first = next_;
+    while (next_ < filled_ && !draw.Done()) {
+        draw.Name(buffer_[next_++]);
+    }
+    used_ += next_ - first;
+}
+
+void RandomSource::DrawOrderRest(OrderDraw& draw) {
+    while (!draw.Done()) {
+        Refill();
+        NameBuffered(draw);
+    }
+}
+
 namespace {
 
 std::uint64_t SplitMix64(std::uint64_t& x) {
@@ -26,31 +53,37 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t RotateLeft(std::uint64_t x, int k) {
-    return (x << k) | (x >> (64 - k));
-}
-
 }  // namespace
 
 SeededRandom::SeededRandom(std::uint64_t seed) {
-    for (std::uint64_t& word : state_) {
+    for (std::uint64_t& word : generator_.s) {
         word = SplitMix64(seed);
     }
 }
 
 std::size_t SeededRandom::Produce(std::span<double> out) {
+    Xoshiro256 generator = generator_;
     for (double& value : out) {
-        const std::uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
-        const std::uint64_t t = state_[1] << 17;
-        state_[2] ^= state_[0];
-        state_[3] ^= state_[1];
-        state_[1] ^= state_[2];
-        state_[0] ^= state_[3];
-        state_[2] ^= t;
-        state_[3] = RotateLeft(state_[3], 45);
-        value = static_cast<double>(result >> 11) * 0x1.0p-53;
+        value = Xoshiro256::ToUnit(generator.Next());
     }
+    generator_ = generator;
     return out.size();
+}
+
+void SeededRandom::DrawOrderRest(OrderDraw& draw) {
+    // Local copies: the order's bytes could alias any member, and the
+    // compiler would keep the state in memory across every write.
+    Xoshiro256 generator = generator_;
+    OrderDraw local = draw;
+    std::uint64_t drawn = 0;
+    const double scale = static_cast<double>(local.size()) * 0x1.0p-53;
+    while (!local.Done()) {
+        local.NameScaled(Xoshiro256::ToUnitTimes(generator.Next(), scale));
+        ++drawn;
+    }
+    generator_ = generator;
+    draw = local;
+    CountTaken(drawn);
 }
 
 std::size_t ScriptedRandom::Produce(std::span<double> out) {

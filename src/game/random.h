@@ -17,8 +17,7 @@
 namespace nuboteru {
 
 // Values come in blocks from the source behind, so that taking one is an
-// inline read, and a shuffle can look at the values ahead and take exactly
-// those it used.
+// inline read.
 class RandomSource {
   public:
     virtual ~RandomSource() = default;
@@ -35,18 +34,12 @@ class RandomSource {
     // Candidate 1 to count, chosen by one value.
     int Pick(int count) { return static_cast<int>(Next() * count) + 1; }
 
-    // The values that the next calls of Next() will give, at least one and
-    // at most max, without taking them; Take(n) then takes the first n.
-    std::span<const double> Peek(std::size_t max) {
-        if (next_ == filled_) {
-            Refill();
-        }
-        return {buffer_.data() + next_, std::min(max, filled_ - next_)};
-    }
-    void Take(std::size_t count) {
-        next_ += count;
-        used_ += count;
-    }
+    // An order of the positions 1 to order.size() (fewer than 64) by
+    // rejection: each value names position floor(r * size) + 1, and a
+    // position joins the order the first time it is named. Takes exactly the
+    // values up to the one that names the last new position, as that many
+    // calls of Next() would.
+    void DrawOrder(std::span<std::uint8_t> order);
 
     // How many values have been taken so far.
     std::uint64_t Used() const { return used_; }
@@ -56,13 +49,76 @@ class RandomSource {
     // 0 when the source has none left.
     virtual std::size_t Produce(std::span<double> out) = 0;
 
+    // A DrawOrder under way: the positions named so far, as bits.
+    class OrderDraw {
+      public:
+        explicit OrderDraw(std::span<std::uint8_t> order)
+            : order_(order.data()), size_(order.size()) {}
+        bool Done() const { return found_ == size_; }
+        // One value. Late in an order most values name a known position, and
+        // no branch predictor can guess which: the position is written
+        // whether or not it is new, and only a new one moves the order on.
+        void Name(double value) { NameScaled(value * static_cast<double>(size_)); }
+        // The same with value * size already worked out.
+        void NameScaled(double scaled) {
+            const int pos = static_cast<int>(scaled) + 1;
+            const std::uint64_t bit = std::uint64_t{1} << pos;  // one shift for test and mark
+            const std::size_t fresh = (named_ & bit) == 0 ? 1 : 0;
+            order_[found_] = static_cast<std::uint8_t>(pos);
+            named_ |= bit;
+            found_ += fresh;
+        }
+        std::size_t size() const { return size_; }
+
+      private:
+        std::uint8_t* order_;
+        std::size_t size_;
+        std::size_t found_ = 0;
+        std::uint64_t named_ = 0;
+    };
+    // Goes on with an order once the values in the buffer are used up; every
+    // value drawn counts as taken (CountTaken). This one refills the buffer;
+    // a source can draw the values straight from its generator instead.
+    virtual void DrawOrderRest(OrderDraw& draw);
+    void CountTaken(std::uint64_t count) { used_ += count; }
+
   private:
     void Refill();
+    // Names the buffered values to draw until the order is complete or the
+    // buffer is empty.
+    void NameBuffered(OrderDraw& draw);
 
     std::array<double, 64> buffer_{};
     std::size_t next_ = 0;
     std::size_t filled_ = 0;
     std::uint64_t used_ = 0;
+};
+
+// xoshiro256**: one 64-bit word a step.
+struct Xoshiro256 {
+    std::uint64_t s[4];
+
+    static std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    std::uint64_t Next() {
+        const std::uint64_t result = RotateLeft(s[1] * 5, 7) * 9;
+        const std::uint64_t t = s[1] << 17;
+        s[2] ^= s[0];
+        s[3] ^= s[1];
+        s[1] ^= s[2];
+        s[0] ^= s[3];
+        s[2] ^= t;
+        s[3] = RotateLeft(s[3], 45);
+        return result;
+    }
+    // A value in [0, 1) from the top 53 bits of a word.
+    static double ToUnit(std::uint64_t word) { return ToUnitTimes(word, 0x1.0p-53); }
+    // ToUnit(word) * count in one multiplication, given scale = count * 2^-53
+    // (exact for a count below 2^53). The 53 bits are exact in a double, and
+    // scaling by a power of two is exact, so both products are the exact
+    // product 53 bits * count rounded once, times 2^-53: the same double.
+    static double ToUnitTimes(std::uint64_t word, double scale) {
+        return static_cast<double>(word >> 11) * scale;
+    }
 };
 
 // The project's own generator: xoshiro256**, values with 53 random bits;
@@ -73,9 +129,12 @@ class SeededRandom final : public RandomSource {
 
   protected:
     std::size_t Produce(std::span<double> out) override;
+    // The shuffle's hundreds of values straight from the generator, each
+    // named as it is made, without a round through the buffer.
+    void DrawOrderRest(OrderDraw& draw) override;
 
   private:
-    std::uint64_t state_[4];
+    Xoshiro256 generator_;
 };
 
 // Thrown when a source has no value left.

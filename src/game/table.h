@@ -3,6 +3,7 @@
 // operations that change them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -30,9 +31,15 @@ class Hand {
     void Clear() { count_ = 0; }
     void Append(Card card) { cards_[count_++] = card; }
     // Takes out the card at pos; the cards after it close the gap in order.
-    // (A plain loop: a hand is short, and a call to memmove costs more.)
+    // How many follow is anybody's guess, and a loop over them ended in a
+    // mispredicted branch on most plays. So a block of kGapBlock slots moves
+    // at once, whatever lies past the end (the storage runs a block further);
+    // only a hand with more cards after pos moves the rest one by one.
     void RemoveAt(int pos) {
-        for (int i = pos; i < count_; ++i) {
+        std::array<Card, kGapBlock> block;
+        std::copy_n(cards_.begin() + pos, kGapBlock, block.begin());
+        std::copy_n(block.begin(), kGapBlock, cards_.begin() + pos - 1);
+        for (int i = pos + kGapBlock; i < count_; ++i) {
             cards_[i - 1] = cards_[i];
         }
         --count_;
@@ -41,7 +48,8 @@ class Hand {
     bool operator==(const Hand& other) const;
 
   private:
-    std::array<Card, kMaxHand> cards_{};
+    static constexpr int kGapBlock = 8;
+    std::array<Card, kMaxHand + kGapBlock> cards_{};
     int count_ = 0;
 };
 

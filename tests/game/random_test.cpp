@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 namespace nuboteru {
 namespace {
 
@@ -47,6 +51,58 @@ TEST(RandomTest, SeededSourceIsReproducibleAndInRange) {
         differs = differs || value != c.Next();
     }
     EXPECT_TRUE(differs);
+}
+
+// The order by rejection, worked out one Next() at a time.
+std::vector<int> OrderOneByOne(RandomSource& random, int size) {
+    std::vector<int> order;
+    std::vector<bool> named(size + 1);
+    while (static_cast<int>(order.size()) < size) {
+        const int pos = random.Pick(size);
+        if (!named[pos]) {
+            named[pos] = true;
+            order.push_back(pos);
+        }
+    }
+    return order;
+}
+
+TEST(RandomTest, SeededOrderTakesTheValuesThatNextWouldGive) {
+    // Values already in the buffer come first, then the generator's own;
+    // the counts taken before cross the buffer's end of 64 values.
+    for (const std::uint64_t seed : {1u, 7u, 20261212u}) {
+        for (const int before : {0, 1, 40, 63, 64, 65, 500}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << before << " before");
+            SeededRandom fast(seed);
+            SeededRandom slow(seed);
+            for (int i = 0; i < before; ++i) {
+                ASSERT_EQ(fast.Next(), slow.Next());
+            }
+            for (const int size : {53, 5, 1, 63}) {
+                std::vector<std::uint8_t> order(size);
+                fast.DrawOrder(order);
+                EXPECT_EQ(std::vector<int>(order.begin(), order.end()), OrderOneByOne(slow, size));
+                EXPECT_EQ(fast.Used(), slow.Used());
+            }
+            for (int i = 0; i < 100; ++i) {
+                ASSERT_EQ(fast.Next(), slow.Next()) << "value " << i << " after the orders";
+            }
+        }
+    }
+}
+
+TEST(RandomTest, ScriptedOrderNamesEachPositionOnceAndReportsExhaustion) {
+    ScriptedRandom random({0.5, 0.0, 0.6, 0.9, 0.25, 0.7});
+    std::array<std::uint8_t, 3> order{};
+    random.DrawOrder(order);
+    EXPECT_EQ(order, (std::array<std::uint8_t, 3>{2, 1, 3}));
+    EXPECT_EQ(random.Used(), 4u);  // 0.6 named 2 again
+    try {
+        random.DrawOrder(order);
+        FAIL() << "an order was completed from two values";
+    } catch (const RandomExhausted& e) {
+        EXPECT_EQ(e.used(), 6u);
+    }
 }
 
 }  // namespace

@@ -159,5 +159,30 @@ TEST(HandTest, RemovingClosesTheGapInOrder) {
               (std::vector<Card>{6, 8}));
 }
 
+TEST(HandTest, RemovingFromAFullHandKeepsEveryOtherCardInOrder) {
+    // The largest hand, emptied from every kind of position: the first, the
+    // last, and ones with more and fewer than a block of cards after them.
+    Hand hand;
+    std::vector<Card> expected;
+    for (Card c = 1; c <= kMaxHand; ++c) {
+        hand.Append(c);
+        expected.push_back(c);
+    }
+    for (const int pos : {1, kMaxHand - 1, 10, 30, 2, 40, 39, 20, 9, 8, 7, 1, 25, 5}) {
+        if (pos > hand.count()) {
+            continue;
+        }
+        hand.RemoveAt(pos);
+        expected.erase(expected.begin() + (pos - 1));
+        ASSERT_EQ(std::vector<Card>(hand.cards().begin(), hand.cards().end()), expected)
+            << "after taking out position " << pos;
+    }
+    while (!hand.empty()) {
+        hand.RemoveAt(hand.count() / 2 + 1);
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(expected.size() / 2));
+        ASSERT_EQ(std::vector<Card>(hand.cards().begin(), hand.cards().end()), expected);
+    }
+}
+
 }  // namespace
 }  // namespace nuboteru
