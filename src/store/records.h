@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/score_table.h"
 #include "game/game_settings.h"
+#include "game/score_table.h"
 #include "store/textfile.h"
 
 namespace nuboteru {
