@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,6 +43,18 @@ inline std::vector<double> IdentityDealThenZeros(
     return values;
 }
 
+// The desktop as the help button meets it, without starting any program.
+class FakeHelpShell final : public HelpShell {
+  public:
+    QString DefaultHandler(const QString&) override { return handler; }
+    bool StartDetached(const QString& program, const QStringList& arguments) override {
+        started.push_back(program + ' ' + arguments.join(' '));
+        return true;
+    }
+    QString handler = QStringLiteral("xchm.desktop");
+    QStringList started;
+};
+
 struct TableFixture {
     explicit TableFixture(std::unique_ptr<RandomSource> random, double timeScale = 0.01,
                           const std::filesystem::path& subDir = {}) {
@@ -49,6 +62,9 @@ struct TableFixture {
         setup.random = std::move(random);
         setup.dataDir = subDir.empty() ? dir.path() : dir.path() / subDir;
         setup.timeScale = timeScale;
+        auto shell = std::make_unique<FakeHelpShell>();
+        help = shell.get();
+        setup.helpShell = std::move(shell);
         window = std::make_unique<MainWindow>(std::move(setup));
         window->SetSoundSink(&sound);
         // The human takes the advice as it stands; the declaration dialog
@@ -83,6 +99,7 @@ struct TableFixture {
 
     TempDir dir;
     RecordingSink sound;
+    FakeHelpShell* help = nullptr;  // owned by the window
     std::unique_ptr<MainWindow> window;
 };
 
@@ -118,6 +135,22 @@ inline void AnswerNextBox(QMessageBox::StandardButton answer, BoxSeen* seen,
             then();
         }
         button->click();
+    });
+}
+
+// Notes the name of the next modal dialog once it is open, then closes it
+// as its ｷｬﾝｾﾙ would.
+inline void CloseNextDialog(QString* name, int triesLeft = 200) {
+    QTimer::singleShot(triesLeft == 200 ? 0 : 10, [=] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            if (triesLeft > 0) {
+                CloseNextDialog(name, triesLeft - 1);
+            }
+            return;
+        }
+        *name = dialog->objectName();
+        dialog->reject();
     });
 }
 

@@ -1,6 +1,9 @@
 // The card table on the offscreen platform: painting, the stock's stages, a
 // flight, whole games through the buttons, stopping, and the questions of
 // closing and saving.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -69,6 +72,12 @@ class WindowTest : public QObject {
     void saveButtonWritesTheRecordOrSaysWhyNot();
     void startWithAFailedSaveStartsNothing();
     void unreadableSettingsAreNamedAtStartUp();
+    void controlsOpenTheirDialogs_data();
+    void controlsOpenTheirDialogs();
+    void aRecordIsResumedIntoTheTable();
+    void namesFromTheOptionsReachTheTable();
+    void helpSaysWhyItCannotOpen_data();
+    void helpSaysWhyItCannotOpen();
 };
 
 // --- Painting ---
@@ -624,6 +633,102 @@ void WindowTest::unreadableSettingsAreNamedAtStartUp() {
     QVERIFY(seen.shown);
     QVERIFY2(seen.text.contains("Option.txt"), qPrintable(seen.text));
     QCOMPARE(seen.icon, QMessageBox::Warning);
+}
+
+// --- The dialogs, as the table opens them ---
+
+void WindowTest::controlsOpenTheirDialogs_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("!") << "cmdOPTION"
+                       << "frmOPTION";
+    QTest::newRow("読込") << "cmdLOAD"
+                          << "frmLOAD";
+    QTest::newRow("the decoration") << "picEIGHT0"
+                                    << "frmAbout";
+    QTest::newRow("the declared card") << "picEIGHT1"
+                                       << "frmAbout";
+    QTest::newRow("a credit") << "lblCREDIT1"
+                              << "frmAbout";
+}
+
+void WindowTest::controlsOpenTheirDialogs() {
+    QFETCH(QString, control);
+    QFETCH(QString, dialog);
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    QString opened;
+    CloseNextDialog(&opened);
+    table.Click(control);
+    QCOMPARE(opened, dialog);
+}
+
+void WindowTest::aRecordIsResumedIntoTheTable() {
+    // Game 1 played: the table takes the names and cells, the totals, the
+    // frame's caption, and the continue menu for game 2.
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    table.dir.Write("R.tos", "Aki,Bo,Chi,Dan,5,-3,8,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    QTimer::singleShot(0, [] {
+        QWidget* records = QApplication::activeModalWidget();
+        QVERIFY(records != nullptr && records->objectName() == "frmLOAD");
+        records->findChild<QPushButton*>("cmdLOAD")->click();
+    });
+    table.Click("cmdLOAD");
+    QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), kWait);
+    QCOMPARE(table.Text("lblNAME1"), QStringLiteral("Aki"));
+    QCOMPARE(table.Text("lblNAME8"), QStringLiteral("Dan"));
+    QCOMPARE(table.Text("lblDISPSCORE1"), QStringLiteral("-3"));
+    QCOMPARE(table.Text("lblDISPSCORE22"), QStringLiteral("8"));
+    QCOMPARE(table.Find<QGroupBox>("fraSCORE")->title(), QStringLiteral("R"));
+    QVERIFY(table.Visible("picMENU1"));
+    QVERIFY(table.Find<QWidget>("cmdCONT")->isEnabled());
+    QCOMPARE(table.engine().gameNo(), 2);
+}
+
+void WindowTest::namesFromTheOptionsReachTheTable() {
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    QTimer::singleShot(0, [] {
+        QWidget* options = QApplication::activeModalWidget();
+        QVERIFY(options != nullptr && options->objectName() == "frmOPTION");
+        QLineEdit* name = options->findChild<QComboBox*>("cboNAME1")->lineEdit();
+        name->clear();
+        QTest::keyClicks(name, "Taro");
+        options->findChild<QPushButton*>("cmdOPESC")->click();  // 閉じる
+    });
+    table.Click("cmdOPTION");
+    QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), kWait);
+    QCOMPARE(table.Text("lblNAME1"), QStringLiteral("Taro"));  // the score table's heading
+    QCOMPARE(table.Text("lblNAME5"), QStringLiteral("Taro"));  // the human's row
+}
+
+void WindowTest::helpSaysWhyItCannotOpen_data() {
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no file") << false << "xchm.desktop"
+                             << "ヘルプﾌｧｲﾙ（tosvika.chm）がありません";
+    QTest::newRow("no program for it") << true << ""
+                                       << "HTML Helpﾌｧｲﾙが関連付けされていません。";
+    QTest::newRow("opened") << true << "xchm.desktop"
+                            << "";
+}
+
+void WindowTest::helpSaysWhyItCannotOpen() {
+    QFETCH(bool, fileThere);
+    QFETCH(QString, handler);
+    QFETCH(QString, message);
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    if (fileThere) {
+        table.dir.Write("tosvika.chm", "ITSF");
+    }
+    table.help->handler = handler;
+    BoxSeen seen;
+    if (!message.isEmpty()) {
+        AnswerNextBox(QMessageBox::Ok, &seen);
+    }
+    table.Click("cmdHELP");
+    QCOMPARE(seen.shown, !message.isEmpty());
+    QCOMPARE(seen.text, message);
+    QCOMPARE(table.help->started.size(), message.isEmpty() ? 1 : 0);
 }
 
 }  // namespace nuboteru::test
