@@ -1,18 +1,29 @@
 // Random values for tests that want a known deal.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "game/card.h"
 
 namespace nuboteru::test {
 
-// Values that make a shuffle leave card i at position i, then zeros, which
-// make every later choice take its first candidate.
-inline std::vector<double> IdentityShuffleThenZeros(int zeros = 2000) {
+// Values that make a shuffle leave card i at position i (after exchanging
+// the places of the pairs in `swaps`), then zeros, which make every later
+// choice take its first candidate. In that deal the human, who leads the
+// first game, holds clubs A, 5, 9, K and diamonds 4 under the diamonds 8.
+inline std::vector<double> IdentityShuffleThenZeros(
+    int zeros = 2000, const std::vector<std::pair<Card, Card>>& swaps = {}) {
+    std::vector<int> position(kCardCount + 1);
+    for (Card card = 1; card <= kCardCount; ++card) {
+        position[card] = card;
+    }
+    for (auto [a, b] : swaps) {
+        std::swap(position[a], position[b]);
+    }
     std::vector<double> values;
-    for (int pos = 1; pos <= kCardCount; ++pos) {
-        values.push_back((pos - 0.5) / kCardCount);
+    for (Card card = 1; card <= kCardCount; ++card) {
+        values.push_back((position[card] - 0.5) / kCardCount);
     }
     values.insert(values.end(), zeros, 0.0);
     return values;

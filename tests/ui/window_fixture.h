@@ -16,32 +16,12 @@
 #include <utility>
 #include <vector>
 
+#include "support/scripted_deals.h"
 #include "support/temp_dir.h"
 #include "ui/main_window.h"
 #include "ui/sound_effects.h"
 
 namespace nuboteru::test {
-
-// Values that make a shuffle leave card i at position i, then zeros: the
-// human (who leads the first game) holds clubs A, 5, 9, K and diamonds 4
-// under the diamonds 8.
-// `swaps` exchanges the places of pairs of cards in that deal.
-inline std::vector<double> IdentityDealThenZeros(
-    const std::vector<std::pair<Card, Card>>& swaps = {}) {
-    std::vector<int> position(kCardCount + 1);
-    for (Card card = 1; card <= kCardCount; ++card) {
-        position[card] = card;
-    }
-    for (auto [a, b] : swaps) {
-        std::swap(position[a], position[b]);
-    }
-    std::vector<double> values;
-    for (Card card = 1; card <= kCardCount; ++card) {
-        values.push_back((position[card] - 0.5) / kCardCount);
-    }
-    values.insert(values.end(), 200000, 0.0);  // the turn loop re-rates the human's hand
-    return values;
-}
 
 // The desktop as the help button meets it, without starting any program.
 class FakeHelpShell final : public HelpShell {

@@ -127,7 +127,7 @@ void WindowTest::cardIsPaintedThroughTheMask() {
 }
 
 void WindowTest::dealtRowKeepsTheFeltAtTheCardCorners() {
-    TableFixture table(std::make_unique<ScriptedRandom>(IdentityDealThenZeros()));
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()));
     auto* row = table.Find<PictureBox>("picSPACE1");
     const QImage felt = row->image().copy();
     table.Click("cmdSTART");
@@ -322,7 +322,7 @@ void WindowTest::autoplayPlaysAMatchToItsEnd() {
 }
 
 void WindowTest::humanRowActsOnlyOnAPlayableCard() {
-    TableFixture table(std::make_unique<ScriptedRandom>(IdentityDealThenZeros()));
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()));
     table.Click("cmdSTART");
     QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
     const Engine& engine = table.engine();
@@ -385,7 +385,7 @@ void WindowTest::passButtonShowsOnlyWithoutAChain() {
 }
 
 void WindowTest::passDrawsOneCard() {
-    TableFixture table(std::make_unique<ScriptedRandom>(IdentityDealThenZeros()));
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()));
     table.Click("cmdSTART");
     QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
     table.Click("cmdPASS");
@@ -403,7 +403,7 @@ void WindowTest::humanToMoveIsWaitedForWithoutTurnSteps() {
     // While the human thinks, no turn step re-rates the hand: the random
     // values a seeded game uses do not depend on how long the human took,
     // and the waiting table costs nothing.
-    auto random = std::make_unique<ScriptedRandom>(IdentityDealThenZeros());
+    auto random = std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros());
     const ScriptedRandom& values = *random;
     TableFixture table(std::move(random));
     table.Click("cmdSTART");
@@ -421,7 +421,8 @@ void WindowTest::humanToMoveIsWaitedForWithoutTurnSteps() {
 void WindowTest::humanDeclaresThroughTheAsker() {
     // The human holds clubs 8, 5, 9, K and diamonds 4 under the diamonds 8.
     // At the game's own pace, so that the banner is seen for its second.
-    TableFixture table(std::make_unique<ScriptedRandom>(IdentityDealThenZeros({{1, 8}})), 1.0);
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros(2000, {{1, 8}})),
+                       1.0);
     std::vector<DeclarationDialog> asked;
     table.window->SetAsker([&](QWidget* parent, const DeclarationDialog& dialog) {
         asked.push_back(dialog);
@@ -531,7 +532,7 @@ void WindowTest::closeAsks() {
     QFETCH(bool, closed);
     QFETCH(bool, recordWritten);
     // A save into a folder that does not exist fails.
-    TableFixture table(std::make_unique<ScriptedRandom>(IdentityDealThenZeros()), 0.01,
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()), 0.01,
                        saveFails ? "missing" : "");
     if (played) {
         table.Click("cmdSTART");
@@ -596,7 +597,8 @@ void WindowTest::saveButtonWritesTheRecordOrSaysWhyNot() {
 }
 
 void WindowTest::startWithAFailedSaveStartsNothing() {
-    TableFixture table(std::make_unique<ScriptedRandom>(IdentityDealThenZeros()), 0.01, "missing");
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()), 0.01,
+                       "missing");
     table.Click("cmdSTART");
     QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
     AnswerNextBox(QMessageBox::Yes, nullptr);
