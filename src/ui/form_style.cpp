@@ -34,12 +34,9 @@ void Paint(QWidget* widget, const QColor& background, const QColor& text) {
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QColor& colour,
                         const QRect& place, const QString& name) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
+    QPushButton* button = nuboteru::MakeButton(parent, name, place, caption, colour.rgb(), {});
     button->setAutoDefault(false);
     button->setDefault(false);
-    Paint(button, colour);
     return button;
 }
 

@@ -44,7 +44,8 @@ QString IndexedName(const char* stem, int index);
 // Gives a widget its own background (and, when valid, text) colour.
 void Paint(QWidget* widget, const QColor& background, const QColor& text = QColor());
 
-// A button in the given colour, neither default nor taking Enter.
+// A button of the window's kind (see controls.h) in the given colour, neither
+// default nor taking Enter.
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QColor& colour,
                         const QRect& place, const QString& name = QString());
 
