@@ -19,7 +19,11 @@ SOUND_PACKAGES := pulseaudio pulseaudio-utils
 # Extra packages only the fuzzers need.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
-CMAKE_COMMON := -G Ninja -Wno-dev
+# ccache, where the machine has it, makes a second build of the same sources
+# (another checkout, the other configuration after a clean) nearly free.
+CCACHE       := $(shell command -v ccache 2>/dev/null)
+CMAKE_COMMON := -G Ninja -Wno-dev \
+	$(if $(CCACHE),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: all deps build build-asan run test test-release test-asan bench bench-window format fuzz sound-check clean
 
