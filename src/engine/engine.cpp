@@ -5,7 +5,6 @@
 
 #include "ai/advice.h"
 #include "game/numbers.h"
-#include "game/row_geometry.h"
 
 namespace nuboteru {
 
@@ -141,16 +140,31 @@ Player Engine::NextPlayer() {
     return curPlayer_;
 }
 
-void Engine::OpenOffer() {
+void Engine::OpenOffer(int advised) {
     controls_.offerOpen = true;
     controls_.passShown = table_.chain == 0;
-    Emit<Offer>(true, controls_.passShown);
+    offerAdvised_ = advised;
+    EmitOffer();
 }
 
 void Engine::CloseOffer() {
     controls_.offerOpen = false;
     controls_.passShown = false;
-    Emit<Offer>(false, false);
+    offerAdvised_ = 0;
+    EmitOffer();
+}
+
+void Engine::EmitOffer() {
+    if (!recording_) {
+        return;
+    }
+    std::vector<bool> playable;
+    if (controls_.offerOpen) {
+        for (int pos = 1; pos <= cardEval_.count(); ++pos) {
+            playable.push_back(cardEval_.Playable(pos));
+        }
+    }
+    Emit<Offer>(controls_.offerOpen, controls_.passShown, std::move(playable), offerAdvised_);
 }
 
 // --- The match ---
@@ -472,7 +486,7 @@ StepResult Engine::TurnStep() {
         PlayCard(p, pos);
         return StepResult::kPlayed;
     }
-    OpenOffer();
+    OpenOffer(pos);
     return StepResult::kOffered;
 }
 
@@ -606,7 +620,7 @@ void Engine::DeclareCard(bool joker) {
     pending_ = PendingDeclaration{joker, advised, target};
     if (recording_) {
         Emit<DeclarationDialog>(
-            joker, SuitOf(advised), NumberOf(advised), target, joker ? 4300 : 2460,
+            joker, SuitOf(advised), NumberOf(advised), target,
             std::array<std::string, 3>{playerNames_[1], playerNames_[2], playerNames_[3]});
     }
 }
@@ -654,21 +668,12 @@ void Engine::CompleteDeclaration(Card declared, Player target) {
 
 // --- The human's moves ---
 
-void Engine::ClickRow(double x) {
-    if (!controls_.offerOpen || stopped_ || curPlayer_ != kHuman) {
+void Engine::PlayPosition(int pos) {
+    if (!controls_.offerOpen || stopped_ || curPlayer_ != kHuman || !cardEval_.Playable(pos)) {
         return;
     }
     CloseOffer();
-    const int count = table_.hand(kHuman).count();
-    const int step = CardStep(count);
-    int pos = RoundToInt(((x - kRowMargin) - step / 2.0) / step + 1);
-    // A press just right of the last card's strip takes the last card.
-    if (pos > count && x <= kRowMargin + step * count + kCardWidth) {
-        pos = count;
-    }
-    if (pos >= 1 && pos <= count && cardEval_.Playable(pos)) {
-        PlayCard(kHuman, pos);
-    }
+    PlayCard(kHuman, pos);
 }
 
 void Engine::Pass() {
@@ -689,7 +694,7 @@ void Engine::SetAutoplay(bool on) {
     controls_.autoplay = on;
     if (on && controls_.passShown) {
         controls_.passShown = false;
-        Emit<Offer>(controls_.offerOpen, false);
+        EmitOffer();
     }
 }
 

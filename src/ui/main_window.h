@@ -90,6 +90,10 @@ class MainWindow : public QWidget, private TableView {
 
   private:
     void Show(const TableEvent& event) override;
+    void ShowEnabled(Control control, bool enabled);
+    void ShowOffer(const Offer& offer);
+    void ShowBanner(const Banner& banner);
+    void ShowMenu(Menu menu);
     void BuildRightColumn();
     void BuildMenus();
     void BuildPanel();
@@ -129,6 +133,7 @@ class MainWindow : public QWidget, private TableView {
     QCheckBox* redo_ = nullptr;
     QCheckBox* keepLeader_ = nullptr;
     QPushButton* go_ = nullptr;
+    Offer offer_{false, false, {}, 0};  // the human's row as last shown
     Card fieldShown_ = 0;
     bool declaredInFront_ = false;  // picEIGHT(1) above picEIGHT(0)
     std::unique_ptr<Flight> flight_;

@@ -60,6 +60,8 @@ class WindowTest : public QObject {
     void flightReachesItsTargetInMoveSteps();
     void flightHeldByADialogWaits();
     void autoplayPlaysAMatchToItsEnd();
+    void pressHitsTheCardWhoseStripHoldsIt_data();
+    void pressHitsTheCardWhoseStripHoldsIt();
     void humanRowActsOnlyOnAPlayableCard();
     void passButtonShowsOnlyWithoutAChain();
     void passDrawsOneCard();
@@ -321,6 +323,36 @@ void WindowTest::autoplayPlaysAMatchToItsEnd() {
     QCOMPARE(ends, 5);
 }
 
+void WindowTest::pressHitsTheCardWhoseStripHoldsIt_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("pos");
+    // Five cards 16 apart from 40: strips 40-55, 56-71, ..., the last card
+    // 104-175 in full.
+    QTest::newRow("first strip") << 50.0 << 5 << 1;
+    QTest::newRow("second strip's left edge") << 56.0 << 5 << 2;
+    QTest::newRow("second strip") << 60.0 << 5 << 2;
+    QTest::newRow("second strip's right edge") << 71.9 << 5 << 2;
+    QTest::newRow("last card's strip") << 119.0 << 5 << 5;
+    QTest::newRow("last card's body") << 150.0 << 5 << 5;
+    QTest::newRow("last card's right edge") << 175.9 << 5 << 5;
+    QTest::newRow("the margin") << 10.0 << 5 << 0;
+    QTest::newRow("the first card's edge") << 39.0 << 5 << 0;
+    QTest::newRow("past the last card") << 200.0 << 5 << 0;
+    QTest::newRow("one card") << 100.0 << 1 << 1;
+    QTest::newRow("no cards") << 50.0 << 0 << 0;
+    // A long hand stands closer: 28 cards fill the row's width.
+    QTest::newRow("long hand, last card") << double(CardLeft(28, CardStep(28)) + 40) << 28 << 28;
+    QTest::newRow("long hand, card 27") << double(CardLeft(27, CardStep(28)) + 1) << 28 << 27;
+}
+
+void WindowTest::pressHitsTheCardWhoseStripHoldsIt() {
+    QFETCH(double, x);
+    QFETCH(int, count);
+    QFETCH(int, pos);
+    QCOMPARE(HandPositionAt(x, count), pos);
+}
+
 void WindowTest::humanRowActsOnlyOnAPlayableCard() {
     TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()));
     table.Click("cmdSTART");
@@ -331,17 +363,16 @@ void WindowTest::humanRowActsOnlyOnAPlayableCard() {
     QVERIFY(table.Visible("cmdPASS"));
 
     // Past the last card (more than 72 + 16 pixels right of the last strip's
-    // start), then on a card the rules refuse: nothing is played, the offer
-    // closes until the next turn step opens it again.
+    // start), then on a card the rules refuse: nothing is played and the
+    // offer stays open, without a new turn step.
     for (double x : {200.0, CardX(FirstWhere(engine, false), 5)}) {
         table.PressRow(x);
-        QVERIFY(!table.OfferOpen());
-        QVERIFY(!table.Visible("cmdPASS"));
-        QCOMPARE(table.Find<QWidget>("picSPACE1")->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(table.Idle());
+        QVERIFY(table.OfferOpen());
+        QVERIFY(table.Visible("cmdPASS"));
+        QCOMPARE(table.Find<QWidget>("picSPACE1")->cursor().shape(), Qt::UpArrowCursor);
         QCOMPARE(engine.table().hand(1).count(), 5);
         QCOMPARE(engine.curPlayer(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
-        QVERIFY(table.Visible("cmdPASS"));
     }
 
     // Just right of the last card's strip takes the last card, here the
@@ -438,7 +469,6 @@ void WindowTest::humanDeclaresThroughTheAsker() {
     table.PressRow(CardX(1, 5));
     QTRY_VERIFY_WITH_TIMEOUT(asked.size() == 1, kWait);
     QVERIFY(!asked[0].joker);
-    QCOMPARE(asked[0].heightTwips, 2460);
     QCOMPARE(table.engine().table().fieldCard, MakeCard(kHearts, 8));
     // The banner and the declared card stay until the next turn step.
     QTRY_VERIFY_WITH_TIMEOUT(table.Visible("picCHANGE"), kWait);
