@@ -382,7 +382,9 @@ void Engine::NextGame() {
     } else {
         table_.ShuffleDeck(random_);
     }
-    if (controls_.redo && gameNo_ > 1) {
+    // 重ね書き and 親も変えない count only with the same cards: while
+    // unticked those boxes are greyed out, and a greyed-out box must not act.
+    if (controls_.sameCard && controls_.redo && gameNo_ > 1) {
         Emit<GameHeading>(gameNo_, false);
         --gameNo_;
         Emit<GameHeading>(gameNo_, true);
@@ -391,7 +393,7 @@ void Engine::NextGame() {
         }
         UpdateTotals();
     }
-    if (controls_.keepLeader) {
+    if (controls_.sameCard && controls_.keepLeader) {
         curPlayer_ = dealer_;
     }
     StartGame(GameStart::kNextGame);

@@ -96,6 +96,8 @@ class Engine {
     void Declare(int suit, int number, Player target);
     void Stop();  // 中断, after the window's confirmation
     void Continue();
+    // 今と同じ配列のｶｰﾄﾞを使う. 今の得点に重ね書きする and 親も変えない can be
+    // ticked only while it is, and count only while it is; their ticks stay.
     void SetSameCard(bool ticked);
     void SetRedo(bool ticked);
     void SetKeepLeader(bool ticked);
