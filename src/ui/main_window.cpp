@@ -108,7 +108,7 @@ MainWindow::MainWindow(WindowSetup setup)
     connect(score_->load(), &QPushButton::clicked, this, &MainWindow::OnLoadRecord);
     connect(help_, &QPushButton::clicked, this, &MainWindow::OnHelp);
     for (PictureBox* eight : eight_) {
-        connect(eight, &PictureBox::Pressed, this, &MainWindow::OnAbout);
+        connect(eight, &PictureBox::Clicked, this, &MainWindow::OnAbout);
     }
 
     // Settings and names as the last session left them.
@@ -424,11 +424,13 @@ void MainWindow::OnSave() {
 
 void MainWindow::OnOptions() {
     player_->Hold();
-    const LoadedSettings loaded = RunOptionsDialog(this, engine_.headings(), session_, dataDir_);
+    const OptionsOutcome chosen = RunOptionsDialog(this, engine_.headings(), session_, dataDir_);
     player_->Release();
     player_->Command([&] {
-        engine_.ApplySettings(loaded.settings);
-        engine_.ShowPlayerNames(loaded.names);
+        engine_.ApplySettings(chosen.settings);
+        if (chosen.names) {
+            engine_.ShowPlayerNames(*chosen.names);
+        }
     });
 }
 
@@ -443,9 +445,19 @@ void MainWindow::OnLoadRecord() {
 }
 
 void MainWindow::OnHelp() {
-    player_->Hold();
-    OpenHelp(this, *helpShell_, QString::fromStdString(dataDir_.string()));
-    player_->Release();
+    // The desktop is asked without waiting, while the game goes on; a second
+    // press meanwhile changes nothing.
+    if (helpAsked_) {
+        return;
+    }
+    helpAsked_ = true;
+    TryOpenHelp(
+        *helpShell_, QString::fromStdString(dataDir_.string()), [this](HelpOutcome outcome) {
+            helpAsked_ = false;
+            if (outcome != HelpOutcome::kOpened) {
+                Ask(HelpMessage(outcome), kGameTitle, QMessageBox::Ok, QMessageBox::Critical);
+            }
+        });
 }
 
 void MainWindow::OnAbout() {

@@ -112,6 +112,7 @@ class MainWindow : public QWidget, private TableView {
     std::unique_ptr<HelpShell> helpShell_;
     std::optional<FileError> startupProblem_;
     bool closeConfirmed_ = false;
+    bool helpAsked_ = false;  // the desktop's answer is awaited
 
     std::array<std::unique_ptr<HandRow>, kPlayers> rows_;
     std::unique_ptr<StockArea> stock_;

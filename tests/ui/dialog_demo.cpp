@@ -36,7 +36,11 @@ int main(int argc, char** argv) {
         ShowAbout(nullptr);
     } else if (std::strcmp(which, "help") == 0) {
         DesktopHelpShell shell;
-        OpenHelp(nullptr, shell);
+        QTimer::singleShot(0, [&shell] {
+            OpenHelp(nullptr, shell, QStringLiteral("."),
+                     [](HelpOutcome) { QApplication::quit(); });
+        });
+        return QApplication::exec();
     } else {
         std::fprintf(stderr, "usage: %s eight|joker|option|load|about|help\n", argv[0]);
         return 2;

@@ -76,10 +76,13 @@ class WindowTest : public QObject {
     void unreadableSettingsAreNamedAtStartUp();
     void controlsOpenTheirDialogs_data();
     void controlsOpenTheirDialogs();
+    void aboutOpensOnALeftClicksRelease();
     void aRecordIsResumedIntoTheTable();
     void namesFromTheOptionsReachTheTable();
+    void theOptionsCloseBoxLeavesTheNames();
     void helpSaysWhyItCannotOpen_data();
     void helpSaysWhyItCannotOpen();
+    void helpWaitsForTheDesktopWithoutHoldingTheGame();
 };
 
 // --- Painting ---
@@ -694,6 +697,34 @@ void WindowTest::controlsOpenTheirDialogs() {
     QCOMPARE(opened, dialog);
 }
 
+void WindowTest::aboutOpensOnALeftClicksRelease() {
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    auto* decoration = table.Find<QWidget>("picEIGHT0");
+    const QPoint inside(30, 40);
+    // Whatever dialog opens is noted and closed at once.
+    QStringList opened;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened << dialog->objectName();
+            dialog->reject();
+        }
+    });
+    watch.start();
+    // Other buttons, a press alone, and a press let go off the card open
+    // nothing.
+    QTest::mouseClick(decoration, Qt::RightButton, {}, inside);
+    QTest::mouseClick(decoration, Qt::MiddleButton, {}, inside);
+    QTest::mousePress(decoration, Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(decoration, Qt::LeftButton, {}, QPoint(-20, 40));
+    QTest::mousePress(decoration, Qt::LeftButton, {}, inside);
+    QCOMPARE(opened, QStringList());
+    // The release of a left press on the card opens it.
+    QTest::mouseRelease(decoration, Qt::LeftButton, {}, inside);
+    QCOMPARE(opened, QStringList{QStringLiteral("frmAbout")});
+}
+
 void WindowTest::aRecordIsResumedIntoTheTable() {
     // Game 1 played: the table takes the names and cells, the totals, the
     // frame's caption, and the continue menu for game 2.
@@ -732,6 +763,31 @@ void WindowTest::namesFromTheOptionsReachTheTable() {
     QCOMPARE(table.Text("lblNAME5"), QStringLiteral("Taro"));  // the human's row
 }
 
+void WindowTest::theOptionsCloseBoxLeavesTheNames() {
+    TempDir dir;
+    dir.Write("Gamer.txt", "Hana,Bo,Chi,Dan\r\n");
+    WindowSetup setup;
+    setup.random = std::make_unique<SeededRandom>(1);
+    setup.dataDir = dir.path();
+    MainWindow window(std::move(setup));
+    window.show();
+    auto text = [&](const char* name) { return window.findChild<QLabel*>(name)->text(); };
+    QCOMPARE(text("lblNAME5"), QStringLiteral("Hana"));
+    QTimer::singleShot(0, [] {
+        QWidget* options = QApplication::activeModalWidget();
+        QVERIFY(options != nullptr && options->objectName() == "frmOPTION");
+        QLineEdit* name = options->findChild<QComboBox*>("cboNAME1")->lineEdit();
+        name->clear();
+        QTest::keyClicks(name, "Taro");  // typed, then thrown away
+        options->close();                // the close box
+    });
+    QTest::mouseClick(window.findChild<QWidget*>("cmdOPTION"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window.player().Idle(), kWait);
+    QCOMPARE(text("lblNAME1"), QStringLiteral("Hana"));
+    QCOMPARE(text("lblNAME5"), QStringLiteral("Hana"));
+    QCOMPARE(text("lblNAME8"), QStringLiteral("Dan"));
+}
+
 void WindowTest::helpSaysWhyItCannotOpen_data() {
     QTest::addColumn<bool>("fileThere");
     QTest::addColumn<QString>("handler");
@@ -761,6 +817,32 @@ void WindowTest::helpSaysWhyItCannotOpen() {
     QCOMPARE(seen.shown, !message.isEmpty());
     QCOMPARE(seen.text, message);
     QCOMPARE(table.help->started.size(), message.isEmpty() ? 1 : 0);
+}
+
+void WindowTest::helpWaitsForTheDesktopWithoutHoldingTheGame() {
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    table.dir.Write("tosvika.chm", "ITSF");
+    table.help->answerLater = true;
+    table.Click("cmdHELP");
+    table.Click("cmdHELP");  // while the desktop thinks, no second question
+    QCOMPARE(table.help->pending.size(), 1u);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // Meanwhile the game plays on.
+    table.Click("chkAUTOPLAY");
+    table.Click("cmdSTART");
+    QTRY_VERIFY_WITH_TIMEOUT(table.engine().curPlayer() != table.engine().dealer(), kWait);
+
+    // The answer "none" comes: only now is it told, and the next press asks
+    // again.
+    BoxSeen seen;
+    AnswerNextBox(QMessageBox::Ok, &seen);
+    table.help->pending.front()(QString());
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, QStringLiteral("HTML Helpﾌｧｲﾙが関連付けされていません。"));
+    table.Click("cmdHELP");
+    QCOMPARE(table.help->pending.size(), 2u);
+    table.help->pending.back()(QStringLiteral("xchm.desktop"));
+    QCOMPARE(table.help->started.size(), 1);
 }
 
 }  // namespace nuboteru::test
