@@ -6,8 +6,8 @@
 
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
+#include "recording_sink.h"
 #include "ui/declaration_form.h"
-#include "ui/sound_effects.h"
 
 namespace nuboteru::test {
 namespace {

@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include "recording_sink.h"
 #include "support/scripted_deals.h"
 #include "support/temp_dir.h"
 #include "ui/main_window.h"
-#include "ui/sound_effects.h"
 
 namespace nuboteru::test {
 
