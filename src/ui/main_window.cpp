@@ -132,21 +132,22 @@ void MainWindow::BuildRightColumn() {
     eight_[0] =
         new PictureBox(this, QStringLiteral("picEIGHT0"), kEightPlace, Border::kNone, kWindowBack);
     eight_[0]->ShowPicture(art_.Picture(kCardBack));
+    QWidget* plate =
+        MakePanel(eight_[0], QStringLiteral("picCREDIT"), kCreditPlate, kCreditBack, true);
+    // A click on the credits is a click on the card under them.
+    plate->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int lineWidth = kCreditPlate.width() - 2;
+    const int top = (kCreditPlate.height() - 3 * kCreditLineHeight) / 2;
     for (int i = 0; i < 3; ++i) {
-        for (bool shadow : {true, false}) {
-            const QPoint at = kCreditPlaces[i] + (shadow ? kCreditShadow : QPoint());
-            QLabel* credit = MakeLabel(eight_[0],
-                                       shadow ? QStringLiteral("lblCREDITSHADOW%1").arg(i)
-                                              : QStringLiteral("lblCREDIT%1").arg(i),
-                                       QRect(at, QSize(1, 1)), kCredits[i],
-                                       {.text = shadow ? qRgb(0xFF, 0xFF, 0xFF) : kCreditText,
-                                        .border = false,
-                                        .transparent = true,
-                                        .align = Qt::AlignLeft});
-            credit->adjustSize();
-            // A click on a caption is a click on the card under it.
-            credit->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
+        QLabel* credit = MakeLabel(
+            plate, QStringLiteral("lblCREDIT%1").arg(i),
+            QRect(1, top + i * kCreditLineHeight, lineWidth, kCreditLineHeight), kCredits[i],
+            {.back = kCreditBack,
+             .text = kCreditText,
+             .border = false,
+             .fontPixels = kCreditFont,
+             .bold = i == 0});
+        credit->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     for (PictureBox* eight : eight_) {
         eight->SetTakesClicks(true);

@@ -9,7 +9,7 @@
 // names), lblMESSAGE1-4, lblSCORE1-4, lblDOMIRO1-4, lblGAME1-5,
 // lblDISPSCORE0-23, picEIGHT0 and picEIGHT1, picMENU0 and picMENU1,
 // picCONT0 (the shadow) and picCONT1; the credit captions are lblCREDIT0-2
-// (their white shadows lblCREDITSHADOW0-2). There is no hidden cmdTHINK: the
+// on their plate picCREDIT. There is no hidden cmdTHINK: the
 // turn step is a timer of the event player. Nor are there holders of the
 // pictures being painted (picMASK, picCARD, picDAIMASK, picDAICARD): the
 // pictures are images in memory.

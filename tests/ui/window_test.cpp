@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets.h"
 #include "store/records.h"
@@ -77,6 +78,7 @@ class WindowTest : public QObject {
     void controlsOpenTheirDialogs_data();
     void controlsOpenTheirDialogs();
     void aboutOpensOnALeftClicksRelease();
+    void creditsFitOnTheCardBackAndReadClearly();
     void aRecordIsResumedIntoTheTable();
     void namesFromTheOptionsReachTheTable();
     void theOptionsCloseBoxLeavesTheNames();
@@ -723,6 +725,41 @@ void WindowTest::aboutOpensOnALeftClicksRelease() {
     // The release of a left press on the card opens it.
     QTest::mouseRelease(decoration, Qt::LeftButton, {}, inside);
     QCOMPARE(opened, QStringList{QStringLiteral("frmAbout")});
+}
+
+// The contrast of two colours as WCAG 2 reckons it: 1 (none) to 21.
+static double Contrast(QColor a, QColor b) {
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void WindowTest::creditsFitOnTheCardBackAndReadClearly() {
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    auto* back = table.Find<QWidget>("picEIGHT0");
+    // The back's pattern, inside its white edge and blue frame.
+    const QRect pattern(7, 7, 58, 82);
+    for (int i = 0; i < 3; ++i) {
+        auto* credit = table.Find<QLabel>(QStringLiteral("lblCREDIT%1").arg(i));
+        const QRect place(credit->mapTo(back, QPoint(0, 0)), credit->size());
+        QVERIFY2(pattern.contains(place), qPrintable(credit->text()));
+        const QFontMetrics metrics(credit->font());
+        QVERIFY2(metrics.horizontalAdvance(credit->text()) <= credit->contentsRect().width(),
+                 qPrintable(credit->text()));
+        QVERIFY(metrics.height() <= credit->contentsRect().height());
+        // Plain ground under the text, in a colour that stands out from it.
+        QVERIFY(credit->autoFillBackground());
+        const QPalette colours = credit->palette();
+        QVERIFY(Contrast(colours.color(QPalette::WindowText), colours.color(QPalette::Window)) >=
+                4.5);
+    }
 }
 
 void WindowTest::aRecordIsResumedIntoTheTable() {
