@@ -83,13 +83,15 @@ MainWindow::MainWindow(WindowSetup setup)
                           QStringLiteral("ｵｰﾄﾌﾟﾚｲ"), kWindowBack);
     help_ = MakeButton(this, QStringLiteral("cmdHELP"), kHelpPlace, QStringLiteral("?"), kHelpBack,
                        QStringLiteral("ヘルプを表示"));
-    flight_ = std::make_unique<Flight>(this, art_);
+    // The table's one clock: the player owns it, the flight runs on it.
+    std::unique_ptr<TableClock> clock =
+        setup.clock ? std::move(setup.clock) : std::make_unique<RealClock>(setup.timeScale);
+    flight_ = std::make_unique<Flight>(this, art_, *clock);
     BuildPanel();
     menus_[0]->raise();
 
     TableView& view = *this;
-    player_ = std::make_unique<EventPlayer>(engine_, view, *flight_, this);
-    player_->SetTimeScale(setup.timeScale);
+    player_ = std::make_unique<EventPlayer>(engine_, view, *flight_, this, std::move(clock));
     player_->SetAsker(AskDeclarationDialog);
 
     connect(start_, &QPushButton::clicked, this, &MainWindow::OnStart);
@@ -330,10 +332,8 @@ void MainWindow::Show(const TableEvent& event) {
 QMessageBox::StandardButton MainWindow::Ask(const QString& text, const QString& title,
                                             QMessageBox::StandardButtons buttons,
                                             QMessageBox::Icon icon) {
-    player_->Hold();
-    const QMessageBox::StandardButton answer = AskBox(this, icon, title, text, buttons);
-    player_->Release();
-    return answer;
+    const PlayHold hold(*player_);
+    return AskBox(this, icon, title, text, buttons);
 }
 
 void MainWindow::ReportStartupProblems() {
@@ -348,9 +348,8 @@ void MainWindow::ReportStartupProblems() {
 
 bool MainWindow::SaveMatch() {
     bool saved = false;
-    player_->Hold();
+    const PlayHold hold(*player_);
     player_->Command([&] { saved = SaveScoreTable(this, engine_, session_, dataDir_); });
-    player_->Release();
     return saved;
 }
 
@@ -419,14 +418,14 @@ void MainWindow::OnSave() {
     SaveMatch();
 }
 
-// The dialogs below are modal: each is open between player_->Hold() and
-// player_->Release(), as Ask() does, so that no event, pause, flight or turn
-// step goes on behind it.
+// The dialogs below are modal: each is open while a PlayHold lives, as in
+// Ask(), so that no event, pause, flight or turn step goes on behind it.
 
 void MainWindow::OnOptions() {
-    player_->Hold();
-    const OptionsOutcome chosen = RunOptionsDialog(this, engine_.headings(), session_, dataDir_);
-    player_->Release();
+    const OptionsOutcome chosen = [this] {
+        const PlayHold hold(*player_);
+        return RunOptionsDialog(this, engine_.headings(), session_, dataDir_);
+    }();
     player_->Command([&] {
         engine_.ApplySettings(chosen.settings);
         if (chosen.names) {
@@ -436,13 +435,12 @@ void MainWindow::OnOptions() {
 }
 
 void MainWindow::OnLoadRecord() {
-    player_->Hold();
+    const PlayHold hold(*player_);
     player_->Command([this] {
         ResumeRecordFlow(
             this, engine_, session_,
             [this] { return SaveScoreTable(this, engine_, session_, dataDir_); }, dataDir_);
     });
-    player_->Release();
 }
 
 void MainWindow::OnHelp() {
@@ -462,9 +460,8 @@ void MainWindow::OnHelp() {
 }
 
 void MainWindow::OnAbout() {
-    player_->Hold();
+    const PlayHold hold(*player_);
     ShowAbout(this);
-    player_->Release();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -494,7 +491,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (close) {
         closeConfirmed_ = true;
         // Nothing more is played: the program ends with the window.
-        player_->Hold();
+        player_->Shut();
         event->accept();
     } else {
         event->ignore();

@@ -47,7 +47,8 @@ void PrepareGameLook();
 struct WindowSetup {
     std::unique_ptr<RandomSource> random;  // the game's random values
     std::filesystem::path dataDir = ".";   // settings, names and records
-    double timeScale = 1.0;                // < 1 plays faster (tests, benchmarks)
+    double timeScale = 1.0;                // < 1 plays faster (benchmarks)
+    std::unique_ptr<TableClock> clock;     // the table's clock, unless a test gives one
     std::unique_ptr<HelpShell> helpShell;  // the desktop's, unless a test gives one
 };
 
@@ -137,8 +138,9 @@ class MainWindow : public QWidget, private TableView {
     Offer offer_{false, false, {}, 0};  // the human's row as last shown
     Card fieldShown_ = 0;
     bool declaredInFront_ = false;  // picEIGHT(1) above picEIGHT(0)
-    std::unique_ptr<Flight> flight_;
+    // The player owns the clock the flight runs on, so it goes last.
     std::unique_ptr<EventPlayer> player_;
+    std::unique_ptr<Flight> flight_;
 };
 
 }  // namespace nuboteru

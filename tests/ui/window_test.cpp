@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "assets.h"
+#include "manual_clock.h"
 #include "store/records.h"
 #include "support/read_only_dir.h"
 #include "ui/card_art.h"
@@ -60,6 +61,7 @@ class WindowTest : public QObject {
     void buttonsShowTheirOwnColour();
     void flightReachesItsTargetInMoveSteps();
     void flightHeldByADialogWaits();
+    void pausesWaitOnTheTableClockAndStopWhileHeld();
     void autoplayPlaysAMatchToItsEnd();
     void pressHitsTheCardWhoseStripHoldsIt_data();
     void pressHitsTheCardWhoseStripHoldsIt();
@@ -138,7 +140,7 @@ void WindowTest::dealtRowKeepsTheFeltAtTheCardCorners() {
     auto* row = table.Find<PictureBox>("picSPACE1");
     const QImage felt = row->image().copy();
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
     const QImage& painted = row->image();
     const qreal r = painted.devicePixelRatio();
     const auto px = [&](const QImage& image, int x, int y) {
@@ -209,9 +211,13 @@ void WindowTest::flightReachesItsTargetInMoveSteps() {
     QWidget window;
     window.resize(layout::kClient);
     CardArt art(1.0);
-    Flight flight(&window, art);
-    qint64 now = 0;
-    flight.SetClock([&] { return now; });
+    ManualClock clock;
+    Flight flight(&window, art, clock);
+    // The clock moved on to `now` (its frames shown on the way), then a frame.
+    auto frameAt = [&](qint64 now) {
+        clock.Advance(now - clock.Now());
+        flight.Tick();
+    };
     const QPoint from = layout::kStockCorner;
     const QPoint to = layout::FlightCardCorner(1, 6);  // the human's sixth card
     QCOMPARE(to, QPoint(120, 358));
@@ -222,14 +228,12 @@ void WindowTest::flightReachesItsTargetInMoveSteps() {
     QVERIFY(flight.card()->isVisibleTo(&window));
     QCOMPARE(flight.card()->pos(), from);
     // Each frame shows the step due at that moment.
-    now = Flight::kStepNanoseconds * 1025;
-    flight.Tick();
+    frameAt(Flight::kStepNanoseconds * 1025);
     QCOMPARE(flight.stepShown(), 1025);
     const QPointF quarter = Flight::StepPlace(from, to, kSteps, 1025);
     QCOMPARE(flight.card()->pos(), quarter.toPoint());
     QCOMPARE(landed, 0);
-    now = Flight::kStepNanoseconds * kSteps;
-    flight.Tick();
+    frameAt(Flight::kStepNanoseconds * kSteps);
     QCOMPARE(flight.stepShown(), kSteps);
     QCOMPARE(landed, 1);
     QVERIFY(!flight.card()->isVisibleTo(&window));
@@ -249,23 +253,49 @@ void WindowTest::flightReachesItsTargetInMoveSteps() {
 void WindowTest::flightHeldByADialogWaits() {
     QWidget window;
     CardArt art(1.0);
-    Flight flight(&window, art);
-    qint64 now = 0;
-    flight.SetClock([&] { return now; });
+    ManualClock clock;
+    Flight flight(&window, art, clock);
     int landed = 0;
     flight.Start(QPoint(0, 0), QPoint(100, 0), 100, 1, [&] { ++landed; });
-    now = Flight::kStepNanoseconds * 10;
+    clock.Advance(Flight::kStepNanoseconds * 10);
     flight.Tick();
     QCOMPARE(flight.stepShown(), 10);
     flight.Hold();
-    now += Flight::kStepNanoseconds * 1000;  // a long look at a dialog
+    QVERIFY(!clock.Waiting());                       // no frames while held
+    clock.Advance(Flight::kStepNanoseconds * 1000);  // a long look at a dialog
     flight.Tick();
     QCOMPARE(flight.stepShown(), 10);
     flight.Release();
-    now += Flight::kStepNanoseconds * 5;
+    clock.Advance(Flight::kStepNanoseconds * 5);
     flight.Tick();
     QCOMPARE(flight.stepShown(), 15);
     QCOMPARE(landed, 0);
+    // The frames go on from the clock alone, to the landing.
+    clock.AdvanceMilliseconds(100);
+    QCOMPARE(landed, 1);
+}
+
+void WindowTest::pausesWaitOnTheTableClockAndStopWhileHeld() {
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    auto* game1 = table.Find<QLabel>("lblGAME1");
+    table.Click("cmdSTART");
+    // The deal pauses a second before game 1's heading turns red.
+    QVERIFY(!table.Idle());
+    table.clock->AdvanceMilliseconds(999);
+    QVERIFY(!Red(game1, QPalette::WindowText));
+    {
+        const PlayHold hold(table.window->player());
+        const PlayHold nested(table.window->player());
+        QVERIFY(!table.clock->Waiting());         // nothing runs while held
+        table.clock->AdvanceMilliseconds(60000);  // a long look at a dialog
+        QVERIFY(!Red(game1, QPalette::WindowText));
+    }
+    // The pause goes on where it stopped: its last millisecond.
+    QVERIFY(!Red(game1, QPalette::WindowText));
+    table.clock->Advance(ManualClock::kNanosecondsPerMillisecond / 2);
+    QVERIFY(!Red(game1, QPalette::WindowText));
+    table.clock->AdvanceMilliseconds(1);
+    QVERIFY(Red(game1, QPalette::WindowText));
 }
 
 // --- Whole games ---
@@ -278,7 +308,7 @@ void WindowTest::autoplayPlaysAMatchToItsEnd() {
     QVERIFY(table.Visible("cmdSTOP"));
     QVERIFY(!table.Visible("cmdSTART"));
     for (int game = 1; game <= kGamesPerMatch; ++game) {
-        QTRY_VERIFY_WITH_TIMEOUT(!table.engine().GameRunning() && table.Idle(), kWait);
+        QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
         QCOMPARE(table.engine().gameNo(), game + 1);
         for (int p = 1; p <= kPlayers; ++p) {
             const QString cell =
@@ -361,7 +391,7 @@ void WindowTest::pressHitsTheCardWhoseStripHoldsIt() {
 void WindowTest::humanRowActsOnlyOnAPlayableCard() {
     TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()));
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
     const Engine& engine = table.engine();
     QCOMPARE(engine.table().hand(1).count(), 5);
     QCOMPARE(table.Find<QWidget>("picSPACE1")->cursor().shape(), Qt::UpArrowCursor);
@@ -391,7 +421,7 @@ void WindowTest::humanRowActsOnlyOnAPlayableCard() {
     QVERIFY(!table.OfferOpen());
     QCOMPARE(table.sound.played().back(), Sound::kPut);
     QVERIFY(!table.Idle());  // the card is on its way to the field
-    QTRY_VERIFY_WITH_TIMEOUT(engine.curPlayer() != 1 || table.Idle(), kWait);
+    QVERIFY(table.RunUntil([&] { return engine.curPlayer() != 1 || table.Idle(); }));
 }
 
 void WindowTest::passButtonShowsOnlyWithoutAChain() {
@@ -414,7 +444,7 @@ void WindowTest::passButtonShowsOnlyWithoutAChain() {
         table.PressRow(CardX(FirstWhere(table.engine(), true), count));
     });
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(!table.engine().GameRunning() && table.Idle(), kWait);
+    QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
     QVERIFY(!mismatch);
     QVERIFY(withChain > 0);
     QVERIFY(withoutChain > 0);
@@ -423,7 +453,7 @@ void WindowTest::passButtonShowsOnlyWithoutAChain() {
 void WindowTest::passDrawsOneCard() {
     TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()));
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
     table.Click("cmdPASS");
     QVERIFY(!table.Visible("cmdPASS"));
     QVERIFY(!table.OfferOpen());
@@ -432,7 +462,7 @@ void WindowTest::passDrawsOneCard() {
     QCOMPARE(table.sound.played().back(), Sound::kGet1);
     QCOMPARE(table.Text("lblMESSAGE1"), QStringLiteral("パス。１枚引きます"));
     QVERIFY(table.Visible("lblMESSAGE1"));
-    QTRY_VERIFY_WITH_TIMEOUT(table.Text("lblNAME5") == QStringLiteral("You"), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Text("lblNAME5") == QStringLiteral("You"); }));
 }
 
 void WindowTest::humanToMoveIsWaitedForWithoutTurnSteps() {
@@ -443,22 +473,21 @@ void WindowTest::humanToMoveIsWaitedForWithoutTurnSteps() {
     const ScriptedRandom& values = *random;
     TableFixture table(std::move(random));
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
     const std::uint64_t usedAtOffer = values.Used();
-    QTest::qWait(200);  // twenty turn steps at the fixture's clock (a hundredth)
+    QVERIFY(!table.clock->Waiting());         // nothing at all is due
+    table.clock->AdvanceMilliseconds(20000);  // twenty turn steps' time
     QCOMPARE(values.Used(), usedAtOffer);
     QVERIFY(table.OfferOpen());
 
     // ｵｰﾄﾌﾟﾚｲ takes over the human's move at the next step.
     table.Click("chkAUTOPLAY");
-    QTRY_VERIFY_WITH_TIMEOUT(table.engine().table().hand(1).count() != 5, kWait);
+    QVERIFY(table.RunUntil([&] { return table.engine().table().hand(1).count() != 5; }));
 }
 
 void WindowTest::humanDeclaresThroughTheAsker() {
     // The human holds clubs 8, 5, 9, K and diamonds 4 under the diamonds 8.
-    // At the game's own pace, so that the banner is seen for its second.
-    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros(2000, {{1, 8}})),
-                       1.0);
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros(2000, {{1, 8}})));
     std::vector<DeclarationDialog> asked;
     table.window->SetAsker([&](QWidget* parent, const DeclarationDialog& dialog) {
         asked.push_back(dialog);
@@ -469,14 +498,14 @@ void WindowTest::humanDeclaresThroughTheAsker() {
         return DeclarationAnswer{landed ? kHearts : kClubs, 8, 0};
     });
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
     QCOMPARE(table.engine().table().hand(1).at(1), MakeCard(kClubs, 8));
     table.PressRow(CardX(1, 5));
-    QTRY_VERIFY_WITH_TIMEOUT(asked.size() == 1, kWait);
+    QVERIFY(table.RunUntil([&] { return asked.size() == 1; }));
     QVERIFY(!asked[0].joker);
     QCOMPARE(table.engine().table().fieldCard, MakeCard(kHearts, 8));
     // The banner and the declared card stay until the next turn step.
-    QTRY_VERIFY_WITH_TIMEOUT(table.Visible("picCHANGE"), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Visible("picCHANGE"); }));
     QCOMPARE(table.Text("lblCHANGE"), QStringLiteral("ﾊｰﾄの8に変えます"));
     auto* declared = table.Find<PictureBox>("picEIGHT1");
     CardArt art(declared->image().devicePixelRatio());
@@ -485,7 +514,7 @@ void WindowTest::humanDeclaresThroughTheAsker() {
     const QWidget* front =
         table.window->childAt(layout::kEightPlace.bottomLeft() + QPoint(38, -10));
     QVERIFY(front == declared || declared->isAncestorOf(front));
-    QTRY_VERIFY_WITH_TIMEOUT(!table.Visible("picCHANGE"), kWait);
+    QVERIFY(table.RunUntil([&] { return !table.Visible("picCHANGE"); }));
 }
 
 // --- Stopping ---
@@ -493,7 +522,7 @@ void WindowTest::humanDeclaresThroughTheAsker() {
 void WindowTest::stopWaitsForTheStepInProgress() {
     TableFixture table(std::make_unique<SeededRandom>(1));
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
 
     BoxSeen seen;
     AnswerNextBox(QMessageBox::No, &seen);
@@ -512,7 +541,7 @@ void WindowTest::stopWaitsForTheStepInProgress() {
     AnswerNextBox(QMessageBox::Yes, nullptr);
     table.Click("cmdSTOP");
     QVERIFY(table.engine().GameRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!table.engine().GameRunning() && table.Idle(), kWait);
+    QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
     QCOMPARE(table.engine().table().hand(1).count(), count - 1);
     QVERIFY(table.Visible("cmdSTART"));
     QVERIFY(!table.OfferOpen());
@@ -532,12 +561,12 @@ void WindowTest::stopAfterAGameClosesTheContinuationPanel() {
     TableFixture table(std::make_unique<SeededRandom>(5));
     table.Click("chkAUTOPLAY");
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(!table.engine().GameRunning() && table.Idle(), kWait);
+    QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
     table.Click("cmdCONT");
     QVERIFY(table.Visible("picCONT1"));
     AnswerNextBox(QMessageBox::Yes, nullptr);
     table.Click("cmdSTOP");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Visible("cmdSTART"), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Visible("cmdSTART"); }));
     QVERIFY(!table.Visible("picCONT1"));
     QVERIFY(!table.Visible("picCONT0"));
     QVERIFY(!table.engine().GameRunning());
@@ -567,11 +596,11 @@ void WindowTest::closeAsks() {
     QFETCH(bool, closed);
     QFETCH(bool, recordWritten);
     // A save into a folder that does not exist fails.
-    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()), 0.01,
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()),
                        saveFails ? "missing" : "");
     if (played) {
         table.Click("cmdSTART");
-        QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+        QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
     }
     BoxSeen question;
     BoxSeen failure;
@@ -607,7 +636,7 @@ void WindowTest::closeAsks() {
 
 void WindowTest::saveButtonWritesTheRecordOrSaysWhyNot() {
     for (bool fails : {true, false}) {
-        TableFixture table(std::make_unique<SeededRandom>(2), 0.01, fails ? "missing" : "");
+        TableFixture table(std::make_unique<SeededRandom>(2), fails ? "missing" : "");
         table.window->session().recordName = "対戦記録";
         auto* save = table.Find<QPushButton>("cmdDATASAVE");
         QVERIFY(save->isEnabled());
@@ -632,13 +661,12 @@ void WindowTest::saveButtonWritesTheRecordOrSaysWhyNot() {
 }
 
 void WindowTest::startWithAFailedSaveStartsNothing() {
-    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()), 0.01,
-                       "missing");
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()), "missing");
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
     AnswerNextBox(QMessageBox::Yes, nullptr);
     table.Click("cmdSTOP");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Visible("cmdSTART") && table.Idle(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Visible("cmdSTART") && table.Idle(); }));
     const auto playedBefore = table.sound.played().size();
 
     BoxSeen failure;
@@ -773,7 +801,7 @@ void WindowTest::aRecordIsResumedIntoTheTable() {
         records->findChild<QPushButton*>("cmdLOAD")->click();
     });
     table.Click("cmdLOAD");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle(); }));
     QCOMPARE(table.Text("lblNAME1"), QStringLiteral("Aki"));
     QCOMPARE(table.Text("lblNAME8"), QStringLiteral("Dan"));
     QCOMPARE(table.Text("lblDISPSCORE1"), QStringLiteral("-3"));
@@ -795,7 +823,7 @@ void WindowTest::namesFromTheOptionsReachTheTable() {
         options->findChild<QPushButton*>("cmdOPESC")->click();  // 閉じる
     });
     table.Click("cmdOPTION");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle(); }));
     QCOMPARE(table.Text("lblNAME1"), QStringLiteral("Taro"));  // the score table's heading
     QCOMPARE(table.Text("lblNAME5"), QStringLiteral("Taro"));  // the human's row
 }
@@ -867,7 +895,7 @@ void WindowTest::helpWaitsForTheDesktopWithoutHoldingTheGame() {
     // Meanwhile the game plays on.
     table.Click("chkAUTOPLAY");
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.engine().curPlayer() != table.engine().dealer(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.engine().curPlayer() != table.engine().dealer(); }));
 
     // The answer "none" comes: only now is it told, and the next press asks
     // again.
