@@ -30,6 +30,16 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Whether `a` lies over its sibling `b`: later children are drawn on top.
+bool InFront(const QWidget* a, const QWidget* b) {
+    for (const QObject* sibling : a->parentWidget()->children()) {
+        if (sibling == a || sibling == b) {
+            return sibling == b;  // b comes first, so a lies over it
+        }
+    }
+    return false;
+}
+
 // A place among a bordered panel's children, given in its inner area.
 QRect Inside(const QRect& place, layout::Border border) {
     const int edge = layout::BorderWidth(border);
@@ -280,19 +290,13 @@ void MainWindow::Show(const TableEvent& event) {
                    [&](const PaintHand& e) { row(e.player).PaintHand(e.pictures); },
                    // The row with a gap where the card stood; the player flies it.
                    [&](const FlyToField& e) { row(e.player).PaintWithGap(e.rowPictures); },
-                   [&](const FieldCard& e) {
-                       if (e.card != fieldShown_) {
-                           fieldShown_ = e.card;
-                           field_->ShowPicture(art_.Picture(e.card));
-                       }
-                   },
+                   [&](const FieldCard& e) { field_->ShowPicture(art_.Picture(e.card)); },
                    [&](const ShowDeclaredCard& e) {
                        eight_[1]->ShowPicture(art_.Picture(e.card));
                        eight_[1]->raise();
-                       declaredInFront_ = true;
                    },
                    [&](const CoverDeclaredCard&) {
-                       if (std::exchange(declaredInFront_, false)) {
+                       if (InFront(eight_[1], eight_[0])) {
                            eight_[0]->raise();
                        }
                    },

@@ -136,8 +136,6 @@ class MainWindow : public QWidget, private TableView {
     QCheckBox* keepLeader_ = nullptr;
     QPushButton* go_ = nullptr;
     Offer offer_{false, false, {}, 0};  // the human's row as last shown
-    Card fieldShown_ = 0;
-    bool declaredInFront_ = false;  // picEIGHT(1) above picEIGHT(0)
     // The player owns the clock the flight runs on, so it goes last.
     std::unique_ptr<EventPlayer> player_;
     std::unique_ptr<Flight> flight_;

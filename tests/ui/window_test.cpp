@@ -515,6 +515,15 @@ void WindowTest::humanDeclaresThroughTheAsker() {
         table.window->childAt(layout::kEightPlace.bottomLeft() + QPoint(38, -10));
     QVERIFY(front == declared || declared->isAncestorOf(front));
     QVERIFY(table.RunUntil([&] { return !table.Visible("picCHANGE"); }));
+    // The next turn step covers the declared card with the decoration again,
+    // and the field shows the declared card.
+    const QWidget* decoration = table.Find<QWidget>("picEIGHT0");
+    const QWidget* onTop =
+        table.window->childAt(layout::kEightPlace.bottomLeft() + QPoint(38, -10));
+    QVERIFY(onTop == decoration || decoration->isAncestorOf(onTop));
+    auto* field = table.Find<PictureBox>("picBA");
+    QCOMPARE(field->image().pixel(field->image().width() / 2, 20),
+             art.Picture(MakeCard(kHearts, 8)).pixel(field->image().width() / 2, 20));
 }
 
 // --- Stopping ---
