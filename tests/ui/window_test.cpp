@@ -72,6 +72,7 @@ class WindowTest : public QObject {
     void humanDeclaresThroughTheAsker();
     void stopWaitsForTheStepInProgress();
     void stopAfterAGameClosesTheContinuationPanel();
+    void greyedOutPanelTicksDoNotAct();
     void closeAsks_data();
     void closeAsks();
     void saveButtonWritesTheRecordOrSaysWhyNot();
@@ -564,6 +565,33 @@ void WindowTest::stopWaitsForTheStepInProgress() {
     QCOMPARE(seen.title, QStringLiteral("新規ｹﾞｰﾑ"));
     QCOMPARE(seen.icon, QMessageBox::Warning);
     QVERIFY(table.engine().GameRunning());
+}
+
+void WindowTest::greyedOutPanelTicksDoNotAct() {
+    TableFixture table(std::make_unique<SeededRandom>(5));
+    table.Click("chkAUTOPLAY");
+    table.Click("cmdSTART");
+    QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
+    const QString firstGame = table.Text("lblDISPSCORE0");
+    table.Click("cmdCONT");
+    // Ticked while the same cards are chosen, then greyed out with their
+    // ticks on show.
+    table.Click("chkSAMECARD");
+    table.Click("chkREDO");
+    table.Click("chkOYA");
+    table.Click("chkSAMECARD");
+    auto* redo = table.Find<QCheckBox>("chkREDO");
+    auto* keepLeader = table.Find<QCheckBox>("chkOYA");
+    QVERIFY(!redo->isEnabled() && redo->isChecked());
+    QVERIFY(!keepLeader->isEnabled() && keepLeader->isChecked());
+    const Player lowest = table.engine().curPlayer();
+    table.Click("cmdGO");
+    // Game 2 on fresh cards, led by the lowest score; game 1 keeps its row.
+    QCOMPARE(table.engine().gameNo(), 2);
+    QCOMPARE(table.engine().dealer(), lowest);
+    QVERIFY(
+        table.RunUntil([&] { return Red(table.Find<QLabel>("lblGAME2"), QPalette::WindowText); }));
+    QCOMPARE(table.Text("lblDISPSCORE0"), firstGame);
 }
 
 void WindowTest::stopAfterAGameClosesTheContinuationPanel() {
