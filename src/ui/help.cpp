@@ -1,5 +1,6 @@
 #include "ui/help.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -13,6 +14,12 @@ namespace {
 
 // xdg-mime is a short shell script; one that hangs must not hang the game.
 constexpr int kQueryMilliseconds = 5000;
+
+// The installed data folder as seen from the installed program's folder;
+// the build says where it installs both.
+#ifndef NUBOTERU_DATA_FROM_PROGRAM
+#define NUBOTERU_DATA_FROM_PROGRAM "../share/nuboteru"
+#endif
 
 }  // namespace
 
@@ -61,8 +68,14 @@ QString HelpMessage(HelpOutcome outcome) {
 
 namespace {
 
-HelpOutcome TryOpen(HelpShell& shell, const QString& dir) {
-    const QFileInfo document(QDir(dir), kHelpFile);
+HelpOutcome TryOpen(HelpShell& shell, const QStringList& folders) {
+    QFileInfo document;
+    for (const QString& folder : folders) {
+        document = QFileInfo(QDir(folder), kHelpFile);
+        if (document.isFile()) {
+            break;
+        }
+    }
     if (!document.isFile()) {
         return HelpOutcome::kNoFile;
     }
@@ -81,8 +94,14 @@ HelpOutcome TryOpen(HelpShell& shell, const QString& dir) {
 
 }  // namespace
 
-HelpOutcome OpenHelp(QWidget* parent, HelpShell& shell, const QString& dir) {
-    const HelpOutcome outcome = TryOpen(shell, dir);
+QStringList HelpFolders(const QString& dataDir) {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {dataDir, QDir::cleanPath(programDir + QStringLiteral("/" NUBOTERU_DATA_FROM_PROGRAM)),
+            programDir};
+}
+
+HelpOutcome OpenHelp(QWidget* parent, HelpShell& shell, const QStringList& folders) {
+    const HelpOutcome outcome = TryOpen(shell, folders);
     if (outcome != HelpOutcome::kOpened) {
         AskBox(parent, QMessageBox::Critical, kGameTitle, HelpMessage(outcome), QMessageBox::Ok);
     }

@@ -429,7 +429,7 @@ void MainWindow::OnLoadRecord() {
 
 void MainWindow::OnHelp() {
     player_->Hold();
-    OpenHelp(this, *helpShell_, QString::fromStdString(dataDir_.string()));
+    OpenHelp(this, *helpShell_, HelpFolders(QString::fromStdString(dataDir_.string())));
     player_->Release();
 }
 

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         ShowAbout(nullptr);
     } else if (std::strcmp(which, "help") == 0) {
         DesktopHelpShell shell;
-        OpenHelp(nullptr, shell);
+        OpenHelp(nullptr, shell, HelpFolders(QStringLiteral(".")));
     } else {
         std::fprintf(stderr, "usage: %s eight|joker|option|load|about|help\n", argv[0]);
         return 2;
