@@ -78,6 +78,7 @@ uninstall: build
 # The Debian package, by CPack: a build of its own for /usr, with Debian's
 # hardening flags, the programs in /usr/games. Only what it installs is built.
 $(BUILD)/deb/build.ninja: | deps
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	cmake -S . -B $(BUILD)/deb $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_INSTALL_PREFIX=/usr -DNUBOTERU_DEBIAN_LAYOUT=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \

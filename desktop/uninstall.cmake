@@ -7,6 +7,7 @@
 if(NOT BUILD)
     message(FATAL_ERROR "usage: cmake -DBUILD=DIR [-DPREFIX=DIR] -P uninstall.cmake")
 endif()
+get_filename_component(BUILD "${BUILD}" ABSOLUTE)
 if(NOT PREFIX)
     file(STRINGS ${BUILD}/CMakeCache.txt prefix_line REGEX "^CMAKE_INSTALL_PREFIX:")
     string(REGEX REPLACE "^[^=]*=" "" PREFIX "${prefix_line}")
@@ -33,11 +34,13 @@ foreach(file IN LISTS installed)
     endif()
 endforeach()
 
-# The folders that are the game's own go too, once empty; the shared ones
-# (bin, share/icons/hicolor/...) stay.
-file(GLOB_RECURSE own_dirs LIST_DIRECTORIES true RELATIVE ${scratch} ${scratch}/*nuboteru)
-foreach(dir IN LISTS own_dirs)
-    if(IS_DIRECTORY "${destdir}/${dir}")
+# The folders that are the game's own (share/nuboteru, share/doc/nuboteru)
+# go too, once empty; the shared ones (bin, share/man/man6, ...) stay.
+file(GLOB_RECURSE entries LIST_DIRECTORIES true RELATIVE ${scratch} ${scratch}/*)
+foreach(dir IN LISTS entries)
+    get_filename_component(name "${dir}" NAME)
+    if(name STREQUAL "nuboteru" AND IS_DIRECTORY "${scratch}/${dir}"
+       AND IS_DIRECTORY "${destdir}/${dir}")
         file(GLOB left "${destdir}/${dir}/*")
         if(NOT left)
             message(STATUS "Removing ${destdir}/${dir}")

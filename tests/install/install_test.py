@@ -16,7 +16,7 @@ prefix of its own), then checks:
   the winner's score of those settings;
 - a data folder that can't be written is named on the error output and in a
   message box, the game plays on, and the files in it are left as they were;
-- the uninstall removes every file the install put in place.
+- the uninstall removes every file the install put in place, and no other.
 
 Usage: install_test.py BUILD_DIR SOURCE_DIR OUTPUT_DIR
 """
@@ -303,14 +303,20 @@ def main():
         check_launched_game(root, work, out_dir)
         check_unwritable_folder(root, work, out_dir)
 
+        # Another program's files in the same folders must stay.
+        others = {"bin/another-game", "share/man/man6/another-game.6.gz"}
+        for other in others:
+            with open(os.path.join(root, other), "w") as f:
+                f.write("not ours")
         result = run(["cmake", f"-DBUILD={build}", f"-DPREFIX={PREFIX}", "-P",
                       os.path.join(source, "desktop/uninstall.cmake")], env=env)
         check(result.returncode == 0, f"the uninstall failed:\n{result.stdout}{result.stderr}")
-        left = installed_files(stage)
-        check(left == set(), f"the uninstall left {sorted(left)}")
+        left = installed_files(root)
+        check(left == others, f"the uninstall left {sorted(left - others)}, "
+                              f"removed {sorted(others - left)}")
         check(not os.path.exists(os.path.join(root, "share/nuboteru")),
               "the uninstall left share/nuboteru")
-        print("the uninstall removed every file")
+        print("the uninstall removed every file of the game, and only those")
     finally:
         subprocess.run(["chmod", "-R", "u+rwx", work])
         shutil.rmtree(work)
