@@ -92,9 +92,12 @@ int main(int argc, char** argv) {
             seed = value;
             continue;
         }
-        if (arg == "--data-dir" && i + 1 < argc) {
-            dataDir = argv[++i];
-            if (dataDir->empty()) {
+        if (arg == "--data-dir") {
+            dataDir.reset();
+            if (i + 1 < argc) {
+                dataDir = argv[++i];
+            }
+            if (!dataDir || dataDir->empty()) {
                 std::fprintf(stderr, "nuboteru: --data-dir needs a folder\n");
                 return 2;
             }
