@@ -86,7 +86,7 @@ $(BUILD)/deb/build.ninja: | deps
 
 deb: deps $(BUILD)/deb/build.ninja
 	cmake --build $(BUILD)/deb -j $(JOBS) --target nuboteru nuboteru-sim nuboteru_help \
-	  nuboteru_man_pages nuboteru_debian_changelog
+	  nuboteru_scalable_icon nuboteru_man_pages nuboteru_debian_changelog
 	cd $(BUILD)/deb && cpack -G DEB
 	@ls -l $(BUILD)/deb/nuboteru_*.deb
 

@@ -50,6 +50,7 @@ EXPECTED = {
     f"share/metainfo/{APP_ID}.metainfo.xml",
     "share/nuboteru/tosvika.chm",
     "share/man/man6/nuboteru.6.gz", "share/man/man6/nuboteru-sim.6.gz",
+    "share/icons/hicolor/scalable/apps/nuboteru.svg",
 } | {f"share/icons/hicolor/{s}x{s}/apps/nuboteru.png" for s in ICON_SIZES}
 
 
@@ -93,6 +94,8 @@ def check_files(build, root):
     for size in ICON_SIZES:
         got = png_size(os.path.join(root, f"share/icons/hicolor/{size}x{size}/apps/nuboteru.png"))
         check(got == (size, size), f"the {size}x{size} icon is {got}")
+    with open(os.path.join(root, "share/icons/hicolor/scalable/apps/nuboteru.svg"), "rb") as f:
+        check(b"<svg" in f.read(), "the scalable icon is not an SVG document")
     for program in ("nuboteru", "nuboteru-sim"):
         check(os.access(os.path.join(root, "bin", program), os.X_OK), f"{program} not executable")
     with open(os.path.join(root, "share/nuboteru/tosvika.chm"), "rb") as f:
