@@ -11,7 +11,8 @@ PACKAGES := \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core fp-utils \
 	fonts-ipafont-gothic qt6-multimedia-dev xchm xdg-utils \
-	xvfb xauth xdotool imagemagick
+	xvfb xauth xdotool imagemagick \
+	desktop-file-utils appstream man-db dpkg-dev
 
 # Extra packages only the check of the sounds by ear needs.
 SOUND_PACKAGES := pulseaudio pulseaudio-utils
@@ -25,7 +26,12 @@ CCACHE       := $(shell command -v ccache 2>/dev/null)
 CMAKE_COMMON := -G Ninja -Wno-dev \
 	$(if $(CCACHE),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: all deps build build-asan run test test-release test-asan bench bench-window format fuzz sound-check clean
+# `make install` and `make uninstall` put the game below PREFIX (and below
+# DESTDIR, for staged installs).
+PREFIX     ?= /usr/local
+DESTDIR    ?=
+
+.PHONY: all deps build build-asan run test test-release test-asan bench bench-window format fuzz sound-check clean install uninstall deb
 
 all: build
 
@@ -56,10 +62,33 @@ build: deps $(BUILD)/release/build.ninja
 build-asan: deps $(BUILD)/asan/build.ninja
 	cmake --build $(BUILD)/asan -j $(JOBS)
 
-# The game keeps its settings and records in its current directory and opens
-# its help from there: the build folder holds tosvika.chm.
+# The game keeps its settings and records in the user's data folder
+# (~/.local/share/nuboteru) and finds its help beside the program.
 run: build
-	cd $(BUILD)/release && ./nuboteru
+	$(BUILD)/release/nuboteru
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)/release --prefix "$(PREFIX)"
+
+# Removes exactly what `make install` with the same PREFIX and DESTDIR put
+# in place, and the game's own folders once they are empty.
+uninstall: build
+	DESTDIR="$(DESTDIR)" cmake -DBUILD=$(BUILD)/release -DPREFIX="$(PREFIX)" -P desktop/uninstall.cmake
+
+# The Debian package, by CPack: a build of its own for /usr, with Debian's
+# hardening flags, the programs in /usr/games. Only what it installs is built.
+$(BUILD)/deb/build.ninja: | deps
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake -S . -B $(BUILD)/deb $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_INSTALL_PREFIX=/usr -DNUBOTERU_DEBIAN_LAYOUT=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+
+deb: deps $(BUILD)/deb/build.ninja
+	cmake --build $(BUILD)/deb -j $(JOBS) --target nuboteru nuboteru-sim nuboteru_help \
+	  nuboteru_scalable_icon nuboteru_man_pages nuboteru_debian_changelog
+	cd $(BUILD)/deb && cpack -G DEB
+	@ls -l $(BUILD)/deb/nuboteru_*.deb
 
 test: test-release test-asan
 

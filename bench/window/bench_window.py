@@ -125,7 +125,8 @@ def first_paint_ms(argv, folder):
     try:
         watcher = Watcher(session.display)
         start = time.monotonic()
-        session.start(argv, cwd=folder)
+        # The game keeps its files in the run's own folder, not the user's.
+        session.start(argv, cwd=folder, extra_env={"XDG_DATA_HOME": folder})
         painted = watcher.watch_new_window(start + 30)
         watcher.close()
         session.wait_for_window(".")  # where it is, for clicks and pixels
@@ -194,7 +195,8 @@ def whole_match_mb(argv, folder):
     """Resident memory after a whole match of five games under autoplay."""
     session = XSession()
     try:
-        session.start(argv, cwd=folder, extra_env={"NUBOTERU_TIME_SCALE": "0.05"})
+        session.start(argv, cwd=folder,
+                      extra_env={"NUBOTERU_TIME_SCALE": "0.05", "XDG_DATA_HOME": folder})
         session.wait_for_window("新ヌボテル")
         time.sleep(1)
         session.click(*AUTOPLAY_BOX)

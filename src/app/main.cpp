@@ -4,25 +4,34 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/data_folder.h"
 #include "game/random.h"
+#include "ui/dialog_messages.h"
 #include "ui/main_window.h"
 #include "ui/sound_effects.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: nuboteru [--seed N]\n"
+    "usage: nuboteru [--seed N] [--data-dir DIR]\n"
     "\n"
-    "  --seed N   deal from the generator seeded with N instead of the clock, so\n"
-    "             that the same seed and the same moves replay the same match\n"
-    "  --help     show this text\n"
+    "  --seed N        deal from the generator seeded with N instead of the clock,\n"
+    "                  so that the same seed and the same moves replay the same match\n"
+    "  --data-dir DIR  keep the settings, the names and the records in DIR (made\n"
+    "                  when missing); \".\" keeps them in the current directory\n"
+    "  --help          show this text\n"
     "\n"
     "The game reads and writes Option.txt, Gamer.txt and its records (*.tos) in\n"
-    "the current directory and opens the help tosvika.chm from there.\n"
+    "its data folder: $XDG_DATA_HOME/nuboteru, or ~/.local/share/nuboteru when\n"
+    "XDG_DATA_HOME is not set, unless --data-dir names another. It looks for the\n"
+    "help tosvika.chm in the data folder, then in the installed share/nuboteru,\n"
+    "then beside the program.\n"
     "\n"
     "For tests and benchmarks only:\n"
     "  NUBOTERU_TIME_SCALE=F   pauses, flights and the turn pace take F times\n"
@@ -67,6 +76,7 @@ bool ParseSeed(std::string_view text, std::uint64_t& seed) {
 
 int main(int argc, char** argv) {
     std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> dataDir;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -82,6 +92,17 @@ int main(int argc, char** argv) {
             seed = value;
             continue;
         }
+        if (arg == "--data-dir") {
+            dataDir.reset();
+            if (i + 1 < argc) {
+                dataDir = argv[++i];
+            }
+            if (!dataDir || dataDir->empty()) {
+                std::fprintf(stderr, "nuboteru: --data-dir needs a folder\n");
+                return 2;
+            }
+            continue;
+        }
         std::fprintf(stderr, "nuboteru: unknown option %s\n%s", argv[i], kUsage);
         return 2;
     }
@@ -94,8 +115,18 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(gPreviousHandler);
 
     using namespace nuboteru;
+    // A folder that cannot be made or written is told once the window shows;
+    // the game still reads what is there, and writes nothing anywhere else.
+    const std::filesystem::path folder = dataDir.value_or(DefaultDataFolder(std::getenv));
+    const std::optional<FileError> folderProblem = PrepareDataFolder(folder);
+    if (folderProblem) {
+        std::fprintf(stderr, "nuboteru: data folder %s: %s\n", folderProblem->file.c_str(),
+                     folderProblem->reason.c_str());
+    }
+
     PrepareGameLook();
     WindowSetup setup;
+    setup.dataDir = folder;
     setup.random = std::make_unique<SeededRandom>(seed.value_or(ClockSeed()));
     bool scaleOk = false;
     const double scale = qEnvironmentVariable("NUBOTERU_TIME_SCALE").toDouble(&scaleOk);
@@ -111,6 +142,12 @@ int main(int argc, char** argv) {
         sound = std::make_unique<QtSoundSink>();
         window.SetSoundSink(sound.get());
     });
-    QTimer::singleShot(0, &window, [&window] { window.ReportStartupProblems(); });
+    QTimer::singleShot(0, &window, [&window, &folderProblem] {
+        if (folderProblem) {
+            AskBox(&window, QMessageBox::Warning, kGameTitle,
+                   QString::fromStdString(DataFolderMessage(*folderProblem)), QMessageBox::Ok);
+        }
+        window.ReportStartupProblems();
+    });
     return app.exec();
 }

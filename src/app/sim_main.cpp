@@ -19,9 +19,12 @@ using namespace nuboteru;
 constexpr const char* kUsage =
     "usage: nuboteru-sim [--matches N] [--seed S | --random-file FILE]\n"
     "                    [--same-card] [--keep-leader] [--trace] [--check] [--quiet]\n"
+    "                    [--data-dir DIR]\n"
     "  --same-card    each next game is dealt from the same arrangement of cards\n"
     "  --keep-leader  the leader stays for the next game; only with --same-card,\n"
-    "                 as 親も変えない counts only while 今と同じ配列 is ticked\n";
+    "                 as 親も変えない counts only while 今と同じ配列 is ticked\n"
+    "  --data-dir DIR reads Option.txt and Gamer.txt from DIR, by default the\n"
+    "                 current directory\n";
 
 struct UsageError {
     std::string what;
@@ -31,6 +34,7 @@ struct Arguments {
     SimulationOptions options;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> randomFile;
+    std::string dataDir = ".";  // where Option.txt and Gamer.txt are read
 };
 
 template <typename Number>
@@ -60,6 +64,11 @@ Arguments ParseArguments(int argc, char** argv) {
             args.seed = static_cast<std::uint64_t>(ParseNumber<std::int64_t>(arg, value()));
         } else if (arg == "--random-file") {
             args.randomFile = value();
+        } else if (arg == "--data-dir") {
+            args.dataDir = value();
+            if (args.dataDir.empty()) {
+                throw UsageError{"--data-dir needs a folder"};
+            }
         } else if (arg == "--same-card") {
             args.options.sameCard = true;
         } else if (arg == "--keep-leader") {
@@ -130,7 +139,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const LoadedSettings loaded = LoadSettings(NamesSource::kHistory, "");
+    const LoadedSettings loaded = LoadSettings(NamesSource::kHistory, "", args.dataDir);
     if (loaded.error) {
         std::fprintf(stderr, "nuboteru-sim: %s (playing with the defaults)\n",
                      loaded.error->Message().c_str());

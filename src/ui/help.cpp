@@ -1,5 +1,6 @@
 #include "ui/help.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -14,6 +15,12 @@ namespace {
 
 // xdg-mime is a short shell script; one that hangs must not hang the game.
 constexpr int kQueryMilliseconds = 5000;
+
+// The installed data folder as seen from the installed program's folder;
+// the build says where it installs both.
+#ifndef NUBOTERU_DATA_FROM_PROGRAM
+#define NUBOTERU_DATA_FROM_PROGRAM "../share/nuboteru"
+#endif
 
 }  // namespace
 
@@ -85,8 +92,15 @@ QString HelpMessage(HelpOutcome outcome) {
     return QString();
 }
 
-void TryOpenHelp(HelpShell& shell, const QString& dir, std::function<void(HelpOutcome)> told) {
-    const QFileInfo document(QDir(dir), kHelpFile);
+void TryOpenHelp(HelpShell& shell, const QStringList& folders,
+                 std::function<void(HelpOutcome)> told) {
+    QFileInfo document;
+    for (const QString& folder : folders) {
+        document = QFileInfo(QDir(folder), kHelpFile);
+        if (document.isFile()) {
+            break;
+        }
+    }
     if (!document.isFile()) {
         told(HelpOutcome::kNoFile);
         return;
@@ -108,9 +122,15 @@ void TryOpenHelp(HelpShell& shell, const QString& dir, std::function<void(HelpOu
     });
 }
 
-void OpenHelp(QWidget* parent, HelpShell& shell, const QString& dir,
+QStringList HelpFolders(const QString& dataDir) {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {dataDir, QDir::cleanPath(programDir + QStringLiteral("/" NUBOTERU_DATA_FROM_PROGRAM)),
+            programDir};
+}
+
+void OpenHelp(QWidget* parent, HelpShell& shell, const QStringList& folders,
               std::function<void(HelpOutcome)> told) {
-    TryOpenHelp(shell, dir,
+    TryOpenHelp(shell, folders,
                 [parent = QPointer<QWidget>(parent), hadParent = parent != nullptr,
                  told = std::move(told)](HelpOutcome outcome) {
                     if (outcome != HelpOutcome::kOpened && (parent || !hadParent)) {

@@ -1,5 +1,6 @@
-// The help button: opens "tosvika.chm" from the current directory with the
-// desktop's program for HTML Help documents, or says why it cannot.
+// The help button: opens "tosvika.chm" with the desktop's program for HTML
+// Help documents, or says why it cannot. The document is looked for in the
+// game's data folder, then where it is installed, then beside the program.
 #pragma once
 
 #include <QObject>
@@ -58,18 +59,26 @@ enum class HelpOutcome {
 // The message box text of an outcome; empty for kOpened.
 QString HelpMessage(HelpOutcome outcome);
 
-// The help button cmdHELP without its message: checks the document in `dir`,
-// asks the shell for its program and starts the viewer on it, then tells
-// `told` the outcome - at once when the document is missing, else once the
-// shell has answered. Returns at once either way.
-void TryOpenHelp(HelpShell& shell, const QString& dir, std::function<void(HelpOutcome)> told);
+// Where the help button looks for the document, in this order: the data
+// folder (a copy the user put there wins), the installed share/nuboteru
+// found from the program's own folder (so an installed tree may be moved
+// whole), and the program's folder (a run from the build folder).
+QStringList HelpFolders(const QString& dataDir);
+
+// The help button cmdHELP without its message: takes the document from the
+// first of `folders` that holds one, asks the shell for its program and
+// starts the viewer on it, then tells `told` the outcome - at once when the
+// document is missing, else once the shell has answered. Returns at once
+// either way.
+void TryOpenHelp(HelpShell& shell, const QStringList& folders,
+                 std::function<void(HelpOutcome)> told);
 
 // The same, and a failure told in an error box titled "新ヌボテル" over
 // `parent` (if it is still there). The game is not affected either way:
 //
 //     DesktopHelpShell shell;
-//     OpenHelp(window, shell);
-void OpenHelp(QWidget* parent, HelpShell& shell, const QString& dir = QStringLiteral("."),
+//     OpenHelp(window, shell, HelpFolders(dataDir));
+void OpenHelp(QWidget* parent, HelpShell& shell, const QStringList& folders,
               std::function<void(HelpOutcome)> told = {});
 
 }  // namespace nuboteru

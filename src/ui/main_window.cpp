@@ -454,13 +454,14 @@ void MainWindow::OnHelp() {
         return;
     }
     helpAsked_ = true;
-    TryOpenHelp(
-        *helpShell_, QString::fromStdString(dataDir_.string()), [this](HelpOutcome outcome) {
-            helpAsked_ = false;
-            if (outcome != HelpOutcome::kOpened) {
-                Ask(HelpMessage(outcome), kGameTitle, QMessageBox::Ok, QMessageBox::Critical);
-            }
-        });
+    TryOpenHelp(*helpShell_, HelpFolders(QString::fromStdString(dataDir_.string())),
+                [this](HelpOutcome outcome) {
+                    helpAsked_ = false;
+                    if (outcome != HelpOutcome::kOpened) {
+                        Ask(HelpMessage(outcome), kGameTitle, QMessageBox::Ok,
+                            QMessageBox::Critical);
+                    }
+                });
 }
 
 void MainWindow::OnAbout() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The real game in a real X server, played as a person plays it.
 
-Starts `nuboteru --seed N` under Xvfb in an empty folder, waits for the
+Starts `nuboteru --seed N` under Xvfb on an empty folder, waits for the
 window, presses ｹﾞｰﾑ開始 and checks that each of the four rows shows five
 cards (the human leads the first game after start-up, so the table waits for
 a click and the deal can be looked at), then ticks ｵｰﾄﾌﾟﾚｲ and waits until
@@ -68,7 +68,7 @@ def main():
     try:
         with tempfile.TemporaryDirectory() as folder:
             # A fast clock: the turn loop's second and the flights in a tenth.
-            session.start([binary, "--seed", "20261213"], cwd=folder,
+            session.start([binary, "--seed", "20261213", "--data-dir", folder], cwd=folder,
                           extra_env={"NUBOTERU_TIME_SCALE": "0.1"})
             session.wait_for_window("新ヌボテル")
             # Painted once the gap between the rows and the score frame shows

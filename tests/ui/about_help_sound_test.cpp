@@ -1,5 +1,7 @@
 // The about box, the help button's messages and the sound effects.
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -112,7 +114,7 @@ class HelpTest : public QObject {
         }
         const QString folder = QString::fromStdString(dir.path().string());
         std::optional<HelpOutcome> outcome;
-        OpenHelp(nullptr, shell, folder, [&](HelpOutcome told) { outcome = told; });
+        OpenHelp(nullptr, shell, {folder}, [&](HelpOutcome told) { outcome = told; });
         QVERIFY(outcome.has_value());
         QCOMPARE(*outcome == HelpOutcome::kOpened, message.isEmpty());
         QCOMPARE(seen.text, message);
@@ -164,6 +166,64 @@ class HelpTest : public QObject {
             QTRY_VERIFY_WITH_TIMEOUT(told.has_value(), 10000);
         }
         QCOMPARE(*told, answer);
+    }
+
+    // The document comes from the first folder that holds one; the folders
+    // before it may be missing altogether.
+    void ItTakesTheDocumentFromTheFirstFolderThatHoldsOne_data() {
+        QTest::addColumn<QList<bool>>("holds");
+        QTest::addColumn<int>("opened");  // -1: none, the message of a missing file
+        QTest::newRow("the data folder's copy wins") << QList<bool>{true, true, true} << 0;
+        QTest::newRow("the installed one") << QList<bool>{false, true, true} << 1;
+        QTest::newRow("beside the program") << QList<bool>{false, false, true} << 2;
+        QTest::newRow("nowhere") << QList<bool>{false, false, false} << -1;
+    }
+    void ItTakesTheDocumentFromTheFirstFolderThatHoldsOne() {
+        QFETCH(QList<bool>, holds);
+        QFETCH(int, opened);
+        TempDir dir;
+        QStringList folders;
+        for (int i = 0; i < holds.size(); ++i) {
+            const QString folder =
+                QString::fromStdString((dir.path() / std::to_string(i)).string());
+            if (holds[i]) {
+                QDir().mkpath(folder);
+                QFile file(QDir(folder).filePath("tosvika.chm"));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("ITSF");
+            }
+            folders << folder;
+        }
+        FakeShell shell;
+        shell.handler = "xchm.desktop";
+        SeenBox seen;
+        if (opened < 0) {
+            AnswerMessageBox(&seen, QMessageBox::Ok);
+        }
+        std::optional<HelpOutcome> outcome;
+        OpenHelp(nullptr, shell, folders, [&](HelpOutcome told) { outcome = told; });
+        QVERIFY(outcome.has_value());
+        if (opened < 0) {
+            QCOMPARE(*outcome, HelpOutcome::kNoFile);
+            QCOMPARE(seen.text, QStringLiteral("ヘルプﾌｧｲﾙ（tosvika.chm）がありません"));
+        } else {
+            QCOMPARE(*outcome, HelpOutcome::kOpened);
+            QCOMPARE(
+                shell.started,
+                (QStringList{"xdg-open", QDir(folders[opened]).absoluteFilePath("tosvika.chm")}));
+        }
+    }
+
+    // The data folder, then the installed data folder from the program's own
+    // folder, then that folder itself.
+    void ItLooksInTheDataFolderThenTheInstalledOneThenBesideTheProgram() {
+        const QString program = QCoreApplication::applicationDirPath();
+        const QStringList folders = HelpFolders(QStringLiteral("/home/u/data"));
+        QCOMPARE(folders.size(), 3);
+        QCOMPARE(folders[0], QStringLiteral("/home/u/data"));
+        QVERIFY2(folders[1].endsWith(QStringLiteral("/nuboteru")), qPrintable(folders[1]));
+        QVERIFY2(folders[1].contains(QStringLiteral("/share/")), qPrintable(folders[1]));
+        QCOMPARE(folders[2], program);
     }
 };
 

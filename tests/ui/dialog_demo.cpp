@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(which, "help") == 0) {
         DesktopHelpShell shell;
         QTimer::singleShot(0, [&shell] {
-            OpenHelp(nullptr, shell, QStringLiteral("."),
+            OpenHelp(nullptr, shell, HelpFolders(QStringLiteral(".")),
                      [](HelpOutcome) { QApplication::quit(); });
         });
         return QApplication::exec();

@@ -6,6 +6,7 @@
 // contact-sheet.png and contact-sheet-2x.png to look at all of them at once.
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
@@ -48,6 +49,16 @@ class Writer {
     bool save(const QString& name, const QImage& img) {
         const QString path = root_ + QLatin1Char('/') + name;
         if (!QDir().mkpath(QFileInfo(path).path()) || !img.save(path, "PNG")) {
+            std::fprintf(stderr, "nuboteru-art: cannot write %s\n", qPrintable(path));
+            ok_ = false;
+        }
+        return ok_;
+    }
+    bool save(const QString& name, const QByteArray& bytes) {
+        const QString path = root_ + QLatin1Char('/') + name;
+        QFile file(path);
+        if (!QDir().mkpath(QFileInfo(path).path()) || !file.open(QIODevice::WriteOnly) ||
+            file.write(bytes) != bytes.size() || !file.flush()) {
             std::fprintf(stderr, "nuboteru-art: cannot write %s\n", qPrintable(path));
             ok_ = false;
         }
@@ -232,6 +243,7 @@ int main(int argc, char** argv) {
         a.icons.push_back(art::appIcon(deck, size));
         w.save(QStringLiteral("icons/nuboteru-%1.png").arg(size), a.icons.back());
     }
+    w.save(QStringLiteral("icons/nuboteru.svg"), art::appIconSvg(deck));
     w.save(QStringLiteral("contact-sheet.png"), contactSheet(a, family));
     w.save(QStringLiteral("contact-sheet-2x.png"), contactSheet2x(a));
     return w.ok() ? 0 : 1;

@@ -1,7 +1,9 @@
 #include "table.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTransform>
 #include <algorithm>
@@ -225,10 +227,10 @@ Pile pileStage(int stage, const QImage& back, const QImage& background) {
     return pile;
 }
 
-QImage appIcon(QSvgRenderer& deck, int size) {
-    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
+namespace {
+
+// The icon's drawing, `size` units wide, on any painter (a picture or an SVG).
+void paintAppIcon(QPainter& p, QSvgRenderer& deck, double size) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const double u = size / 32.0;
@@ -246,8 +248,31 @@ QImage appIcon(QSvgRenderer& deck, int size) {
     };
     drawCard("back", 12.7, 15.5, -14);
     drawCard("1_spade", 20.2, 17.0, 9);
+}
+
+}  // namespace
+
+QImage appIcon(QSvgRenderer& deck, int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    paintAppIcon(p, deck, size);
     p.end();
     return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray appIconSvg(QSvgRenderer& deck) {
+    constexpr int kSize = 256;
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(kSize, kSize));
+    svg.setViewBox(QRect(0, 0, kSize, kSize));
+    svg.setTitle(QStringLiteral("nuboteru"));
+    QPainter p(&svg);
+    paintAppIcon(p, deck, kSize);
+    p.end();
+    return buffer.data();
 }
 
 QImage suitPicture(int suit) {

@@ -2,6 +2,7 @@
 // the application icon and the suit pictures of the declaration dialog.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
 class QSvgRenderer;
@@ -31,6 +32,9 @@ Pile pileStage(int stage, const QImage& back, const QImage& background);
 
 // The application icon at `size` pixels: the ace of spades over a card back.
 QImage appIcon(QSvgRenderer& deck, int size);
+
+// The same icon as an SVG document, for the desktop's scalable icons.
+QByteArray appIconSvg(QSvgRenderer& deck);
 
 // A suit picture, 32 x 32 on a transparent background (0 clubs ... 3 spades).
 QImage suitPicture(int suit);

@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""The game as it is installed, and as a launcher starts it.
+
+Installs the build into a scratch folder (a staged install: DESTDIR and a
+prefix of its own), then checks:
+
+- the installed tree holds exactly the programs, the desktop entry, the
+  icons, the AppStream metainfo, the help document and the manual pages;
+- desktop-file-validate and appstreamcli validate --no-net pass, and the
+  entry, the metainfo and the pages agree with what is installed and with
+  what the programs' --help says;
+- the installed game starts under Xvfb with HOME and XDG_DATA_HOME empty
+  and its working directory elsewhere: it makes its data folder there;
+  with a settings file and a name history placed in that folder, a game
+  played to its end and saved leaves its record there, with the names and
+  the winner's score of those settings;
+- a data folder that can't be written is named on the error output and in a
+  message box, the game plays on, and the files in it are left as they were;
+- the uninstall removes every file the install put in place, and no other.
+
+Usage: install_test.py BUILD_DIR SOURCE_DIR OUTPUT_DIR
+"""
+import gzip
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+from xsession import XSession  # noqa: E402
+from window_e2e import (START_BUTTON, AUTOPLAY_BOX, ROW_TOP, WINDOW_BACKGROUND,  # noqa: E402
+                        cards_in_row, wait_for)
+
+APP_ID = "io.github.nuboteru.nuboteru"
+PREFIX = "/opt/nuboteru-test"
+ICON_SIZES = (32, 48, 64, 128, 256)
+SAVE_BUTTON = (512 + 4 + 40, 248 + 136 + 11)   # 保存 in the score frame
+SCORE_LABEL = (412 + 4, 84 + 12)
+SCORE_BACKGROUND = (0xC0, 0xFF, 0xFF)
+ROW_BORDER = 2
+
+EXPECTED = {
+    "bin/nuboteru", "bin/nuboteru-sim",
+    f"share/applications/{APP_ID}.desktop",
+    f"share/metainfo/{APP_ID}.metainfo.xml",
+    "share/nuboteru/tosvika.chm",
+    "share/man/man6/nuboteru.6.gz", "share/man/man6/nuboteru-sim.6.gz",
+    "share/icons/hicolor/scalable/apps/nuboteru.svg",
+} | {f"share/icons/hicolor/{s}x{s}/apps/nuboteru.png" for s in ICON_SIZES}
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def run(argv, **kwargs):
+    return subprocess.run(argv, capture_output=True, text=True, **kwargs)
+
+
+def installed_files(root):
+    found = set()
+    for folder, _, files in os.walk(root):
+        for name in files:
+            found.add(os.path.relpath(os.path.join(folder, name), root))
+    return found
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    check(head[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG")
+    return struct.unpack(">II", head[16:24])
+
+
+def desktop_entry(path):
+    entry = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if "=" in line and not line.startswith("#"):
+                key, value = line.rstrip("\n").split("=", 1)
+                entry[key] = value
+    return entry
+
+
+def check_files(build, root):
+    found = installed_files(root)
+    check(found == EXPECTED, f"installed {sorted(found)}, expected {sorted(EXPECTED)}")
+    for size in ICON_SIZES:
+        got = png_size(os.path.join(root, f"share/icons/hicolor/{size}x{size}/apps/nuboteru.png"))
+        check(got == (size, size), f"the {size}x{size} icon is {got}")
+    with open(os.path.join(root, "share/icons/hicolor/scalable/apps/nuboteru.svg"), "rb") as f:
+        check(b"<svg" in f.read(), "the scalable icon is not an SVG document")
+    for program in ("nuboteru", "nuboteru-sim"):
+        check(os.access(os.path.join(root, "bin", program), os.X_OK), f"{program} not executable")
+    with open(os.path.join(root, "share/nuboteru/tosvika.chm"), "rb") as f:
+        check(f.read(4) == b"ITSF", "tosvika.chm is not an HTML Help document")
+    print("installed:", len(found), "files")
+
+
+def check_desktop_files(root):
+    desktop = os.path.join(root, f"share/applications/{APP_ID}.desktop")
+    metainfo = os.path.join(root, f"share/metainfo/{APP_ID}.metainfo.xml")
+    for argv in (["desktop-file-validate", desktop],
+                 ["appstreamcli", "validate", "--no-net", metainfo]):
+        result = run(argv)
+        check(result.returncode == 0, f"{' '.join(argv)} failed:\n{result.stdout}{result.stderr}")
+        print(" ".join(argv[:2]), "passed")
+    entry = desktop_entry(desktop)
+    check(entry.get("Categories") == "Game;CardGame;", f"Categories={entry.get('Categories')}")
+    check(entry.get("Exec") == "nuboteru", f"Exec={entry.get('Exec')}")
+    for key in ("Name", "Name[ja]", "Comment", "Comment[ja]"):
+        check(entry.get(key), f"the desktop entry has no {key}")
+    check(entry["Name[ja]"] == "新ヌボテル", f"Name[ja]={entry['Name[ja]']}")
+    check(entry.get("Icon") == "nuboteru", f"Icon={entry.get('Icon')}")
+    with open(metainfo, encoding="utf-8") as f:
+        xml = f.read()
+    for needed in (f"<id>{APP_ID}</id>", f'<launchable type="desktop-id">{APP_ID}.desktop<',
+                   "<binary>nuboteru</binary>", "<content_rating", "<project_license>",
+                   '<name xml:lang="ja">新ヌボテル</name>', '<summary xml:lang="ja">',
+                   '<p xml:lang="ja">'):
+        check(needed in xml, f"the metainfo lacks {needed}")
+
+
+def options_of(help_text):
+    return set(re.findall(r"--[a-z][a-z-]*", help_text))
+
+
+def check_manual_pages(root):
+    for program in ("nuboteru", "nuboteru-sim"):
+        page = os.path.join(root, f"share/man/man6/{program}.6.gz")
+        env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80")
+        result = run(["man", "--warnings", "-E", "UTF-8", "-l", page], env=env)
+        check(result.returncode == 0 and not result.stderr.strip(),
+              f"man {program}: status {result.returncode}: {result.stderr}")
+        text = re.sub(r".\x08", "", result.stdout).replace("\u2010", "-")
+        usage = run([os.path.join(root, "bin", program), "--help"])
+        said = usage.stdout + usage.stderr
+        for option in options_of(said) - {"--help"} | {"--data-dir"}:
+            check(option in text, f"the page of {program} does not tell of {option}")
+        for needed in ("Option.txt", "Gamer.txt"):
+            check(needed in text, f"the page of {program} does not name {needed}")
+        with gzip.open(page) as f:
+            check(f.read(4) == b".TH ", f"{page} is not a manual page")
+    print("manual pages render without warnings")
+
+
+def data_files(folder):
+    return sorted(os.listdir(folder)) if os.path.isdir(folder) else None
+
+
+def fresh_places(work, name):
+    """HOME, XDG_DATA_HOME and a working directory, all empty."""
+    places = {k: os.path.join(work, name, k) for k in ("home", "xdg", "cwd")}
+    for path in places.values():
+        os.makedirs(path)
+    return places
+
+
+def launch(session, root, places, args=()):
+    env = {"HOME": places["home"], "XDG_DATA_HOME": places["xdg"],
+           "XDG_CONFIG_HOME": os.path.join(places["home"], ".config"),
+           "NUBOTERU_TIME_SCALE": "0.1"}
+    # With this seed the first game ends with a hand emptied, not the stock.
+    session.start([os.path.join(root, "bin/nuboteru"), "--seed", "1", *args],
+                  cwd=places["cwd"], extra_env=env)
+    window = session.wait_for_window("新ヌボテル")
+    wait_for("the window's first paint",
+             lambda: session.screenshot()[508, 300] == WINDOW_BACKGROUND, 10)
+    return window
+
+
+def play_one_game(session):
+    session.click(*START_BUTTON)
+
+    def dealt():
+        s = session.screenshot()
+        return all(cards_in_row(s, p) == 5 for p in ROW_TOP)
+
+    wait_for("five cards in each row", dealt, 15)
+    session.click(*AUTOPLAY_BOX)
+
+    def game_over():
+        s = session.screenshot()
+        return all(s[ROW_BORDER + SCORE_LABEL[0], ROW_TOP[p] + ROW_BORDER + SCORE_LABEL[1]]
+                   == SCORE_BACKGROUND for p in ROW_TOP)
+
+    wait_for("the end of the game", game_over, 180)
+
+
+def check_launched_game(root, work, out_dir):
+    places = fresh_places(work, "first")
+    data = os.path.join(places["xdg"], "nuboteru")
+    session = XSession()
+    try:
+        launch(session, root, places)
+        wait_for("the data folder", lambda: os.path.isdir(data), 10)
+    finally:
+        session.close()
+    check(data_files(data) == [], f"the data folder holds {data_files(data)}")
+    check(installed_files(places["cwd"]) == set(), "the game wrote in its working directory")
+    game_files = [f for f in installed_files(places["home"]) | installed_files(places["xdg"])
+                  if f.endswith((".txt", ".tos"))]
+    check(game_files == [], f"game files outside the data folder: {game_files}")
+    print("the first start made", data)
+
+    # Settings of its own: the winner scores 0, the cards move fast; and names.
+    with open(os.path.join(data, "Option.txt"), "wb") as f:
+        f.write(b"1,1,15,0,0\r\n")
+    with open(os.path.join(data, "Gamer.txt"), "wb") as f:
+        f.write(b"You,Com1,Com2,Com3\r\nAki,Ben,Cho,Dai\r\n")
+    session = XSession()
+    try:
+        launch(session, root, places)
+        play_one_game(session)
+        session.click(*SAVE_BUTTON)
+        wait_for("the saved record", lambda: [n for n in os.listdir(data) if n.endswith(".tos")], 10)
+        session.screenshot(os.path.join(out_dir, "installed-game-saved.png"))
+    finally:
+        session.close()
+    records = [n for n in os.listdir(data) if n.endswith(".tos")]
+    check(len(records) == 1, f"records in the data folder: {records}")
+    with open(os.path.join(data, records[0]), "rb") as f:
+        fields = f.read().decode("cp932").rstrip("\r\n").split(",")
+    print("saved record:", records[0], fields)
+    check(fields[:4] == ["Aki", "Ben", "Cho", "Dai"], f"the record's names are {fields[:4]}")
+    first_game = [int(v) for v in fields[4:8]]
+    # By default the winner would score minus the others' total.
+    check(first_game.count(0) == 1 and min(first_game) >= 0,
+          f"under 'the winner scores 0' the first game scored {first_game}")
+    check(installed_files(places["cwd"]) == set(), "the game wrote in its working directory")
+
+
+def as_nobody():
+    """Under root, the game runs as nobody, whom permissions keep out."""
+    if os.geteuid() != 0:
+        return None
+
+    def drop():
+        os.setgid(65534)
+        os.setgroups([])
+        os.setuid(65534)
+    return drop
+
+
+def check_unwritable_folder(root, work, out_dir):
+    places = fresh_places(work, "locked")
+    data = os.path.join(places["xdg"], "nuboteru")
+    os.makedirs(data)
+    kept = {"Option.txt": b"1,1,15,0,0\r\n", "Gamer.txt": b"Aki,Ben,Cho,Dai\r\n",
+            "old.tos": b"Aki,Ben,Cho,Dai,1,2,3,0\r\n"}
+    for name, content in kept.items():
+        with open(os.path.join(data, name), "wb") as f:
+            f.write(content)
+    for path in (work, os.path.join(work, "locked"), *places.values()):
+        os.chmod(path, 0o777 if path == places["home"] or path == places["cwd"] else 0o755)
+    os.chmod(data, 0o555)
+    session = XSession()
+    try:
+        env = {"HOME": places["home"], "XDG_DATA_HOME": places["xdg"],
+               "XDG_CONFIG_HOME": os.path.join(places["home"], ".config")}
+        session.program = subprocess.Popen(
+            [os.path.join(root, "bin/nuboteru")], cwd=places["cwd"],
+            env=dict(session.env, **env), preexec_fn=as_nobody(),
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+
+        def two_windows():
+            found = run(["xdotool", "search", "--onlyvisible", "--name", "新ヌボテル"],
+                        env=session.env)
+            return len(found.stdout.split()) >= 2
+
+        wait_for("the window and the message box", two_windows, 30)
+        session.screenshot(os.path.join(out_dir, "installed-unwritable-folder.png"))
+        time.sleep(0.5)
+        check(session.program.poll() is None, "the game ended")
+    finally:
+        session.close()
+    said = session.program.stdout.read().decode(errors="replace")
+    check(f"nuboteru: data folder {data}: Permission denied" in said, f"the game said: {said!r}")
+    os.chmod(data, 0o755)
+    for name, content in kept.items():
+        with open(os.path.join(data, name), "rb") as f:
+            check(f.read() == content, f"{name} changed")
+    check(sorted(os.listdir(data)) == sorted(kept), f"the folder now holds {os.listdir(data)}")
+    print("an unwritable data folder was named and left as it was")
+
+
+def main():
+    build, source, out_dir = sys.argv[1:4]
+    os.makedirs(out_dir, exist_ok=True)
+    work = tempfile.mkdtemp(prefix="nuboteru-install-")
+    try:
+        stage = os.path.join(work, "stage")
+        env = dict(os.environ, DESTDIR=stage)
+        result = run(["cmake", "--install", build, "--prefix", PREFIX], env=env)
+        check(result.returncode == 0, f"cmake --install failed:\n{result.stdout}{result.stderr}")
+        root = stage + PREFIX
+        check_files(build, root)
+        check_desktop_files(root)
+        check_manual_pages(root)
+        check_launched_game(root, work, out_dir)
+        check_unwritable_folder(root, work, out_dir)
+
+        # Another program's files in the same folders must stay.
+        others = {"bin/another-game", "share/man/man6/another-game.6.gz"}
+        for other in others:
+            with open(os.path.join(root, other), "w") as f:
+                f.write("not ours")
+        result = run(["cmake", f"-DBUILD={build}", f"-DPREFIX={PREFIX}", "-P",
+                      os.path.join(source, "desktop/uninstall.cmake")], env=env)
+        check(result.returncode == 0, f"the uninstall failed:\n{result.stdout}{result.stderr}")
+        left = installed_files(root)
+        check(left == others, f"the uninstall left {sorted(left - others)}, "
+                              f"removed {sorted(others - left)}")
+        check(not os.path.exists(os.path.join(root, "share/nuboteru")),
+              "the uninstall left share/nuboteru")
+        print("the uninstall removed every file of the game, and only those")
+    finally:
+        subprocess.run(["chmod", "-R", "u+rwx", work])
+        shutil.rmtree(work)
+
+
+if __name__ == "__main__":
+    main()
