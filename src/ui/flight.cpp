@@ -1,5 +1,7 @@
 #include "ui/flight.h"
 
+#include "game/game_settings.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -35,7 +37,9 @@ qint64 Flight::Now() const {
 void Flight::Start(QPoint from, QPoint to, int steps, int picture, std::function<void()> landed) {
     from_ = from;
     to_ = to;
-    steps_ = steps;
+    // Whatever the settings say, no flight lasts longer than the slowest
+    // speed's: a card that never arrives would hold the game for good.
+    steps_ = std::min(steps, kSlowestMoveSteps);
     stepShown_ = 0;
     landed_ = std::move(landed);
     flying_ = true;

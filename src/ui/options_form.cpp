@@ -242,13 +242,13 @@ LoadedSettings RunOptionsDialog(QWidget* parent, const PlayerNames& headings,
     {
         OptionsForm dialog(parent, headings, session, dir);
         if (const std::optional<FileError>& error = dialog.logic().OpeningError()) {
-            ShowFileError(parent, *error);
+            ShowReadError(parent, *error, session.warnings, dir);
         }
         dialog.exec();
     }
     LoadedSettings loaded = LoadSettings(NamesSource::kNamesLine, session.namesLine, dir);
     if (loaded.error) {
-        ShowFileError(parent, *loaded.error);
+        ShowReadError(parent, *loaded.error, session.warnings, dir);
     }
     return loaded;
 }

@@ -23,7 +23,9 @@ namespace nuboteru {
 // waits until it is closed; then reads the settings again with the names
 // that 閉じる left in session.namesLine (the close box leaves them as they
 // were). Every file that could not be read or written is shown in a message
-// box; what could not be read gives the defaults. The window then applies
+// box, a file that could not be read only when the player has not been
+// warned of it in that state yet (session.warnings); what could not be read
+// gives the defaults. The window then applies
 // the result and shows the names:
 //
 //     const LoadedSettings s = RunOptionsDialog(window, engine.headings(), session);
