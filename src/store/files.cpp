@@ -479,65 +479,6 @@ std::optional<InterruptedSave> FinishInterruptedSave(const std::filesystem::path
     return result;
 }
 
-std::optional<FileError> AppendToFile(const std::filesystem::path& dir, std::string_view name,
-                                      std::string_view bytes) {
-    if (!IsPlainName(name)) {
-        return ErrorFor(name, EINVAL);
-    }
-    const std::filesystem::path path = dir / std::string(name);
-    bool canRead = true;
-    int fdNumber = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fdNumber < 0 && errno == EACCES) {
-        // A file we may append to but not read: its last line stays as it is.
-        // When that fails too, the first reason is the one that counts (in a
-        // folder we may not write, "permission denied", not "no such file").
-        const int firstError = errno;
-        canRead = false;
-        fdNumber = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-        if (fdNumber < 0) {
-            return ErrorFor(name, firstError);
-        }
-    }
-    if (fdNumber < 0) {
-        return ErrorFor(name, errno);
-    }
-    Descriptor fd(fdNumber);
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) {
-        return ErrorFor(name, errno);
-    }
-    const off_t oldSize = info.st_size;
-    std::string text;
-    if (canRead && oldSize > 0) {
-        char last = '\n';
-        if (::pread(fd.get(), &last, 1, oldSize - 1) == 1 && last != '\n') {
-            text = last == '\r' ? "\n" : "\r\n";
-        }
-    }
-    text.append(bytes);
-    int error = WriteAll(fd.get(), text);
-    if (error == 0 && ::fsync(fd.get()) != 0) {
-        error = errno;
-    }
-    // A failed append (a full disk) must not leave half a line, which the
-    // next start would read as the names: the file goes back to its old end.
-    // (Should cutting fail too, the error is reported all the same.)
-    if (error != 0 && ::ftruncate(fd.get(), oldSize) != 0) {
-        // nothing more to try
-    }
-    const int closeError = fd.Close();
-    if (error == 0 && closeError != 0) {
-        error = closeError;
-        if (::truncate(path.c_str(), oldSize) != 0) {
-            // nothing more to try
-        }
-    }
-    if (error != 0) {
-        return ErrorFor(name, error);
-    }
-    return std::nullopt;
-}
-
 std::optional<FileError> DeleteFile(const std::filesystem::path& dir, std::string_view name) {
     if (!IsPlainName(name)) {
         return ErrorFor(name, EINVAL);

@@ -1,7 +1,7 @@
 // Writing the game's files so that a failure never leaves half a file: a
 // file written whole goes to a temporary file in the same directory first,
-// which then replaces the old one in one step; an append that fails is cut
-// back to where the file ended.
+// which then replaces the old one in one step; two files saved together are
+// both replaced or neither, also across a crash.
 #pragma once
 
 #include <filesystem>
@@ -22,13 +22,6 @@ namespace nuboteru {
 // in the same folder, once it is a minute old.
 std::optional<FileError> WriteFileWhole(const std::filesystem::path& dir, std::string_view name,
                                         std::string_view bytes);
-
-// Adds the bytes at the end of dir/name, creating it when absent. When the
-// file's last line has no line end, one is added first, so that what is
-// appended always starts a line of its own. On failure the file is left as
-// it was (cut back to its old length), and the error is the first reason.
-std::optional<FileError> AppendToFile(const std::filesystem::path& dir, std::string_view name,
-                                      std::string_view bytes);
 
 // The bytes of dir/name: `missing` when nothing is there, an error when
 // something is there that can't be read as a file (a folder, no permission).

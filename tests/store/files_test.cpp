@@ -102,70 +102,6 @@ TEST(WriteFileWholeTest, AReadOnlyDirectoryKeepsTheOldFile) {
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"Option.txt"}));
 }
 
-TEST(AppendToFileTest, WhatIsAppendedStartsALineOfItsOwn) {
-    struct Case {
-        const char* what;
-        std::optional<std::string> before;  // nullopt: no file
-        std::string after;
-    };
-    const std::vector<Case> cases = {
-        {"no file yet", std::nullopt, "E,F,G,H\r\n"},
-        {"an empty file", "", "E,F,G,H\r\n"},
-        {"a whole line", "A,B,C,D\r\n", "A,B,C,D\r\nE,F,G,H\r\n"},
-        {"a line ended by LF", "A,B,C,D\n", "A,B,C,D\nE,F,G,H\r\n"},
-        {"a last line without its end", "A,B,C,D", "A,B,C,D\r\nE,F,G,H\r\n"},
-        {"a last line cut after CR", "A,B,C,D\r", "A,B,C,D\r\nE,F,G,H\r\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempDir dir;
-        if (c.before) {
-            dir.Write("Gamer.txt", *c.before);
-        }
-        EXPECT_FALSE(AppendToFile(dir.path(), "Gamer.txt", "E,F,G,H\r\n"));
-        EXPECT_EQ(dir.Read("Gamer.txt"), c.after);
-    }
-}
-
-TEST(AppendToFileTest, AFullDiskLeavesTheFileAsItWas) {
-    struct Case {
-        const char* what;
-        std::string before;
-        rlim_t room;  // bytes the "disk" takes beyond the file's end
-    };
-    const std::vector<Case> cases = {
-        {"half the line fits", "You,Com1,Com2,Com3\r\n", 5},
-        {"nothing fits", "You,Com1,Com2,Com3\r\n", 0},
-        {"only the missing line end fits", "You,Com1,Com2,Com3", 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempDir dir;
-        dir.Write("Gamer.txt", c.before);
-        std::optional<FileError> error;
-        {
-            FileSizeLimit full(c.before.size() + c.room);
-            error = AppendToFile(dir.path(), "Gamer.txt", "Alice,Bob,Carol,Dave\r\n");
-        }
-        ASSERT_TRUE(error);
-        EXPECT_EQ(error->file, "Gamer.txt");
-        EXPECT_EQ(dir.Read("Gamer.txt"), c.before);
-    }
-}
-
-TEST(AppendToFileTest, AReadOnlyFolderIsReportedAsSuch) {
-    TempDir dir;
-    std::optional<FileError> error;
-    {
-        ReadOnlyDir locked(dir.path());
-        error = AppendToFile(dir.path(), "Gamer.txt", "A,B,C,D\r\n");
-    }
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->file, "Gamer.txt");
-    EXPECT_EQ(error->reason, ReasonForErrno(EACCES));
-    EXPECT_FALSE(fs::exists(dir.path() / "Gamer.txt"));
-}
-
 TEST(WriteFileWholeTest, ARecordNameOfNearlyTheLongestLengthIsSaved) {
     TempDir dir;
     const std::string name = std::string(251, 'x') + ".tos";  // 255 bytes, the most a name has
@@ -211,14 +147,6 @@ TEST(WriteFileWholeTest, KeepsTheOldFilesPermissions) {
     ::umask(mask);
     EXPECT_FALSE(WriteFileWhole(dir.path(), "new.tos", "x\r\n"));
     EXPECT_EQ(ModeOf(dir.path() / "new.tos"), 0666 & ~mask);
-}
-
-TEST(AppendToFileTest, ADirectoryInTheWayIsAnError) {
-    TempDir dir;
-    fs::create_directory(dir.path() / "Gamer.txt");
-    const auto error = AppendToFile(dir.path(), "Gamer.txt", "A,B,C,D\r\n");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->file, "Gamer.txt");
 }
 
 TEST(DeleteFileTest, DeletesOnlyThatFile) {
@@ -362,6 +290,45 @@ TEST(ReplaceFilesTogetherTest, AFileThatMayNotBeReplacedStopsTheSaveBeforeAnythi
         EXPECT_EQ(error->file, "Gamer.txt");
         EXPECT_EQ(error->reason, ReasonForErrno(folder ? EISDIR : EACCES));
         EXPECT_EQ(dir.Read("Option.txt"), "old 1\r\n");
+        EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"Option.txt", "Gamer.txt"}));
+    }
+}
+
+// A save that fails before its journal (a full disk, a folder that may not
+// be written) leaves both old files and none of its own behind.
+TEST(ReplaceFilesTogetherTest, AFailureBeforeTheJournalLeavesBothOldFiles) {
+    struct Case {
+        const char* what;
+        rlim_t room;  // bytes a file may grow to
+        bool readOnlyFolder;
+        const char* failedFile;
+    };
+    const std::vector<Case> cases = {
+        {"the first new file does not fit", 3, false, "Option.txt"},
+        {"the second new file does not fit", 10, false, "Gamer.txt"},
+        {"a read-only folder", RLIM_INFINITY, true, "Option.txt"},
+    };
+    const std::vector<FileReplacement> files = {
+        {"Option.txt", "old 1\r\n", "new 1\r\n"},
+        {"Gamer.txt", "old 2\r\n", "old 2\r\nnew line\r\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.Write("Option.txt", "old 1\r\n");
+        dir.Write("Gamer.txt", "old 2\r\n");
+        std::optional<FileError> error;
+        {
+            std::optional<ReadOnlyDir> locked;
+            if (c.readOnlyFolder) {
+                locked.emplace(dir.path());
+            }
+            FileSizeLimit full(c.room);
+            error = ReplaceFilesTogether(dir.path(), files);
+        }
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->file, c.failedFile);
+        EXPECT_EQ(dir.Read("Option.txt"), "old 1\r\n");
+        EXPECT_EQ(dir.Read("Gamer.txt"), "old 2\r\n");
         EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"Option.txt", "Gamer.txt"}));
     }
 }
