@@ -1,11 +1,11 @@
 #include "ui/flight.h"
 
-#include "game/game_settings.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+
+#include "game/game_settings.h"
 
 namespace nuboteru {
 
