@@ -95,9 +95,11 @@ test: test-release test-asan
 test-release: build
 	cd $(BUILD)/release && ctest --output-on-failure -j $(JOBS)
 
+# Leak checking stays on; only the system D-Bus library's leak is suppressed.
 test-asan: build-asan
 	cd $(BUILD)/asan && \
 	  ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto path = fuzz::Dir() / "lines.txt";
 
     std::vector<std::string> raw;
-    if (ForEachRawLine(path, [&](std::string_view line) {
+    if (ForEachRawLine(path, [&](std::string_view line, bool) {
             raw.emplace_back(line);
             return true;
         })) {

@@ -409,9 +409,9 @@ void Engine::ResumeRecord(const RecordToResume& record) {
     }
     ShowNames(record.names);  // the players' own names stay as they are
     // A record may bring any text; where it is read as a number, its
-    // numeric value counts.
+    // numeric value counts, unless it is beyond what a total can hold.
     for (int cell = 0; cell < kGameCells; ++cell) {
-        SetCell(cell, record.cells[cell], NumericValue(record.cells[cell]));
+        SetCell(cell, record.cells[cell], ScoreCellValue(record.cells[cell]));
     }
     UpdateTotals();
     if (record.lastGame >= 1 && record.lastGame < kGamesPerMatch) {

@@ -13,12 +13,15 @@ enum class WinnerScore {
     kMinusOthersTotal,  // minus the sum of the other three scores
 };
 
+// The steps of a flight at the slowest speed, 4: no flight takes longer.
+inline constexpr int kSlowestMoveSteps = 4100;
+
 struct Settings {
     int acePoints = 11;                         // 1, 11 or 15
     std::array<int, 3> facePoints{10, 10, 10};  // J, Q, K: 11/12/13 or 10 each
     int jokerPoints = 15;                       // taken from the file without limits
     WinnerScore winnerScore = WinnerScore::kMinusOthersTotal;
-    int moveSteps = 4100;  // steps of one card flight: speed * 1000 + 100
+    int moveSteps = kSlowestMoveSteps;  // steps of one card flight: speed * 1000 + 100
 
     // Points of J (11), Q (12) or K (13).
     int FacePoints(int number) const { return facePoints[number - 11]; }

@@ -73,6 +73,11 @@ double NumericValue(std::string_view text) {
     return value == 0.0 ? 0.0 : value;  // no negative zero
 }
 
+double ScoreCellValue(std::string_view text) {
+    const double value = NumericValue(text);
+    return std::fabs(value) <= kLargestScoreCell ? value : 0.0;
+}
+
 double RoundHalfEven(double value) {
     // The default floating-point environment rounds to nearest, ties to even.
     return std::nearbyint(value);

@@ -10,6 +10,14 @@ namespace nuboteru {
 // one decimal point; 0 when there is none. " -12.5abc" is -12.5, "abc" is 0.
 double NumericValue(std::string_view text);
 
+// The value of a score cell of the table or of a record: its numeric value,
+// but 0 for a value of 10^15 or more either way, as for text that is no
+// number. Below that bound the five cells of a column add up exactly and the
+// total is shown in full; beyond it a total would be shown as "inf" or with
+// its last digits lost. No game comes near it.
+inline constexpr double kLargestScoreCell = 999'999'999'999'999;
+double ScoreCellValue(std::string_view text);
+
 // Nearest integer, halves to even: 0.5 -> 0, 1.5 -> 2, -2.5 -> -2.
 double RoundHalfEven(double value);
 

@@ -1,7 +1,6 @@
 #include "store/options_dialog.h"
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -15,24 +14,6 @@ namespace {
 
 constexpr int kSpeeds = 5;
 constexpr int kJokerItems = 20;
-
-// The bytes of a file, or nothing when it is missing or cannot be read.
-std::optional<std::string> BytesOf(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return std::nullopt;
-    }
-    try {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            return std::nullopt;
-        }
-        std::string bytes(std::istreambuf_iterator<char>(in), {});
-        return in.bad() ? std::nullopt : std::optional<std::string>(std::move(bytes));
-    } catch (const std::ios_base::failure&) {
-        return std::nullopt;  // the stream reports a failed read by throwing
-    }
-}
 
 // The nearest choice when the value lies within [low, high], else `otherwise`.
 int NearestWithin(double value, double low, double high, int otherwise) {
@@ -48,7 +29,7 @@ OptionChoices ChoicesFromSettingsLine(std::string_view line) {
     choices.face = NearestWithin(face, 0, 1, choices.face);
     choices.joker = joker >= 1 && joker <= kJokerItems ? RoundToInt(joker - 1) : choices.joker;
     choices.winnerRule = winner == 0 ? 0 : 1;
-    choices.speed = NearestWithin(speed, 0, kSpeeds - 1, choices.speed);
+    choices.speed = RoundToInt(std::clamp(speed, 0.0, double{kSpeeds - 1}));
     return choices;
 }
 
@@ -151,28 +132,35 @@ std::string OptionsDialog::NamesLine() const {
     return line;
 }
 
-std::optional<FileError> OptionsDialog::Save() {
+std::optional<FileError> OptionsDialog::Save(const SaveStepHook& hook) {
     const std::string names = NamesLine();
     if (HasLineBreak(names)) {
         return FileError{std::string(kGamerFile), std::string(kLineBreakInName)};
     }
-    // All or nothing, so that a retry never appends the names twice: the
-    // settings first, since they can be put back; then the names, and when
-    // they cannot be added the old settings return.
-    const std::filesystem::path optionPath = dir_ / kOptionFile;
-    std::error_code ignored;
-    const bool hadSettings = std::filesystem::exists(optionPath, ignored);
-    const std::optional<std::string> oldSettings = BytesOf(optionPath);
-    if (auto error =
-            WriteFileWhole(dir_, kOptionFile, EncodeLine(SettingsLineFromChoices(choices_)))) {
-        return error;
-    }
-    if (auto error = AppendToFile(dir_, kGamerFile, EncodeLine(names))) {
-        if (oldSettings) {
-            WriteFileWhole(dir_, kOptionFile, *oldSettings);
-        } else if (!hadSettings) {
-            DeleteFile(dir_, kOptionFile);
+    // Both old files are read whole first. One that can't be read stops the
+    // save before anything is written: the history could not be kept, and
+    // a failure halfway could not put the old settings back.
+    std::vector<FileReplacement> files;
+    for (const std::string_view name : {kOptionFile, kGamerFile}) {
+        WholeFile old = ReadFileWhole(dir_, name);
+        if (old.error) {
+            old.error->reason = std::string(kOldFileUnreadable) + old.error->reason;
+            return old.error;
         }
+        files.push_back(FileReplacement{
+            std::string(name),
+            old.missing ? std::nullopt : std::optional<std::string>(std::move(old.bytes)), ""});
+    }
+    files[0].newBytes = EncodeLine(SettingsLineFromChoices(choices_));
+    // The history gains one line; a last line without its line end gets one
+    // first, so that the new names stand on a line of their own.
+    std::string& history = files[1].newBytes;
+    history = files[1].oldBytes.value_or("");
+    if (!history.empty() && history.back() != '\n') {
+        history += history.back() == '\r' ? "\n" : "\r\n";
+    }
+    history += EncodeLine(names);
+    if (auto error = ReplaceFilesTogether(dir_, files, hook)) {
         return error;
     }
     saveEnabled_ = false;

@@ -10,10 +10,16 @@
 #include <vector>
 
 #include "game/game_settings.h"
+#include "store/files.h"
 #include "store/session.h"
 #include "store/textfile.h"
 
 namespace nuboteru {
+
+// Put before the reason when 保存 writes nothing because an old file can't
+// be read.
+inline constexpr std::string_view kOldFileUnreadable =
+    "今の内容を読めないため、保存しませんでした。";
 
 // The choices of the dialog, as positions of its option groups and lists.
 struct OptionChoices {
@@ -28,7 +34,7 @@ struct OptionChoices {
 
 // The dialog's own reading of a settings line: a value within a choice's
 // range picks the nearest choice; anything else keeps the usual one. A
-// speed outside 0 to 4 picks 4, the slowest, as a missing file does.
+// speed outside 0 to 4 picks the nearest of them, as the game reads it.
 OptionChoices ChoicesFromSettingsLine(std::string_view line);
 
 // The settings line 保存 writes for these choices, e.g. "1,1,15,1,4".
@@ -71,10 +77,12 @@ class OptionsDialog {
     // close box leaves the session as it was.) Then LoadSettings reads them.
     void Close(SessionStrings& session) const { session.namesLine = NamesLine(); }
 
-    // 保存: writes the settings file anew and appends the names line to the
-    // history, both or neither. 保存 is disabled when both were written; an
-    // error names the file that failed.
-    std::optional<FileError> Save();
+    // 保存: writes the settings file anew and adds the names line to the
+    // history, both or neither (see ReplaceFilesTogether; `hook` is for
+    // tests). When either old file can't be read nothing is written. 保存
+    // is disabled when both were written; an error names the file that
+    // failed.
+    std::optional<FileError> Save(const SaveStepHook& hook = {});
 
   private:
     std::filesystem::path dir_;

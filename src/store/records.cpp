@@ -24,7 +24,7 @@ GameSummary SummariseGame(const std::vector<std::string>& fields, int game) {
     double lowestValue = 99999;
     double sum = 0;
     for (Player p = 1; p <= kPlayers; ++p) {
-        const double value = NumericValue(fields[4 + CellIndex(game, p)]);
+        const double value = ScoreCellValue(fields[4 + CellIndex(game, p)]);
         if (value < lowestValue) {
             summary.lowest = p;
             lowestValue = RoundHalfEven(value);
@@ -116,7 +116,7 @@ RecordListing ListRecords(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::directory_iterator it(dir, ec);
     if (ec) {
-        listing.errors.push_back(FileError{pattern, ec.message()});
+        listing.errors.push_back(FileError{pattern, ReasonForErrno(ec.value())});
         return listing;
     }
     for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
@@ -132,12 +132,16 @@ RecordListing ListRecords(const std::filesystem::path& dir) {
             listing.errors.push_back(*lines.error);
             continue;
         }
+        if (lines.cut) {
+            listing.errors.push_back(FileError{file, std::string(kRecordLineTooLong)});
+            continue;
+        }
         listing.records.push_back(
             RecordEntry{file.substr(0, file.size() - kRecordExtension.size()),
                         lines.lines.empty() ? std::string() : std::move(lines.lines.front())});
     }
     if (ec) {
-        listing.errors.push_back(FileError{pattern, ec.message()});
+        listing.errors.push_back(FileError{pattern, ReasonForErrno(ec.value())});
     }
     std::sort(
         listing.records.begin(), listing.records.end(),

@@ -65,11 +65,16 @@ struct RecordListing {
     std::vector<FileError> errors;  // records that could not be read, and so are not listed
 };
 
+// Why a record whose line is longer than the game reads is not listed: its
+// cells lie beyond where the line was cut, and a save would lose them.
+inline constexpr std::string_view kRecordLineTooLong = "行が長すぎるため読み込めません（64KBまで）";
+
 // Every record of dir, in name order, never in the directory's own order:
 // letters compare without regard to case (capitals, so "_" comes after
 // them), and names that differ only in case go in byte order. Only names
 // ending in ".tos" exactly are records; directories and other things that
-// are not files are left out.
+// are not files are left out. A record whose line had to be cut is not
+// listed either, but named among the errors.
 RecordListing ListRecords(const std::filesystem::path& dir = ".");
 
 // The order of ListRecords: true when a comes before b.

@@ -1,10 +1,29 @@
 // The strings that carry the dialogs' results to the main window for the
-// whole run. The window owns one of these; every field is empty at start-up.
+// whole run, and what the player has been warned of. The window owns one of
+// these; every field is empty at start-up.
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <string>
 
+#include "store/textfile.h"
+
 namespace nuboteru {
+
+// The files the player has been warned of in this run, each with its state
+// at that moment, so that a file that can't be read is named once, not at
+// start-up, again when the options open and again when they close.
+class FileWarnings {
+  public:
+    // True when `error` about a file of dir is news: the first of that file,
+    // or its reason or the file's state (kind, permissions, owner, size, times)
+    // has changed since the last. Notes the state either way.
+    bool IsNews(const std::filesystem::path& dir, const FileError& error);
+
+  private:
+    std::map<std::string, std::string> shown_;  // file name -> reason and state
+};
 
 struct SessionStrings {
     // The record chosen in the record dialog (its file name without ".tos")
@@ -14,6 +33,7 @@ struct SessionStrings {
     // The four names as the options dialog was closed with 閉じる, joined
     // by ","; empty until then.
     std::string namesLine;
+    FileWarnings warnings{};
 };
 
 }  // namespace nuboteru

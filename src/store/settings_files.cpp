@@ -1,5 +1,7 @@
 #include "store/settings_files.h"
 
+#include <algorithm>
+
 #include "store/text.h"
 
 namespace nuboteru {
@@ -21,7 +23,9 @@ Settings ParseSettingsLine(std::string_view line) {
         face == 0 ? std::array<int, 3>{11, 12, 13} : std::array<int, 3>{10, 10, 10};
     settings.jokerPoints = RoundToInt(joker);
     settings.winnerScore = winner == 0 ? WinnerScore::kZero : WinnerScore::kMinusOthersTotal;
-    settings.moveSteps = RoundToInt(speed * 1000 + 100);
+    // A speed beyond the dialog's choices counts as the nearest of them: a
+    // hand-edited 99999999999 would make one flight last for days.
+    settings.moveSteps = RoundToInt(std::clamp(speed, 0.0, double{kSlowestSpeed}) * 1000 + 100);
     return settings;
 }
 
@@ -64,6 +68,13 @@ LoadedSettings LoadSettings(NamesSource source, std::string_view namesLine,
     if (settingsError) {
         loaded.error = settingsError;
     }
+    return loaded;
+}
+
+LoadedSettings LoadSettingsAtStartUp(const std::filesystem::path& dir) {
+    std::optional<InterruptedSave> interrupted = FinishInterruptedSave(dir);
+    LoadedSettings loaded = LoadSettings(NamesSource::kHistory, "", dir);
+    loaded.interruptedSave = std::move(interrupted);
     return loaded;
 }
 

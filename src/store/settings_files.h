@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/game_settings.h"
+#include "store/files.h"
 #include "store/textfile.h"
 
 namespace nuboteru {
@@ -18,6 +19,8 @@ inline constexpr std::string_view kDefaultSettingsLine = "1,1,15,1,4";
 inline constexpr std::string_view kDefaultNamesLine = "You,Com1,Com2,Com3";
 inline constexpr std::string_view kSettingsFiller = ",1,1,1,1";
 inline constexpr std::string_view kNamesFiller = ",,,";
+// The card speeds the options offer, 0 (fastest) to 4.
+inline constexpr int kSlowestSpeed = 4;
 
 // Where the names come from: the history's last line at start-up, the names
 // line the options dialog left behind after it closes.
@@ -27,10 +30,14 @@ struct LoadedSettings {
     Settings settings;
     PlayerNames names;
     std::optional<FileError> error;  // a file that exists but could not be read
+    // At start-up: a save of the options that a crash cut in two and that
+    // could not be finished.
+    std::optional<InterruptedSave> interruptedSave;
 };
 
 // The game's reading of a settings line: exact values choose, anything else
-// falls to the usual choice.
+// falls to the usual choice; a speed outside 0 to 4 counts as the nearest of
+// them.
 Settings ParseSettingsLine(std::string_view line);
 PlayerNames ParseNamesLine(std::string_view line);
 
@@ -45,5 +52,10 @@ std::string ReadSettingsLine(const std::filesystem::path& dir,
 // used for NamesSource::kNamesLine (the defaults when it is empty).
 LoadedSettings LoadSettings(NamesSource source, std::string_view namesLine,
                             const std::filesystem::path& dir = ".");
+
+// The game's start: first finishes a save of the options that a crash
+// interrupted (FinishInterruptedSave), then reads the names from the history
+// and the settings. (The simulator only reads, with LoadSettings.)
+LoadedSettings LoadSettingsAtStartUp(const std::filesystem::path& dir);
 
 }  // namespace nuboteru

@@ -20,6 +20,6 @@ bool HasLineBreak(std::string_view text);
 std::string WithoutLineBreaks(std::string_view text);
 
 // The reason given when a name that would split its line is not written.
-inline constexpr std::string_view kLineBreakInName = "a player name holds a line break";
+inline constexpr std::string_view kLineBreakInName = "ﾌﾟﾚｲﾔｰ名に改行が含まれています";
 
 }  // namespace nuboteru

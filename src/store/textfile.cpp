@@ -9,12 +9,51 @@
 
 namespace nuboteru {
 
-FileError ErrorFromErrno(const std::filesystem::path& path, int error) {
-    return FileError{path.filename().string(), std::strerror(error)};
+std::string ReasonForErrno(int error) {
+    struct Reason {
+        int error;
+        const char* text;
+    };
+    // The errors a player meets with the game's few small files: the folder
+    // or the file is not theirs, the disk is read-only or full, the file is
+    // gone or is something else, the name goes wrong, the disk fails.
+    static constexpr Reason kReasons[] = {
+        {EACCES, "ｱｸｾｽする権限がありません"},
+        {EPERM, "この操作は許可されていません"},
+        {EROFS, "読み取り専用の場所なので書き込めません"},
+        {ENOSPC, "ﾃﾞｨｽｸがいっぱいです"},
+        {EDQUOT, "ﾃﾞｨｽｸの使用量が上限に達しています"},
+        {EFBIG, "ﾌｧｲﾙが大きすぎます"},
+        {ENOENT, "ﾌｧｲﾙまたはﾌｫﾙﾀﾞが見つかりません"},
+        {ENOTDIR, "ﾌｫﾙﾀﾞではないものが途中にあります"},
+        {EISDIR, "ﾌｧｲﾙではなくﾌｫﾙﾀﾞです"},
+        {ELOOP, "ｼﾝﾎﾞﾘｯｸﾘﾝｸが多すぎるか、輪になっています"},
+        {ENAMETOOLONG, "名前が長すぎます"},
+        {EIO, "ﾃﾞｨｽｸの読み書きでｴﾗｰが起きました"},
+        {EBUSY, "ほかのﾌﾟﾛｸﾞﾗﾑが使用中です"},
+        {ETXTBSY, "ほかのﾌﾟﾛｸﾞﾗﾑが使用中です"},
+        {EMFILE, "開いているﾌｧｲﾙが多すぎます"},
+        {ENFILE, "開いているﾌｧｲﾙが多すぎます"},
+        {EINVAL, "名前か内容が正しくありません"},
+        {EEXIST, "同じ名前のものがすでにあります"},
+    };
+    const char* text = "ｼｽﾃﾑで予期しないｴﾗｰが起きました";
+    for (const Reason& reason : kReasons) {
+        if (reason.error == error) {
+            text = reason.text;
+            break;
+        }
+    }
+    return std::string(text) + "（" + std::strerror(error) + "）";
 }
 
-std::optional<FileError> ForEachRawLine(const std::filesystem::path& path,
-                                        const std::function<bool(std::string_view)>& onLine) {
+FileError ErrorFromErrno(const std::filesystem::path& path, int error) {
+    return FileError{path.filename().string(), ReasonForErrno(error)};
+}
+
+std::optional<FileError> ForEachRawLine(
+    const std::filesystem::path& path,
+    const std::function<bool(std::string_view line, bool cut)>& onLine) {
     errno = 0;
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) {
@@ -29,10 +68,11 @@ std::optional<FileError> ForEachRawLine(const std::filesystem::path& path,
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        if (line.size() > kMaxLineBytes) {
+        const bool cut = line.size() > kMaxLineBytes;
+        if (cut) {
             line.resize(kMaxLineBytes);
         }
-        const bool more = onLine(line);
+        const bool more = onLine(line, cut);
         line.clear();
         lineStarted = false;
         return more;
@@ -74,8 +114,9 @@ FileLines ReadTextLines(const std::filesystem::path& path, LinesToRead which) {
         result.missing = true;
         return result;
     }
-    result.error = ForEachRawLine(path, [&](std::string_view raw) {
+    result.error = ForEachRawLine(path, [&](std::string_view raw, bool cut) {
         result.lines.push_back(DecodeCp932(raw));
+        result.cut = result.cut || cut;
         return which == LinesToRead::kAll;
     });
     if (result.error) {

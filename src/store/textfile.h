@@ -12,13 +12,15 @@
 
 namespace nuboteru {
 
-// Only this much of a line is read; the rest of a longer line is skipped.
+// Only this much of a line is read; the rest of a longer line is skipped,
+// and the reader is told, so that nothing is ever written back from a line
+// that was cut.
 constexpr std::size_t kMaxLineBytes = 64 * 1024;
 
 // A file that could not be read or written, for the window to show.
 struct FileError {
     std::string file;    // the file's name as the user knows it
-    std::string reason;  // what the system said
+    std::string reason;  // why, in Japanese: the player reads it in a message box
 
     std::string Message() const { return file + ": " + reason; }
     bool operator==(const FileError&) const = default;
@@ -31,6 +33,7 @@ struct FileLines {
     bool missing = false;
     std::optional<FileError> error;
     std::vector<std::string> lines;
+    bool cut = false;  // a line read was longer than kMaxLineBytes and was cut
 };
 
 enum class LinesToRead { kFirst, kAll };
@@ -38,15 +41,23 @@ enum class LinesToRead { kFirst, kAll };
 FileLines ReadTextLines(const std::filesystem::path& path, LinesToRead which);
 
 // Calls onLine with the raw bytes of each line (without CR LF), each cut at
-// kMaxLineBytes, until onLine returns false. Returns an error when the file
-// cannot be opened or read.
-std::optional<FileError> ForEachRawLine(const std::filesystem::path& path,
-                                        const std::function<bool(std::string_view)>& onLine);
+// kMaxLineBytes (`cut` says so), until onLine returns false. Returns an
+// error when the file cannot be opened or read.
+std::optional<FileError> ForEachRawLine(
+    const std::filesystem::path& path,
+    const std::function<bool(std::string_view line, bool cut)>& onLine);
 
 // The text of a line as written to a file: code page 932 and CR LF.
 std::string EncodeLine(std::string_view utf8);
 
 // An error naming the file, with the reason from errno.
 FileError ErrorFromErrno(const std::filesystem::path& path, int error);
+
+// Why a file operation failed, for the player: the usual errors in Japanese,
+// followed by the system's own text in brackets, so that a report of the
+// problem still carries the exact error ("権限がありません（Permission
+// denied）"). An error not in the table is named an unexpected error of the
+// system, with its text in the same brackets.
+std::string ReasonForErrno(int error);
 
 }  // namespace nuboteru

@@ -30,4 +30,40 @@ void ShowFileError(QWidget* parent, const FileError& error) {
     AskBox(parent, QMessageBox::Warning, kGameTitle, FileErrorText(error), QMessageBox::Ok);
 }
 
+void ShowReadError(QWidget* parent, const FileError& error, FileWarnings& warnings,
+                   const std::filesystem::path& dir) {
+    if (warnings.IsNews(dir, error)) {
+        ShowFileError(parent, error);
+    }
+}
+
+namespace {
+QString FileNames(const std::vector<std::string>& files) {
+    QString names;
+    for (const std::string& file : files) {
+        names += QStringLiteral("「%1」").arg(QString::fromStdString(file));
+    }
+    return names;
+}
+}  // namespace
+
+QStringList StartupWarnings(const std::optional<FileError>& problem,
+                            const std::optional<InterruptedSave>& interrupted,
+                            FileWarnings& warnings, const std::filesystem::path& dir) {
+    QStringList texts;
+    if (interrupted) {
+        texts << QStringLiteral(
+                     "前回のｵﾌﾟｼｮﾝの保存は途中で止まりました。\n"
+                     "新しくなったﾌｧｲﾙ：%1\n前のままのﾌｧｲﾙ：%2\n"
+                     "ｵﾌﾟｼｮﾝでもう一度保存すると、そろいます。")
+                     .arg(FileNames(interrupted->newFiles), FileNames(interrupted->oldFiles));
+    }
+    if (problem && warnings.IsNews(dir, *problem)) {
+        texts << QStringLiteral("%1 を読み込めませんでした。\n%2\n設定は既定の値で始めます。")
+                     .arg(QString::fromStdString(problem->file),
+                          QString::fromStdString(problem->reason));
+    }
+    return texts;
+}
+
 }  // namespace nuboteru

@@ -3,7 +3,12 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <optional>
 
+#include "store/files.h"
+#include "store/session.h"
 #include "store/textfile.h"
 
 class QWidget;
@@ -25,5 +30,19 @@ void ShowFileError(QWidget* parent, const FileError& error);
 
 // The text of that box.
 QString FileErrorText(const FileError& error);
+
+// The same box for a file that could not be read when the settings were
+// read, unless the player was already warned of the file in the same state
+// (`warnings`, of the files of dir).
+void ShowReadError(QWidget* parent, const FileError& error, FileWarnings& warnings,
+                   const std::filesystem::path& dir);
+
+// The warnings at start-up, in the order to show them: a save of the
+// options that a crash cut in two, naming the file that is new and the one
+// that is old; a settings file that could not be read, so that the game
+// starts with the usual settings (not when already warned of, as above).
+QStringList StartupWarnings(const std::optional<FileError>& problem,
+                            const std::optional<InterruptedSave>& interrupted,
+                            FileWarnings& warnings, const std::filesystem::path& dir);
 
 }  // namespace nuboteru

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "game/game_settings.h"
+
 namespace nuboteru {
 
 Flight::Flight(QWidget* window, CardArt& art, TableClock& clock) : art_(art), clock_(clock) {
@@ -49,7 +51,9 @@ QPointF Flight::StepPlace(QPointF from, QPointF to, int steps, int i) {
 void Flight::Start(QPoint from, QPoint to, int steps, int picture, std::function<void()> landed) {
     from_ = from;
     to_ = to;
-    steps_ = steps;
+    // Whatever the settings say, no flight lasts longer than the slowest
+    // speed's: a card that never arrives would hold the game for good.
+    steps_ = std::min(steps, kSlowestMoveSteps);
     stepShown_ = 0;
     landed_ = std::move(landed);
     flying_ = true;

@@ -33,7 +33,8 @@ class Flight : public QObject {
 
     // Shows picture `picture` at `from` and flies it to `to`; `landed` runs
     // once the card has reached `to` and is hidden again. With steps of 0 or
-    // less the card is shown at `from` and hidden at the next frame.
+    // less the card is shown at `from` and hidden at the next frame; more
+    // steps than the slowest speed's (4100) fly as that many.
     void Start(QPoint from, QPoint to, int steps, int picture, std::function<void()> landed);
     bool Flying() const { return flying_; }
 

@@ -124,8 +124,9 @@ MainWindow::MainWindow(WindowSetup setup)
     }
 
     // Settings and names as the last session left them.
-    LoadedSettings loaded = LoadSettings(NamesSource::kHistory, session_.namesLine, dataDir_);
+    LoadedSettings loaded = LoadSettingsAtStartUp(dataDir_);
     startupProblem_ = loaded.error;
+    interruptedSave_ = loaded.interruptedSave;
     engine_.ApplySettings(loaded.settings);
     player_->Command([&] { engine_.ShowPlayerNames(loaded.names); });
 
@@ -341,13 +342,12 @@ QMessageBox::StandardButton MainWindow::Ask(const QString& text, const QString& 
 }
 
 void MainWindow::ReportStartupProblems() {
-    if (!startupProblem_) {
-        return;
+    const QStringList warnings =
+        StartupWarnings(std::exchange(startupProblem_, std::nullopt),
+                        std::exchange(interruptedSave_, std::nullopt), session_.warnings, dataDir_);
+    for (const QString& text : warnings) {
+        Ask(text, kGameTitle, QMessageBox::Ok, QMessageBox::Warning);
     }
-    const FileError problem = *std::exchange(startupProblem_, std::nullopt);
-    Ask(QStringLiteral("%1 を読み込めませんでした。\n%2\n設定は既定の値で始めます。")
-            .arg(FromUtf8(problem.file), FromUtf8(problem.reason)),
-        kGameTitle, QMessageBox::Ok, QMessageBox::Warning);
 }
 
 bool MainWindow::SaveMatch() {

@@ -26,6 +26,7 @@
 #include <optional>
 
 #include "engine/engine.h"
+#include "store/files.h"
 #include "store/session.h"
 #include "store/textfile.h"
 #include "ui/card_art.h"
@@ -59,8 +60,9 @@ class MainWindow : public QWidget, private TableView {
     explicit MainWindow(WindowSetup setup);
     ~MainWindow() override;
 
-    // Tells of a settings or names file that could not be read at start-up;
-    // call once the window is shown.
+    // Tells of a settings or names file that could not be read at start-up,
+    // and of a save of the options that a crash cut in two; call once the
+    // window is shown.
     void ReportStartupProblems();
 
     void SetAsker(AskDeclaration ask) { player_->SetAsker(std::move(ask)); }
@@ -112,6 +114,7 @@ class MainWindow : public QWidget, private TableView {
     CardArt art_;
     std::unique_ptr<HelpShell> helpShell_;
     std::optional<FileError> startupProblem_;
+    std::optional<InterruptedSave> interruptedSave_;
     bool closeConfirmed_ = false;
     bool helpAsked_ = false;  // the desktop's answer is awaited
 

@@ -243,14 +243,14 @@ OptionsOutcome RunOptionsDialog(QWidget* parent, const PlayerNames& headings,
     {
         OptionsForm dialog(parent, headings, session, dir);
         if (const std::optional<FileError>& error = dialog.logic().OpeningError()) {
-            ShowFileError(parent, *error);
+            ShowReadError(parent, *error, session.warnings, dir);
         }
         // 閉じる accepts; the close box rejects.
         closeButton = dialog.exec() == QDialog::Accepted;
     }
     LoadedSettings loaded = LoadSettings(NamesSource::kNamesLine, session.namesLine, dir);
     if (loaded.error) {
-        ShowFileError(parent, *loaded.error);
+        ShowReadError(parent, *loaded.error, session.warnings, dir);
     }
     OptionsOutcome outcome{loaded.settings, std::nullopt};
     if (closeButton) {

@@ -28,10 +28,11 @@ struct OptionsOutcome {
 
 // Runs the options button cmdOPTION: opens the dialog over `parent` on the
 // files of `dir`, the name boxes starting from the score table's `headings`;
-// waits until it is closed; then reads the settings again, with the names
-// that 閉じる left in session.namesLine. Every file that could not be read
-// or written is shown in a message box; what could not be read gives the
-// defaults. The window then applies the result and shows any names:
+// waits until it is closed; then reads the settings again. Every file that
+// could not be read or written is shown in a message box, a file that could
+// not be read only when the player has not been warned of it in that state
+// yet (session.warnings); what could not be read gives the defaults. The
+// window then applies the result and shows any names:
 //
 //     const OptionsOutcome s = RunOptionsDialog(window, engine.headings(), session);
 //     engine.ApplySettings(s.settings);

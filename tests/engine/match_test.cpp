@@ -133,6 +133,35 @@ TEST_F(MatchTest, TotalsReadCellsByTheirNumericValueAndRoundHalvesToEven) {
     EXPECT_EQ(engine().cells()[4], "1.5");  // shown as it came
 }
 
+// Cells beyond what a total holds in full count 0, as text that is no number
+// does; up to the bound the total is exact to the last digit.
+TEST_F(MatchTest, CellsBeyondWhatATotalHoldsCountZero) {
+    const std::string huge = "1" + std::string(308, '0');  // near the largest double
+    engine().ResumeRecord(Record({huge,
+                                  "99999999999999999999",
+                                  "999999999999999",
+                                  "-1000000000000000",
+                                  "3",
+                                  "5",
+                                  "999999999999999",
+                                  "2",
+                                  "0",
+                                  "0",
+                                  "999999999999999",
+                                  "0",
+                                  "0",
+                                  "0",
+                                  "999999999999999",
+                                  "0",
+                                  "0",
+                                  "0",
+                                  "999999999999999",
+                                  "0"},
+                                 5, 2));
+    EXPECT_EQ(Totals(), (std::array<std::string, 4>{"3", "5", "4999999999999995", "2"}));
+    EXPECT_EQ(engine().cells()[1], "99999999999999999999");  // shown as it came
+}
+
 TEST_F(MatchTest, AMatchStartsWithATableClearedAndTheHandsDealt) {
     engine().StartMatch();
     const auto events = Events();

@@ -45,9 +45,13 @@ TEST(TextFileTest, LinesEndWithCrLfOrLfAndAreCutAt64KiB) {
     EXPECT_EQ(file.lines[3], "");
     EXPECT_EQ(file.lines[4], std::string(kMaxLineBytes, 'x'));
     EXPECT_EQ(file.lines[5], "last");
+    EXPECT_TRUE(file.cut);
 
-    EXPECT_EQ(ReadTextLines(dir.path() / "f.txt", LinesToRead::kFirst).lines,
-              std::vector<std::string>{"one"});
+    const FileLines first = ReadTextLines(dir.path() / "f.txt", LinesToRead::kFirst);
+    EXPECT_EQ(first.lines, std::vector<std::string>{"one"});
+    EXPECT_FALSE(first.cut);  // the long line was never reached
+    dir.Write("exact.txt", std::string(kMaxLineBytes, 'y') + "\r\n");
+    EXPECT_FALSE(ReadTextLines(dir.path() / "exact.txt", LinesToRead::kAll).cut);
 }
 
 TEST(TextFileTest, MissingFilesAndDirectoriesAreMissing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -101,70 +102,6 @@ TEST(WriteFileWholeTest, AReadOnlyDirectoryKeepsTheOldFile) {
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"Option.txt"}));
 }
 
-TEST(AppendToFileTest, WhatIsAppendedStartsALineOfItsOwn) {
-    struct Case {
-        const char* what;
-        std::optional<std::string> before;  // nullopt: no file
-        std::string after;
-    };
-    const std::vector<Case> cases = {
-        {"no file yet", std::nullopt, "E,F,G,H\r\n"},
-        {"an empty file", "", "E,F,G,H\r\n"},
-        {"a whole line", "A,B,C,D\r\n", "A,B,C,D\r\nE,F,G,H\r\n"},
-        {"a line ended by LF", "A,B,C,D\n", "A,B,C,D\nE,F,G,H\r\n"},
-        {"a last line without its end", "A,B,C,D", "A,B,C,D\r\nE,F,G,H\r\n"},
-        {"a last line cut after CR", "A,B,C,D\r", "A,B,C,D\r\nE,F,G,H\r\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempDir dir;
-        if (c.before) {
-            dir.Write("Gamer.txt", *c.before);
-        }
-        EXPECT_FALSE(AppendToFile(dir.path(), "Gamer.txt", "E,F,G,H\r\n"));
-        EXPECT_EQ(dir.Read("Gamer.txt"), c.after);
-    }
-}
-
-TEST(AppendToFileTest, AFullDiskLeavesTheFileAsItWas) {
-    struct Case {
-        const char* what;
-        std::string before;
-        rlim_t room;  // bytes the "disk" takes beyond the file's end
-    };
-    const std::vector<Case> cases = {
-        {"half the line fits", "You,Com1,Com2,Com3\r\n", 5},
-        {"nothing fits", "You,Com1,Com2,Com3\r\n", 0},
-        {"only the missing line end fits", "You,Com1,Com2,Com3", 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempDir dir;
-        dir.Write("Gamer.txt", c.before);
-        std::optional<FileError> error;
-        {
-            FileSizeLimit full(c.before.size() + c.room);
-            error = AppendToFile(dir.path(), "Gamer.txt", "Alice,Bob,Carol,Dave\r\n");
-        }
-        ASSERT_TRUE(error);
-        EXPECT_EQ(error->file, "Gamer.txt");
-        EXPECT_EQ(dir.Read("Gamer.txt"), c.before);
-    }
-}
-
-TEST(AppendToFileTest, AReadOnlyFolderIsReportedAsSuch) {
-    TempDir dir;
-    std::optional<FileError> error;
-    {
-        ReadOnlyDir locked(dir.path());
-        error = AppendToFile(dir.path(), "Gamer.txt", "A,B,C,D\r\n");
-    }
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->file, "Gamer.txt");
-    EXPECT_EQ(error->reason, std::strerror(EACCES));
-    EXPECT_FALSE(fs::exists(dir.path() / "Gamer.txt"));
-}
-
 TEST(WriteFileWholeTest, ARecordNameOfNearlyTheLongestLengthIsSaved) {
     TempDir dir;
     const std::string name = std::string(251, 'x') + ".tos";  // 255 bytes, the most a name has
@@ -212,14 +149,6 @@ TEST(WriteFileWholeTest, KeepsTheOldFilesPermissions) {
     EXPECT_EQ(ModeOf(dir.path() / "new.tos"), 0666 & ~mask);
 }
 
-TEST(AppendToFileTest, ADirectoryInTheWayIsAnError) {
-    TempDir dir;
-    fs::create_directory(dir.path() / "Gamer.txt");
-    const auto error = AppendToFile(dir.path(), "Gamer.txt", "A,B,C,D\r\n");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->file, "Gamer.txt");
-}
-
 TEST(DeleteFileTest, DeletesOnlyThatFile) {
     TempDir dir;
     dir.Write("a.tos", "a");
@@ -235,6 +164,173 @@ TEST(DeleteFileTest, DeletesOnlyThatFile) {
         EXPECT_EQ(error->file, name);
     }
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"a.tos", "d.tos"}));
+}
+
+// The usual errors are named in Japanese, the system's own text after them
+// in brackets; any other is an unexpected error, with its text all the same.
+TEST(ReasonForErrnoTest, NamesTheUsualErrorsInJapanese) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {EACCES, "ｱｸｾｽする権限がありません"},
+        {EROFS, "読み取り専用の場所なので書き込めません"},
+        {ENOSPC, "ﾃﾞｨｽｸがいっぱいです"},
+        {ENOENT, "ﾌｧｲﾙまたはﾌｫﾙﾀﾞが見つかりません"},
+        {EISDIR, "ﾌｧｲﾙではなくﾌｫﾙﾀﾞです"},
+        {ELOOP, "ｼﾝﾎﾞﾘｯｸﾘﾝｸが多すぎるか、輪になっています"},
+        {ENAMETOOLONG, "名前が長すぎます"},
+        {EIO, "ﾃﾞｨｽｸの読み書きでｴﾗｰが起きました"},
+        {EXDEV, "ｼｽﾃﾑで予期しないｴﾗｰが起きました"},
+    };
+    for (const auto& [error, japanese] : cases) {
+        SCOPED_TRACE(japanese);
+        EXPECT_EQ(ReasonForErrno(error), japanese + "（" + std::strerror(error) + "）");
+    }
+}
+
+// A save of two files stopped at a given step as a crash would stop it: the
+// save runs in a child process that ends at once when the step is told.
+// Returns whether the save ran to its end.
+bool SaveStoppedAt(const fs::path& dir, const std::vector<FileReplacement>& files, int stopAt) {
+    constexpr int kStopped = 3;
+    constexpr int kFinished = 4;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int step = 0;
+        const auto error = ReplaceFilesTogether(dir, files, [&](SaveStep, std::string_view) {
+            if (step++ == stopAt) {
+                ::_exit(kStopped);
+            }
+        });
+        ::_exit(error ? 1 : kFinished);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 1);
+    return WEXITSTATUS(status) == kFinished;
+}
+
+const std::vector<FileReplacement> kTwoFiles = {{"Option.txt", "old 1\r\n", "new 1\r\n"},
+                                                {"Gamer.txt", "old 2\r\n", "new 2\r\n"}};
+
+// When a crash stopped the save after its journal, the next start finishes
+// it; what can't be finished any more is reported, naming the new files.
+TEST(FinishInterruptedSaveTest, SaysWhichFileIsNewWhenTheSaveCannotBeFinished) {
+    struct Case {
+        const char* what;
+        int stopAt;  // 0, 1: both written; 2: journal in place; 3: first file replaced
+        bool takeAwayTheWaitingHistory;
+        bool readOnlyFolder;
+        std::optional<InterruptedSave> expected;
+        std::string option;
+        std::string history;
+    };
+    const InterruptedSave optionNew{{"Option.txt"}, {"Gamer.txt"}};
+    const std::vector<Case> cases = {
+        {"before the journal: both old", 1, false, false, std::nullopt, "old 1\r\n", "old 2\r\n"},
+        {"after the journal: finished", 2, false, false, std::nullopt, "new 1\r\n", "new 2\r\n"},
+        {"halfway: finished", 3, false, false, std::nullopt, "new 1\r\n", "new 2\r\n"},
+        {"a waiting file taken away", 2, true, false, optionNew, "new 1\r\n", "old 2\r\n"},
+        {"halfway in a folder now read-only", 3, false, true, optionNew, "new 1\r\n", "old 2\r\n"},
+        {"nothing replaced in a folder now read-only: both old", 2, false, true, std::nullopt,
+         "old 1\r\n", "old 2\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.Write("Option.txt", "old 1\r\n");
+        dir.Write("Gamer.txt", "old 2\r\n");
+        ASSERT_FALSE(SaveStoppedAt(dir.path(), kTwoFiles, c.stopAt));
+        if (c.takeAwayTheWaitingHistory) {
+            for (const auto& entry : fs::directory_iterator(dir.path())) {
+                if (entry.path().filename().string().size() == 16 &&
+                    dir.Read(entry.path().filename().string()) == "new 2\r\n") {
+                    fs::remove(entry.path());
+                }
+            }
+        }
+        std::optional<InterruptedSave> report;
+        {
+            std::optional<ReadOnlyDir> locked;
+            if (c.readOnlyFolder) {
+                locked.emplace(dir.path());
+            }
+            report = FinishInterruptedSave(dir.path());
+        }
+        EXPECT_EQ(report, c.expected);
+        EXPECT_EQ(dir.Read("Option.txt"), c.option);
+        EXPECT_EQ(dir.Read("Gamer.txt"), c.history);
+        if (!c.readOnlyFolder) {
+            EXPECT_FALSE(fs::exists(dir.path() / ".nuboteru-journal"));
+            EXPECT_FALSE(FinishInterruptedSave(dir.path()));  // said once
+        }
+    }
+}
+
+// Nothing is written unless every old file may be replaced: a folder in a
+// file's place or a file made read-only stops the save before it starts.
+TEST(ReplaceFilesTogetherTest, AFileThatMayNotBeReplacedStopsTheSaveBeforeAnythingIsWritten) {
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder" : "a read-only file");
+        TempDir dir;
+        ::chmod(dir.path().c_str(), 0777);  // the folder and its first file are anybody's
+        dir.Write("Option.txt", "old 1\r\n");
+        ::chmod((dir.path() / "Option.txt").c_str(), 0666);
+        if (folder) {
+            fs::create_directory(dir.path() / "Gamer.txt");
+        } else {
+            dir.Write("Gamer.txt", "old 2\r\n");
+            ::chmod((dir.path() / "Gamer.txt").c_str(), 0444);
+        }
+        std::optional<FileError> error;
+        {
+            test::AsNobody nobody;  // root may write any file
+            error = ReplaceFilesTogether(dir.path(), kTwoFiles);
+        }
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->file, "Gamer.txt");
+        EXPECT_EQ(error->reason, ReasonForErrno(folder ? EISDIR : EACCES));
+        EXPECT_EQ(dir.Read("Option.txt"), "old 1\r\n");
+        EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"Option.txt", "Gamer.txt"}));
+    }
+}
+
+// A save that fails before its journal (a full disk, a folder that may not
+// be written) leaves both old files and none of its own behind.
+TEST(ReplaceFilesTogetherTest, AFailureBeforeTheJournalLeavesBothOldFiles) {
+    struct Case {
+        const char* what;
+        rlim_t room;  // bytes a file may grow to
+        bool readOnlyFolder;
+        const char* failedFile;
+    };
+    const std::vector<Case> cases = {
+        {"the first new file does not fit", 3, false, "Option.txt"},
+        {"the second new file does not fit", 10, false, "Gamer.txt"},
+        {"a read-only folder", RLIM_INFINITY, true, "Option.txt"},
+    };
+    const std::vector<FileReplacement> files = {
+        {"Option.txt", "old 1\r\n", "new 1\r\n"},
+        {"Gamer.txt", "old 2\r\n", "old 2\r\nnew line\r\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.Write("Option.txt", "old 1\r\n");
+        dir.Write("Gamer.txt", "old 2\r\n");
+        std::optional<FileError> error;
+        {
+            std::optional<ReadOnlyDir> locked;
+            if (c.readOnlyFolder) {
+                locked.emplace(dir.path());
+            }
+            FileSizeLimit full(c.room);
+            error = ReplaceFilesTogether(dir.path(), files);
+        }
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->file, c.failedFile);
+        EXPECT_EQ(dir.Read("Option.txt"), "old 1\r\n");
+        EXPECT_EQ(dir.Read("Gamer.txt"), "old 2\r\n");
+        EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"Option.txt", "Gamer.txt"}));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "store/options_dialog.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "store/codec.h"
@@ -71,8 +73,9 @@ TEST(OptionsDialogTest, ReadsTheSettingsLineItsOwnWay) {
         {"a joker of 1.5", "1,1,1.5,1,4", Choices(1, 1, 0, 1, 4)},
         {"a winner rule of 0.5", "1,1,15,0.5,4", Choices(1, 1, 14, 1, 4)},
         {"a speed of 2.5", "1,1,15,1,2.5", Choices(1, 1, 14, 1, 2)},
-        {"a speed of -1 opens at 4", "1,1,15,1,-1", Choices(1, 1, 14, 1, 4)},
+        {"a speed of -1 opens at 0, as it plays", "1,1,15,1,-1", Choices(1, 1, 14, 1, 0)},
         {"a speed of 5 opens at 4", "1,1,15,1,5", Choices(1, 1, 14, 1, 4)},
+        {"a speed of 99999999999 opens at 4", "1,1,15,1,99999999999", Choices(1, 1, 14, 1, 4)},
         {"text counts 0", "a,b,c,d,e", Choices(0, 0, 14, 0, 0)},
     };
     for (const Case& c : cases) {
@@ -218,6 +221,117 @@ TEST(OptionsDialogTest, AFailedSaveWritesNeitherFile) {
                 EXPECT_EQ(dir.Read("Gamer.txt"), history);
             }
         }
+    }
+}
+
+// Old settings that can't be read (a file made private) stop 保存 before
+// anything is written: the history that could not be written either must
+// not be left behind new settings, and the file keeps its state.
+TEST(OptionsDialogTest, OldSettingsThatCannotBeReadStopTheSave) {
+    TempDir dir;
+    ::chmod(dir.path().c_str(), 0777);
+    dir.Write("Option.txt", "0,0,7,0,0\r\n");
+    dir.Write("Gamer.txt", "A,B,C,D\r\n");
+    ::chmod((dir.path() / "Option.txt").c_str(), 0);
+    ::chmod((dir.path() / "Gamer.txt").c_str(), 0444);
+    std::optional<FileError> error;
+    {
+        test::AsNobody nobody;  // root would read and write them all the same
+        OptionsDialog dialog(kDefaultNames, dir.path());
+        dialog.ChooseJoker(19);
+        error = dialog.Save();
+        EXPECT_TRUE(dialog.SaveEnabled());
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->file, "Option.txt");
+    EXPECT_EQ(error->reason, std::string(kOldFileUnreadable) + ReasonForErrno(EACCES));
+    EXPECT_EQ(dir.Read("Option.txt"), "0,0,7,0,0\r\n");
+    EXPECT_EQ(dir.Read("Gamer.txt"), "A,B,C,D\r\n");
+    struct stat info {};
+    ::stat((dir.path() / "Option.txt").c_str(), &info);
+    EXPECT_EQ(info.st_mode & 07777, 0u);
+}
+
+// 保存 stopped by a crash at any step: the next start finds both files old
+// or both new (it finishes a save whose journal was in place).
+TEST(OptionsDialogTest, ASaveStoppedAtAnyStepLeavesBothFilesOldOrBothNew) {
+    const std::string oldOption = "0,0,7,0,0\r\n";
+    const std::string oldHistory = "A,B,C,D\r\n";
+    const std::string newOption = "0,0,20,0,0\r\n";
+    const std::string newHistory = oldHistory + "Hana,Com1,Com2,Com3\r\n";
+    std::vector<std::string> outcomes;
+    for (int stopAt = 0; stopAt < 10; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        TempDir dir;
+        dir.Write("Option.txt", oldOption);
+        dir.Write("Gamer.txt", oldHistory);
+        OptionsDialog dialog(kDefaultNames, dir.path());
+        dialog.TypeName(1, "Hana");
+        dialog.ChooseJoker(19);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            int step = 0;
+            const auto error = dialog.Save([&](SaveStep, std::string_view) {
+                if (step++ == stopAt) {
+                    ::_exit(3);  // as a kill -9 would, with nothing tidied up
+                }
+            });
+            ::_exit(error ? 1 : 0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 1);
+        const LoadedSettings loaded = LoadSettingsAtStartUp(dir.path());
+        EXPECT_FALSE(loaded.interruptedSave);
+        const std::string option = dir.Read("Option.txt");
+        const std::string history = dir.Read("Gamer.txt");
+        if (option == oldOption && history == oldHistory) {
+            outcomes.push_back("old");
+            EXPECT_EQ(loaded.settings.jokerPoints, 7);
+        } else if (option == newOption && history == newHistory) {
+            outcomes.push_back("new");
+            EXPECT_EQ(loaded.settings.jokerPoints, 20);
+            EXPECT_EQ(loaded.names[0], "Hana");
+        } else {
+            ADD_FAILURE() << "one file new, the other old";
+        }
+        if (WEXITSTATUS(status) == 0) {
+            break;  // the save ran to its end: every step has been tried
+        }
+    }
+    // Both written; the journal; each file replaced; done; and the whole save.
+    EXPECT_EQ(outcomes,
+              (std::vector<std::string>{"old", "old", "new", "new", "new", "new", "new"}));
+}
+
+// The history gains a line of its own, whatever the old one ended with.
+TEST(OptionsDialogTest, TheNamesGoOnALineOfTheirOwn) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> before;  // nullopt: no file
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"no file yet", std::nullopt, "E,F,G,H\r\n"},
+        {"an empty file", "", "E,F,G,H\r\n"},
+        {"a whole line", "A,B,C,D\r\n", "A,B,C,D\r\nE,F,G,H\r\n"},
+        {"a line ended by LF", "A,B,C,D\n", "A,B,C,D\nE,F,G,H\r\n"},
+        {"a last line without its end", "A,B,C,D", "A,B,C,D\r\nE,F,G,H\r\n"},
+        {"a last line cut after CR", "A,B,C,D\r", "A,B,C,D\r\nE,F,G,H\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        if (c.before) {
+            dir.Write("Gamer.txt", *c.before);
+        }
+        OptionsDialog dialog(kDefaultNames, dir.path());
+        for (int p = 1; p <= 4; ++p) {
+            dialog.TypeName(p, std::string(1, static_cast<char>('D' + p)));
+        }
+        EXPECT_FALSE(dialog.Save());
+        EXPECT_EQ(dir.Read("Gamer.txt"), c.after);
     }
 }
 

@@ -107,7 +107,7 @@ TEST(SaveRecordTest, ANameWithALineBreakIsRefusedAndNothingIsWritten) {
             SaveRecord("X", {"You", name, "Com2", "Com3"}, Cells({}), kMorning, dir.path());
         ASSERT_TRUE(saved.error);
         EXPECT_EQ(saved.error->file, "X.tos");
-        EXPECT_EQ(saved.error->reason, "a player name holds a line break");
+        EXPECT_EQ(saved.error->reason, "ﾌﾟﾚｲﾔｰ名に改行が含まれています");
         EXPECT_TRUE(fs::is_empty(dir.path()));
     }
 }
@@ -165,20 +165,40 @@ TEST(ListRecordsTest, ListsRecordFilesInNameOrderUnderTheirFullNames) {
 
 TEST(ListRecordsTest, ReadsOnlyTheFirstLineOfAnyBytes) {
     TempDir dir;
-    dir.Write("long.tos", std::string(3 * 1024 * 1024, 'x') + "\r\nsecond\r\n");
     dir.Write("nul.tos", std::string("A\0B,\x81,\xFF", 7) + "\n");
     dir.Write("fields.tos", std::string(60000, ',') + "\r\n");
+    dir.Write("second.tos", "a,b,c,d,1\r\n" + std::string(3 * 1024 * 1024, 'x') + "\r\n");
     const RecordListing listing = ListRecords(dir.path());
     ASSERT_EQ(listing.records.size(), 3u);
     // (Compared as truth values, so that a failure does not print megabytes.)
     EXPECT_TRUE(listing.records[0].line == std::string(60000, ','));
-    EXPECT_TRUE(listing.records[1].line == std::string(kMaxLineBytes, 'x'));
-    EXPECT_EQ(listing.records[2].line, std::string("A\0B,\xEF\xBF\xBD,\xEF\xBF\xBD", 11));
+    EXPECT_EQ(listing.records[1].line, std::string("A\0B,\xEF\xBF\xBD,\xEF\xBF\xBD", 11));
+    EXPECT_EQ(listing.records[2].line, "a,b,c,d,1");
     for (const RecordEntry& record : listing.records) {
-        EXPECT_EQ(ProgressText(record.line), "まだ対戦していません。");
+        if (record.name != "second") {
+            EXPECT_EQ(ProgressText(record.line), "まだ対戦していません。");
+        }
     }
     EXPECT_TRUE(ListRecords(dir.path() / "missing").records.empty());
     EXPECT_FALSE(ListRecords(dir.path() / "missing").errors.empty());
+}
+
+// A line longer than the game reads would come back cut, its cells lost, and
+// a save would write the record again without them: such a record is named
+// as unreadable instead, and its file stays as it is.
+TEST(ListRecordsTest, ARecordWhoseLineWasCutIsRefused) {
+    TempDir dir;
+    const std::string longLine =
+        std::string(kMaxLineBytes, 'N') + ",Com1,Com2,Com3,10,20,30,40" + "\r\n";
+    dir.Write("long.tos", longLine);
+    dir.Write("short.tos", "A,B,C,D,1,2,3,4\r\n");
+    const RecordListing listing = ListRecords(dir.path());
+    ASSERT_EQ(listing.records.size(), 1u);
+    EXPECT_EQ(listing.records[0].name, "short");
+    ASSERT_EQ(listing.errors.size(), 1u);
+    EXPECT_EQ(listing.errors[0].file, "long.tos");
+    EXPECT_EQ(listing.errors[0].reason, kRecordLineTooLong);
+    EXPECT_TRUE(dir.Read("long.tos") == longLine);
 }
 
 TEST(ProgressTextTest, NamesTheLastGameWithANonZeroCell) {
@@ -233,6 +253,7 @@ TEST(RecordInfoTest, ShowsTheNamesAndTheProgress) {
 }
 
 TEST(ReadRecordToResumeTest, FindsTheLastGameAndItsLowestScorer) {
+    const std::string hugeNegative = "-1" + std::string(308, '0');
     struct Case {
         const char* what;
         GameCells cells;
@@ -254,6 +275,9 @@ TEST(ReadRecordToResumeTest, FindsTheLastGameAndItsLowestScorer) {
         {"unplayed cells that round away still choose game 1's leader",
          Cells({{"0.4", "-0.3", "0", "0"}}), 0, 2},
         {"nobody below 99999: player 1", Cells({{"99999", "100000", "99999", "99999"}}), 1, 1},
+        {"cells beyond a total's reach count 0",
+         Cells({{"0", hugeNegative.c_str(), "0", "0"}, {"0", "99999999999999999999", "0", "0"}}), 0,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -41,7 +41,11 @@ TEST(LoadSettingsTest, ReadsTheFirstLineOfTheSettingsFile) {
         {"speed 2.5 gives 2600 steps", "1,1,15,1,2.5", Make(11, ten, 15, 1, 2600)},
         {"speed 0.0005 rounds the steps half to even", "1,1,15,1,0.0005",
          Make(11, ten, 15, 1, 100)},
-        {"a negative speed", "1,1,15,1,-1", Make(11, ten, 15, 1, -900)},
+        {"a negative speed counts as 0", "1,1,15,1,-1", Make(11, ten, 15, 1, 100)},
+        {"a speed far beyond 4 counts as 4", "1,1,15,1,99999999999", Make(11, ten, 15, 1, 4100)},
+        {"a speed of 4.4 counts as 4", "1,1,15,1,4.4", Make(11, ten, 15, 1, 4100)},
+        {"a speed beyond a double counts as 4", "1,1,15,1," + std::string(400, '9'),
+         Make(11, ten, 15, 1, 4100)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -52,6 +56,9 @@ TEST(LoadSettingsTest, ReadsTheFirstLineOfTheSettingsFile) {
         const LoadedSettings loaded = LoadSettings(NamesSource::kHistory, "", dir.path());
         EXPECT_EQ(loaded.settings, c.expected);
         EXPECT_FALSE(loaded.error);
+        if (c.file) {
+            EXPECT_EQ(dir.Read("Option.txt"), *c.file);  // read, never rewritten
+        }
     }
 }
 

@@ -199,11 +199,12 @@ class OptionsFormTest : public QObject {
         // A save writes both files or neither: the settings stay as they were
         // also when only the history could not be written.
         QTest::newRow("read-only folder") << true << "Option.txt"
-                                          << "Permission denied"
+                                          << "ｱｸｾｽする権限がありません（Permission denied）"
                                           << "0,0,7,0,0\r\n";
-        QTest::newRow("a folder in the history's place") << false << "Gamer.txt"
-                                                         << "Is a directory"
-                                                         << "0,0,7,0,0\r\n";
+        QTest::newRow("a folder in the history's place")
+            << false << "Gamer.txt"
+            << "ﾌｧｲﾙではなくﾌｫﾙﾀﾞです（Is a directory）"
+            << "0,0,7,0,0\r\n";
     }
     void ASaveThatFailsSaysWhyAndLosesNothing() {
         QFETCH(bool, readOnlyFolder);

@@ -216,9 +216,10 @@ class RecordsFormTest : public QObject {
         QTest::newRow("saved") << ""
                                << "";
         QTest::newRow("read-only folder") << "read-only"
-                                          << "Permission denied";
-        QTest::newRow("a folder in the record's place") << "folder"
-                                                        << "Is a directory";
+                                          << "ｱｸｾｽする権限がありません（Permission denied）";
+        QTest::newRow("a folder in the record's place")
+            << "folder"
+            << "ﾌｧｲﾙではなくﾌｫﾙﾀﾞです（Is a directory）";
     }
     void TheQuestionSavesFirst() {
         QFETCH(QString, failure);
