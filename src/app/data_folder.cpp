@@ -5,9 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <system_error>
+
+#include "store/textfile.h"
 
 namespace nuboteru {
 
@@ -26,7 +27,7 @@ std::filesystem::path DefaultDataFolder(const GetEnv& getEnv) {
 namespace {
 
 FileError FolderError(const std::filesystem::path& folder, int error) {
-    return FileError{folder.string(), std::strerror(error)};
+    return FileError{folder.string(), ReasonForErrno(error)};
 }
 
 }  // namespace

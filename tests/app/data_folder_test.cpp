@@ -86,11 +86,13 @@ TEST(DataFolderTest, AFolderThatCantBeMadeOrWrittenIsNamedAndNothingIsLost) {
         const char* reason;
     };
     const Case cases[] = {
-        {"written", dir.path() / "locked", "Permission denied"},
+        {"written", dir.path() / "locked", "ｱｸｾｽする権限がありません（Permission denied）"},
         {"made below a folder that can't be written", dir.path() / "locked" / "nuboteru",
-         "Permission denied"},
-        {"a file in its place", dir.path() / "a-file", "Not a directory"},
-        {"made below a file", dir.path() / "a-file" / "nuboteru", "Not a directory"},
+         "ｱｸｾｽする権限がありません（Permission denied）"},
+        {"a file in its place", dir.path() / "a-file",
+         "ﾌｫﾙﾀﾞではないものが途中にあります（Not a directory）"},
+        {"made below a file", dir.path() / "a-file" / "nuboteru",
+         "ﾌｫﾙﾀﾞではないものが途中にあります（Not a directory）"},
     };
     {
         ReadOnlyDir locked(dir.path() / "locked");

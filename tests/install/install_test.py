@@ -281,7 +281,7 @@ def check_unwritable_folder(root, work, out_dir):
     finally:
         session.close()
     said = session.program.stdout.read().decode(errors="replace")
-    check(f"nuboteru: data folder {data}: Permission denied" in said, f"the game said: {said!r}")
+    check(f"nuboteru: data folder {data}: ｱｸｾｽする権限がありません（Permission denied）" in said, f"the game said: {said!r}")
     os.chmod(data, 0o755)
     for name, content in kept.items():
         with open(os.path.join(data, name), "rb") as f:
