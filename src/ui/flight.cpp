@@ -1,5 +1,7 @@
 #include "ui/flight.h"
 
+#include "ui/controls.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -12,6 +14,11 @@ Flight::Flight(QWidget* window, CardArt& art) : art_(art) {
                            QRect(layout::kMovingCardHome, layout::kMovingCardSize),
                            layout::Border::kSunken, qRgb(0xFF, 0xFF, 0xFF));
     card_->hide();
+    card_->SetRedraw([this] {
+        if (picture_ != 0) {
+            card_->ShowCard(art_, picture_);
+        }
+    });
     elapsed_.start();
     // One frame of the screen; 60 Hz when the screen does not say.
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -37,12 +44,15 @@ void Flight::Start(QPoint from, QPoint to, int steps, int picture, std::function
     to_ = to;
     steps_ = steps;
     stepShown_ = 0;
+    framesShown_ = 0;
+    landing_ = false;
+    picture_ = picture;
     landed_ = std::move(landed);
     flying_ = true;
     startedAt_ = Now();
-    card_->move(from);
+    MoveInTable(card_, from);
     // The picture unmasked, cut to the box's inner area.
-    card_->ShowPicture(art_.Picture(picture));
+    card_->ShowCard(art_, picture);
     card_->show();
     if (held_ == 0) {
         frames_.start();
@@ -53,22 +63,33 @@ void Flight::Tick() {
     if (!flying_ || held_ > 0) {
         return;
     }
-    if (steps_ <= 0) {
-        Land();
+    if (steps_ <= 0 || landing_) {
+        Land();  // the frame before showed the card at its target
         return;
     }
     const double perStep = static_cast<double>(kStepNanoseconds) * scale_;
     const qint64 spent = Now() - startedAt_;
     int due = perStep <= 0 ? steps_ : static_cast<int>(std::min<double>(steps_, spent / perStep));
+    // A short flight still glides: frame n shows at most n / MinFrames of the way.
+    ++framesShown_;
+    const int minFrames = MinFrames(scale_);
+    if (framesShown_ < minFrames) {
+        due =
+            std::min(due, static_cast<int>(static_cast<qint64>(steps_) * framesShown_ / minFrames));
+    }
     due = std::max(due, stepShown_);
     if (due != stepShown_) {
         stepShown_ = due;
         const QPointF at = StepPlace(from_, to_, steps_, due);
-        card_->move(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
+        MoveInTable(card_, QPoint(static_cast<int>(std::lround(at.x())),
+                                  static_cast<int>(std::lround(at.y()))));
     }
-    if (stepShown_ >= steps_) {
-        Land();
-    }
+    // The card is seen on its target for one frame before it lands.
+    landing_ = stepShown_ >= steps_;
+}
+
+int Flight::MinFrames(double timeScale) {
+    return std::max(1, static_cast<int>(std::ceil(kMinFrames * timeScale)));
 }
 
 void Flight::Land() {

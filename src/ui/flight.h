@@ -3,7 +3,10 @@
 // clock, a fixed time per step (speed 4, 4100 steps, lasts about 0.6 s;
 // speed 0, 100 steps, about 15 ms), and each frame shows the step due at
 // that moment, so the flight takes the same time on every machine and the
-// window stays live while a card moves.
+// window stays live while a card moves. A flight shorter than four frames
+// is stretched to four, so that the card is always seen gliding, and the
+// card rests one frame on its target before it lands. Places are in table
+// units; the card box follows the table's scale.
 #pragma once
 
 #include <QElapsedTimer>
@@ -22,6 +25,10 @@ class Flight : public QObject {
   public:
     // Time of one step at a time scale of 1.
     static constexpr qint64 kStepNanoseconds = 600'000'000 / 4100;
+    // The fewest frames a flight is seen in, at a time scale of 1; a faster
+    // clock (tests, benchmarks) needs proportionally fewer, never below one.
+    static constexpr int kMinFrames = 4;
+    static int MinFrames(double timeScale);
 
     Flight(QWidget* window, CardArt& art);
 
@@ -67,6 +74,9 @@ class Flight : public QObject {
     QPointF to_;
     int steps_ = 0;
     int stepShown_ = 0;
+    int framesShown_ = 0;
+    bool landing_ = false;  // the last step is shown; the next frame lands
+    int picture_ = 0;
     std::function<void()> landed_;
 };
 

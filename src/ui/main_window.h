@@ -29,6 +29,7 @@
 #include "store/session.h"
 #include "store/textfile.h"
 #include "ui/card_art.h"
+#include "ui/controls.h"
 #include "ui/declaration_answer.h"
 #include "ui/event_player.h"
 #include "ui/flight.h"
@@ -49,6 +50,11 @@ struct WindowSetup {
     std::filesystem::path dataDir = ".";   // settings, names and records
     double timeScale = 1.0;                // < 1 plays faster (tests, benchmarks)
     std::unique_ptr<HelpShell> helpShell;  // the desktop's, unless a test gives one
+    // The table's size as a multiple of the game's 697 x 465; 0 takes the
+    // window's size from the last session (the user's config), else 1.
+    double tableScale = 0;
+    // Clubs green and diamonds blue; also on when the user's config says so.
+    bool fourColour = false;
 };
 
 class MainWindow : public QWidget, private TableView {
@@ -85,8 +91,15 @@ class MainWindow : public QWidget, private TableView {
     void OnHelp();
     void OnAbout();
 
+    // The table's scale: the largest that fits the window, keeping the
+    // table's aspect (1 at the smallest window).
+    qreal tableScale() const { return TableScaleOf(table_); }
+    QWidget* table() const { return table_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void Show(const TableEvent& event) override;
@@ -99,6 +112,9 @@ class MainWindow : public QWidget, private TableView {
     // Saves the match record; a failure is shown and returns false.
     bool SaveMatch();
     void MarkTurn(Player p);
+    // Fits the table into the window, and lays it out and paints it again
+    // when its scale or the screen's pixel ratio changed.
+    void FitTable();
 
     std::unique_ptr<RandomSource> random_;
     std::filesystem::path dataDir_;
@@ -109,6 +125,10 @@ class MainWindow : public QWidget, private TableView {
     std::optional<FileError> startupProblem_;
     bool closeConfirmed_ = false;
 
+    QWidget* table_ = nullptr;  // every control of the table lies on it
+    qreal laidOutRatio_ = 0;
+    qreal requestedScale_ = 0;  // --scale    // the screen's pixel ratio the table was painted for
+    bool iconSet_ = false;
     std::array<std::unique_ptr<HandRow>, kPlayers> rows_;
     std::unique_ptr<StockArea> stock_;
     std::unique_ptr<ScoreTable> score_;
@@ -130,6 +150,7 @@ class MainWindow : public QWidget, private TableView {
     QCheckBox* keepLeader_ = nullptr;
     QPushButton* go_ = nullptr;
     Card fieldShown_ = 0;
+    Card declaredShown_ = 0;
     bool declaredInFront_ = false;  // picEIGHT(1) above picEIGHT(0)
     std::unique_ptr<Flight> flight_;
     std::unique_ptr<EventPlayer> player_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <array>
 
 #include "ui/picture_box.h"
 
@@ -16,8 +17,8 @@ class StockArea {
     // Stage 1 (thickest) to 12 (one card) for the cards left; 0 for none.
     static int Stage(int cardsLeft);
 
-    // Clears the area to its background and paints the pile for cardsLeft:
-    // its mask with AND, then the pile with XOR.
+    // Clears the area to its background and paints the pile for cardsLeft
+    // through its mask, both applied once when the pile is first shown.
     void Show(int cardsLeft);
     void SetText(const QString& text);
 
@@ -27,6 +28,10 @@ class StockArea {
   private:
     PictureBox* box_;
     QLabel* remain_;
+    int shown_ = 0;
+    // The piles at the box's device scale, made as they are first shown.
+    std::array<QImage, 13> scaled_;
+    qreal scaledAt_ = 0;
 };
 
 }  // namespace nuboteru

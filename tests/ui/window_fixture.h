@@ -37,8 +37,9 @@ class FakeHelpShell final : public HelpShell {
 
 struct TableFixture {
     explicit TableFixture(std::unique_ptr<RandomSource> random, double timeScale = 0.01,
-                          const std::filesystem::path& subDir = {}) {
+                          const std::filesystem::path& subDir = {}, double tableScale = 1) {
         WindowSetup setup;
+        setup.tableScale = tableScale;
         setup.random = std::move(random);
         setup.dataDir = subDir.empty() ? dir.path() : dir.path() / subDir;
         setup.timeScale = timeScale;

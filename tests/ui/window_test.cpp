@@ -221,22 +221,48 @@ void WindowTest::flightReachesItsTargetInMoveSteps() {
     const QPointF quarter = Flight::StepPlace(from, to, kSteps, 1025);
     QCOMPARE(flight.card()->pos(), quarter.toPoint());
     QCOMPARE(landed, 0);
+    // Late frames catch up, but a flight is seen in at least four frames:
+    // frame n shows at most n quarters of the way.
     now = Flight::kStepNanoseconds * kSteps;
+    for (int frame : {2, 3, 4}) {
+        flight.Tick();
+        QCOMPARE(flight.stepShown(), kSteps * frame / 4);
+    }
+    // The card is painted on its target, then lands at the next frame.
+    QCOMPARE(flight.card()->pos(), to);  // the last step stands exactly on the target
+    QVERIFY(flight.card()->isVisibleTo(&window));
+    QCOMPARE(landed, 0);
     flight.Tick();
-    QCOMPARE(flight.stepShown(), kSteps);
     QCOMPARE(landed, 1);
     QVERIFY(!flight.card()->isVisibleTo(&window));
-    QCOMPARE(flight.card()->pos(), to);  // the last step lands exactly on the target
 
     // Equal steps of the straight line; the first already covers 1/steps.
     QCOMPARE(Flight::StepPlace(from, to, 100, 1), QPointF(516 - 3.96, 136 + 2.22));
     QCOMPARE(Flight::StepPlace(QPointF(0, 0), QPointF(1, 1), 3, 3), QPointF(1, 1));
 
+    // A flight shorter than a frame (speed 0) still glides through four
+    // frames and rests on its target for a fifth.
+    now = 0;
+    flight.Start(from, to, 100, kCardBack, [&] { ++landed; });
+    now = Flight::kStepNanoseconds * 1000;
+    std::vector<int> shown;
+    while (landed == 1) {
+        flight.Tick();
+        shown.push_back(flight.stepShown());
+    }
+    QCOMPARE(shown, (std::vector<int>{25, 50, 75, 100, 100}));
+
     // No steps: shown at the start, hidden at the next frame.
     flight.Start(from, to, 0, kCardBack, [&] { ++landed; });
     flight.Tick();
-    QCOMPARE(landed, 2);
+    QCOMPARE(landed, 3);
     QCOMPARE(flight.stepShown(), 0);
+
+    // A faster clock (tests, benchmarks) needs proportionally fewer frames.
+    const std::pair<double, int> fewest[] = {{1.0, 4}, {0.5, 2}, {0.3, 2}, {0.01, 1}, {2.0, 8}};
+    for (auto [timeScale, frames] : fewest) {
+        QCOMPARE(Flight::MinFrames(timeScale), frames);
+    }
 }
 
 void WindowTest::flightHeldByADialogWaits() {
