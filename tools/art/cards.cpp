@@ -131,6 +131,59 @@ QPainterPath placed(const QPainterPath& path, double cx, double cy, double rx, d
     return t.map(path);
 }
 
+// The corner index, drawn over the deck's own, which is too small to tell
+// clubs from spades on the 16-pixel strips of a hand: the rank and under it
+// the suit sign, each at least 11 pixels tall, in a column 10 pixels wide that ends
+// before the court cards' frames and the pips begin (x = 12).
+const QRectF kIndexColumn(1.5, 3, 10, 26);
+constexpr double kIndexHeight = 11;
+// The sign's box is a little taller: its points and the heart's tip are
+// thin, and should not fall below 11 pixels seen.
+constexpr double kSignHeight = 12.5;
+
+void cornerIndex(QPainter& p, int index, const QString& fontFamily) {
+    const int suit = (index - 1) / 13;
+    const int rank = (index - 1) % 13 + 1;
+    static constexpr std::array<const char*, 13> kRanks = {"A", "2", "3",  "4", "5", "6", "7",
+                                                           "8", "9", "10", "J", "Q", "K"};
+    const bool red = suit == 1 || suit == 2;
+    const QColor ink = red ? QColor(0xE0, 0x00, 0x00) : QColor(0x00, 0x00, 0x00);
+    // The paper under the deck's index: up to a court card's frame, a little
+    // further on the others, whose pips begin at x = 14.
+    p.fillRect(QRectF(1, 1, rank > 10 ? 11 : 13, 29), Qt::white);
+
+    QFont font(fontFamily);
+    font.setPixelSize(16);
+    font.setBold(true);
+    QPainterPath glyphs;
+    glyphs.addText(0, 0, font, QString::fromLatin1(kRanks[rank - 1]));
+    const QRectF b = glyphs.boundingRect();
+    // Exactly the index height; narrowed where a wide rank ("10") needs it.
+    const double sy = kIndexHeight / b.height();
+    const double sx = std::min(sy, kIndexColumn.width() / b.width());
+    QTransform toColumn;
+    toColumn.translate(kIndexColumn.center().x(), kIndexColumn.top());
+    toColumn.scale(sx, sy);
+    toColumn.translate(-b.center().x(), -b.top());
+    fillShape(p, toColumn.map(glyphs), ink);
+
+    const double signTop = kIndexColumn.top() + kIndexHeight + 1.5;
+    QTransform toSign;
+    toSign.translate(kIndexColumn.center().x(), signTop + kSignHeight / 2);
+    toSign.scale(kIndexColumn.width() / 2, kSignHeight / 2);
+    fillShape(p, toSign.map(suitPath(static_cast<Suit>(suit))), ink);
+}
+
+void cornerIndexes(QImage& img, int index, double sx, double sy, const QString& fontFamily) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(sx, sy);
+    cornerIndex(p, index, fontFamily);
+    p.translate(kCardWidth, kCardHeight);
+    p.rotate(180);
+    cornerIndex(p, index, fontFamily);
+}
+
 // One corner index of the joker: a star over the letters of JOKER.
 void jokerIndex(QPainter& p, const QString& fontFamily) {
     fillShape(p, placed(starPath(), 7.0, 7.6, 5.0, 5.0), kRed, 0.5, QColor(0x80, 0, 0));
@@ -298,6 +351,8 @@ QImage cardPicture(QSvgRenderer& deck, int index, QSize size, const QString& fon
         renderDeckElement(deck, deckElementId(index), img, sx, sy);
         if (index == kBack) {
             tintBack(img, sx, sy);
+        } else {
+            cornerIndexes(img, index, sx, sy, fontFamily);
         }
         if (fourColour && index <= 26) {
             recolourSuit(img, index <= 13 ? InkedSuit::kClubs : InkedSuit::kDiamonds);
