@@ -217,13 +217,17 @@ void GameFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int lineY = metrics.height() / 2;
-    const QRect box = rect().adjusted(0, lineY, -2, -2);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawRect(box);
-    painter.setPen(Qt::white);
-    painter.drawRect(box.translated(1, 1));
+    const int line = TableLine(this);
+    // The etched line: grey, and white beside it, each a table unit thick.
+    const QRect box = rect().adjusted(0, lineY, -line - 1, -line - 1);
+    const QRect grey(box.topLeft(), box.size() + QSize(line, line));
+    const QColor greyLine(0x80, 0x80, 0x80);
+    const QColor whiteLine(0xFF, 0xFF, 0xFF);
+    DrawFrameLines(painter, grey, line, greyLine, greyLine);
+    DrawFrameLines(painter, grey.translated(line, line), line, whiteLine, whiteLine);
     if (!title().isEmpty()) {
-        const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        const QRect caption(8 * line, 0, metrics.horizontalAdvance(title()) + 4 * line,
+                            metrics.height());
         painter.fillRect(caption, palette().color(QPalette::Window));
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                        QPalette::WindowText));

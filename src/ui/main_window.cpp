@@ -265,17 +265,25 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!iconSet_) {
-        iconSet_ = true;
+    if (!watchingScreen_) {
+        watchingScreen_ = true;
         // Pictures of another screen's pixel ratio are painted again.
         if (QWindow* window = windowHandle()) {
             connect(window, &QWindow::screenChanged, this, [this] { FitTable(); });
         }
-        // The icon's pictures are read once the table is on the screen, so
-        // that its first paint does not wait for them.
-        QTimer::singleShot(0, this, [this] { setWindowIcon(assets::appIcon()); });
+        // The icon's pictures (and the image plugins Qt loads to read
+        // them) wait until the table has been painted once.
+        table_->installEventFilter(this);
     }
     FitTable();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::Paint) {
+        table_->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { setWindowIcon(assets::appIcon()); });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // --- What the events show ---

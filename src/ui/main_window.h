@@ -100,6 +100,7 @@ class MainWindow : public QWidget, private TableView {
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Show(const TableEvent& event) override;
@@ -128,7 +129,7 @@ class MainWindow : public QWidget, private TableView {
     QWidget* table_ = nullptr;  // every control of the table lies on it
     qreal laidOutRatio_ = 0;
     qreal requestedScale_ = 0;  // --scale    // the screen's pixel ratio the table was painted for
-    bool iconSet_ = false;
+    bool watchingScreen_ = false;
     std::array<std::unique_ptr<HandRow>, kPlayers> rows_;
     std::unique_ptr<StockArea> stock_;
     std::unique_ptr<ScoreTable> score_;

@@ -4,7 +4,6 @@
 // kept in the user's config.
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <map>
 
@@ -41,7 +40,6 @@ class TableScaleTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase();
     void conversionRoundsEdgesNotSizes();
     void tableFollowsTheWindowKeepingItsAspect_data();
     void tableFollowsTheWindowKeepingItsAspect();
@@ -52,16 +50,7 @@ class TableScaleTest : public QObject {
     void cardsAreDrawnForEverySize();
     void fourColourDeckInksClubsGreenAndDiamondsBlue();
     void windowSizeIsKeptInTheUsersConfig();
-
-  private:
-    QTemporaryDir config_;
 };
-
-void TableScaleTest::initTestCase() {
-    // A config of its own for every run: nothing leaks between runs or into the user's.
-    QVERIFY(config_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.path());
-}
 
 void TableScaleTest::conversionRoundsEdgesNotSizes() {
     struct Case {
@@ -270,6 +259,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     nuboteru::PrepareGameLook();
+    nuboteru::test::UseFreshConfig();
     nuboteru::test::TableScaleTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -22,6 +24,13 @@
 #include "ui/sound_effects.h"
 
 namespace nuboteru::test {
+
+// A user config of the run's own (the window's size, the deck's colours):
+// nothing leaks between runs, or in from the user's own. Call once in main().
+inline void UseFreshConfig() {
+    static QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+}
 
 // The desktop as the help button meets it, without starting any program.
 class FakeHelpShell final : public HelpShell {

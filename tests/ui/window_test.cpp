@@ -767,6 +767,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     nuboteru::PrepareGameLook();
+    nuboteru::test::UseFreshConfig();
     nuboteru::test::WindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
