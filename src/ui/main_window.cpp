@@ -68,12 +68,25 @@ MainWindow::MainWindow(WindowSetup setup)
     setMinimumSize(kClient);
     SetBack(this, kWindowBack);
     setFont(GameFont(kSmallFont));
+    // As large as asked, or as the user left it; centred on the screen.
+    QSize size = kClient;
+    if (setup.tableScale > 0) {
+        requestedScale_ = setup.tableScale;
+        size = ToPixels(QRect(QPoint(), kClient), setup.tableScale).size();
+    } else {
+        const QSize remembered = QSettings().value(kWindowSizeKey).toSize();
+        if (remembered.isValid()) {
+            size = remembered;
+        }
+    }
     // The table keeps its aspect, centred in the window; every control lies on it.
     table_ = new QWidget(this);
     table_->setObjectName(QStringLiteral("table"));
     table_->setGeometry(QRect(QPoint(), kClient));
     SetBack(table_, kWindowBack);
-    ScaleTable(table_, 1.0);
+    // Made at the scale it opens with: nothing is laid out or painted twice.
+    ScaleTable(table_, ScaleFor(size.expandedTo(kClient)));
+    laidOutRatio_ = devicePixelRatioF();
     QWidget* const table = table_;
 
     // Made from the back to the front, so that later ones lie over earlier.
@@ -132,17 +145,6 @@ MainWindow::MainWindow(WindowSetup setup)
     engine_.ApplySettings(loaded.settings);
     player_->Command([&] { engine_.ShowPlayerNames(loaded.names); });
 
-    // As large as asked, or as the user left it; centred on the screen.
-    QSize size = kClient;
-    if (setup.tableScale > 0) {
-        requestedScale_ = setup.tableScale;
-        size = ToPixels(QRect(QPoint(), kClient), setup.tableScale).size();
-    } else {
-        const QSize remembered = QSettings().value(kWindowSizeKey).toSize();
-        if (remembered.isValid()) {
-            size = remembered;
-        }
-    }
     resize(size.expandedTo(kClient));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -238,17 +240,21 @@ void MainWindow::BuildPanel() {
 
 // --- The table at any size ---
 
-void MainWindow::FitTable() {
+qreal MainWindow::ScaleFor(QSize window) const {
     using layout::kClient;
     // The scale asked for at the start, while the window has its size;
     // otherwise the largest at which the table fits.
-    const bool asked = requestedScale_ > 0 &&
-                       size() == layout::ToPixels(QRect(QPoint(), kClient), requestedScale_).size();
-    const qreal scale =
-        asked ? requestedScale_
-              : std::max(1.0, std::min(static_cast<qreal>(width()) / kClient.width(),
-                                       static_cast<qreal>(height()) / kClient.height()));
-    const QSize size = layout::ToPixels(QRect(QPoint(), kClient), scale).size();
+    if (requestedScale_ > 0 &&
+        window == layout::ToPixels(QRect(QPoint(), kClient), requestedScale_).size()) {
+        return requestedScale_;
+    }
+    return std::max(1.0, std::min(static_cast<qreal>(window.width()) / kClient.width(),
+                                  static_cast<qreal>(window.height()) / kClient.height()));
+}
+
+void MainWindow::FitTable() {
+    const qreal scale = ScaleFor(size());
+    const QSize size = layout::ToPixels(QRect(QPoint(), layout::kClient), scale).size();
     table_->setGeometry(
         QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
     const qreal ratio = devicePixelRatioF();

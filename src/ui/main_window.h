@@ -116,6 +116,8 @@ class MainWindow : public QWidget, private TableView {
     // Fits the table into the window, and lays it out and paints it again
     // when its scale or the screen's pixel ratio changed.
     void FitTable();
+    // The table's scale in a window of `window`'s size.
+    qreal ScaleFor(QSize window) const;
 
     std::unique_ptr<RandomSource> random_;
     std::filesystem::path dataDir_;

@@ -68,19 +68,19 @@ void StockArea::Show(int cardsLeft) {
     const int stage = Stage(cardsLeft);
     if (stage != 0) {
         const qreal scale = box_->deviceScale();
-        if (scale != scaledAt_) {
-            scaled_ = {};
-            scaledAt_ = scale;
-        }
-        QImage& pile = scaled_.at(static_cast<std::size_t>(stage));
-        if (pile.isNull()) {
-            const QImage& decoded = DecodedPile(stage);
+        const QImage& decoded = DecodedPile(stage);
+        if (scale == 1.0) {
+            scaled_ = decoded;  // shares the pixels
+        } else if (scaledStage_ != stage || scaledAt_ != scale) {
             // The pile is drawn soft-edged at four times its size and reduced;
-            // another size is reduced from it smoothly, never pixel by pixel.
-            pile = scale == 1.0 ? decoded
-                                : decoded.scaled((QSizeF(decoded.size()) * scale).toSize(),
-                                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            // another size is made from it smoothly, never pixel by pixel.
+            // Only the pile on show is kept at this size.
+            scaled_ = decoded.scaled((QSizeF(decoded.size()) * scale).toSize(),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
+        scaledStage_ = stage;
+        scaledAt_ = scale;
+        const QImage& pile = scaled_;
         QImage pixels = DevicePixels(box_->image());
         QPainter painter(&pixels);
         painter.drawImage(QPoint(0, 0), pile);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QLabel>
-#include <array>
 
 #include "ui/picture_box.h"
 
@@ -29,8 +28,9 @@ class StockArea {
     PictureBox* box_;
     QLabel* remain_;
     int shown_ = 0;
-    // The piles at the box's device scale, made as they are first shown.
-    std::array<QImage, 13> scaled_;
+    // The pile on show at the box's device scale.
+    QImage scaled_;
+    int scaledStage_ = 0;
     qreal scaledAt_ = 0;
 };
 
