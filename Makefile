@@ -111,7 +111,9 @@ bench: build
 bench-window:
 	$(MAKE) build EXTRA_PACKAGES="python3-xlib"
 	/usr/bin/python3 bench/window/bench_window.py \
-	  $(BUILD)/release/nuboteru $(BUILD)/release/nuboteru-bare-window
+	  $(BUILD)/release/nuboteru $(BUILD)/release/nuboteru-bare-window 1
+	/usr/bin/python3 bench/window/bench_window.py \
+	  $(BUILD)/release/nuboteru $(BUILD)/release/nuboteru-bare-window 2
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,6 +1,10 @@
 #include "assets.h"
 
 #include <QFile>
+#include <QSvgRenderer>
+#include <memory>
+
+#include "cards.h"
 
 namespace assets {
 
@@ -62,6 +66,17 @@ QUrl soundUrl(const QString& name) {
 
 QString helpDocumentPath() {
     return QStringLiteral(":/help/tosvika.chm");
+}
+
+QImage drawCard(int index, QSize size, bool fourColour) {
+    // The deck is read once, on the first card drawn at a size of its own.
+    static const std::unique_ptr<QSvgRenderer> deck =
+        std::make_unique<QSvgRenderer>(QStringLiteral(":/cards/deck.svgz"));
+    return art::cardPicture(*deck, index, size, QStringLiteral("DejaVu Sans"), fourColour);
+}
+
+QImage drawCardMask(QSize size) {
+    return art::cardMask(size);
 }
 
 QImage loadImage(const QString& path, qreal devicePixelRatio) {

@@ -17,6 +17,14 @@ QString cardPath(int index);
 // The one mask of all cards, 72 x 96: black, the twelve corner pixels white.
 QString cardMaskPath();
 
+// Card picture 1-54 and the mask drawn for `size` device pixels, for screens
+// and table sizes other than 72 x 96 and 144 x 192. The deck is drawn again
+// from its vector original, so the picture is sharp at every size; at those
+// two sizes it equals the pictures above.
+// `fourColour` draws clubs green and diamonds blue.
+QImage drawCard(int index, QSize size, bool fourColour = false);
+QImage drawCardMask(QSize size);
+
 QString feltPath();             // 500 x 115, under the hand rows
 QString turnMarkerPath();       // 12 x 93
 QString stockBackgroundPath();  // 170 x 110

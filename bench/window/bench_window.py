@@ -12,11 +12,18 @@ Under a private Xvfb:
 
 Figures are printed, never checked: speed is measured, not asserted.
 
-Usage: bench_window.py GAME BARE_WINDOW
+- a resize: from asking the X server for a new window size to the last
+  change of the window's pixels that follows (the table laid out and painted
+  again at its new scale).
+
+Usage: bench_window.py GAME BARE_WINDOW [SCALE]
+SCALE (default 1) opens the game's table at that multiple of its size
+(--scale); every point clicked or read is scaled with it.
 Needs Debian's python3-xlib (this script runs /usr/bin/python3 on purpose).
 """
 import os
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -29,6 +36,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from xsession import XSession  # noqa: E402
 
 RUNS = 7
+SCALE = float(sys.argv[3]) if len(sys.argv) > 3 else 1.0
+SCREEN = (max(1024, int(697 * SCALE) + 400), max(768, int(465 * SCALE) + 300))
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 START_BUTTON = (516 + 40, 416 + 20)
 AUTOPLAY_BOX = (604 + 6, 8 + 6)
@@ -40,9 +49,14 @@ SCORE_BACKGROUND = (0xC0, 0xFF, 0xFF)
 PASS_POINT = (2 + 408 + 10, 348 + 2 + 84 + 10)  # cmdPASS in the human's row
 
 
+def scaled(point):
+    """A point of the table at its own size, in the window at SCALE."""
+    return (round(point[0] * SCALE), round(point[1] * SCALE))
+
+
 def pass_shown(screen):
     """The pass button's light green (the style shades #80FF80), not the felt."""
-    r, g, b = screen[PASS_POINT]
+    r, g, b = screen[scaled(PASS_POINT)]
     return g > 230 and 120 < r < 220 and 120 < b < 220
 
 PANEL_POINT = (300 + 8, 288 + 30)
@@ -121,7 +135,7 @@ def cpu_percent(pid, seconds):
 
 
 def first_paint_ms(argv, folder):
-    session = XSession()
+    session = XSession(*SCREEN)
     try:
         watcher = Watcher(session.display)
         start = time.monotonic()
@@ -147,7 +161,7 @@ def wait_for(what, check, timeout):
 
 def scores_shown(session):
     s = session.screenshot()
-    return all(s[SCORE_LABEL[0], ROW_TOP[p] + SCORE_LABEL[1]] == SCORE_BACKGROUND
+    return all(s[scaled((SCORE_LABEL[0], ROW_TOP[p] + SCORE_LABEL[1]))] == SCORE_BACKGROUND
                for p in ROW_TOP)
 
 
@@ -168,19 +182,22 @@ def measure(name, argv, folder, game):
         print(f"{name}: idle {cpu_percent(pid, 5):.2f} % of a core")
         if not game:
             return
-        session.click(*START_BUTTON)
+        session.click(*scaled(START_BUTTON))
         # The computers play until the human has a card to play; then the
         # pass button shows and the table waits.
         wait_for("the human's move", lambda: pass_shown(session.screenshot()), 60)
         time.sleep(1)
         print(f"{name}: waiting for the human {cpu_percent(pid, 5):.2f} % of a core")
+        times = resize_ms(session, session.wait_for_window("新ヌボテル"))
+        print(f"{name}: a resize re-lays and repaints in {statistics.median(times):.0f} ms "
+              f"(median of {len(times)}, max {max(times):.0f})")
         watcher = Watcher(session.display)
         window = watcher.d.create_resource_object("window", int(
             session.wait_for_window("新ヌボテル"), 0))
         watcher.window = window
         watcher.damage = window.damage_create(damage.DamageReportNonEmpty)
         watcher.d.sync()
-        session.click(*AUTOPLAY_BOX)
+        session.click(*scaled(AUTOPLAY_BOX))
         before = cpu_seconds(pid)
         frames = watcher.count_frames(20)
         load = 100 * (cpu_seconds(pid) - before) / 20
@@ -191,23 +208,52 @@ def measure(name, argv, folder, game):
         session.close()
 
 
+def resize_ms(session, window_id):
+    """Times from a new window size to the last change of its pixels."""
+    watcher = Watcher(session.display)
+    window = watcher.d.create_resource_object("window", int(window_id, 0))
+    watcher.window = window
+    watcher.damage = window.damage_create(damage.DamageReportNonEmpty)
+    watcher.d.sync()
+    sizes = [(round(697 * SCALE * 1.3), round(465 * SCALE * 1.3)),
+             (round(697 * SCALE), round(465 * SCALE))] * 5
+    times = []
+    for w, h in sizes:
+        start = time.monotonic()
+        subprocess.run(["xdotool", "windowsize", window_id, str(w), str(h)], env=session.env,
+                       check=True)
+        last = None
+        while time.monotonic() < start + 0.5:
+            while watcher.d.pending_events():
+                event = watcher.d.next_event()
+                if event.type == watcher.d.extension_event.DamageNotify:
+                    last = time.monotonic()
+                    watcher.d.damage_subtract(watcher.damage)
+                    watcher.d.sync()
+            time.sleep(0.0005)
+        if last is not None:
+            times.append(1000 * (last - start))
+    watcher.close()
+    return times
+
+
 def whole_match_mb(argv, folder):
     """Resident memory after a whole match of five games under autoplay."""
-    session = XSession()
+    session = XSession(*SCREEN)
     try:
         session.start(argv, cwd=folder,
                       extra_env={"NUBOTERU_TIME_SCALE": "0.05", "XDG_DATA_HOME": folder})
         session.wait_for_window("新ヌボテル")
         time.sleep(1)
-        session.click(*AUTOPLAY_BOX)
-        session.click(*START_BUTTON)
+        session.click(*scaled(AUTOPLAY_BOX))
+        session.click(*scaled(START_BUTTON))
         for game in range(1, 6):
             wait_for(f"the end of game {game}", lambda: scores_shown(session), 300)
             if game < 5:
-                session.click(*CONTINUE_BUTTON)
+                session.click(*scaled(CONTINUE_BUTTON))
                 wait_for("the continuation panel",
-                         lambda: session.screenshot()[PANEL_POINT] == PANEL_BACKGROUND, 10)
-                session.click(*NEXT_GAME_BUTTON)
+                         lambda: session.screenshot()[scaled(PANEL_POINT)] == PANEL_BACKGROUND, 10)
+                session.click(*scaled(NEXT_GAME_BUTTON))
                 wait_for(f"game {game + 1}", lambda: not scores_shown(session), 10)
         time.sleep(1)
         return resident_mb(session.program.pid)
@@ -218,9 +264,13 @@ def whole_match_mb(argv, folder):
 def main():
     game, bare = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     with tempfile.TemporaryDirectory() as folder:
+        # A config of the run's own: no window size kept from elsewhere.
+        os.environ["XDG_CONFIG_HOME"] = folder
+        scale = ["--scale", str(SCALE)]
+        print(f"table scale {SCALE}")
         measure("bare Qt window", [bare], folder, game=False)
-        measure("新ヌボテル", [game, "--seed", "1"], folder, game=True)
-        print(f"新ヌボテル: {whole_match_mb([game, '--seed', '2'], folder):.1f} MB "
+        measure("新ヌボテル", [game, "--seed", "1"] + scale, folder, game=True)
+        print(f"新ヌボテル: {whole_match_mb([game, '--seed', '2'] + scale, folder):.1f} MB "
               "after a whole match under autoplay")
 
 

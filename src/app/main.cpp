@@ -19,12 +19,15 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: nuboteru [--seed N] [--data-dir DIR]\n"
+    "usage: nuboteru [--seed N] [--data-dir DIR] [--scale F] [--four-colour]\n"
     "\n"
     "  --seed N        deal from the generator seeded with N instead of the clock,\n"
     "                  so that the same seed and the same moves replay the same match\n"
     "  --data-dir DIR  keep the settings, the names and the records in DIR (made\n"
     "                  when missing); \".\" keeps them in the current directory\n"
+    "  --scale F       open the table at F times its size (1 to 8); without it the\n"
+    "                  window opens at the size it had when last closed\n"
+    "  --four-colour   clubs green and diamonds blue, for this session\n"
     "  --help          show this text\n"
     "\n"
     "The game reads and writes Option.txt, Gamer.txt and its records (*.tos) in\n"
@@ -72,11 +75,27 @@ bool ParseSeed(std::string_view text, std::uint64_t& seed) {
     return true;
 }
 
+// Makes the real sink when the first effect is played.
+class LazySoundSink final : public nuboteru::SoundSink {
+  public:
+    void Play(nuboteru::Sound sound) override {
+        if (!sink_) {
+            sink_ = std::make_unique<nuboteru::QtSoundSink>();
+        }
+        sink_->Play(sound);
+    }
+
+  private:
+    std::unique_ptr<nuboteru::QtSoundSink> sink_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataDir;
+    double tableScale = 0;
+    bool fourColour = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -103,6 +122,24 @@ int main(int argc, char** argv) {
             }
             continue;
         }
+        if (arg == "--scale" && i + 1 < argc) {
+            const std::string_view text = argv[++i];
+            double value = 0;
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error != std::errc() || end != text.data() + text.size() || !(value >= 1.0) ||
+                value > 8.0) {
+                std::fprintf(stderr, "nuboteru: --scale needs a number from 1 to 8, not \"%s\"\n",
+                             argv[i]);
+                return 2;
+            }
+            tableScale = value;
+            continue;
+        }
+        if (arg == "--four-colour") {
+            fourColour = true;
+            continue;
+        }
         std::fprintf(stderr, "nuboteru: unknown option %s\n%s", argv[i], kUsage);
         return 2;
     }
@@ -113,6 +150,9 @@ int main(int argc, char** argv) {
     gPreviousHandler = qInstallMessageHandler(StartupHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(gPreviousHandler);
+    // The user's config (window size, deck colours): ~/.config/nuboteru/nuboteru.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("nuboteru"));
+    QCoreApplication::setApplicationName(QStringLiteral("nuboteru"));
 
     using namespace nuboteru;
     // A folder that cannot be made or written is told once the window shows;
@@ -128,20 +168,20 @@ int main(int argc, char** argv) {
     WindowSetup setup;
     setup.dataDir = folder;
     setup.random = std::make_unique<SeededRandom>(seed.value_or(ClockSeed()));
+    setup.tableScale = tableScale;
+    setup.fourColour = fourColour;
     bool scaleOk = false;
     const double scale = qEnvironmentVariable("NUBOTERU_TIME_SCALE").toDouble(&scaleOk);
     if (scaleOk && scale >= 0) {
         setup.timeScale = scale;
     }
-    std::unique_ptr<QtSoundSink> sound;  // outlives the window that plays it
+    // The sound stack (Qt Multimedia and the audio output, some 3 MB) is
+    // loaded when the first sound plays: a window that is only looked at, or
+    // a game with no sound yet, does not carry it.
+    LazySoundSink sound;  // outlives the window that plays it
     MainWindow window(std::move(setup));
+    window.SetSoundSink(&sound);
     window.show();
-    // The sounds are made ready once the window is up, so that the first
-    // paint does not wait for them.
-    QTimer::singleShot(0, &window, [&window, &sound] {
-        sound = std::make_unique<QtSoundSink>();
-        window.SetSoundSink(sound.get());
-    });
     QTimer::singleShot(0, &window, [&window, &folderProblem] {
         if (folderProblem) {
             AskBox(&window, QMessageBox::Warning, kGameTitle,

@@ -1,8 +1,10 @@
 #include "ui/card_art.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "assets.h"
+#include "ui/layout.h"
 
 namespace nuboteru {
 
@@ -16,9 +18,27 @@ QImage LoadRgb32(const QString& path, qreal ratio) {
     return image;
 }
 
+// The card where the mask is black, transparent where it is white: what
+// the mask-then-card painting leaves on any background.
+QImage Compose(const QImage& picture, const QImage& mask) {
+    QImage card = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    card.setDevicePixelRatio(1.0);
+    for (int y = 0; y < card.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(card.scanLine(y));
+        const auto* holes = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < card.width(); ++x) {
+            if ((holes[x] & 0xFFFFFF) != 0) {
+                line[x] = 0;  // the table shows through
+            }
+        }
+    }
+    return card;
+}
+
 }  // namespace
 
-CardArt::CardArt(qreal devicePixelRatio) : ratio_(devicePixelRatio > 1.0 ? 2.0 : 1.0) {}
+CardArt::CardArt(qreal devicePixelRatio, bool fourColour)
+    : ratio_(devicePixelRatio > 1.0 ? 2.0 : 1.0), fourColour_(fourColour) {}
 
 const QImage& CardArt::Picture(int index) {
     QImage& picture = pictures_.at(static_cast<std::size_t>(index));
@@ -35,16 +55,64 @@ const QImage& CardArt::Mask() {
     return mask_;
 }
 
+QSize CardArt::DeviceCardSize(qreal devicePerTableUnit) {
+    return {static_cast<int>(std::lround(layout::kCardSize.width() * devicePerTableUnit)),
+            static_cast<int>(std::lround(layout::kCardSize.height() * devicePerTableUnit))};
+}
+
+const QImage& CardArt::Card(int index, QSize deviceSize) {
+    const std::pair<int, int> key{deviceSize.width(), deviceSize.height()};
+    if (key != lastSize_) {
+        // Keep this size and the one before; a third size drops the rest.
+        for (auto it = cards_.begin(); it != cards_.end();) {
+            it = it->first == key || it->first == lastSize_ ? std::next(it) : cards_.erase(it);
+        }
+        for (auto it = masks_.begin(); it != masks_.end();) {
+            it = it->first == key || it->first == lastSize_ ? std::next(it) : masks_.erase(it);
+        }
+        lastSize_ = key;
+    }
+    QImage& card = cards_[key].at(static_cast<std::size_t>(index));
+    if (!card.isNull()) {
+        return card;
+    }
+    const bool oneX = !fourColour_ && deviceSize == layout::kCardSize;
+    const bool twoX = !fourColour_ && deviceSize == layout::kCardSize * 2;
+    QImage& mask = masks_[key];
+    if (oneX || twoX) {
+        const qreal ratio = oneX ? 1.0 : 2.0;
+        if (mask.isNull()) {
+            mask = LoadRgb32(assets::cardMaskPath(), ratio);
+        }
+        card = Compose(LoadRgb32(assets::cardPath(index), ratio), mask);
+    } else {
+        if (mask.isNull()) {
+            mask = assets::drawCardMask(deviceSize);
+        }
+        card = Compose(assets::drawCard(index, deviceSize, fourColour_), mask);
+    }
+    return card;
+}
+
+QImage DevicePixels(QImage& image) {
+    return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                  image.format());
+}
+
+void PaintCardAt(QImage& target, QPoint at, QSize deviceSize, CardArt& art, int index) {
+    QImage pixels = DevicePixels(target);
+    QPainter painter(&pixels);
+    painter.drawImage(at, art.Card(index, deviceSize));
+}
+
 void PaintCard(QImage& target, QPoint at, CardArt& art, int index) {
-    QPainter painter(&target);
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(at, art.Mask());
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.drawImage(at, art.Picture(index));
+    const qreal ratio = target.devicePixelRatio();
+    PaintCardAt(target, (QPointF(at) * ratio).toPoint(), CardArt::DeviceCardSize(ratio), art,
+                index);
 }
 
 QImage MakeImage(QSize logicalSize, qreal ratio, QRgb fill) {
-    QImage image(logicalSize * ratio, QImage::Format_RGB32);
+    QImage image((QSizeF(logicalSize) * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(fill);
     return image;

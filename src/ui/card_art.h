@@ -1,16 +1,22 @@
-// The card pictures and their mask, and painting a card through the mask.
+// The card pictures, and painting a card with its corners left to the table.
 //
-// A card is painted in two steps, both without scaling: the mask with AND
-// (the card's area turns black, the twelve corner pixels keep what lay
-// there), then the card with XOR (the black area takes the card's colours;
-// the card's black corners leave the background as it was). The pictures are
-// loaded once, when first used, from the ready-made resources; at a device
-// pixel ratio above 1 the 2x set is used.
+// Each card is kept as one picture with alpha, made once per size: the card
+// where the mask is black, transparent at the twelve corner pixels the mask
+// leaves to the table. Drawn in one call it gives, pixel for pixel, the
+// classic two steps (the mask with AND, then the card with XOR), which cost
+// two raster-op draws and a trip through Qt's thread pool for every card.
+//
+// Pictures are made for the exact device size a card covers (table scale
+// times the screen's pixel ratio): 72 x 96 and 144 x 192 come from the
+// ready-made resources, every other size is drawn from the deck's vector
+// original, so cards stay sharp at any size without scaling a picture.
 #pragma once
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <array>
+#include <map>
 
 #include "engine/events.h"
 
@@ -18,21 +24,44 @@ namespace nuboteru {
 
 class CardArt {
   public:
-    explicit CardArt(qreal devicePixelRatio);
+    // `fourColour` draws clubs green and diamonds blue.
+    explicit CardArt(qreal devicePixelRatio, bool fourColour = false);
 
     qreal ratio() const { return ratio_; }
-    // Picture 1 to 54 (54 the back), as RGB32.
+    // The ready-made picture 1 to 54 (54 the back) and the mask, as RGB32,
+    // at 1x or (for a ratio above 1) 2x.
     const QImage& Picture(int index);
     const QImage& Mask();
 
+    // The device size of a card at `devicePerTableUnit` device pixels to a
+    // table pixel (table scale times the screen's pixel ratio).
+    static QSize DeviceCardSize(qreal devicePerTableUnit);
+    // Card picture `index` for `deviceSize`, premultiplied ARGB with its
+    // corners transparent. The pictures of the last two sizes asked for are
+    // kept: one table shows one card size at a time.
+    const QImage& Card(int index, QSize deviceSize);
+
   private:
+    using Set = std::array<QImage, kCardBack + 1>;
     qreal ratio_;
-    std::array<QImage, kCardBack + 1> pictures_;
+    bool fourColour_;
+    Set pictures_;
     QImage mask_;
+    std::map<std::pair<int, int>, Set> cards_;
+    std::map<std::pair<int, int>, QImage> masks_;
+    std::pair<int, int> lastSize_;
 };
 
+// An RGB32 image's pixels seen as an image of device pixels (ratio 1),
+// sharing its memory: a painter on it places things exactly on device pixels.
+QImage DevicePixels(QImage& image);
+
+// Paints card `index` into `target` (RGB32) with its top-left corner at
+// `at`, in device pixels, at the size `deviceSize`.
+void PaintCardAt(QImage& target, QPoint at, QSize deviceSize, CardArt& art, int index);
+
 // Paints card picture `index` into `target` (RGB32, any device pixel ratio)
-// with its top-left corner at `at` (logical pixels), through the mask.
+// with its top-left corner at `at` (logical pixels).
 void PaintCard(QImage& target, QPoint at, CardArt& art, int index);
 
 // An RGB32 image of `logicalSize` at `ratio`, filled with `fill`.

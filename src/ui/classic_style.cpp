@@ -4,21 +4,9 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include "ui/controls.h"
+
 namespace nuboteru {
-
-namespace {
-
-// One ring of a bevel: top and left in one colour, bottom and right in another.
-void Ring(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-}
-
-}  // namespace
 
 ClassicButtonStyle::ClassicButtonStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
 
@@ -36,14 +24,33 @@ void ClassicButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
     const QColor face(0xD4, 0xD0, 0xC8);
     const QColor shadow(0x80, 0x80, 0x80);
     const QColor dark(0x40, 0x40, 0x40);
+    // Each ring of the bevel is one table unit thick at the table's scale.
+    const int line = widget != nullptr ? TableLine(widget) : 1;
+    const QRect inner = r.adjusted(line, line, -line, -line);
     if (option->state & (State_Sunken | State_On)) {
-        Ring(*painter, r, dark, light);
-        Ring(*painter, r.adjusted(1, 1, -1, -1), shadow, face);
+        DrawFrameLines(*painter, r, line, dark, light);
+        DrawFrameLines(*painter, inner, line, shadow, face);
     } else {
-        Ring(*painter, r, light, dark);
-        Ring(*painter, r.adjusted(1, 1, -1, -1), face, shadow);
+        DrawFrameLines(*painter, r, line, light, dark);
+        DrawFrameLines(*painter, inner, line, face, shadow);
     }
     painter->restore();
+}
+
+int ClassicButtonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                    const QWidget* widget) const {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+            // A check box's box grows with the table, as its text does.
+            return widget != nullptr ? layout::ToPixels(base, TableScaleOf(widget)) : base;
+        default:
+            return base;
+    }
 }
 
 }  // namespace nuboteru

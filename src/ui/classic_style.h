@@ -1,6 +1,7 @@
 // The look of the game's buttons: flat faces in exactly the colour each
 // button is given, with the bevelled edge of a classic desktop button,
-// raised, or sunken while pressed or chosen. The rest is Qt's Fusion style,
+// raised, or sunken while pressed or chosen; edges and check boxes grow with
+// the table's scale. The rest is Qt's Fusion style,
 // whose shaded buttons would otherwise lighten every button colour.
 #pragma once
 
@@ -13,6 +14,8 @@ class ClassicButtonStyle final : public QProxyStyle {
     ClassicButtonStyle();
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace nuboteru

@@ -2,8 +2,11 @@
 
 #include <QFrame>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/game_font.h"
+#include "ui/picture_box.h"
 
 namespace nuboteru {
 
@@ -18,12 +21,165 @@ class BorderedLabel final : public QLabel {
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
         QPainter painter(this);
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        DrawSingleBorder(painter, rect(), TableLine(this));
     }
 };
 
+// A plain panel with a single black border line.
+class BorderedPanel final : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        DrawSingleBorder(painter, rect(), TableLine(this));
+    }
+};
+
+constexpr const char* kScaleProperty = "tableScale";
+constexpr const char* kPlaceProperty = "tablePlace";
+constexpr const char* kFontProperty = "tableFontPixels";
+constexpr const char* kAnchorProperty = "tableTextAnchor";
+
+bool IsTable(const QWidget* widget) {
+    return widget->property(kScaleProperty).isValid();
+}
+
+// The top-left corner of `widget` in table units of its table.
+QPoint TableOrigin(const QWidget* widget) {
+    QPoint origin;
+    for (const QWidget* w = widget; w != nullptr && !IsTable(w); w = w->parentWidget()) {
+        origin += TablePlace(w).topLeft();
+    }
+    return origin;
+}
+
+// The one conversion: a place in the parent's table coordinates to the
+// geometry among the parent's pixels. Edges are rounded where they stand in
+// the whole table, so that neighbours inside different panels still meet.
+QRect ToWidgetGeometry(const QWidget* widget, const QRect& place) {
+    const qreal scale = TableScaleOf(widget);
+    const QWidget* parent = widget->parentWidget();
+    const QPoint parentOrigin = parent != nullptr ? TableOrigin(parent) : QPoint();
+    return layout::ToPixels(place.translated(parentOrigin), scale)
+        .translated(-layout::ToPixels(parentOrigin, scale));
+}
+
+void Apply(QWidget* widget, qreal scale) {
+    const QVariant fontPixels = widget->property(kFontProperty);
+    if (fontPixels.isValid()) {
+        QFont font = widget->font();
+        font.setPixelSize(layout::FontPixels(fontPixels.toInt(), scale));
+        widget->setFont(font);
+    }
+    if (widget->property(kPlaceProperty).isValid()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label != nullptr && label->property(kAnchorProperty).isValid()) {
+            FitToText(label, static_cast<TextAnchor>(label->property(kAnchorProperty).toInt()));
+        } else {
+            widget->setGeometry(ToWidgetGeometry(widget, TablePlace(widget)));
+        }
+    }
+    if (auto* box = qobject_cast<PictureBox*>(widget)) {
+        box->Rescaled();
+    }
+}
+
 }  // namespace
+
+void DrawFrameLines(QPainter& painter, const QRect& box, int line, const QColor& topLeft,
+                    const QColor& bottomRight) {
+    const int w = box.width();
+    const int h = box.height();
+    painter.fillRect(box.x(), box.y(), w, line, topLeft);
+    painter.fillRect(box.x(), box.y(), line, h, topLeft);
+    painter.fillRect(box.x(), box.y() + h - line, w, line, bottomRight);
+    painter.fillRect(box.x() + w - line, box.y(), line, h, bottomRight);
+}
+
+void DrawSingleBorder(QPainter& painter, const QRect& box, int line) {
+    DrawFrameLines(painter, box, line, Qt::black, Qt::black);
+}
+
+int TableLine(const QWidget* widget) {
+    return std::max(1, static_cast<int>(std::lround(TableScaleOf(widget))));
+}
+
+qreal TableScaleOf(const QWidget* widget) {
+    for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+        const QVariant scale = w->property(kScaleProperty);
+        if (scale.isValid()) {
+            return scale.toReal();
+        }
+    }
+    return 1.0;
+}
+
+QRect TablePlace(const QWidget* widget) {
+    const QVariant place = widget->property(kPlaceProperty);
+    return place.isValid() ? place.toRect() : widget->geometry();
+}
+
+void PlaceInTable(QWidget* widget, const QRect& place) {
+    widget->setProperty(kPlaceProperty, place);
+    widget->setGeometry(ToWidgetGeometry(widget, place));
+}
+
+void MoveInTable(QWidget* widget, QPoint topLeft) {
+    PlaceInTable(widget, QRect(topLeft, TablePlace(widget).size()));
+}
+
+QRect TableToWidget(const QWidget* widget, const QRect& rect) {
+    const qreal scale = TableScaleOf(widget);
+    const QPoint origin = TableOrigin(widget);
+    return layout::ToPixels(rect.translated(origin), scale)
+        .translated(-layout::ToPixels(origin, scale));
+}
+
+QPointF WidgetToTable(const QWidget* widget, QPointF pixels) {
+    const qreal scale = TableScaleOf(widget);
+    const QPoint origin = TableOrigin(widget);
+    return (pixels + QPointF(layout::ToPixels(origin, scale))) / scale - QPointF(origin);
+}
+
+void SetTableFont(QWidget* widget, const QFont& font) {
+    widget->setProperty(kFontProperty, font.pixelSize());
+    QFont scaled = font;
+    scaled.setPixelSize(layout::FontPixels(font.pixelSize(), TableScaleOf(widget)));
+    widget->setFont(scaled);
+}
+
+void FitToText(QLabel* label, TextAnchor anchor) {
+    label->setProperty(kAnchorProperty, static_cast<int>(anchor));
+    const qreal scale = TableScaleOf(label);
+    QRect place = TablePlace(label);
+    const QSize hint = label->sizeHint();
+    QRect geometry = ToWidgetGeometry(label, place);
+    if (anchor == TextAnchor::kLeft) {
+        geometry.setSize(hint);
+    } else {
+        geometry.setLeft(geometry.right() + 1 - hint.width());
+    }
+    label->setGeometry(geometry);
+    // The place keeps the anchor edge; its size is the text's, in table units.
+    const int width = static_cast<int>(std::lround(hint.width() / scale));
+    if (anchor == TextAnchor::kLeft) {
+        place.setSize(QSize(width, static_cast<int>(std::lround(hint.height() / scale))));
+    } else {
+        place.setLeft(place.right() + 1 - width);
+    }
+    label->setProperty(kPlaceProperty, place);
+}
+
+void ScaleTable(QWidget* table, qreal scale) {
+    table->setProperty(kScaleProperty, scale);
+    // Parents first: a child's pixels are counted from its parent's.
+    const QList<QWidget*> all = table->findChildren<QWidget*>();
+    for (QWidget* widget : all) {
+        Apply(widget, scale);
+    }
+}
 
 void SetBack(QWidget* widget, QRgb back) {
     QPalette palette = widget->palette();
@@ -43,10 +199,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, cons
                   const LabelLook& look) {
     QLabel* label = look.border ? new BorderedLabel(text, parent) : new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(place);
+    PlaceInTable(label, place);
     QFont font = GameFont(look.fontPixels, look.bold);
     font.setItalic(look.italic);
-    label->setFont(font);
+    SetTableFont(label, font);
     label->setAlignment(look.align | Qt::AlignVCenter);
     SetLabelColours(label, look.back, look.text);
     label->setAutoFillBackground(!look.transparent);
@@ -61,13 +217,17 @@ void GameFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int lineY = metrics.height() / 2;
-    const QRect box = rect().adjusted(0, lineY, -2, -2);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawRect(box);
-    painter.setPen(Qt::white);
-    painter.drawRect(box.translated(1, 1));
+    const int line = TableLine(this);
+    // The etched line: grey, and white beside it, each a table unit thick.
+    const QRect box = rect().adjusted(0, lineY, -line - 1, -line - 1);
+    const QRect grey(box.topLeft(), box.size() + QSize(line, line));
+    const QColor greyLine(0x80, 0x80, 0x80);
+    const QColor whiteLine(0xFF, 0xFF, 0xFF);
+    DrawFrameLines(painter, grey, line, greyLine, greyLine);
+    DrawFrameLines(painter, grey.translated(line, line), line, whiteLine, whiteLine);
     if (!title().isEmpty()) {
-        const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        const QRect caption(8 * line, 0, metrics.horizontalAdvance(title()) + 4 * line,
+                            metrics.height());
         painter.fillRect(caption, palette().color(QPalette::Window));
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                        QPalette::WindowText));
@@ -79,8 +239,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place
                         const QString& caption, QRgb back, const QString& toolTip) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(place);
-    button->setFont(GameFont(layout::kSmallFont));
+    PlaceInTable(button, place);
+    SetTableFont(button, GameFont(layout::kSmallFont));
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, QColor(back));
     button->setPalette(palette);
@@ -93,8 +253,8 @@ QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QRect& place,
                      const QString& caption, QRgb back) {
     auto* check = new QCheckBox(caption, parent);
     check->setObjectName(name);
-    check->setGeometry(place);
-    check->setFont(GameFont(layout::kSmallFont));
+    PlaceInTable(check, place);
+    SetTableFont(check, GameFont(layout::kSmallFont));
     SetBack(check, back);
     check->setBackgroundRole(QPalette::Window);  // a button would fill in its Button colour
     check->setFocusPolicy(Qt::TabFocus);
@@ -103,17 +263,9 @@ QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QRect& place,
 
 QWidget* MakePanel(QWidget* parent, const QString& name, const QRect& place, QRgb back,
                    bool border) {
-    QWidget* panel = nullptr;
-    if (border) {
-        auto* frame = new QFrame(parent);
-        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-        frame->setLineWidth(1);
-        panel = frame;
-    } else {
-        panel = new QWidget(parent);
-    }
+    QWidget* panel = border ? new BorderedPanel(parent) : new QWidget(parent);
     panel->setObjectName(name);
-    panel->setGeometry(place);
+    PlaceInTable(panel, place);
     SetBack(panel, back);
     return panel;
 }

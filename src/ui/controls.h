@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QString>
 
+class QPainter;
+
 #include "ui/layout.h"
 
 namespace nuboteru {
@@ -22,6 +24,17 @@ struct LabelLook {
     bool bold = false;
     bool italic = false;
 };
+
+// Lines round `box`, `line` pixels thick: the top and left in `topLeft`,
+// then the bottom and right in `bottomRight` (which take the two corners
+// they share with the first).
+void DrawFrameLines(QPainter& painter, const QRect& box, int line, const QColor& topLeft,
+                    const QColor& bottomRight);
+// The game's one "single border": a black line round `box`, `line` pixels
+// thick (labels, panels and picture boxes of the table and its dialogs).
+void DrawSingleBorder(QPainter& painter, const QRect& box, int line = 1);
+// How thick a line of one table unit is drawn in `widget`.
+int TableLine(const QWidget* widget);
 
 // A framed group as the game draws it: an etched line round the frame, its
 // caption standing on the top line, which it interrupts.
@@ -50,5 +63,31 @@ QWidget* MakePanel(QWidget* parent, const QString& name, const QRect& place, QRg
 
 // Colours a widget's background (and everything drawn in its Window role).
 void SetBack(QWidget* widget, QRgb back);
+
+// --- The table at any size ---
+// Every control of the table keeps its place in table units (layout.h); the
+// one conversion below turns it into widget pixels at the table's scale,
+// which the table's top widget carries (see ScaleTable).
+
+// The scale of the table `widget` belongs to; 1 outside a table.
+qreal TableScaleOf(const QWidget* widget);
+// Places `widget` at `place`, table units in its parent's table coordinates,
+// and keeps that place for later scales.
+void PlaceInTable(QWidget* widget, const QRect& place);
+void MoveInTable(QWidget* widget, QPoint topLeft);
+QRect TablePlace(const QWidget* widget);
+// `rect` in `widget`'s own table units, as pixels of the widget.
+QRect TableToWidget(const QWidget* widget, const QRect& rect);
+// A point of `widget` in pixels, as table units of the widget.
+QPointF WidgetToTable(const QWidget* widget, QPointF pixels);
+// Sets the font's size in table units; it follows the table's scale.
+void SetTableFont(QWidget* widget, const QFont& font);
+// A label sized to its text: standing on its place's left edge, or growing
+// leftwards from its right edge (then keeping the place's height).
+enum class TextAnchor { kLeft, kRight };
+void FitToText(QLabel* label, TextAnchor anchor = TextAnchor::kLeft);
+// Gives the table under `table` (the widget whose own coordinates are the
+// table's) the scale `scale`: places, fonts and pictures follow.
+void ScaleTable(QWidget* table, qreal scale);
 
 }  // namespace nuboteru

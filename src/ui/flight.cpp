@@ -1,5 +1,7 @@
 #include "ui/flight.h"
 
+#include "ui/controls.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -55,12 +57,13 @@ void Flight::Start(QPoint from, QPoint to, int steps, int picture, std::function
     // speed's: a card that never arrives would hold the game for good.
     steps_ = std::min(steps, kSlowestMoveSteps);
     stepShown_ = 0;
+    landing_ = false;
     landed_ = std::move(landed);
     flying_ = true;
     startedAt_ = clock_.Now();
-    card_->move(from);
+    MoveInTable(card_, from);
     // The picture unmasked, cut to the box's inner area.
-    card_->ShowPicture(art_.Picture(picture));
+    card_->ShowCard(art_, picture);
     card_->show();
     NextFrame();
 }
@@ -69,24 +72,25 @@ void Flight::Tick() {
     if (!flying_ || held_ > 0) {
         return;
     }
-    if (steps_ <= 0) {
-        Land();
+    if (steps_ <= 0 || landing_) {
+        Land();  // the frame before showed the card at its target
         return;
     }
-    const double perStep = static_cast<double>(kStepNanoseconds);
+    // A short flight still glides: it is stretched over kMinFrames frames.
+    const double duration = std::max(static_cast<double>(kStepNanoseconds) * steps_,
+                                     kMinFrames * frameMilliseconds_ * 1e6);
     const qint64 spent = clock_.Now() - startedAt_;
-    int due = static_cast<int>(std::min<double>(steps_, static_cast<double>(spent) / perStep));
+    int due = static_cast<int>(std::min<double>(steps_, spent / duration * steps_));
     due = std::max(due, stepShown_);
     if (due != stepShown_) {
         stepShown_ = due;
         const QPointF at = StepPlace(from_, to_, steps_, due);
-        card_->move(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
+        MoveInTable(card_, QPoint(static_cast<int>(std::lround(at.x())),
+                                  static_cast<int>(std::lround(at.y()))));
     }
-    if (stepShown_ >= steps_) {
-        Land();
-    } else {
-        NextFrame();
-    }
+    // The card is seen on its target for one frame before it lands.
+    landing_ = stepShown_ >= steps_;
+    NextFrame();
 }
 
 void Flight::Land() {

@@ -4,7 +4,10 @@
 // 0.6 s; speed 0, 100 steps, about 15 ms), and each frame (a call of the
 // same clock, once per frame of the screen) shows the step due at that
 // moment, so the flight takes the same time on every machine and the window
-// stays live while a card moves.
+// stays live while a card moves. A flight shorter than four frames is
+// stretched to four, so that the card is always seen gliding, and the card
+// rests one frame on its target before it lands. Places are in table units;
+// the card box follows the table's scale.
 #pragma once
 
 #include <QObject>
@@ -22,6 +25,9 @@ class Flight : public QObject {
   public:
     // Time of one step of the table's clock.
     static constexpr qint64 kStepNanoseconds = 600'000'000 / 4100;
+    // The fewest frames of the table's time a flight is seen in; on a faster
+    // clock (benchmarks) that is less than one frame of the screen.
+    static constexpr int kMinFrames = 4;
 
     // The clock must outlive the flight.
     Flight(QWidget* window, CardArt& art, TableClock& clock);
@@ -65,6 +71,7 @@ class Flight : public QObject {
     QPointF to_;
     int steps_ = 0;
     int stepShown_ = 0;
+    bool landing_ = false;  // the last step is shown; the next frame lands
     std::function<void()> landed_;
 };
 

@@ -61,14 +61,20 @@ HandRow::HandRow(QWidget* window, Player player, CardArt& art) : player_(player)
                            QStringLiteral("パス"), kPassBack, QStringLiteral("１枚引きます"));
         pass_->hide();
     }
+    box_->SetRedraw([this] { PaintCards(pictures_, step_); });
 }
 
 void HandRow::PaintCards(const std::vector<Picture>& pictures, int step) {
+    if (&pictures != &pictures_) {
+        pictures_ = pictures;
+    }
+    step_ = step;
     box_->Clear();
+    const QSize size = CardArt::DeviceCardSize(box_->deviceScale());
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         if (pictures[i] != 0) {
             const QPoint at(CardLeft(static_cast<int>(i) + 1, step), layout::kCardTop);
-            PaintCard(box_->image(), at, art_, pictures[i]);
+            PaintCardAt(box_->image(), box_->ToDevice(at), size, art_, pictures[i]);
         }
     }
     box_->Changed();
@@ -87,7 +93,7 @@ void HandRow::SetName(const QString& text) {
         return;
     }
     name_->setText(text);
-    name_->adjustSize();
+    FitToText(name_);
 }
 
 // Each turn step hides every message again; what does not change costs nothing.
@@ -96,9 +102,10 @@ void HandRow::SetMessage(bool shown, const QString& text) {
         return;
     }
     message_->setText(text);
-    const int width = message_->sizeHint().width();
-    message_->setGeometry(
-        InRow({layout::kMessageRight - width, layout::kMessageTop, width, layout::kMessageHeight}));
+    // Grows leftwards from the right edge.
+    PlaceInTable(message_, InRow({layout::kMessageRight - 1, layout::kMessageTop, 1,
+                                  layout::kMessageHeight}));
+    FitToText(message_, TextAnchor::kRight);
     message_->setVisible(shown);
 }
 

@@ -49,6 +49,8 @@ class HandRow {
 
     Player player_;
     CardArt& art_;
+    std::vector<Picture> pictures_;  // what the row shows, painted again at a new scale
+    int step_ = 0;
     PictureBox* box_;
     QLabel* name_;
     QLabel* message_;

@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <algorithm>
+#include <cmath>
 
 #include "game/card.h"
 #include "game/row_geometry.h"
@@ -154,6 +156,26 @@ inline constexpr QPoint kFieldCorner{kFieldPlace.x(), kFieldPlace.y()};
 // Hand position `position` of p, counted with the flights' fixed step.
 inline constexpr QPoint FlightCardCorner(Player p, int position) {
     return {RowPlace(p).x() + CardLeft(position, kFlightStep), RowTop(p) + kCardTop};
+}
+
+// --- From table units to widget pixels ---
+// Every place above is in table units: pixels of the table at its own size.
+// At a table scale the edges are rounded, not the sizes, so that elements
+// that touch in the table still touch on the screen; at scale 1 nothing moves.
+inline int ToPixels(int units, qreal scale) {
+    return static_cast<int>(std::lround(units * scale));
+}
+inline QPoint ToPixels(QPoint at, qreal scale) {
+    return {ToPixels(at.x(), scale), ToPixels(at.y(), scale)};
+}
+inline QRect ToPixels(const QRect& place, qreal scale) {
+    const QPoint topLeft = ToPixels(place.topLeft(), scale);
+    const QPoint end = ToPixels(place.topLeft() + QPoint(place.width(), place.height()), scale);
+    return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
+}
+// A font's pixel size at a table scale, never below one pixel.
+inline int FontPixels(int pixels, qreal scale) {
+    return std::max(1, ToPixels(pixels, scale));
 }
 
 }  // namespace nuboteru::layout

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include "assets.h"
 #include "store/records.h"
@@ -21,6 +25,8 @@ namespace nuboteru {
 
 namespace {
 
+const QString kWindowSizeKey = QStringLiteral("window/size");
+const QString kFourColourKey = QStringLiteral("cards/fourColour");
 const QString kSaveQuestion = QStringLiteral("現在のゲーム情報を保存しますか。");
 // Our own credits over the card back: the game, its licence, its year.
 const QString kCredits[] = {QStringLiteral("新ヌボテル"), QStringLiteral("GPL-3.0"),
@@ -58,45 +64,66 @@ MainWindow::MainWindow(WindowSetup setup)
     : random_(std::move(setup.random)),
       dataDir_(std::move(setup.dataDir)),
       engine_(*random_),
-      art_(devicePixelRatioF()),
+      art_(devicePixelRatioF(),
+           setup.fourColour || QSettings().value(kFourColourKey, false).toBool()),
       helpShell_(setup.helpShell ? std::move(setup.helpShell)
                                  : std::make_unique<DesktopHelpShell>()) {
     using namespace layout;
     setObjectName(QStringLiteral("frmMAIN"));
     setWindowTitle(kGameTitle);
-    setWindowIcon(assets::appIcon());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kClient);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setMinimumSize(kClient);
     SetBack(this, kWindowBack);
     setFont(GameFont(kSmallFont));
+    // As large as asked, or as the user left it; centred on the screen.
+    QSize size = kClient;
+    if (setup.tableScale > 0) {
+        requestedScale_ = setup.tableScale;
+        size = ToPixels(QRect(QPoint(), kClient), setup.tableScale).size();
+    } else {
+        const QSize remembered = QSettings().value(kWindowSizeKey).toSize();
+        if (remembered.isValid()) {
+            size = remembered;
+        }
+    }
+    // The table keeps its aspect, centred in the window; every control lies on it.
+    table_ = new QWidget(this);
+    table_->setObjectName(QStringLiteral("table"));
+    table_->setGeometry(QRect(QPoint(), kClient));
+    SetBack(table_, kWindowBack);
+    // Made at the scale it opens with: nothing is laid out or painted twice.
+    ScaleTable(table_, ScaleFor(size.expandedTo(kClient)));
+    laidOutRatio_ = devicePixelRatioF();
+    QWidget* const table = table_;
 
     // Made from the back to the front, so that later ones lie over earlier.
-    MakeLabel(this, QStringLiteral("Label3"), kFieldHeadingPlace, QStringLiteral("場のカード"),
+    MakeLabel(table, QStringLiteral("Label3"), kFieldHeadingPlace, QStringLiteral("場のカード"),
               {.back = kFieldHeadingBack, .text = qRgb(0xFF, 0xFF, 0xFF)});
     BuildMenus();  // picMENU(1) lies at the back; picMENU(0) is raised below
-    score_ = std::make_unique<ScoreTable>(this);
-    stock_ = std::make_unique<StockArea>(this);
+    score_ = std::make_unique<ScoreTable>(table);
+    stock_ = std::make_unique<StockArea>(table);
     BuildRightColumn();
     for (Player p : {1, 2, 3, 4}) {
-        rows_[p - 1] = std::make_unique<HandRow>(this, p, art_);
+        rows_[p - 1] = std::make_unique<HandRow>(table, p, art_);
     }
-    marker_ = new PictureBox(this, QStringLiteral("picSPACE0"), QRect(kMarkerHome, kMarkerSize),
+    marker_ = new PictureBox(table, QStringLiteral("picSPACE0"), QRect(kMarkerHome, kMarkerSize),
                              Border::kSunken, kMarkerBack, assets::turnMarkerPath());
     banner_ =
-        MakePanel(this, QStringLiteral("picCHANGE"), kBannerPlace, qRgb(0xF0, 0xF0, 0xF0), true);
+        MakePanel(table, QStringLiteral("picCHANGE"), kBannerPlace, qRgb(0xF0, 0xF0, 0xF0), true);
     bannerText_ =
         MakeLabel(banner_, QStringLiteral("lblCHANGE"), Inside(kBannerTextPlace, Border::kSingle),
                   {}, {.back = kBannerBack, .border = false});
     banner_->hide();
-    autoplay_ = MakeCheck(this, QStringLiteral("chkAUTOPLAY"), kAutoplayPlace,
+    autoplay_ = MakeCheck(table, QStringLiteral("chkAUTOPLAY"), kAutoplayPlace,
                           QStringLiteral("ｵｰﾄﾌﾟﾚｲ"), kWindowBack);
-    help_ = MakeButton(this, QStringLiteral("cmdHELP"), kHelpPlace, QStringLiteral("?"), kHelpBack,
+    help_ = MakeButton(table, QStringLiteral("cmdHELP"), kHelpPlace, QStringLiteral("?"), kHelpBack,
                        QStringLiteral("ヘルプを表示"));
     // The table's one clock: the player owns it, the flight runs on it.
     std::unique_ptr<TableClock> clock =
         setup.clock ? std::move(setup.clock) : std::make_unique<RealClock>(setup.timeScale);
-    flight_ = std::make_unique<Flight>(this, art_, *clock);
+    flight_ = std::make_unique<Flight>(table, art_, *clock);
     BuildPanel();
     menus_[0]->raise();
 
@@ -130,7 +157,7 @@ MainWindow::MainWindow(WindowSetup setup)
     engine_.ApplySettings(loaded.settings);
     player_->Command([&] { engine_.ShowPlayerNames(loaded.names); });
 
-    // Centred on the screen when first shown.
+    resize(size.expandedTo(kClient));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
@@ -140,11 +167,11 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildRightColumn() {
     using namespace layout;
-    eight_[1] =
-        new PictureBox(this, QStringLiteral("picEIGHT1"), kEightPlace, Border::kNone, kWindowBack);
-    eight_[0] =
-        new PictureBox(this, QStringLiteral("picEIGHT0"), kEightPlace, Border::kNone, kWindowBack);
-    eight_[0]->ShowPicture(art_.Picture(kCardBack));
+    eight_[1] = new PictureBox(table_, QStringLiteral("picEIGHT1"), kEightPlace, Border::kNone,
+                               kWindowBack);
+    eight_[0] = new PictureBox(table_, QStringLiteral("picEIGHT0"), kEightPlace, Border::kNone,
+                               kWindowBack);
+    eight_[0]->ShowCard(art_, kCardBack);
     QWidget* plate =
         MakePanel(eight_[0], QStringLiteral("picCREDIT"), kCreditPlate, kCreditBack, true);
     // A click on the credits is a click on the card under them.
@@ -166,14 +193,14 @@ void MainWindow::BuildRightColumn() {
         eight->SetTakesClicks(true);
     }
     field_ =
-        new PictureBox(this, QStringLiteral("picBA"), kFieldPlace, Border::kSunken, kFieldBack);
+        new PictureBox(table_, QStringLiteral("picBA"), kFieldPlace, Border::kSunken, kFieldBack);
 }
 
 void MainWindow::BuildMenus() {
     using namespace layout;
     for (int i : {1, 0}) {
         menus_[i] =
-            MakePanel(this, QStringLiteral("picMENU%1").arg(i), kMenuPlace, kWindowBack, false);
+            MakePanel(table_, QStringLiteral("picMENU%1").arg(i), kMenuPlace, kWindowBack, false);
     }
     start_ = MakeButton(menus_[0], QStringLiteral("cmdSTART"), kMenuLeftPlace,
                         QStringLiteral("ｹﾞｰﾑ開始"), kStartBack);
@@ -190,8 +217,8 @@ void MainWindow::BuildMenus() {
 void MainWindow::BuildPanel() {
     using namespace layout;
     panel_[0] =
-        MakePanel(this, QStringLiteral("picCONT0"), kPanelShadowPlace, kPanelShadowBack, false);
-    panel_[1] = MakePanel(this, QStringLiteral("picCONT1"), kPanelPlace, kPanelBack, true);
+        MakePanel(table_, QStringLiteral("picCONT0"), kPanelShadowPlace, kPanelShadowBack, false);
+    panel_[1] = MakePanel(table_, QStringLiteral("picCONT1"), kPanelPlace, kPanelBack, true);
     QWidget* panel = panel_[1];
     MakeLabel(
         panel, QStringLiteral("lblBAR"), Inside(kPanelBarPlace, Border::kSingle),
@@ -213,16 +240,70 @@ void MainWindow::BuildPanel() {
     panel_[1]->hide();
 }
 
+// --- The table at any size ---
+
+qreal MainWindow::ScaleFor(QSize window) const {
+    using layout::kClient;
+    // The scale asked for at the start, while the window has its size;
+    // otherwise the largest at which the table fits.
+    if (requestedScale_ > 0 &&
+        window == layout::ToPixels(QRect(QPoint(), kClient), requestedScale_).size()) {
+        return requestedScale_;
+    }
+    return std::max(1.0, std::min(static_cast<qreal>(window.width()) / kClient.width(),
+                                  static_cast<qreal>(window.height()) / kClient.height()));
+}
+
+void MainWindow::FitTable() {
+    const qreal scale = ScaleFor(size());
+    const QSize size = layout::ToPixels(QRect(QPoint(), layout::kClient), scale).size();
+    table_->setGeometry(
+        QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+    const qreal ratio = devicePixelRatioF();
+    if (scale != TableScaleOf(table_) || ratio != laidOutRatio_) {
+        laidOutRatio_ = ratio;
+        ScaleTable(table_, scale);
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitTable();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!watchingScreen_) {
+        watchingScreen_ = true;
+        // Pictures of another screen's pixel ratio are painted again.
+        if (QWindow* window = windowHandle()) {
+            connect(window, &QWindow::screenChanged, this, [this] { FitTable(); });
+        }
+        // The icon's pictures (and the image plugins Qt loads to read
+        // them) wait until the table has been painted once.
+        table_->installEventFilter(this);
+    }
+    FitTable();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::Paint) {
+        table_->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { setWindowIcon(assets::appIcon()); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 // --- What the events show ---
 
 void MainWindow::MarkTurn(Player p) {
     if (p == 0) {
-        marker_->move(layout::kMarkerAway);
+        MoveInTable(marker_, layout::kMarkerAway);
         return;
     }
     // Just below the player's name label, over the row's left margin.
     const QRect row = layout::RowPlace(p);
-    marker_->move(row.x(), row.y() + rows_[p - 1]->name()->height());
+    MoveInTable(marker_, {row.x(), row.y() + TablePlace(rows_[p - 1]->name()).height()});
 }
 
 void MainWindow::ShowEnabled(Control control, bool enabled) {
@@ -291,9 +372,9 @@ void MainWindow::Show(const TableEvent& event) {
                    [&](const PaintHand& e) { row(e.player).PaintHand(e.pictures); },
                    // The row with a gap where the card stood; the player flies it.
                    [&](const FlyToField& e) { row(e.player).PaintWithGap(e.rowPictures); },
-                   [&](const FieldCard& e) { field_->ShowPicture(art_.Picture(e.card)); },
+                   [&](const FieldCard& e) { field_->ShowCard(art_, e.card); },
                    [&](const ShowDeclaredCard& e) {
-                       eight_[1]->ShowPicture(art_.Picture(e.card));
+                       eight_[1]->ShowCard(art_, e.card);
                        eight_[1]->raise();
                    },
                    [&](const CoverDeclaredCard&) {
@@ -495,6 +576,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     if (close) {
         closeConfirmed_ = true;
+        // The size is the user's to keep, in the user's config, never in Option.txt.
+        QSettings().setValue(kWindowSizeKey, isMaximized() ? normalGeometry().size() : size());
         // Nothing more is played: the program ends with the window.
         player_->Shut();
         event->accept();

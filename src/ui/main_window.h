@@ -30,6 +30,7 @@
 #include "store/session.h"
 #include "store/textfile.h"
 #include "ui/card_art.h"
+#include "ui/controls.h"
 #include "ui/declaration_answer.h"
 #include "ui/event_player.h"
 #include "ui/flight.h"
@@ -51,6 +52,11 @@ struct WindowSetup {
     double timeScale = 1.0;                // < 1 plays faster (benchmarks)
     std::unique_ptr<TableClock> clock;     // the table's clock, unless a test gives one
     std::unique_ptr<HelpShell> helpShell;  // the desktop's, unless a test gives one
+    // The table's size as a multiple of the game's 697 x 465; 0 takes the
+    // window's size from the last session (the user's config), else 1.
+    double tableScale = 0;
+    // Clubs green and diamonds blue; also on when the user's config says so.
+    bool fourColour = false;
 };
 
 class MainWindow : public QWidget, private TableView {
@@ -88,8 +94,16 @@ class MainWindow : public QWidget, private TableView {
     void OnHelp();
     void OnAbout();
 
+    // The table's scale: the largest that fits the window, keeping the
+    // table's aspect (1 at the smallest window).
+    qreal tableScale() const { return TableScaleOf(table_); }
+    QWidget* table() const { return table_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Show(const TableEvent& event) override;
@@ -106,6 +120,11 @@ class MainWindow : public QWidget, private TableView {
     // Saves the match record; a failure is shown and returns false.
     bool SaveMatch();
     void MarkTurn(Player p);
+    // Fits the table into the window, and lays it out and paints it again
+    // when its scale or the screen's pixel ratio changed.
+    void FitTable();
+    // The table's scale in a window of `window`'s size.
+    qreal ScaleFor(QSize window) const;
 
     std::unique_ptr<RandomSource> random_;
     std::filesystem::path dataDir_;
@@ -118,6 +137,10 @@ class MainWindow : public QWidget, private TableView {
     bool closeConfirmed_ = false;
     bool helpAsked_ = false;  // the desktop's answer is awaited
 
+    QWidget* table_ = nullptr;  // every control of the table lies on it
+    qreal laidOutRatio_ = 0;
+    qreal requestedScale_ = 0;  // --scale
+    bool watchingScreen_ = false;
     std::array<std::unique_ptr<HandRow>, kPlayers> rows_;
     std::unique_ptr<StockArea> stock_;
     std::unique_ptr<ScoreTable> score_;

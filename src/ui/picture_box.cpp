@@ -3,38 +3,39 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPair>
+#include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "assets.h"
 #include "ui/card_art.h"
+#include "ui/controls.h"
 
 namespace nuboteru {
 
 namespace {
 
 // The classic sunken edge: a grey and a white line outside, a dark and a
-// light grey line inside.
-void DrawSunkenEdge(QPainter& painter, const QRect& r) {
-    auto frame = [&](const QRect& box, QColor topLeft, QColor bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(box.topLeft(), box.topRight());
-        painter.drawLine(box.topLeft(), box.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(box.bottomLeft(), box.bottomRight());
-        painter.drawLine(box.topRight(), box.bottomRight());
-    };
-    frame(r, QColor(0x80, 0x80, 0x80), Qt::white);
-    frame(r.adjusted(1, 1, -1, -1), QColor(0x40, 0x40, 0x40), QColor(0xD4, 0xD0, 0xC8));
+// light grey line inside, each `line` pixels thick.
+void DrawSunkenEdge(QPainter& painter, const QRect& r, int line) {
+    DrawFrameLines(painter, r, line, QColor(0x80, 0x80, 0x80), Qt::white);
+    DrawFrameLines(painter, r.adjusted(line, line, -line, -line), line, QColor(0x40, 0x40, 0x40),
+                   QColor(0xD4, 0xD0, 0xC8));
 }
 
 // The four rows share one felt: a picture is read from the resources once
-// and its copies share the pixels, which keeps the window's start quick.
-QImage SharedPicture(const QString& path, qreal ratio) {
+// per device scale and its copies share the pixels, which keeps the
+// window's start quick. Other scales than 1 are drawn smoothly from it.
+QImage SharedPicture(const QString& path, qreal deviceScale) {
     static QHash<QPair<QString, qreal>, QImage> loaded;
-    auto found = loaded.find({path, ratio});
+    auto found = loaded.find({path, deviceScale});
     if (found == loaded.end()) {
-        found = loaded.insert({path, ratio}, assets::loadImage(path, ratio));
+        QImage picture = assets::loadImage(path);
+        if (deviceScale != 1.0) {
+            picture = picture.scaled((QSizeF(picture.size()) * deviceScale).toSize(),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        found = loaded.insert({path, deviceScale}, picture);
     }
     return *found;
 }
@@ -43,55 +44,86 @@ QImage SharedPicture(const QString& path, qreal ratio) {
 
 PictureBox::PictureBox(QWidget* parent, const QString& name, const QRect& place,
                        layout::Border border, QRgb back, const QString& backPicture)
-    : QWidget(parent), border_(border), back_(back) {
+    : QWidget(parent), border_(border), back_(back), backPicturePath_(backPicture) {
     setObjectName(name);
-    setGeometry(place);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The cards come at 1x and 2x: a box's image takes the one they are painted at.
-    const qreal ratio = parent != nullptr && parent->devicePixelRatioF() > 1.0 ? 2.0 : 1.0;
-    if (!backPicture.isEmpty()) {
-        backPicture_ = SharedPicture(backPicture, ratio);
-    }
-    image_ = MakeImage(inner().size(), ratio, back_);
-    Clear();
+    PlaceInTable(this, place);
+    Rescaled();
+}
+
+QRect PictureBox::innerUnits() const {
+    const int edge = layout::BorderWidth(border_);
+    return QRect(QPoint(), TablePlace(this).size()).adjusted(edge, edge, -edge, -edge);
 }
 
 QRect PictureBox::inner() const {
-    const int edge = layout::BorderWidth(border_);
-    return rect().adjusted(edge, edge, -edge, -edge);
+    return TableToWidget(this, innerUnits());
+}
+
+QPoint PictureBox::ToDevice(QPoint innerUnits) const {
+    const QPoint pixels =
+        TableToWidget(this, QRect(innerUnits + this->innerUnits().topLeft(), QSize(1, 1)))
+            .topLeft() -
+        inner().topLeft();
+    const qreal ratio = image_.devicePixelRatio();
+    return {static_cast<int>(std::lround(pixels.x() * ratio)),
+            static_cast<int>(std::lround(pixels.y() * ratio))};
+}
+
+void PictureBox::Rescaled() {
+    const qreal ratio = devicePixelRatioF();
+    deviceScale_ = TableScaleOf(this) * ratio;
+    image_ = MakeImage(inner().size(), ratio, back_);
+    backPicture_ =
+        backPicturePath_.isEmpty() ? QImage() : SharedPicture(backPicturePath_, deviceScale_);
+    const int card = shownCard_;
+    Clear();
+    if (card != 0 && art_ != nullptr) {
+        ShowCard(*art_, card);
+    }
+    if (redraw_) {
+        redraw_();
+    }
 }
 
 void PictureBox::Clear() {
-    shown_ = 0;
+    shownCard_ = 0;
     image_.fill(back_);
     if (!backPicture_.isNull()) {
-        QPainter painter(&image_);
+        QImage pixels = DevicePixels(image_);
+        QPainter painter(&pixels);
         painter.drawImage(QPoint(0, 0), backPicture_);
     }
     update();
 }
 
-void PictureBox::ShowPicture(const QImage& picture) {
-    if (!picture.isNull() && picture.cacheKey() == shown_) {
+void PictureBox::ShowCard(CardArt& art, int index) {
+    if (index != 0 && index == shownCard_ && &art == art_) {
         return;
     }
-    shown_ = picture.cacheKey();
+    shownCard_ = index;
+    art_ = &art;
     image_.fill(back_);
-    QPainter painter(&image_);
-    painter.drawImage(QPoint(0, 0), picture);
-    painter.end();
+    const QSize size = CardArt::DeviceCardSize(deviceScale_);
+    {
+        // The card's corners are black in the picture itself.
+        QImage pixels = DevicePixels(image_);
+        QPainter painter(&pixels);
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+    }
+    PaintCardAt(image_, QPoint(0, 0), size, art, index);
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const int line = inner().left() / std::max(1, layout::BorderWidth(border_));
     switch (border_) {
         case layout::Border::kSunken:
-            DrawSunkenEdge(painter, rect());
+            DrawSunkenEdge(painter, rect(), line);
             break;
         case layout::Border::kSingle:
-            painter.setPen(Qt::black);
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+            DrawSingleBorder(painter, rect(), line);
             break;
         case layout::Border::kNone:
             break;
@@ -102,7 +134,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::mousePressEvent(QMouseEvent* event) {
     leftPressed_ = event->button() == Qt::LeftButton;
     if (takesClicks_) {
-        emit Pressed(event->position() - QPointF(inner().topLeft()));
+        emit Pressed(WidgetToTable(this, event->position()) - QPointF(innerUnits().topLeft()));
     }
     QWidget::mousePressEvent(event);
 }

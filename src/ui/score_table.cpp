@@ -11,8 +11,8 @@ ScoreTable::ScoreTable(QWidget* window) {
     using namespace layout;
     frame_ = new GameFrame(window);
     frame_->setObjectName(QStringLiteral("fraSCORE"));
-    frame_->setGeometry(kScoreFramePlace);
-    frame_->setFont(GameFont(kSmallFont));
+    PlaceInTable(frame_, kScoreFramePlace);
+    SetTableFont(frame_, GameFont(kSmallFont));
     SetBack(frame_, kWindowBack);
 
     option_ = MakeButton(frame_, QStringLiteral("cmdOPTION"), kOptionPlace, QStringLiteral("!"),

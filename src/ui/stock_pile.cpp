@@ -1,8 +1,10 @@
 #include "ui/stock_pile.h"
 
 #include <QPainter>
+#include <array>
 
 #include "assets.h"
+#include "ui/card_art.h"
 #include "ui/controls.h"
 
 namespace nuboteru {
@@ -11,11 +13,28 @@ namespace {
 
 constexpr int kStages = 12;
 
-QImage LoadRgb32(const QString& path, qreal ratio) {
-    const QImage loaded = assets::loadImage(path, ratio);
-    QImage image = loaded.convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(loaded.devicePixelRatio());
-    return image;
+// Pile stage 1-12 with its mask applied once: the pile where the mask is
+// black, transparent elsewhere; on the stock's background it paints what the
+// mask-then-pile painting did. Decoded once, on first use.
+const QImage& DecodedPile(int stage) {
+    static std::array<QImage, kStages + 1> piles;
+    QImage& pile = piles.at(static_cast<std::size_t>(stage));
+    if (pile.isNull()) {
+        const QImage mask = assets::loadImage(assets::pilePath(stage + kStages))
+                                .convertToFormat(QImage::Format_RGB32);
+        pile = assets::loadImage(assets::pilePath(stage))
+                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < pile.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(pile.scanLine(y));
+            const auto* holes = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+            for (int x = 0; x < pile.width(); ++x) {
+                if ((holes[x] & 0xFFFFFF) != 0) {
+                    line[x] = 0;
+                }
+            }
+        }
+    }
+    return pile;
 }
 
 }  // namespace
@@ -26,6 +45,7 @@ StockArea::StockArea(QWidget* window) {
                           assets::stockBackgroundPath());
     remain_ = MakeLabel(box_, QStringLiteral("lblREMAIN"), QRect(0, 0, 1, 1), {},
                         {.text = kStockText, .border = false, .transparent = true});
+    box_->SetRedraw([this] { Show(shown_); });
 }
 
 int StockArea::Stage(int cardsLeft) {
@@ -43,16 +63,26 @@ int StockArea::Stage(int cardsLeft) {
 }
 
 void StockArea::Show(int cardsLeft) {
+    shown_ = cardsLeft;
     box_->Clear();
     const int stage = Stage(cardsLeft);
     if (stage != 0) {
-        const qreal ratio = box_->image().devicePixelRatio();
-        const QImage mask = LoadRgb32(assets::pilePath(stage + kStages), ratio);
-        const QImage pile = LoadRgb32(assets::pilePath(stage), ratio);
-        QPainter painter(&box_->image());
-        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        painter.drawImage(QPoint(0, 0), mask);
-        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        const qreal scale = box_->deviceScale();
+        const QImage& decoded = DecodedPile(stage);
+        if (scale == 1.0) {
+            scaled_ = decoded;  // shares the pixels
+        } else if (scaledStage_ != stage || scaledAt_ != scale) {
+            // The pile is drawn soft-edged at four times its size and reduced;
+            // another size is made from it smoothly, never pixel by pixel.
+            // Only the pile on show is kept at this size.
+            scaled_ = decoded.scaled((QSizeF(decoded.size()) * scale).toSize(),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        scaledStage_ = stage;
+        scaledAt_ = scale;
+        const QImage& pile = scaled_;
+        QImage pixels = DevicePixels(box_->image());
+        QPainter painter(&pixels);
         painter.drawImage(QPoint(0, 0), pile);
     }
     box_->Changed();
@@ -60,7 +90,7 @@ void StockArea::Show(int cardsLeft) {
 
 void StockArea::SetText(const QString& text) {
     remain_->setText(text);
-    remain_->adjustSize();
+    FitToText(remain_);
 }
 
 }  // namespace nuboteru

@@ -16,8 +16,8 @@ class StockArea {
     // Stage 1 (thickest) to 12 (one card) for the cards left; 0 for none.
     static int Stage(int cardsLeft);
 
-    // Clears the area to its background and paints the pile for cardsLeft:
-    // its mask with AND, then the pile with XOR.
+    // Clears the area to its background and paints the pile for cardsLeft
+    // through its mask, both applied once when the pile is first shown.
     void Show(int cardsLeft);
     void SetText(const QString& text);
 
@@ -27,6 +27,11 @@ class StockArea {
   private:
     PictureBox* box_;
     QLabel* remain_;
+    int shown_ = 0;
+    // The pile on show at the box's device scale.
+    QImage scaled_;
+    int scaledStage_ = 0;
+    qreal scaledAt_ = 0;
 };
 
 }  // namespace nuboteru

@@ -81,8 +81,9 @@ class HostileFilesTest : public QObject {
         int landed = 0;
         flight.Start(layout::kStockCorner, layout::kFieldCorner, steps, kCardBack,
                      [&] { ++landed; });
+        // The slowest flight's time, and a frame or two to show and land it.
         clock.Advance(Flight::kStepNanoseconds * kSlowestMoveSteps);
-        flight.Tick();
+        clock.AdvanceMilliseconds(100);
         QCOMPARE(landed, 1);
         QVERIFY(!flight.Flying());
     }

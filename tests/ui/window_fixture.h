@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -25,6 +27,13 @@
 #include "ui/main_window.h"
 
 namespace nuboteru::test {
+
+// A user config of the run's own (the window's size, the deck's colours):
+// nothing leaks between runs, or in from the user's own. Call once in main().
+inline void UseFreshConfig() {
+    static QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+}
 
 // The desktop as the help button meets it, without starting any program.
 class FakeHelpShell final : public HelpShell {
@@ -51,8 +60,9 @@ class FakeHelpShell final : public HelpShell {
 // forward as far as the test needs, with no waiting.
 struct TableFixture {
     explicit TableFixture(std::unique_ptr<RandomSource> random,
-                          const std::filesystem::path& subDir = {}) {
+                          const std::filesystem::path& subDir = {}, double tableScale = 1) {
         WindowSetup setup;
+        setup.tableScale = tableScale;
         setup.random = std::move(random);
         setup.dataDir = subDir.empty() ? dir.path() : dir.path() / subDir;
         auto manual = std::make_unique<ManualClock>();

@@ -236,18 +236,31 @@ void WindowTest::flightReachesItsTargetInMoveSteps() {
     QCOMPARE(landed, 0);
     frameAt(Flight::kStepNanoseconds * kSteps);
     QCOMPARE(flight.stepShown(), kSteps);
+    // The card is painted on its target, then lands at the next frame.
+    QCOMPARE(flight.card()->pos(), to);  // the last step stands exactly on the target
+    QVERIFY(flight.card()->isVisibleTo(&window));
+    QCOMPARE(landed, 0);
+    QVERIFY(clock.Step());
     QCOMPARE(landed, 1);
     QVERIFY(!flight.card()->isVisibleTo(&window));
-    QCOMPARE(flight.card()->pos(), to);  // the last step lands exactly on the target
 
     // Equal steps of the straight line; the first already covers 1/steps.
     QCOMPARE(Flight::StepPlace(from, to, 100, 1), QPointF(516 - 3.96, 136 + 2.22));
     QCOMPARE(Flight::StepPlace(QPointF(0, 0), QPointF(1, 1), 3, 3), QPointF(1, 1));
 
+    // A flight shorter than a frame (speed 0) still glides through four
+    // frames and rests on its target for a fifth.
+    flight.Start(from, to, 100, kCardBack, [&] { ++landed; });
+    std::vector<int> shown;
+    while (landed == 1 && clock.Step()) {
+        shown.push_back(flight.stepShown());
+    }
+    QCOMPARE(shown, (std::vector<int>{25, 50, 75, 100, 100}));
+
     // No steps: shown at the start, hidden at the next frame.
     flight.Start(from, to, 0, kCardBack, [&] { ++landed; });
-    flight.Tick();
-    QCOMPARE(landed, 2);
+    QVERIFY(clock.Step());
+    QCOMPARE(landed, 3);
     QCOMPARE(flight.stepShown(), 0);
 }
 
@@ -257,7 +270,8 @@ void WindowTest::flightHeldByADialogWaits() {
     ManualClock clock;
     Flight flight(&window, art, clock);
     int landed = 0;
-    flight.Start(QPoint(0, 0), QPoint(100, 0), 100, 1, [&] { ++landed; });
+    // Long enough not to be stretched to the fewest frames.
+    flight.Start(QPoint(0, 0), QPoint(100, 0), 1000, 1, [&] { ++landed; });
     clock.Advance(Flight::kStepNanoseconds * 10);
     flight.Tick();
     QCOMPARE(flight.stepShown(), 10);
@@ -272,7 +286,7 @@ void WindowTest::flightHeldByADialogWaits() {
     QCOMPARE(flight.stepShown(), 15);
     QCOMPARE(landed, 0);
     // The frames go on from the clock alone, to the landing.
-    clock.AdvanceMilliseconds(100);
+    clock.AdvanceMilliseconds(300);
     QCOMPARE(landed, 1);
 }
 
@@ -955,6 +969,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     nuboteru::PrepareGameLook();
+    nuboteru::test::UseFreshConfig();
     nuboteru::test::WindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <array>
+#include <cmath>
 
 #include "shapes.h"
 
@@ -22,23 +23,30 @@ const QColor kInk(0x30, 0x18, 0x08);
 constexpr int kDeckWidth = 71;
 constexpr int kSplit = 36;
 
-void renderDeckElement(QSvgRenderer& deck, const QString& id, QImage& img, int scale) {
+// The device pixels [Lo(x), Lo(x + 1)) show the card's pixel x at `scale`;
+// at a whole-number scale every pixel is a block of scale x scale.
+int Lo(int x, double scale) {
+    return static_cast<int>(std::floor(x * scale + 1e-9));
+}
+
+void renderDeckElement(QSvgRenderer& deck, const QString& id, QImage& img, double sx, double sy) {
     QPainter p(&img);
-    const QRectF box(0, 0, kDeckWidth * scale, kCardHeight * scale);
-    p.setClipRect(0, 0, kSplit * scale, kCardHeight * scale);
+    const QRectF box(0, 0, kDeckWidth * sx, kCardHeight * sy);
+    const int split = Lo(kSplit, sx);
+    p.setClipRect(0, 0, split, img.height());
     deck.render(&p, id, box);
-    p.setClipRect(kSplit * scale, 0, (kCardWidth - kSplit) * scale, kCardHeight * scale);
-    deck.render(&p, id, box.translated(scale, 0));
+    p.setClipRect(split, 0, img.width() - split, img.height());
+    deck.render(&p, id, box.translated(sx, 0));
 }
 
 // The deck's back is a navy lattice with white holes; the holes become light
 // blue inside the inner frame, so the back reads as blue diamonds within a
 // white margin and the lattice does not shimmer at this size.
-void tintBack(QImage& img, int scale) {
+void tintBack(QImage& img, double sx, double sy) {
     const QColor dark(0x00, 0x00, 0x80);
     const QColor light(0x86, 0xAE, 0xF4);
     // Inside the inner frame line of the deck's back, in 72-pixel coordinates.
-    const QRect inner(9 * scale, 9 * scale, 54 * scale, 78 * scale);
+    const QRect inner(QPoint(Lo(9, sx), Lo(9, sy)), QPoint(Lo(63, sx) - 1, Lo(87, sy) - 1));
     for (int y = inner.top(); y <= inner.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = inner.left(); x <= inner.right(); ++x) {
@@ -46,6 +54,35 @@ void tintBack(QImage& img, int scale) {
             auto mix = [a](int d, int l) { return static_cast<int>(d + (l - d) * a + 0.5); };
             line[x] = qRgb(mix(dark.red(), light.red()), mix(dark.green(), light.green()),
                            mix(dark.blue(), light.blue()));
+        }
+    }
+}
+
+enum class InkedSuit { kClubs, kDiamonds };
+
+// The four-colour deck: the clubs' black ink turns green and the diamonds'
+// red turns blue, shade for shade, so the edges stay as smooth as drawn.
+// The other colours of a court figure stay.
+void recolourSuit(QImage& img, InkedSuit suit) {
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int r = qRed(line[x]);
+            const int g = qGreen(line[x]);
+            const int b = qBlue(line[x]);
+            if (suit == InkedSuit::kClubs) {
+                // Grey from black to white: black becomes a deep green.
+                if (std::abs(r - g) < 24 && std::abs(g - b) < 24 && r < 200) {
+                    const double ink = 1.0 - r / 255.0;
+                    auto mix = [ink](int paper, int green) {
+                        return static_cast<int>(paper + (green - paper) * ink + 0.5);
+                    };
+                    line[x] = qRgb(mix(255, 0x00), mix(255, 0x80), mix(255, 0x20));
+                }
+            } else if (r > g + 40 && r > b + 40) {
+                // Red: the same shade in blue.
+                line[x] = qRgb(b, g, r);
+            }
         }
     }
 }
@@ -59,16 +96,17 @@ bool isOutlinePixel(int x, int y) {
     return edgeRow || edgeColumn || corner;
 }
 
-// Paints every logical pixel for which `test` holds as a scale x scale block.
+// Paints every card pixel for which `test` holds as the block of device
+// pixels it covers at sx x sy.
 template <typename Test>
-void paintPixels(QImage& img, int scale, QRgb colour, Test test) {
+void paintPixels(QImage& img, double sx, double sy, QRgb colour, Test test) {
     for (int y = 0; y < kCardHeight; ++y) {
         for (int x = 0; x < kCardWidth; ++x) {
             if (test(x, y)) {
-                for (int dy = 0; dy < scale; ++dy) {
-                    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y * scale + dy));
-                    for (int dx = 0; dx < scale; ++dx) {
-                        line[x * scale + dx] = colour;
+                for (int dy = Lo(y, sy); dy < Lo(y + 1, sy); ++dy) {
+                    auto* line = reinterpret_cast<QRgb*>(img.scanLine(dy));
+                    for (int dx = Lo(x, sx); dx < Lo(x + 1, sx); ++dx) {
+                        line[dx] = colour;
                     }
                 }
             }
@@ -91,6 +129,59 @@ QPainterPath placed(const QPainterPath& path, double cx, double cy, double rx, d
     t.rotate(angle);
     t.scale(rx, ry);
     return t.map(path);
+}
+
+// The corner index, drawn over the deck's own, which is too small to tell
+// clubs from spades on the 16-pixel strips of a hand: the rank and under it
+// the suit sign, each at least 11 pixels tall, in a column 10 pixels wide that ends
+// before the court cards' frames and the pips begin (x = 12).
+const QRectF kIndexColumn(1.5, 3, 10, 26);
+constexpr double kIndexHeight = 11;
+// The sign's box is a little taller: its points and the heart's tip are
+// thin, and should not fall below 11 pixels seen.
+constexpr double kSignHeight = 12.5;
+
+void cornerIndex(QPainter& p, int index, const QString& fontFamily) {
+    const int suit = (index - 1) / 13;
+    const int rank = (index - 1) % 13 + 1;
+    static constexpr std::array<const char*, 13> kRanks = {"A", "2", "3",  "4", "5", "6", "7",
+                                                           "8", "9", "10", "J", "Q", "K"};
+    const bool red = suit == 1 || suit == 2;
+    const QColor ink = red ? QColor(0xE0, 0x00, 0x00) : QColor(0x00, 0x00, 0x00);
+    // The paper under the deck's index: up to a court card's frame, a little
+    // further on the others, whose pips begin at x = 14.
+    p.fillRect(QRectF(1, 1, rank > 10 ? 11 : 13, 29), Qt::white);
+
+    QFont font(fontFamily);
+    font.setPixelSize(16);
+    font.setBold(true);
+    QPainterPath glyphs;
+    glyphs.addText(0, 0, font, QString::fromLatin1(kRanks[rank - 1]));
+    const QRectF b = glyphs.boundingRect();
+    // Exactly the index height; narrowed where a wide rank ("10") needs it.
+    const double sy = kIndexHeight / b.height();
+    const double sx = std::min(sy, kIndexColumn.width() / b.width());
+    QTransform toColumn;
+    toColumn.translate(kIndexColumn.center().x(), kIndexColumn.top());
+    toColumn.scale(sx, sy);
+    toColumn.translate(-b.center().x(), -b.top());
+    fillShape(p, toColumn.map(glyphs), ink);
+
+    const double signTop = kIndexColumn.top() + kIndexHeight + 1.5;
+    QTransform toSign;
+    toSign.translate(kIndexColumn.center().x(), signTop + kSignHeight / 2);
+    toSign.scale(kIndexColumn.width() / 2, kSignHeight / 2);
+    fillShape(p, toSign.map(suitPath(static_cast<Suit>(suit))), ink);
+}
+
+void cornerIndexes(QImage& img, int index, double sx, double sy, const QString& fontFamily) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(sx, sy);
+    cornerIndex(p, index, fontFamily);
+    p.translate(kCardWidth, kCardHeight);
+    p.rotate(180);
+    cornerIndex(p, index, fontFamily);
 }
 
 // One corner index of the joker: a star over the letters of JOKER.
@@ -246,29 +337,47 @@ QString deckElementId(int index) {
     return rankName + QLatin1Char('_') + QString::fromLatin1(kSuits[suit]);
 }
 
-QImage cardPicture(QSvgRenderer& deck, int index, int scale, const QString& fontFamily) {
-    QImage img(kCardWidth * scale, kCardHeight * scale, QImage::Format_RGB32);
+QImage cardPicture(QSvgRenderer& deck, int index, QSize size, const QString& fontFamily,
+                   bool fourColour) {
+    const double sx = static_cast<double>(size.width()) / kCardWidth;
+    const double sy = static_cast<double>(size.height()) / kCardHeight;
+    QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::white);
     if (index == kJoker) {
         QPainter p(&img);
-        p.scale(scale, scale);
+        p.scale(sx, sy);
         jokerFace(p, fontFamily);
     } else {
-        renderDeckElement(deck, deckElementId(index), img, scale);
+        renderDeckElement(deck, deckElementId(index), img, sx, sy);
         if (index == kBack) {
-            tintBack(img, scale);
+            tintBack(img, sx, sy);
+        } else {
+            cornerIndexes(img, index, sx, sy, fontFamily);
+        }
+        if (fourColour && index <= 26) {
+            recolourSuit(img, index <= 13 ? InkedSuit::kClubs : InkedSuit::kDiamonds);
         }
     }
-    paintPixels(img, scale, qRgb(0, 0, 0),
+    paintPixels(img, sx, sy, qRgb(0, 0, 0),
                 [](int x, int y) { return isOutlinePixel(x, y) || isCornerPixel(x, y); });
     return img;
 }
 
-QImage cardMask(int scale) {
-    QImage img(kCardWidth * scale, kCardHeight * scale, QImage::Format_RGB32);
+QImage cardPicture(QSvgRenderer& deck, int index, int scale, const QString& fontFamily) {
+    return cardPicture(deck, index, QSize(kCardWidth, kCardHeight) * scale, fontFamily);
+}
+
+QImage cardMask(QSize size) {
+    QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::black);
-    paintPixels(img, scale, qRgb(255, 255, 255), isCornerPixel);
+    paintPixels(img, static_cast<double>(size.width()) / kCardWidth,
+                static_cast<double>(size.height()) / kCardHeight, qRgb(255, 255, 255),
+                isCornerPixel);
     return img;
+}
+
+QImage cardMask(int scale) {
+    return cardMask(QSize(kCardWidth, kCardHeight) * scale);
 }
 
 }  // namespace art

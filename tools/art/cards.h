@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 class QSvgRenderer;
@@ -28,8 +29,15 @@ QString deckElementId(int index);
 // Card picture `index` (1-54) at `scale` (1 or 2). `deck` draws the faces and
 // the back; `fontFamily` writes the word on the joker.
 QImage cardPicture(QSvgRenderer& deck, int index, int scale, const QString& fontFamily);
+// The same drawn for any size of device pixels, as the window needs it at
+// every table scale and screen; at a whole-number multiple of 72 x 96 it is
+// the picture above, pixel for pixel.
+// `fourColour` inks the clubs green and the diamonds blue.
+QImage cardPicture(QSvgRenderer& deck, int index, QSize size, const QString& fontFamily,
+                   bool fourColour = false);
 
-// The mask shared by all cards at `scale`.
+// The mask shared by all cards at `scale`, or for any size.
 QImage cardMask(int scale);
+QImage cardMask(QSize size);
 
 }  // namespace art

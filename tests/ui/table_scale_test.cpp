@@ -1,0 +1,265 @@
+// The table at any size, on the offscreen platform: the window's size and
+// the table's scale, the one conversion between table units and pixels,
+// clicks at every scale, cards drawn for the exact device size, the size
+// kept in the user's config.
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <map>
+
+#include "assets.h"
+#include "ui/card_art.h"
+#include "ui/controls.h"
+#include "window_fixture.h"
+
+namespace nuboteru::test {
+
+namespace {
+
+
+// Every placed control of the table by name, with its geometry.
+std::map<QString, QRect> Geometries(const MainWindow& window) {
+    std::map<QString, QRect> all;
+    for (const QWidget* w : window.table()->findChildren<QWidget*>()) {
+        if (!w->objectName().isEmpty()) {
+            all[w->objectName()] = w->geometry();
+        }
+    }
+    return all;
+}
+
+// A widget's place in the table's pixels.
+QRect InTable(const MainWindow& window, const QWidget* widget) {
+    return QRect(widget->mapTo(window.table(), QPoint()), widget->size());
+}
+
+}  // namespace
+
+class TableScaleTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void conversionRoundsEdgesNotSizes();
+    void tableFollowsTheWindowKeepingItsAspect_data();
+    void tableFollowsTheWindowKeepingItsAspect();
+    void pressesAreReportedInTableUnits_data();
+    void pressesAreReportedInTableUnits();
+    void rowIsPaintedForItsDevicePixels_data();
+    void rowIsPaintedForItsDevicePixels();
+    void cardsAreDrawnForEverySize();
+    void fourColourDeckInksClubsGreenAndDiamondsBlue();
+    void windowSizeIsKeptInTheUsersConfig();
+};
+
+void TableScaleTest::conversionRoundsEdgesNotSizes() {
+    struct Case {
+        const char* name;
+        QRect place;
+        qreal scale;
+        QRect pixels;
+    };
+    const Case cases[] = {
+        {"at 1x nothing moves", {516, 8, 74, 16}, 1.0, {516, 8, 74, 16}},
+        {"2x doubles", {516, 8, 74, 16}, 2.0, {1032, 16, 148, 32}},
+        {"1.5x rounds both edges", {1, 1, 1, 1}, 1.5, {2, 2, 1, 1}},
+        {"neighbours still meet", {0, 116, 505, 117}, 1.5, {0, 174, 758, 176}},
+        {"the row above ends where it starts", {0, 0, 505, 116}, 1.5, {0, 0, 758, 174}},
+    };
+    for (const Case& c : cases) {
+        QVERIFY2(layout::ToPixels(c.place, c.scale) == c.pixels, c.name);
+    }
+    QCOMPARE(layout::FontPixels(12, 1.5), 18);
+    QCOMPARE(layout::FontPixels(1, 0.1), 1);
+}
+
+void TableScaleTest::tableFollowsTheWindowKeepingItsAspect_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("smallest") << layout::kClient << 1.0;
+    QTest::newRow("twice") << layout::kClient * 2 << 2.0;
+    QTest::newRow("wider than the table") << QSize(1200, 465) << 1.0;
+    QTest::newRow("maximised on 1920x1080") << QSize(1920, 1080) << 1080.0 / 465;
+    QTest::newRow("smaller than allowed") << QSize(400, 300) << 1.0;
+}
+
+void TableScaleTest::tableFollowsTheWindowKeepingItsAspect() {
+    QFETCH(QSize, window);
+    QFETCH(qreal, scale);
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    MainWindow& w = *table.window;
+    const auto atOne = Geometries(w);
+    w.resize(window);
+    QCOMPARE(w.size(), window.expandedTo(layout::kClient));
+    QCOMPARE(w.tableScale(), scale);
+    // Centred, on the window's own background.
+    const QSize size = layout::ToPixels(QRect(QPoint(), layout::kClient), scale).size();
+    QCOMPARE(w.table()->geometry(),
+             QRect(QPoint((w.width() - size.width()) / 2, (w.height() - size.height()) / 2), size));
+    // Places and fonts at the scale, counted from the whole table.
+    QCOMPARE(InTable(w, table.Find("picSPACE1")), layout::ToPixels(layout::RowPlace(1), scale));
+    QCOMPARE(
+        InTable(w, table.Find("cmdSTART")),
+        layout::ToPixels(layout::kMenuLeftPlace.translated(layout::kMenuPlace.topLeft()), scale));
+    QCOMPARE(InTable(w, table.Find("lblDISPSCORE23")),
+             layout::ToPixels(layout::CellPlace(23).translated(layout::kScoreFramePlace.topLeft()),
+                              scale));
+    QCOMPARE(table.Find("lblDOMIRO1")->font().pixelSize(),
+             layout::FontPixels(layout::kCallFont, scale));
+    QCOMPARE(table.Find<PictureBox>("picBA")->image().size(),
+             table.Find<PictureBox>("picBA")->inner().size());
+    // Back at the smallest size, every control stands where it stood.
+    w.resize(layout::kClient);
+    QCOMPARE(w.tableScale(), 1.0);
+    QVERIFY(Geometries(w) == atOne);
+}
+
+void TableScaleTest::pressesAreReportedInTableUnits_data() {
+    QTest::addColumn<qreal>("scale");
+    for (qreal scale : {1.0, 1.25, 1.5, 2.0, 2.75}) {
+        QTest::addRow("%.2fx", scale) << scale;
+    }
+}
+
+void TableScaleTest::pressesAreReportedInTableUnits() {
+    QFETCH(qreal, scale);
+    TableFixture table(std::make_unique<SeededRandom>(1), {}, scale);
+    QCOMPARE(table.window->tableScale(), scale);
+    auto* row = table.Find<PictureBox>("picSPACE1");
+    row->SetTakesClicks(true);
+    QSignalSpy pressed(row, &PictureBox::Pressed);
+    for (int x : {0, 40, 41, 137, 500}) {
+        // The pixel that shows table unit x of the row's inner area (inside its 2-unit edge).
+        const QPoint at = TableToWidget(row, QRect(x + 2, 50, 1, 1)).topLeft();
+        QTest::mousePress(row, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(row, Qt::LeftButton, {}, at);
+        const QPointF got = pressed.takeLast().at(0).toPointF();
+        QVERIFY2(qAbs(got.x() - x) <= 0.5 / scale + 1e-9, qPrintable(QString::number(got.x())));
+        QVERIFY(qAbs(got.y() - 48) <= 0.5 / scale + 1e-9);
+    }
+}
+
+void TableScaleTest::rowIsPaintedForItsDevicePixels_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1.5x") << 1.5;
+    QTest::newRow("2x") << 2.0;
+    QTest::newRow("2.6x") << 2.6;
+}
+
+void TableScaleTest::rowIsPaintedForItsDevicePixels() {
+    QFETCH(qreal, scale);
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()), {}, scale);
+    auto* row = table.Find<PictureBox>("picSPACE2");
+    const QImage felt = row->image().copy();
+    QCOMPARE(felt.size(), row->inner().size());  // offscreen: a pixel ratio of 1
+    table.Click("cmdSTART");
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
+    const QImage& painted = row->image();
+    const auto px = [&](const QImage& image, int x, int y) {
+        const QPoint device = row->ToDevice({x, y});
+        return image.pixel(device);
+    };
+    // The first card's corner keeps the felt; its top line is black.
+    QCOMPARE(px(painted, 40, 10), px(felt, 40, 10));
+    QCOMPARE(px(painted, 40 + 36, 10), qRgb(0, 0, 0));
+    QCOMPARE(px(painted, 39, 50), px(felt, 39, 50));  // the margin
+    // The card is the one drawn for this size, pixel for pixel (in the
+    // strip of it the next card leaves uncovered).
+    CardArt art(1.0);
+    const QSize size = CardArt::DeviceCardSize(scale);
+    const QPoint corner = row->ToDevice({40, 10});
+    const QImage& back = art.Card(kCardBack, size);
+    for (const QPoint p : {QPoint(size.width() / 8, size.height() / 2), QPoint(5, 9)}) {
+        QCOMPARE(painted.pixel(corner + p) | 0xFF000000u, back.pixel(p) | 0xFF000000u);
+    }
+}
+
+void TableScaleTest::cardsAreDrawnForEverySize() {
+    CardArt art(1.0);
+    for (QSize size : {QSize(72, 96), QSize(108, 144), QSize(144, 192), QSize(90, 120)}) {
+        for (int index : {1, 27, kJoker, kCardBack}) {
+            const QImage& card = art.Card(index, size);
+            QCOMPARE(card.size(), size);
+            QCOMPARE(qAlpha(card.pixel(0, 0)), 0);  // the corner is the table's
+            QCOMPARE(qAlpha(card.pixel(size.width() - 1, size.height() - 1)), 0);
+            QCOMPARE(qAlpha(card.pixel(size.width() / 2, 0)), 255);
+        }
+    }
+    // Drawn at run time, the ready-made sizes come out as the resources.
+    for (int index : {1, 27, 40, kCardBack}) {
+        const QImage drawn = assets::drawCard(index, QSize(144, 192));
+        const QImage made =
+            assets::loadImage(assets::cardPath(index), 2.0).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), made.size());
+        QVERIFY2(drawn == QImage(made.constBits(), made.width(), made.height(), made.bytesPerLine(),
+                                 made.format()),
+                 qPrintable(QString::number(index)));
+    }
+}
+
+void TableScaleTest::fourColourDeckInksClubsGreenAndDiamondsBlue() {
+    const auto count = [](const QImage& card, auto test) {
+        int n = 0;
+        for (int y = 0; y < card.height(); ++y) {
+            for (int x = 0; x < card.width(); ++x) {
+                n += test(QColor::fromRgba(card.pixel(x, y))) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const auto green = [](QColor c) {
+        return c.green() > c.red() + 60 && c.green() > c.blue() + 40;
+    };
+    const auto blue = [](QColor c) { return c.blue() > c.red() + 60 && c.blue() > c.green() + 60; };
+    const auto red = [](QColor c) { return c.red() > c.green() + 60 && c.red() > c.blue() + 60; };
+    CardArt plain(1.0);
+    CardArt four(1.0, true);
+    const QSize size(72, 96);
+    const Card clubsFive = 5;
+    const Card diamondsFive = 13 + 5;
+    const Card heartsFive = 26 + 5;
+    QCOMPARE(count(plain.Card(clubsFive, size), green), 0);
+    QVERIFY(count(four.Card(clubsFive, size), green) > 100);
+    QVERIFY(count(plain.Card(diamondsFive, size), red) > 100);
+    QCOMPARE(count(four.Card(diamondsFive, size), red), 0);
+    QVERIFY(count(four.Card(diamondsFive, size), blue) > 100);
+    // Hearts and spades keep their colours.
+    QVERIFY(four.Card(heartsFive, size) == plain.Card(heartsFive, size));
+}
+
+void TableScaleTest::windowSizeIsKeptInTheUsersConfig() {
+    const QSize chosen(1000, 700);
+    {
+        TableFixture table(std::make_unique<SeededRandom>(1), {}, 0);
+        QCOMPARE(table.window->size(), layout::kClient);  // nothing kept yet
+        table.window->resize(chosen);
+        AnswerNextBox(QMessageBox::Yes, nullptr);
+        QVERIFY(table.window->close());
+        // The game's own settings file is not the place for it.
+        QVERIFY(!std::filesystem::exists(table.dir.path() / "Option.txt") ||
+                table.dir.Read("Option.txt").find("1000") == std::string::npos);
+    }
+    {
+        TableFixture table(std::make_unique<SeededRandom>(1), {}, 0);
+        QCOMPARE(table.window->size(), chosen);
+    }
+    {
+        // A scale asked for on the command line wins over the kept size.
+        TableFixture table(std::make_unique<SeededRandom>(1), {}, 2);
+        QCOMPARE(table.window->size(), layout::kClient * 2);
+    }
+}
+
+}  // namespace nuboteru::test
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    nuboteru::PrepareGameLook();
+    nuboteru::test::UseFreshConfig();
+    nuboteru::test::TableScaleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "table_scale_test.moc"
