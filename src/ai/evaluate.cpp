@@ -38,6 +38,16 @@ int RateCard(Card card, Card fieldCard, int handCount, const Settings& settings)
     return rating;
 }
 
+Refusal WhyRefused(Card card, Card fieldCard, int handCount, const Settings& settings) {
+    if (RateCard(card, fieldCard, handCount, settings) > 0) {
+        return Refusal::kNone;
+    }
+    if (card == kJoker) {
+        return handCount < 3 ? Refusal::kJokerInSmallHand : Refusal::kJokerWithoutPoints;
+    }
+    return NumberOf(card) == 8 ? Refusal::kEightInSmallHand : Refusal::kDoesNotFollow;
+}
+
 RatingTable::RatingTable(const Settings& settings) {
     constexpr std::array<int, 3> kHandSizes = {2, 3, 4};
     for (int size = 0; size < 3; ++size) {

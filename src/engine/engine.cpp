@@ -25,6 +25,23 @@ std::string Cards(int count) {
     return std::to_string(count) + "枚";
 }
 
+// Why the human's click on a card plays nothing, as the human's row says it.
+std::string RefusalText(Refusal refusal, int handCount) {
+    switch (refusal) {
+        case Refusal::kNone:
+            break;
+        case Refusal::kDoesNotFollow:
+            return "マークも数字も違います";
+        case Refusal::kEightInSmallHand:
+            return "手札" + Cards(handCount) + "では8は出せません";
+        case Refusal::kJokerInSmallHand:
+            return "手札" + Cards(handCount) + "ではジョーカーは出せません";
+        case Refusal::kJokerWithoutPoints:
+            return "点が0以下のジョーカーは出せません";
+    }
+    return {};
+}
+
 Sound DrawSound(int chain) {
     if (chain == 1) {
         return Sound::kGet1;
@@ -102,6 +119,14 @@ void Engine::SetEnabled(Control control, bool enabled) {
             break;  // follow the same-card tick
     }
     Emit<Enable>(control, enabled);
+}
+
+void Engine::ShowChainCount(int length) {
+    // Told only when it changes: most plays leave it at 0.
+    if (recording_ && length != shownChain_) {
+        shownChain_ = length;
+        Emit<ChainCount>(length);
+    }
 }
 
 void Engine::SetPanel(bool shown) {
@@ -211,6 +236,7 @@ void Engine::StartGame(GameStart start) {
     }
     Emit<StockPile>(table_.StockLeft());
     Emit<FieldCard>(table_.fieldCard);
+    ShowChainCount(table_.chain);
     if (curPlayer_ == 0) {
         curPlayer_ = 1;
     }
@@ -297,6 +323,7 @@ Player Engine::MatchWinner() const {
 
 void Engine::EndGame() {
     CloseOffer();
+    ShowChainCount(0);
     for (Player p = 1; p <= kPlayers; ++p) {
         Emit<Message>(p, false, "");
         // After a hand emptied with stock left, the calls stay on show.
@@ -330,6 +357,7 @@ void Engine::Stop() {
     }
     stopped_ = true;
     CloseOffer();
+    ShowChainCount(0);
     SetMenu(Menu::kStartEnd);
     SetEnabled(Control::kScoreFrame, true);
     SetEnabled(Control::kDataSave, true);
@@ -515,6 +543,7 @@ void Engine::DrawForTurn(Player p) {
     }
     Emit<StockPile>(table_.StockLeft());
     table_.chain = 0;
+    ShowChainCount(0);
     if (table_.StockExhausted()) {
         Emit<PlaySound>(Sound::kEnding);
         Emit<StockText>("");
@@ -603,6 +632,7 @@ void Engine::FinishPlay() {
         } else {
             Emit<Message>(p, false, "");
         }
+        ShowChainCount(table_.chain);
     }
     curPlayer_ = NextPlayer();
 }
@@ -671,7 +701,17 @@ void Engine::CompleteDeclaration(Card declared, Player target) {
 // --- The human's moves ---
 
 void Engine::PlayPosition(int pos) {
-    if (!controls_.offerOpen || stopped_ || curPlayer_ != kHuman || !cardEval_.Playable(pos)) {
+    if (!controls_.offerOpen || stopped_ || curPlayer_ != kHuman) {
+        return;
+    }
+    if (!cardEval_.Playable(pos)) {
+        // A card the rules refuse is told why on the human's row; a press
+        // beside the cards says nothing.
+        const Hand& hand = table_.hand(kHuman);
+        if (recording_ && pos >= 1 && pos <= hand.count()) {
+            const Refusal why = WhyRefused(hand.at(pos), table_.fieldCard, hand.count(), settings_);
+            Emit<Message>(kHuman, true, RefusalText(why, hand.count()));
+        }
         return;
     }
     CloseOffer();

@@ -198,6 +198,8 @@ class Engine {
     void CompleteDeclaration(Card declared, Player target);
     void DrawForTurn(Player p);
     void SetEnabled(Control control, bool enabled);
+    // The chain's length by the field card: a chain of `length`, or none.
+    void ShowChainCount(int length);
     void SetPanel(bool shown);
     void SetMenu(Menu menu);
 
@@ -221,6 +223,7 @@ class Engine {
     GameEnd lastEnd_ = GameEnd::kNone;
     Controls controls_;
     int offerAdvised_ = 0;  // the rating's choice while the offer is open
+    int shownChain_ = 0;    // the chain's length as last told to the window
     std::optional<PendingDeclaration> pending_;
     Card playedCard_ = 0;  // the card being resolved, for the listener
     std::vector<TableEvent> events_;

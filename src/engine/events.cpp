@@ -51,6 +51,7 @@ std::string Describe(const TableEvent& event) {
                        " to field showing " + PictureText(e.picture);
             },
             [](const FieldCard& e) { return "field " + CardText(e.card); },
+            [](const ChainCount& e) { return "chain " + to_string(e.length); },
             [](const ShowDeclaredCard& e) { return "declared " + CardText(e.card); },
             [](const CoverDeclaredCard&) { return std::string("declared covered"); },
             [](const Banner& e) {

@@ -72,6 +72,12 @@ struct FlyToField {
 struct FieldCard {
     Card card;
 };
+// The draw chain that stands, kept in sight by the field card until it
+// ends: its length (cards the next player who can't answer must draw), or
+// 0 when no chain stands.
+struct ChainCount {
+    int length;
+};
 // The declared card box (picEIGHT(1)) shows card and comes to the front.
 struct ShowDeclaredCard {
     Card card;
@@ -168,8 +174,8 @@ struct DeclarationDialog {
 
 using TableEvent =
     std::variant<PlaySound, Message, Call, ScoreLabel, PaintHand, FlyFromStock, FlyToField,
-                 FieldCard, ShowDeclaredCard, CoverDeclaredCard, Banner, StockPile, StockText,
-                 ScoreCell, GameHeading, NameHeading, WinnerHeading, RowName, TurnMarker,
+                 FieldCard, ChainCount, ShowDeclaredCard, CoverDeclaredCard, Banner, StockPile,
+                 StockText, ScoreCell, GameHeading, NameHeading, WinnerHeading, RowName, TurnMarker,
                  MenuInFront, Enable, Offer, ContinuationPanel, SameCardTick, FrameCaption, Pause,
                  DeclarationDialog>;
 

@@ -277,12 +277,15 @@ TEST_F(TurnTest, APlayablePositionIsPlayedAndAnyOtherLeavesTheOfferOpen) {
     struct Case {
         int pos;
         bool played;
+        std::vector<std::string> told;  // a refused card says why; no card says nothing
     };
+    const std::vector<std::string> noMatch = {"message 1 マークも数字も違います"};
     // On ♥K: ♥4, ♣5, ♥6, ♠7, ♥9 - the clubs and the spade may not be played.
     const std::vector<Card> hand = {C(kHearts, 4), C(kClubs, 5), C(kHearts, 6), C(kSpades, 7),
                                     C(kHearts, 9)};
-    for (const Case& c : {Case{1, true}, Case{3, true}, Case{5, true}, Case{2, false},
-                          Case{4, false}, Case{0, false}, Case{6, false}, Case{-1, false}}) {
+    for (const Case& c :
+         {Case{1, true, {}}, Case{3, true, {}}, Case{5, true, {}}, Case{2, false, noMatch},
+          Case{4, false, noMatch}, Case{0, false, {}}, Case{6, false, {}}, Case{-1, false, {}}}) {
         SCOPED_TRACE(c.pos);
         StartWith(1);
         SetField(C(kHearts, 13));
@@ -297,9 +300,9 @@ TEST_F(TurnTest, APlayablePositionIsPlayedAndAnyOtherLeavesTheOfferOpen) {
             EXPECT_EQ(engine().curPlayer(), 2);
             EXPECT_FALSE(engine().controls().offerOpen);
         } else {
-            // Nothing at all happens: no event, no random value, the same
-            // offer still open for another choice.
-            EXPECT_TRUE(Events().empty());
+            // Nothing else happens: no random value, the same offer still
+            // open for another choice.
+            EXPECT_EQ(Events(), c.told);
             EXPECT_EQ(random_->Used(), used);
             EXPECT_EQ(table().hand(1).count(), 5);
             EXPECT_EQ(engine().curPlayer(), 1);
@@ -316,10 +319,119 @@ TEST_F(TurnTest, AfterARefusedPositionThePlayableOneStillPlays) {
     engine().TurnStep();
     Events();
     engine().PlayPosition(1);
-    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(Events(), std::vector<std::string>{"message 1 マークも数字も違います"});
     engine().PlayPosition(2);
     EXPECT_TRUE(InOrder(Events(), {"offer closed", "sound PUT", "fly 1.2 to field showing ♣4"}));
     EXPECT_EQ(table().fieldCard, C(kClubs, 4));
+}
+
+TEST_F(TurnTest, ARefusedCardIsToldWhyOnTheHumansRow) {
+    struct Case {
+        const char* what;
+        int jokerPoints;
+        std::vector<Card> hand;  // the first card is clicked
+        const char* told;
+    };
+    for (const Case& c : {
+             Case{"neither suit nor number",
+                  15,
+                  {C(kClubs, 4), C(kHearts, 9)},
+                  "message 1 マークも数字も違います"},
+             Case{"an 8 in a hand of two",
+                  15,
+                  {C(kClubs, 8), C(kHearts, 9)},
+                  "message 1 手札2枚では8は出せません"},
+             Case{"the joker in a hand of two",
+                  15,
+                  {kJoker, C(kHearts, 9)},
+                  "message 1 手札2枚ではジョーカーは出せません"},
+             Case{"the joker without points",
+                  0,
+                  {kJoker, C(kHearts, 9), C(kClubs, 4), C(kClubs, 5)},
+                  "message 1 点が0以下のジョーカーは出せません"},
+         }) {
+        SCOPED_TRACE(c.what);
+        StartWith(1);
+        Settings settings;
+        settings.jokerPoints = c.jokerPoints;
+        engine().ApplySettings(settings);
+        SetField(C(kHearts, 5));
+        SetHand(1, c.hand);
+        engine().TurnStep();
+        Events();
+        engine().PlayPosition(1);
+        EXPECT_EQ(Events(), std::vector<std::string>{c.told});
+        EXPECT_TRUE(engine().controls().offerOpen);
+        // The card that may be played still plays.
+        engine().PlayPosition(2);
+        EXPECT_EQ(table().fieldCard, C(kHearts, 9));
+    }
+}
+
+TEST_F(TurnTest, TheChainsLengthIsToldUntilTheChainEnds) {
+    // Players 2, 3 and 4 build a chain of 5 on ♥5; the human passes it on
+    // with a 9 and player 2 draws it; then the human's J ends a new chain.
+    StartWith(2);
+    SetField(C(kHearts, 5));
+    SetHand(2, {C(kHearts, 2), C(kClubs, 9), C(kClubs, 10)});
+    SetHand(3, {C(kSpades, 2), C(kClubs, 11), C(kClubs, 12)});
+    SetHand(4, {C(kSpades, 1), C(kDiamonds, 9), C(kDiamonds, 10)});
+    SetHand(1, {C(kSpades, 9), C(kHearts, 1)});  // the A opens the offer
+    auto chains = [&] {
+        std::vector<std::string> told;
+        for (const std::string& e : Events()) {
+            if (e.starts_with("chain ")) {
+                told.push_back(e);
+            }
+        }
+        return told;
+    };
+    engine().TurnStep();
+    EXPECT_EQ(chains(), std::vector<std::string>{"chain 2"});
+    engine().TurnStep();
+    EXPECT_EQ(chains(), std::vector<std::string>{"chain 4"});
+    engine().TurnStep();
+    EXPECT_EQ(chains(), std::vector<std::string>{"chain 5"});
+    // The human's turn: the chain stays in sight while the offer is open.
+    engine().TurnStep();
+    EXPECT_TRUE(engine().controls().offerOpen);
+    EXPECT_EQ(chains(), std::vector<std::string>{});
+    engine().PlayPosition(1);  // a 9 passes the chain on
+    EXPECT_EQ(chains(), std::vector<std::string>{});
+    EXPECT_EQ(table().chain, 5);
+    SetHand(2, {C(kClubs, 7), C(kDiamonds, 6)});
+    engine().TurnStep();  // player 2 has nothing and draws five
+    EXPECT_EQ(chains(), std::vector<std::string>{"chain 0"});
+    EXPECT_EQ(table().hand(2).count(), 7);
+
+    SetField(C(kClubs, 5));
+    SetHand(3, {C(kClubs, 3), C(kDiamonds, 9), C(kDiamonds, 10)});
+    engine().TurnStep();
+    EXPECT_EQ(chains(), std::vector<std::string>{"chain 3"});
+    SetToMove(1);
+    SetHand(1, {C(kClubs, 11), C(kClubs, 1)});
+    engine().TurnStep();
+    engine().PlayPosition(1);  // a J ends it
+    EXPECT_EQ(chains(), std::vector<std::string>{"chain 0"});
+}
+
+TEST_F(TurnTest, AStopOrTheGamesEndTakesTheChainAway) {
+    StartWith(3);
+    SetField(C(kSpades, 5));
+    SetHand(3, {C(kSpades, 3), C(kClubs, 9), C(kClubs, 10)});
+    engine().TurnStep();
+    EXPECT_TRUE(Has(Events(), "chain 3"));
+    engine().Stop();
+    EXPECT_TRUE(Has(Events(), "chain 0"));
+
+    StartWith(3);
+    SetField(C(kSpades, 5));
+    SetHand(3, {C(kSpades, 3), C(kClubs, 9), C(kClubs, 10)});
+    SetHand(4, {C(kSpades, 1)});  // its last card ends the game
+    engine().TurnStep();
+    engine().TurnStep();
+    EXPECT_FALSE(engine().GameRunning());
+    EXPECT_TRUE(InOrder(Events(), {"chain 3", "chain 0"}));
 }
 
 TEST_F(TurnTest, TheHumanMayAnswerAChainWithAnyPlayableCard) {
