@@ -1,5 +1,9 @@
 #include "ui/hand_row.h"
 
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
 #include "assets.h"
 #include "engine/engine.h"
 #include "game/numbers.h"
@@ -19,6 +23,14 @@ QRect InRow(const QRect& place) {
     const int edge = layout::BorderWidth(layout::kRowBorder);
     return place.translated(edge, edge);
 }
+
+// The aids' colours: the mark under a card that may be played, the veil over
+// one that may not, and the frame of the advised card.
+constexpr QRgb kPlayableMark = qRgb(0xFF, 0xF0, 0x00);
+constexpr QColor kVeil(0x10, 0x20, 0x10, 0x90);
+constexpr QRgb kHintFrame = qRgb(0xFF, 0x20, 0x20);
+constexpr int kMarkGap = 1;     // between a card's bottom and its mark
+constexpr int kMarkHeight = 5;  // what is left of the row below the cards
 
 }  // namespace
 
@@ -71,13 +83,78 @@ void HandRow::PaintCards(const std::vector<Picture>& pictures, int step) {
     step_ = step;
     box_->Clear();
     const QSize size = CardArt::DeviceCardSize(box_->deviceScale());
+    const bool aided = marks_.size() == pictures.size();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         if (pictures[i] != 0) {
             const QPoint at(CardLeft(static_cast<int>(i) + 1, step), layout::kCardTop);
-            PaintCardAt(box_->image(), box_->ToDevice(at), size, art_, pictures[i]);
+            if (aided && !marks_[i]) {
+                // The veil takes the card's own shape, corners and all.
+                QImage veiled = art_.Card(pictures[i], size);
+                QPainter veil(&veiled);
+                veil.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+                veil.fillRect(veiled.rect(), kVeil);
+                veil.end();
+                QImage pixels = DevicePixels(box_->image());
+                QPainter(&pixels).drawImage(box_->ToDevice(at), veiled);
+            } else {
+                PaintCardAt(box_->image(), box_->ToDevice(at), size, art_, pictures[i]);
+            }
         }
     }
+    if (aided || hint_ > 0) {
+        PaintAids(box_->image(), static_cast<int>(pictures.size()), step);
+    }
     box_->Changed();
+}
+
+void HandRow::PaintAids(QImage& image, int count, int step) {
+    QImage pixels = DevicePixels(image);
+    QPainter painter(&pixels);
+    const qreal scale = box_->deviceScale();
+    // A card's visible part: its strip, or the whole card for the last.
+    auto visible = [&](int pos) {
+        const int width = pos == count ? kCardWidth : step;
+        return QRect(CardLeft(pos, step), layout::kCardTop, width, kCardHeight);
+    };
+    auto device = [&](const QRect& units) {
+        return QRect(box_->ToDevice(units.topLeft()),
+                     box_->ToDevice(units.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
+    };
+    if (marks_.size() == static_cast<std::size_t>(count)) {
+        for (int pos = 1; pos <= count; ++pos) {
+            if (marks_[pos - 1]) {
+                QRect strip = visible(pos).adjusted(1, 0, -1, 0);
+                strip.setTop(layout::kCardTop + kCardHeight + kMarkGap);
+                strip.setHeight(kMarkHeight - kMarkGap);
+                painter.fillRect(device(strip), kPlayableMark);
+            }
+        }
+    }
+    if (hint_ >= 1 && hint_ <= count) {
+        const int line = std::max(2, static_cast<int>(std::lround(2 * scale)));
+        QPen pen(QColor(kHintFrame), line);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const QRect frame = device(visible(hint_).adjusted(0, -2, 0, 2));
+        painter.drawRect(frame.adjusted(line / 2, line / 2, -(line + 1) / 2, -(line + 1) / 2));
+    }
+}
+
+void HandRow::SetMarks(std::vector<bool> playable) {
+    if (playable == marks_) {
+        return;
+    }
+    marks_ = std::move(playable);
+    PaintCards(pictures_, step_);
+}
+
+void HandRow::SetHint(int hint) {
+    if (hint == hint_) {
+        return;
+    }
+    hint_ = hint;
+    PaintCards(pictures_, step_);
 }
 
 void HandRow::PaintHand(const std::vector<Picture>& pictures) {

@@ -3,6 +3,7 @@
 // call, and in the human's row the pass button.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <vector>
@@ -32,6 +33,16 @@ class HandRow {
     // gap (picture 0) where the flying card stood.
     void PaintWithGap(const std::vector<Picture>& pictures);
 
+    // The aids of the human's turn over the painted cards: with `playable`
+    // (one flag per card shown, else empty) the cards that may be played
+    // are marked below and the others dimmed; `hint` (a hand position, else
+    // 0) is framed as the advised card. Kept until changed, also across a
+    // repaint of the same number of cards.
+    void SetMarks(std::vector<bool> playable);
+    void SetHint(int hint);
+    const std::vector<bool>& marks() const { return marks_; }
+    int hint() const { return hint_; }
+
     void SetName(const QString& text);
     void SetMessage(bool shown, const QString& text);
     void SetCall(bool shown, const QString& text);
@@ -46,11 +57,14 @@ class HandRow {
 
   private:
     void PaintCards(const std::vector<Picture>& pictures, int step);
+    void PaintAids(QImage& image, int count, int step);
 
     Player player_;
     CardArt& art_;
     std::vector<Picture> pictures_;  // what the row shows, painted again at a new scale
     int step_ = 0;
+    std::vector<bool> marks_;
+    int hint_ = 0;
     PictureBox* box_;
     QLabel* name_;
     QLabel* message_;

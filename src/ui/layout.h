@@ -68,12 +68,19 @@ inline constexpr QRgb kCallBack = qRgb(0xFF, 0xFF, 0x80);
 inline constexpr QRgb kCallText = qRgb(0xFF, 0x00, 0x00);
 inline constexpr QRect kPassPlace{408, 84, 85, 25};
 inline constexpr QRgb kPassBack = qRgb(0x80, 0xFF, 0x80);
+inline constexpr QRgb kHintPassBack = qRgb(0xFF, 0x60, 0x60);  // パス advised by ヒント
 
 // --- The right-hand column ---
 inline constexpr QRect kFieldHeadingPlace{516, 8, 74, 16};  // Label3
 inline constexpr QRgb kFieldHeadingBack = qRgb(0x00, 0x00, 0xFF);
 inline constexpr QRect kFieldPlace{516, 28, 76, 100};  // picBA, sunken
 inline constexpr QRgb kFieldBack = qRgb(0x00, 0xC0, 0x00);
+// The draw chain's length over the field card's foot ("ﾁｪｰﾝ9"), while a
+// chain stands.
+inline constexpr QRect kChainPlace{518, 104, 72, 22};  // lblCHAIN
+inline constexpr QRgb kChainBack = qRgb(0xFF, 0xFF, 0x80);
+inline constexpr QRgb kChainText = qRgb(0xFF, 0x00, 0x00);
+inline constexpr int kChainFont = 18;
 inline constexpr QRect kEightPlace{604, 28, 77, 101};  // picEIGHT(0) and (1)
 // The credits over the card back: three centred lines on a plain plate that
 // lies within the back's pattern (x 7 to 64, y 7 to 88 of the card), so that

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -26,7 +28,6 @@ namespace nuboteru {
 namespace {
 
 const QString kWindowSizeKey = QStringLiteral("window/size");
-const QString kFourColourKey = QStringLiteral("cards/fourColour");
 const QString kSaveQuestion = QStringLiteral("現在のゲーム情報を保存しますか。");
 // Our own credits over the card back: the game, its licence, its year.
 const QString kCredits[] = {QStringLiteral("新ヌボテル"), QStringLiteral("GPL-3.0"),
@@ -64,10 +65,12 @@ MainWindow::MainWindow(WindowSetup setup)
     : random_(std::move(setup.random)),
       dataDir_(std::move(setup.dataDir)),
       engine_(*random_),
-      art_(devicePixelRatioF(),
-           setup.fourColour || QSettings().value(kFourColourKey, false).toBool()),
+      art_(devicePixelRatioF(), setup.fourColour || ExtraSettings::Load().fourColour),
       helpShell_(setup.helpShell ? std::move(setup.helpShell)
-                                 : std::make_unique<DesktopHelpShell>()) {
+                                 : std::make_unique<DesktopHelpShell>()),
+      extra_(ExtraSettings::Load()),
+      hint_(setup.hint ? std::move(setup.hint) : HintAdvisor(StandardHint)),
+      sessionFourColour_(setup.fourColour) {
     using namespace layout;
     setObjectName(QStringLiteral("frmMAIN"));
     setWindowTitle(kGameTitle);
@@ -105,6 +108,10 @@ MainWindow::MainWindow(WindowSetup setup)
     score_ = std::make_unique<ScoreTable>(table);
     stock_ = std::make_unique<StockArea>(table);
     BuildRightColumn();
+    chain_ =
+        MakeLabel(table, QStringLiteral("lblCHAIN"), kChainPlace, {},
+                  {.back = kChainBack, .text = kChainText, .fontPixels = kChainFont, .bold = true});
+    chain_->hide();
     for (Player p : {1, 2, 3, 4}) {
         rows_[p - 1] = std::make_unique<HandRow>(table, p, art_);
     }
@@ -146,6 +153,9 @@ MainWindow::MainWindow(WindowSetup setup)
     connect(score_->option(), &QPushButton::clicked, this, &MainWindow::OnOptions);
     connect(score_->load(), &QPushButton::clicked, this, &MainWindow::OnLoadRecord);
     connect(help_, &QPushButton::clicked, this, &MainWindow::OnHelp);
+    tableMenu_ = new TableMenu(this);
+    tableMenu_->SetMuted(extra_.muted);
+    connect(tableMenu_, &TableMenu::Chosen, this, &MainWindow::OnTableCommand);
     for (PictureBox* eight : eight_) {
         connect(eight, &PictureBox::Clicked, this, &MainWindow::OnAbout);
     }
@@ -331,6 +341,9 @@ void MainWindow::ShowEnabled(Control control, bool enabled) {
 
 void MainWindow::ShowOffer(const Offer& offer) {
     offer_ = offer;
+    // A new offer, or the move made: the hint's mark is gone.
+    ClearHint();
+    ShowMarks();
     PictureBox* row = rows_[0]->box();
     rows_[0]->pass()->setVisible(offer.open && offer.pass);
     if (row->takesClicks() != offer.open) {
@@ -341,6 +354,32 @@ void MainWindow::ShowOffer(const Offer& offer) {
             row->unsetCursor();
         }
     }
+}
+
+void MainWindow::ShowChain(int length) {
+    if (length > 0) {
+        chain_->setText(QStringLiteral("ﾁｪｰﾝ%1").arg(length));
+        chain_->show();
+        chain_->raise();
+    } else {
+        chain_->hide();
+    }
+}
+
+void MainWindow::ShowMarks() {
+    const bool humanToMove = offer_.open && !autoplay_->isChecked();
+    rows_[0]->SetMarks(humanToMove && extra_.playableMarks ? offer_.playable : std::vector<bool>{});
+}
+
+void MainWindow::ClearHint() {
+    if (hinted_ < 0) {
+        return;
+    }
+    hinted_ = -1;
+    rows_[0]->SetHint(0);
+    QPalette palette = rows_[0]->pass()->palette();
+    palette.setColor(QPalette::Button, QColor(layout::kPassBack));
+    rows_[0]->pass()->setPalette(palette);
 }
 
 void MainWindow::ShowBanner(const Banner& banner) {
@@ -373,6 +412,7 @@ void MainWindow::Show(const TableEvent& event) {
                    // The row with a gap where the card stood; the player flies it.
                    [&](const FlyToField& e) { row(e.player).PaintWithGap(e.rowPictures); },
                    [&](const FieldCard& e) { field_->ShowCard(art_, e.card); },
+                   [&](const ChainCount& e) { ShowChain(e.length); },
                    [&](const ShowDeclaredCard& e) {
                        eight_[1]->ShowCard(art_, e.card);
                        eight_[1]->raise();
@@ -484,15 +524,16 @@ void MainWindow::OnRowPressed(QPointF at) {
         return;
     }
     const int pos = HandPositionAt(at.x(), static_cast<int>(offer_.playable.size()));
-    // A press beside the cards or on one the rules refuse leaves the offer
-    // open for another choice.
-    if (pos != 0 && offer_.playable[pos - 1]) {
+    // A press beside the cards does nothing; a card the rules refuse is told
+    // why by the engine, and the offer stays open for another choice.
+    if (pos != 0) {
         player_->Command([&] { engine_.PlayPosition(pos); });
     }
 }
 
 void MainWindow::OnAutoplay(bool on) {
     player_->Command([&] { engine_.SetAutoplay(on); });
+    ShowMarks();
 }
 
 void MainWindow::OnSameCard(bool ticked) {
@@ -548,6 +589,107 @@ void MainWindow::OnHelp() {
 void MainWindow::OnAbout() {
     const PlayHold hold(*player_);
     ShowAbout(this);
+}
+
+// --- The table's menu, its keys and the aids ---
+
+void MainWindow::SetSoundSink(SoundSink* sink) {
+    sink_ = sink;
+    player_->SetSoundSink(extra_.muted ? nullptr : sink_);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    // A right click on the human's cards is a click on a card, as it always was.
+    const QWidget* row = rows_[0]->box();
+    if (event->reason() == QContextMenuEvent::Mouse &&
+        row->rect().contains(row->mapFromGlobal(event->globalPos()))) {
+        return;
+    }
+    OnTableCommand(TableCommand::kOpenMenu);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (const std::optional<TableCommand> command =
+            TableCommandFor(event->key(), event->modifiers())) {
+        event->accept();
+        OnTableCommand(*command);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MainWindow::OnTableCommand(TableCommand command) {
+    switch (command) {
+        case TableCommand::kOpenMenu: {
+            const QWidget* at = QApplication::focusWidget();
+            if (at == nullptr || at->window() != this) {
+                at = table_;
+            }
+            tableMenu_->SetEnabled(TableCommand::kHint,
+                                   offer_.open && !autoplay_->isChecked() && player_->Idle());
+            tableMenu_->SetEnabled(TableCommand::kStats, false);
+            const QPoint cursor = QCursor::pos();
+            const bool byMouse = rect().contains(mapFromGlobal(cursor));
+            tableMenu_->Popup(byMouse ? cursor : at->mapToGlobal(at->rect().center()));
+            break;
+        }
+        case TableCommand::kHint:
+            OnHint();
+            break;
+        case TableCommand::kStats:
+            break;  // 成績 comes with the statistics
+        case TableCommand::kMute:
+            OnMute();
+            break;
+        case TableCommand::kExtraSettings:
+            OnExtraSettings();
+            break;
+    }
+}
+
+void MainWindow::OnHint() {
+    if (!offer_.open || autoplay_->isChecked() || !player_->Idle() || hinted_ >= 0) {
+        return;
+    }
+    hinted_ = HintToMark(hint_(engine_, offer_), offer_);
+    if (hinted_ > 0) {
+        rows_[0]->SetHint(hinted_);
+    } else if (hinted_ == 0) {
+        QPalette palette = rows_[0]->pass()->palette();
+        palette.setColor(QPalette::Button, QColor(layout::kHintPassBack));
+        rows_[0]->pass()->setPalette(palette);
+    }
+}
+
+void MainWindow::OnMute() {
+    ExtraSettings extra = extra_;
+    extra.muted = !extra.muted;
+    extra.Save();
+    ApplyExtraSettings(extra);
+}
+
+void MainWindow::OnExtraSettings() {
+    const std::optional<ExtraSettings> chosen = [this] {
+        const PlayHold hold(*player_);
+        return RunExtraSettingsDialog(this, extra_);
+    }();
+    if (chosen) {
+        chosen->Save();
+        ApplyExtraSettings(*chosen);
+    }
+}
+
+void MainWindow::ApplyExtraSettings(const ExtraSettings& extra) {
+    const ExtraSettings before = std::exchange(extra_, extra);
+    player_->SetSoundSink(extra_.muted ? nullptr : sink_);
+    tableMenu_->SetMuted(extra_.muted);
+    ShowMarks();
+    if (extra_.fourColour != before.fourColour && !sessionFourColour_) {
+        // Every picture of the table is painted again from the new deck.
+        art_ = CardArt(devicePixelRatioF(), extra_.fourColour);
+        ScaleTable(table_, TableScaleOf(table_));
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

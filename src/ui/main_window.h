@@ -33,12 +33,15 @@
 #include "ui/controls.h"
 #include "ui/declaration_answer.h"
 #include "ui/event_player.h"
+#include "ui/extra_settings.h"
 #include "ui/flight.h"
 #include "ui/hand_row.h"
 #include "ui/help.h"
+#include "ui/hint.h"
 #include "ui/score_table.h"
 #include "ui/sound_sink.h"
 #include "ui/stock_pile.h"
+#include "ui/table_menu.h"
 
 namespace nuboteru {
 
@@ -57,6 +60,8 @@ struct WindowSetup {
     double tableScale = 0;
     // Clubs green and diamonds blue; also on when the user's config says so.
     bool fourColour = false;
+    // Who advises ヒント; none takes the standard player's choice.
+    HintAdvisor hint;
 };
 
 class MainWindow : public QWidget, private TableView {
@@ -72,7 +77,11 @@ class MainWindow : public QWidget, private TableView {
     void ReportStartupProblems();
 
     void SetAsker(AskDeclaration ask) { player_->SetAsker(std::move(ask)); }
-    void SetSoundSink(SoundSink* sink) { player_->SetSoundSink(sink); }
+    // Where the sounds go while they are not muted (音を消す).
+    void SetSoundSink(SoundSink* sink);
+    void SetHintAdvisor(HintAdvisor hint) { hint_ = std::move(hint); }
+    const ExtraSettings& extraSettings() const { return extra_; }
+    TableMenu& tableMenu() { return *tableMenu_; }
 
     Engine& engine() { return engine_; }
     EventPlayer& player() { return *player_; }
@@ -93,6 +102,14 @@ class MainWindow : public QWidget, private TableView {
     void OnLoadRecord();
     void OnHelp();
     void OnAbout();
+    // The table's menu and its keys.
+    void OnTableCommand(TableCommand command);
+    // ヒント: marks the advised card, or パス, until the human moves.
+    void OnHint();
+    // 音を消す: the sound off, or on again.
+    void OnMute();
+    // 追加設定.
+    void OnExtraSettings();
 
     // The table's scale: the largest that fits the window, keeping the
     // table's aspect (1 at the smallest window).
@@ -104,11 +121,19 @@ class MainWindow : public QWidget, private TableView {
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Show(const TableEvent& event) override;
     void ShowEnabled(Control control, bool enabled);
     void ShowOffer(const Offer& offer);
+    void ShowChain(int length);
+    // The playable cards marked while the human is to move, if wished.
+    void ShowMarks();
+    // The hint's mark taken off the card or パス.
+    void ClearHint();
+    void ApplyExtraSettings(const ExtraSettings& extra);
     void ShowBanner(const Banner& banner);
     void ShowMenu(Menu menu);
     void BuildRightColumn();
@@ -136,6 +161,11 @@ class MainWindow : public QWidget, private TableView {
     std::optional<InterruptedSave> interruptedSave_;
     bool closeConfirmed_ = false;
     bool helpAsked_ = false;  // the desktop's answer is awaited
+    ExtraSettings extra_;
+    SoundSink* sink_ = nullptr;  // where the sounds go while not muted
+    HintAdvisor hint_;
+    int hinted_ = -1;                 // the hand position marked by ヒント, 0 パス, -1 none
+    bool sessionFourColour_ = false;  // --four-colour: whatever the config says
 
     QWidget* table_ = nullptr;  // every control of the table lies on it
     qreal laidOutRatio_ = 0;
@@ -150,6 +180,8 @@ class MainWindow : public QWidget, private TableView {
     QLabel* bannerText_ = nullptr;        // lblCHANGE
     QCheckBox* autoplay_ = nullptr;
     QPushButton* help_ = nullptr;
+    QLabel* chain_ = nullptr;  // lblCHAIN
+    TableMenu* tableMenu_ = nullptr;
     PictureBox* marker_ = nullptr;  // picSPACE(0)
     std::array<QWidget*, 2> menus_{};
     QPushButton* start_ = nullptr;

@@ -16,7 +16,6 @@ namespace nuboteru::test {
 
 namespace {
 
-
 // Every placed control of the table by name, with its geometry.
 std::map<QString, QRect> Geometries(const MainWindow& window) {
     std::map<QString, QRect> all;

@@ -1,0 +1,129 @@
+#include "ui/extra_settings.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+
+namespace nuboteru {
+
+namespace {
+
+using form::Px;
+using form::TwipsRect;
+
+const QString kStrengthKey = QStringLiteral("computer/strength");
+const QString kStrong = QStringLiteral("strong");
+const QString kStandard = QStringLiteral("standard");
+const QString kMarksKey = QStringLiteral("aids/playableMarks");
+const QString kFourColourKey = QStringLiteral("cards/fourColour");
+const QString kMutedKey = QStringLiteral("sound/muted");
+
+const QColor kBackground(0xFF, 0xFF, 0xC0);
+const QColor kFrameColour(0xFF, 0xFF, 0xC0);
+const QColor kOkColour(0x80, 0xFF, 0x80);
+const QColor kCancelColour(0xFF, 0xC0, 0x80);
+
+// A boolean of the config: a value that is not a boolean keeps the default.
+bool ReadFlag(const QSettings& settings, const QString& key, bool byDefault) {
+    const QVariant value = settings.value(key);
+    if (!value.isValid()) {
+        return byDefault;
+    }
+    const QString text = value.toString().trimmed().toLower();
+    if (text == QStringLiteral("true") || text == QStringLiteral("1")) {
+        return true;
+    }
+    if (text == QStringLiteral("false") || text == QStringLiteral("0")) {
+        return false;
+    }
+    return byDefault;
+}
+
+template <typename Button>
+Button* MakeChoice(QWidget* parent, const QString& caption, const QRect& place,
+                   const QString& name) {
+    auto* button = new Button(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
+}
+
+}  // namespace
+
+ExtraSettings ExtraSettings::Load() {
+    const QSettings settings;
+    ExtraSettings extra;
+    extra.strongComputers = settings.value(kStrengthKey).toString() == kStrong;
+    extra.playableMarks = ReadFlag(settings, kMarksKey, extra.playableMarks);
+    extra.fourColour = ReadFlag(settings, kFourColourKey, extra.fourColour);
+    extra.muted = ReadFlag(settings, kMutedKey, extra.muted);
+    return extra;
+}
+
+void ExtraSettings::Save() const {
+    QSettings settings;
+    settings.setValue(kStrengthKey, strongComputers ? kStrong : kStandard);
+    settings.setValue(kMarksKey, playableMarks);
+    settings.setValue(kFourColourKey, fourColour);
+    settings.setValue(kMutedKey, muted);
+}
+
+ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& current)
+    : FormDialog(parent, QStringLiteral("追加設定"), kBackground, CloseBox::kShown) {
+    setObjectName(QStringLiteral("frmEXTRA"));
+    keysPressButtons_ = true;
+
+    QGroupBox* strength =
+        form::MakeFrame(this, QStringLiteral("コンピュータの強さ"), kFrameColour,
+                        TwipsRect(120, 90, 3960, 630), QStringLiteral("fraSTRENGTH"));
+    auto* standard =
+        MakeChoice<QRadioButton>(strength, QStringLiteral("標準"), TwipsRect(240, 270, 1200, 255),
+                                 QStringLiteral("optSTANDARD"));
+    strong_ =
+        MakeChoice<QRadioButton>(strength, QStringLiteral("強い"), TwipsRect(1680, 270, 1200, 255),
+                                 QStringLiteral("optSTRONG"));
+    auto* group = new QButtonGroup(this);
+    group->addButton(standard);
+    group->addButton(strong_);
+    (current.strongComputers ? strong_ : standard)->setChecked(true);
+
+    marks_ = MakeChoice<QCheckBox>(this, QStringLiteral("出せるカードに印を付ける"),
+                                   TwipsRect(240, 870, 3840, 255), QStringLiteral("chkMARKS"));
+    marks_->setChecked(current.playableMarks);
+    fourColour_ =
+        MakeChoice<QCheckBox>(this, QStringLiteral("４色のカード（♣緑・♦青）"),
+                              TwipsRect(240, 1170, 3840, 255), QStringLiteral("chkFOURCOLOUR"));
+    fourColour_->setChecked(current.fourColour);
+    muted_ = MakeChoice<QCheckBox>(this, QStringLiteral("音を消す"),
+                                   TwipsRect(240, 1470, 3840, 255), QStringLiteral("chkMUTE"));
+    muted_->setChecked(current.muted);
+
+    QPushButton* ok = form::MakeButton(this, QStringLiteral("OK"), kOkColour,
+                                       TwipsRect(1320, 1890, 1275, 420), QStringLiteral("cmdOK"));
+    QPushButton* cancel =
+        form::MakeButton(this, QStringLiteral("ｷｬﾝｾﾙ"), kCancelColour,
+                         TwipsRect(2760, 1890, 1275, 420), QStringLiteral("cmdCANCEL"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    SetClientSize(Px(4200), Px(2460));
+}
+
+ExtraSettings ExtraSettingsForm::chosen() const {
+    return {strong_->isChecked(), marks_->isChecked(), fourColour_->isChecked(),
+            muted_->isChecked()};
+}
+
+std::optional<ExtraSettings> RunExtraSettingsDialog(QWidget* parent, const ExtraSettings& current) {
+    ExtraSettingsForm form(parent, current);
+    if (form.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return form.chosen();
+}
+
+}  // namespace nuboteru
