@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <memory>
 
 #include "game/numbers.h"
@@ -141,19 +140,21 @@ std::optional<Number> ParseInteger(std::string_view text) {
     return value;
 }
 
+// Exactly N integers separated by ",".
 template <std::size_t N, typename Number>
 std::optional<std::array<Number, N>> ParseList(std::string_view text) {
-    const std::vector<std::string_view> parts = Split(text, ',');
-    if (parts.size() != N) {
-        return std::nullopt;
-    }
     std::array<Number, N> values{};
     for (std::size_t i = 0; i < N; ++i) {
-        const std::optional<Number> value = ParseInteger<Number>(parts[i]);
+        const std::size_t comma = i + 1 < N ? text.find(',') : text.size();
+        if (comma == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::optional<Number> value = ParseInteger<Number>(text.substr(0, comma));
         if (!value) {
             return std::nullopt;
         }
         values[i] = *value;
+        text.remove_prefix(i + 1 < N ? comma + 1 : comma);
     }
     return values;
 }
@@ -247,14 +248,18 @@ std::string GameKey(int game) {
     return "game" + std::to_string(game);
 }
 
-std::optional<MatchStats> ParseFields(MatchEnd end,
-                                      const std::map<std::string_view, std::string_view>& fields) {
+// The fields of a line, key and value, in the line's order: a handful, so a
+// search along them is quicker than any map.
+using Fields = std::vector<std::pair<std::string_view, std::string_view>>;
+
+std::optional<MatchStats> ParseFields(MatchEnd end, const Fields& fields) {
     auto field = [&](std::string_view key) -> std::optional<std::string_view> {
-        const auto it = fields.find(key);
-        if (it == fields.end()) {
-            return std::nullopt;
+        for (const auto& [name, value] : fields) {
+            if (name == key) {
+                return value;
+            }
         }
-        return it->second;
+        return std::nullopt;
     };
     MatchStats match;
     match.end = end;
@@ -401,8 +406,13 @@ std::optional<MatchStats> ParseMatchLine(std::string_view line) {
     }
     const std::string_view body = line.substr(0, check);
     const std::string_view crc = line.substr(check + kCheckKey.size());
-    if (crc.size() != 8 || crc.find_first_not_of(kHexDigits) != std::string_view::npos ||
-        crc != Hex8(Crc32(body))) {
+    // Small letters only, as written: the check is of the line's exact bytes.
+    if (crc.size() != 8 || crc.find_first_not_of(kHexDigits) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::uint32_t written = 0;
+    std::from_chars(crc.data(), crc.data() + crc.size(), written, 16);
+    if (written != Crc32(body)) {
         return std::nullopt;
     }
     const std::vector<std::string_view> tokens = Split(body, ' ');
@@ -415,13 +425,20 @@ std::optional<MatchStats> ParseMatchLine(std::string_view line) {
     } else if (tokens[1] != kFinished) {
         return std::nullopt;
     }
-    std::map<std::string_view, std::string_view> fields;
+    Fields fields;
+    fields.reserve(tokens.size() - 2);
     for (std::size_t i = 2; i < tokens.size(); ++i) {
         const std::size_t equals = tokens[i].find('=');
-        if (equals == std::string_view::npos || equals == 0 ||
-            !fields.emplace(tokens[i].substr(0, equals), tokens[i].substr(equals + 1)).second) {
-            return std::nullopt;  // not a field, or a field given twice
+        if (equals == std::string_view::npos || equals == 0) {
+            return std::nullopt;  // not a field
         }
+        const std::string_view key = tokens[i].substr(0, equals);
+        for (const auto& field : fields) {
+            if (field.first == key) {
+                return std::nullopt;  // a field given twice
+            }
+        }
+        fields.emplace_back(key, tokens[i].substr(equals + 1));
     }
     return ParseFields(end, fields);
 }

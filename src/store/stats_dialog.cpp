@@ -11,12 +11,13 @@ namespace {
 template <typename Entry>
 Entry& EntryFor(std::vector<Entry>& entries, std::unordered_map<std::string, std::size_t>& index,
                 const std::string& name) {
-    const auto [it, added] = index.emplace(name, entries.size());
-    if (added) {
-        entries.push_back(Entry{});
-        entries.back().name = name;
+    if (const auto it = index.find(name); it != index.end()) {
+        return entries[it->second];
     }
-    return entries[it->second];
+    index.emplace(name, entries.size());
+    entries.push_back(Entry{});
+    entries.back().name = name;
+    return entries.back();
 }
 
 }  // namespace
