@@ -85,6 +85,8 @@ class MainWindow : public QWidget, private TableView {
     void OnLoadRecord();
     void OnHelp();
     void OnAbout();
+    // 成績: the statistics of the data folder, while the play holds.
+    void OnStatistics();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +106,9 @@ class MainWindow : public QWidget, private TableView {
     // Saves the match record; a failure is shown and returns false.
     bool SaveMatch();
     void MarkTurn(Player p);
+    // Once a match has ended, by its fifth game or by 中断, adds it to the
+    // statistics file (a failure is shown); a match is added once.
+    void NoteMatchEnd();
 
     std::unique_ptr<RandomSource> random_;
     std::filesystem::path dataDir_;
@@ -114,6 +119,9 @@ class MainWindow : public QWidget, private TableView {
     std::optional<FileError> startupProblem_;
     bool closeConfirmed_ = false;
     bool helpAsked_ = false;  // the desktop's answer is awaited
+    // A match runs or waits between its games and is not yet in the
+    // statistics file.
+    bool matchOpen_ = false;
 
     std::array<std::unique_ptr<HandRow>, kPlayers> rows_;
     std::unique_ptr<StockArea> stock_;
