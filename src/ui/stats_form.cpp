@@ -187,7 +187,7 @@ void StatsForm::BuildChart() {
         axis->setLabelFormat(QStringLiteral("%d"));
     }
     x->setTitleText(QStringLiteral("対戦（右ほど新しい）"));
-    y->setTitleText(QStringLiteral("合計（少ないほど良い）"));
+    y->setTitleText(QStringLiteral("合計"));  // fewer is better, as 最良合計 (the lowest) says
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
