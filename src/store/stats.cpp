@@ -443,30 +443,67 @@ std::optional<MatchStats> ParseMatchLine(std::string_view line) {
     return ParseFields(end, fields);
 }
 
-StatsFile ReadStats(const std::filesystem::path& dir, std::string_view name) {
-    StatsFile file;
-    const std::filesystem::path path = dir / name;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        file.missing = true;
+namespace {
+
+// The whole of a file as it is. A file that is not there gives `missing`
+// (and no error); one that is there but cannot be read, an error.
+struct WholeFile {
+    bool missing = false;
+    std::optional<FileError> error;
+    std::string bytes;
+};
+
+WholeFile ReadWholeFile(const std::filesystem::path& path) {
+    WholeFile file;
+    errno = 0;
+    std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!in) {
+        if (errno == ENOENT) {
+            file.missing = true;
+        } else {
+            file.error = ErrorFromErrno(path, errno);
+        }
         return file;
     }
+    char buffer[64 * 1024];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in.get())) > 0) {
+        file.bytes.append(buffer, got);
+    }
+    if (std::ferror(in.get())) {
+        file.error = ErrorFromErrno(path, errno != 0 ? errno : EIO);
+        file.bytes.clear();
+    }
+    return file;
+}
+
+}  // namespace
+
+StatsFile ReadStats(const std::filesystem::path& dir, std::string_view name) {
+    StatsFile file;
+    WholeFile whole = ReadWholeFile(dir / name);
+    file.missing = whole.missing;
+    file.error = std::move(whole.error);
+    // Lines end in LF; a CR before it is taken away, as in the game's other
+    // files. The last line may lack its end.
+    std::string_view rest = whole.bytes;
     long number = 0;
-    file.error = ForEachRawLine(path, [&](std::string_view line) {
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
         if (line.empty()) {
-            return true;
+            continue;
         }
         if (std::optional<MatchStats> match = ParseMatchLine(line)) {
             file.matches.push_back(std::move(*match));
         } else {
             file.skippedLines.push_back(number);
         }
-        return true;
-    });
-    if (file.error) {
-        file.matches.clear();
-        file.skippedLines.clear();
     }
     return file;
 }
@@ -474,24 +511,11 @@ StatsFile ReadStats(const std::filesystem::path& dir, std::string_view name) {
 std::optional<FileError> AppendMatches(const std::filesystem::path& dir,
                                        const std::vector<MatchStats>& matches,
                                        std::string_view name) {
-    const std::filesystem::path path = dir / name;
-    std::string bytes;
-    errno = 0;
-    std::unique_ptr<FILE, int (*)(FILE*)> old(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!old && errno != ENOENT) {
-        return ErrorFromErrno(path, errno);
+    WholeFile old = ReadWholeFile(dir / name);
+    if (old.error) {
+        return old.error;  // what could not be read is not written over
     }
-    if (old) {
-        char buffer[64 * 1024];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, old.get())) > 0) {
-            bytes.append(buffer, got);
-        }
-        if (std::ferror(old.get())) {
-            return ErrorFromErrno(path, errno != 0 ? errno : EIO);
-        }
-        old.reset();
-    }
+    std::string& bytes = old.bytes;
     // A last line without its end (cut short) stays a line of its own.
     if (!bytes.empty() && bytes.back() != '\n') {
         bytes += '\n';

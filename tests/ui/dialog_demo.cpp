@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <utility>
 
@@ -31,6 +32,14 @@ namespace {
 // Times 成績 from reading its file until its chart has been painted once.
 int TimeStatistics() {
     using namespace nuboteru;
+    // The processor time of this program too: on a busy machine the time
+    // on the wall says as much about the others as about the dialog.
+    auto processorMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
+    const double processorStart = processorMs();
     QElapsedTimer clock;
     clock.start();
     const StatsFile file = ReadStats(".");
@@ -50,8 +59,10 @@ int TimeStatistics() {
             return false;
         }
     } watch;
+    double processor = 0;
     watch.onPaint = [&] {
         painted = clock.nsecsElapsed();
+        processor = processorMs() - processorStart;
         form.accept();
     };
     viewport->installEventFilter(&watch);
@@ -59,9 +70,9 @@ int TimeStatistics() {
     auto ms = [](qint64 ns) { return static_cast<double>(ns) / 1e6; };
     std::printf(
         "成績 on %zu matches (%zu lines skipped), %zu names: read and worked out %.1f ms, "
-        "built %.1f ms, shown and painted %.1f ms in all\n",
+        "built %.1f ms, shown and painted %.1f ms in all (processor time %.1f ms)\n",
         file.matches.size(), file.skippedLines.size(), figures.players.size(), ms(read),
-        ms(built - read), ms(painted));
+        ms(built - read), ms(painted), processor);
     return 0;
 }
 
