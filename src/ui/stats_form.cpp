@@ -107,11 +107,12 @@ StatsForm::StatsForm(QWidget* parent, const StatsFile& file)
     layout->addWidget(table_, 2);
     FillTable();
 
-    chart_ = new QChartView(this);
+    // Made with its chart: a view made without one makes a chart of its own,
+    // which setChart() would leave to us to delete.
+    chart_ = new QChartView(BuildChart(), this);
     chart_->setObjectName(QStringLiteral("chtTOTALS"));
     chart_->setRenderHint(QPainter::Antialiasing);
     layout->addWidget(chart_, 3);
-    BuildChart();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -169,8 +170,8 @@ void StatsForm::FillTable() {
     }
 }
 
-void StatsForm::BuildChart() {
-    auto* chart = new QChart;  // the view owns it
+QChart* StatsForm::BuildChart() const {
+    auto* chart = new QChart;  // for the view, which owns it
     chart->setTitleFont(GameFont(14, true));
     chart->legend()->setFont(GameFont(form::kTextPixels));
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -219,7 +220,7 @@ void StatsForm::BuildChart() {
     x->setTickInterval(shown <= 10 ? 1 : 5);
     y->setRange(static_cast<double>(std::min(low, 0LL)), static_cast<double>(std::max(high, 10LL)));
     y->applyNiceNumbers();
-    chart_->setChart(chart);
+    return chart;
 }
 
 void ShowStatistics(QWidget* parent, const std::filesystem::path& folder) {

@@ -11,6 +11,7 @@
 class QLabel;
 class QTableWidget;
 
+class QChart;
 class QChartView;
 
 namespace nuboteru {
@@ -43,7 +44,7 @@ class StatsForm : public form::FormDialog {
 
   private:
     void FillTable();
-    void BuildChart();
+    QChart* BuildChart() const;
 
     StatsFigures figures_;
     QTableWidget* table_ = nullptr;
