@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
@@ -12,6 +13,7 @@
 #include "assets.h"
 #include "store/records.h"
 #include "store/settings_files.h"
+#include "store/stats.h"
 #include "ui/about_form.h"
 #include "ui/classic_style.h"
 #include "ui/controls.h"
@@ -20,6 +22,7 @@
 #include "ui/game_font.h"
 #include "ui/options_form.h"
 #include "ui/records_form.h"
+#include "ui/stats_form.h"
 
 namespace nuboteru {
 
@@ -130,6 +133,12 @@ MainWindow::MainWindow(WindowSetup setup)
     TableView& view = *this;
     player_ = std::make_unique<EventPlayer>(engine_, view, *flight_, this, std::move(clock));
     player_->SetAsker(AskDeclarationDialog);
+    // Whatever ends a match (a turn step, the human's move, a stop) has run
+    // when the events it made have been played.
+    connect(player_.get(), &EventPlayer::Drained, this, &MainWindow::NoteMatchEnd);
+    // 成績 for now on its key alone; the table's menu will hold it too.
+    connect(new QShortcut(QKeySequence(Qt::Key_S), this), &QShortcut::activated, this,
+            &MainWindow::OnStatistics);
 
     connect(start_, &QPushButton::clicked, this, &MainWindow::OnStart);
     connect(end_, &QPushButton::clicked, this, &QWidget::close);
@@ -452,6 +461,7 @@ void MainWindow::OnStart() {
         return;  // the failed save has been shown; nothing starts
     }
     player_->Command([this] { engine_.StartMatch(); }, true);
+    matchOpen_ = engine_.GameRunning();
 }
 
 void MainWindow::OnCont() {
@@ -526,6 +536,35 @@ void MainWindow::OnLoadRecord() {
             this, engine_, session_,
             [this] { return SaveScoreTable(this, engine_, session_, dataDir_); }, dataDir_);
     });
+    // A record resumed between its games goes on as the match that runs. (A
+    // finished or empty one, over a match between its games, ends that
+    // match as if stopped, when the play has drained.)
+    if (engine_.controls().menuInFront == Menu::kContinueStop) {
+        matchOpen_ = true;
+    }
+}
+
+void MainWindow::NoteMatchEnd() {
+    if (!matchOpen_ || engine_.GameRunning() || engine_.controls().menuInFront != Menu::kStartEnd) {
+        return;
+    }
+    matchOpen_ = false;
+    const LocalDateTime now = LocalDateTimeNow();
+    const MatchStats match = engine_.gameNo() > kGamesPerMatch
+                                 ? FinishedMatch(now, engine_.headings(), engine_.cells(),
+                                                 engine_.MatchWinner(), engine_.settings())
+                                 : StoppedMatch(now, engine_.headings());
+    if (const std::optional<FileError> error = AppendMatches(dataDir_, {match})) {
+        Ask(QStringLiteral("成績をﾌｧｲﾙ「%1」に書き加えられませんでした。\n%2\n"
+                           "ﾌｧｲﾙはそのままにしてあります。")
+                .arg(FromUtf8(error->file), FromUtf8(error->reason)),
+            kGameTitle, QMessageBox::Ok, QMessageBox::Warning);
+    }
+}
+
+void MainWindow::OnStatistics() {
+    const PlayHold hold(*player_);
+    ShowStatistics(this, dataDir_);
 }
 
 void MainWindow::OnHelp() {
@@ -575,6 +614,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Information) == QMessageBox::Yes;
     }
     if (close) {
+        // A match whose end is still being shown is counted all the same.
+        NoteMatchEnd();
         closeConfirmed_ = true;
         // The size is the user's to keep, in the user's config, never in Option.txt.
         QSettings().setValue(kWindowSizeKey, isMaximized() ? normalGeometry().size() : size());

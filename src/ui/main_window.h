@@ -93,6 +93,8 @@ class MainWindow : public QWidget, private TableView {
     void OnLoadRecord();
     void OnHelp();
     void OnAbout();
+    // 成績: the statistics of the data folder, while the play holds.
+    void OnStatistics();
 
     // The table's scale: the largest that fits the window, keeping the
     // table's aspect (1 at the smallest window).
@@ -125,6 +127,9 @@ class MainWindow : public QWidget, private TableView {
     void FitTable();
     // The table's scale in a window of `window`'s size.
     qreal ScaleFor(QSize window) const;
+    // Once a match has ended, by its fifth game or by 中断, adds it to the
+    // statistics file (a failure is shown); a match is added once.
+    void NoteMatchEnd();
 
     std::unique_ptr<RandomSource> random_;
     std::filesystem::path dataDir_;
@@ -136,6 +141,9 @@ class MainWindow : public QWidget, private TableView {
     std::optional<InterruptedSave> interruptedSave_;
     bool closeConfirmed_ = false;
     bool helpAsked_ = false;  // the desktop's answer is awaited
+    // A match runs or waits between its games and is not yet in the
+    // statistics file.
+    bool matchOpen_ = false;
 
     QWidget* table_ = nullptr;  // every control of the table lies on it
     qreal laidOutRatio_ = 0;
