@@ -531,17 +531,29 @@ void MainWindow::OnOptions() {
 
 void MainWindow::OnLoadRecord() {
     const PlayHold hold(*player_);
-    player_->Command([this] {
-        ResumeRecordFlow(
-            this, engine_, session_,
-            [this] { return SaveScoreTable(this, engine_, session_, dataDir_); }, dataDir_);
+    // The match on the table, should a record take its place.
+    const bool wasOpen = matchOpen_;
+    const PlayerNames names = engine_.headings();
+    bool resumed = false;
+    player_->Command([&] {
+        resumed =
+            ResumeRecordFlow(
+                this, engine_, session_,
+                [this] { return SaveScoreTable(this, engine_, session_, dataDir_); }, dataDir_)
+                .has_value();
     });
-    // A record resumed between its games goes on as the match that runs. (A
-    // finished or empty one, over a match between its games, ends that
-    // match as if stopped, when the play has drained.)
-    if (engine_.controls().menuInFront == Menu::kContinueStop) {
-        matchOpen_ = true;
+    if (!resumed) {
+        return;
     }
+    // A match between its games that a record replaces was given up: it
+    // counts as stopped, under its own names, not the record's.
+    if (wasOpen) {
+        matchOpen_ = false;
+        AppendMatchStats(StoppedMatch(LocalDateTimeNow(), names));
+    }
+    // A record resumed between its games goes on as the match that runs; a
+    // finished or empty one is only looked at.
+    matchOpen_ = engine_.controls().menuInFront == Menu::kContinueStop;
 }
 
 void MainWindow::NoteMatchEnd() {
@@ -554,6 +566,10 @@ void MainWindow::NoteMatchEnd() {
                                  ? FinishedMatch(now, engine_.headings(), engine_.cells(),
                                                  engine_.MatchWinner(), engine_.settings())
                                  : StoppedMatch(now, engine_.headings());
+    AppendMatchStats(match);
+}
+
+void MainWindow::AppendMatchStats(const MatchStats& match) {
     if (const std::optional<FileError> error = AppendMatches(dataDir_, {match})) {
         Ask(QStringLiteral("成績をﾌｧｲﾙ「%1」に書き加えられませんでした。\n%2\n"
                            "ﾌｧｲﾙはそのままにしてあります。")

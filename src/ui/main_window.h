@@ -28,6 +28,7 @@
 #include "engine/engine.h"
 #include "store/files.h"
 #include "store/session.h"
+#include "store/stats.h"
 #include "store/textfile.h"
 #include "ui/card_art.h"
 #include "ui/controls.h"
@@ -130,6 +131,8 @@ class MainWindow : public QWidget, private TableView {
     // Once a match has ended, by its fifth game or by 中断, adds it to the
     // statistics file (a failure is shown); a match is added once.
     void NoteMatchEnd();
+    // Adds one match to the statistics file; a failure is shown.
+    void AppendMatchStats(const MatchStats& match);
 
     std::unique_ptr<RandomSource> random_;
     std::filesystem::path dataDir_;

@@ -84,6 +84,7 @@ class WindowTest : public QObject {
     void aboutOpensOnALeftClicksRelease();
     void creditsFitOnTheCardBackAndReadClearly();
     void aRecordIsResumedIntoTheTable();
+    void aRecordOverAMatchBetweenItsGamesStopsIt();
     void namesFromTheOptionsReachTheTable();
     void theOptionsCloseBoxLeavesTheNames();
     void helpSaysWhyItCannotOpen_data();
@@ -891,6 +892,36 @@ void WindowTest::aRecordIsResumedIntoTheTable() {
     QVERIFY(table.Visible("picMENU1"));
     QVERIFY(table.Find<QWidget>("cmdCONT")->isEnabled());
     QCOMPARE(table.engine().gameNo(), 2);
+}
+
+// A match between its games that a finished record replaces counts as
+// stopped, under its own names; the record, only looked at, is not counted.
+void WindowTest::aRecordOverAMatchBetweenItsGamesStopsIt() {
+    TableFixture table(std::make_unique<SeededRandom>(5));
+    table.dir.Write("R.tos", "Aki,Bo,Chi,Dan,1,2,3,4,1,2,3,4,1,2,3,4,1,2,3,4,1,2,3,4\r\n");
+    table.Click("chkAUTOPLAY");
+    table.Click("cmdSTART");
+    QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
+    // "Save the match?" No; then the record dialog's 決定.
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->button(QMessageBox::No)->click();
+        } else if (modal != nullptr && modal->objectName() == "frmLOAD") {
+            modal->findChild<QPushButton*>("cmdLOAD")->click();
+        }
+    });
+    answer.start();
+    table.Click("cmdLOAD");
+    answer.stop();
+    QVERIFY(table.RunUntil([&] { return table.Idle(); }));
+    QCOMPARE(table.Text("lblNAME1"), QStringLiteral("Aki"));
+    const StatsFile stats = ReadStats(table.dir.path());
+    QCOMPARE(stats.matches.size(), std::size_t{1});
+    QCOMPARE(stats.matches[0].end, MatchEnd::kStopped);
+    QCOMPARE(stats.matches[0].names, kDefaultNames);
 }
 
 void WindowTest::namesFromTheOptionsReachTheTable() {
