@@ -18,7 +18,10 @@ using namespace nuboteru;
 
 constexpr const char* kUsage =
     "usage: nuboteru-sim [--matches N] [--seed S | --random-file FILE]\n"
-    "                    [--same-card] [--keep-leader] [--trace] [--check] [--quiet]\n";
+    "                    [--same-card] [--keep-leader] [--trace] [--check] [--quiet]\n"
+    "  --same-card    each next game is dealt from the same arrangement of cards\n"
+    "  --keep-leader  the leader stays for the next game; only with --same-card,\n"
+    "                 as 親も変えない counts only while 今と同じ配列 is ticked\n";
 
 struct UsageError {
     std::string what;

@@ -62,7 +62,7 @@ class TraceWriter final : public PlayListener {
 };
 
 // Ticks the continuation panel's boxes as a user would: 親も変えない can only
-// be ticked while 今と同じ配列 is.
+// be ticked while 今と同じ配列 is, and counts only while it stays ticked.
 void PlayNextGame(Engine& engine, const SimulationOptions& options) {
     engine.Continue();
     engine.SetSameCard(true);

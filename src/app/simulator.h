@@ -15,7 +15,7 @@ namespace nuboteru {
 struct SimulationOptions {
     std::uint64_t matches = 1;
     bool sameCard = false;
-    bool keepLeader = false;
+    bool keepLeader = false;  // counts only with sameCard, as on the panel
     bool trace = false;
     bool check = false;
     bool quiet = false;

@@ -5,7 +5,6 @@
 
 #include "ai/advice.h"
 #include "game/numbers.h"
-#include "game/row_geometry.h"
 
 namespace nuboteru {
 
@@ -141,16 +140,31 @@ Player Engine::NextPlayer() {
     return curPlayer_;
 }
 
-void Engine::OpenOffer() {
+void Engine::OpenOffer(int advised) {
     controls_.offerOpen = true;
     controls_.passShown = table_.chain == 0;
-    Emit<Offer>(true, controls_.passShown);
+    offerAdvised_ = advised;
+    EmitOffer();
 }
 
 void Engine::CloseOffer() {
     controls_.offerOpen = false;
     controls_.passShown = false;
-    Emit<Offer>(false, false);
+    offerAdvised_ = 0;
+    EmitOffer();
+}
+
+void Engine::EmitOffer() {
+    if (!recording_) {
+        return;
+    }
+    std::vector<bool> playable;
+    if (controls_.offerOpen) {
+        for (int pos = 1; pos <= cardEval_.count(); ++pos) {
+            playable.push_back(cardEval_.Playable(pos));
+        }
+    }
+    Emit<Offer>(controls_.offerOpen, controls_.passShown, std::move(playable), offerAdvised_);
 }
 
 // --- The match ---
@@ -368,7 +382,9 @@ void Engine::NextGame() {
     } else {
         table_.ShuffleDeck(random_);
     }
-    if (controls_.redo && gameNo_ > 1) {
+    // 重ね書き and 親も変えない count only with the same cards: while
+    // unticked those boxes are greyed out, and a greyed-out box must not act.
+    if (controls_.sameCard && controls_.redo && gameNo_ > 1) {
         Emit<GameHeading>(gameNo_, false);
         --gameNo_;
         Emit<GameHeading>(gameNo_, true);
@@ -377,7 +393,7 @@ void Engine::NextGame() {
         }
         UpdateTotals();
     }
-    if (controls_.keepLeader) {
+    if (controls_.sameCard && controls_.keepLeader) {
         curPlayer_ = dealer_;
     }
     StartGame(GameStart::kNextGame);
@@ -472,7 +488,7 @@ StepResult Engine::TurnStep() {
         PlayCard(p, pos);
         return StepResult::kPlayed;
     }
-    OpenOffer();
+    OpenOffer(pos);
     return StepResult::kOffered;
 }
 
@@ -606,7 +622,7 @@ void Engine::DeclareCard(bool joker) {
     pending_ = PendingDeclaration{joker, advised, target};
     if (recording_) {
         Emit<DeclarationDialog>(
-            joker, SuitOf(advised), NumberOf(advised), target, joker ? 4300 : 2460,
+            joker, SuitOf(advised), NumberOf(advised), target,
             std::array<std::string, 3>{playerNames_[1], playerNames_[2], playerNames_[3]});
     }
 }
@@ -654,21 +670,12 @@ void Engine::CompleteDeclaration(Card declared, Player target) {
 
 // --- The human's moves ---
 
-void Engine::ClickRow(double x) {
-    if (!controls_.offerOpen || stopped_ || curPlayer_ != kHuman) {
+void Engine::PlayPosition(int pos) {
+    if (!controls_.offerOpen || stopped_ || curPlayer_ != kHuman || !cardEval_.Playable(pos)) {
         return;
     }
     CloseOffer();
-    const int count = table_.hand(kHuman).count();
-    const int step = CardStep(count);
-    int pos = RoundToInt(((x - kRowMargin) - step / 2.0) / step + 1);
-    // A press just right of the last card's strip takes the last card.
-    if (pos > count && x <= kRowMargin + step * count + kCardWidth) {
-        pos = count;
-    }
-    if (pos >= 1 && pos <= count && cardEval_.Playable(pos)) {
-        PlayCard(kHuman, pos);
-    }
+    PlayCard(kHuman, pos);
 }
 
 void Engine::Pass() {
@@ -689,7 +696,7 @@ void Engine::SetAutoplay(bool on) {
     controls_.autoplay = on;
     if (on && controls_.passShown) {
         controls_.passShown = false;
-        Emit<Offer>(controls_.offerOpen, false);
+        EmitOffer();
     }
 }
 

@@ -85,7 +85,10 @@ class Engine {
 
     void StartMatch();  // ｹﾞｰﾑ開始, after the window's question about saving
     StepResult TurnStep();
-    void ClickRow(double x);  // a press at x in the human's row
+    // The human plays the card at hand position pos (1 to the hand's count)
+    // while the offer is open. A card the rules refuse, or no card there,
+    // changes nothing: the offer stays open for another choice.
+    void PlayPosition(int pos);
     void Pass();
     void SetAutoplay(bool on);
     // The human's declaration from the dialog: the suit, the number (ignored
@@ -93,6 +96,8 @@ class Engine {
     void Declare(int suit, int number, Player target);
     void Stop();  // 中断, after the window's confirmation
     void Continue();
+    // 今と同じ配列のｶｰﾄﾞを使う. 今の得点に重ね書きする and 親も変えない can be
+    // ticked only while it is, and count only while it is; their ticks stay.
     void SetSameCard(bool ticked);
     void SetRedo(bool ticked);
     void SetKeepLeader(bool ticked);
@@ -183,8 +188,9 @@ class Engine {
     void UpdateTotals();
     Player NextPlayer();
     void MarkCurrentPlayer();
-    void OpenOffer();
+    void OpenOffer(int advised);
     void CloseOffer();
+    void EmitOffer();
     void PlayCard(Player p, int pos);
     void ResolvePlay();
     void FinishPlay();  // the rest of a play once any declaration is made
@@ -214,6 +220,7 @@ class Engine {
     bool saved_ = true;
     GameEnd lastEnd_ = GameEnd::kNone;
     Controls controls_;
+    int offerAdvised_ = 0;  // the rating's choice while the offer is open
     std::optional<PendingDeclaration> pending_;
     Card playedCard_ = 0;  // the card being resolved, for the listener
     std::vector<TableEvent> events_;

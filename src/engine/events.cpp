@@ -24,13 +24,6 @@ std::string ShownText(const char* what, Player p, bool shown, const std::string&
     return std::string(what) + ' ' + std::to_string(p) + (shown ? ' ' + text : " hidden");
 }
 
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
-
 }  // namespace
 
 std::string PictureText(Picture picture) {
@@ -83,8 +76,17 @@ std::string Describe(const TableEvent& event) {
                 return std::string(e.enabled ? "enable " : "disable ") + ControlName(e.control);
             },
             [](const Offer& e) {
-                return std::string(e.open ? (e.pass ? "offer with pass" : "offer")
-                                          : "offer closed");
+                if (!e.open) {
+                    return std::string("offer closed");
+                }
+                std::string text = e.pass ? "offer with pass" : "offer";
+                text += " playable";
+                for (std::size_t i = 0; i < e.playable.size(); ++i) {
+                    if (e.playable[i]) {
+                        text += ' ' + to_string(i + 1);
+                    }
+                }
+                return text + " advised " + to_string(e.advised);
             },
             [](const ContinuationPanel& e) {
                 return std::string(e.shown ? "panel shown" : "panel hidden");
@@ -97,7 +99,7 @@ std::string Describe(const TableEvent& event) {
             [](const DeclarationDialog& e) {
                 return std::string("dialog ") + (e.joker ? "joker" : "eight") + " suit " +
                        to_string(e.suit) + " number " + to_string(e.number) + " target " +
-                       to_string(e.target) + " height " + to_string(e.heightTwips);
+                       to_string(e.target);
             },
         },
         event);

@@ -130,10 +130,15 @@ struct Enable {
     bool enabled;
 };
 // The human's row: open for a move (with the pass button when `pass`), or
-// closed again.
+// closed again. While open, `playable` holds one flag per card of the
+// human's hand, in hand order: whether the rules let that card be played.
+// `advised` is the position (1 to the hand's count) the computer's rating
+// would play, where a choice by keyboard starts; 0 while closed.
 struct Offer {
     bool open;
     bool pass;
+    std::vector<bool> playable;
+    int advised;
 };
 // The continuation panel and its shadow.
 struct ContinuationPanel {
@@ -151,13 +156,13 @@ struct FrameCaption {
 struct Pause {
     int milliseconds;
 };
-// The human must declare: the dialog opens with these presets.
+// The human must declare: the dialog opens with these presets. After an 8
+// only a suit is asked; after a joker also a number and the player who draws.
 struct DeclarationDialog {
     bool joker;
     int suit;                                // 0 to 3
     int number;                              // 1 to 13; 8 after an 8
     Player target;                           // 2 to 4 after a joker, 0 after an 8
-    int heightTwips;                         // 2460 after an 8 (suits only), 4300 after a joker
     std::array<std::string, 3> targetNames;  // players 2 to 4
 };
 
@@ -167,6 +172,15 @@ using TableEvent =
                  ScoreCell, GameHeading, NameHeading, WinnerHeading, RowName, TurnMarker,
                  MenuInFront, Enable, Offer, ContinuationPanel, SameCardTick, FrameCaption, Pause,
                  DeclarationDialog>;
+
+// An overload set of lambdas for std::visit over the events. Written without
+// a catch-all, it fails to compile until every kind of event is handled.
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // A picture as a person reads it: "♠9", "JK", "back", or "-" for none.
 std::string PictureText(Picture picture);

@@ -1,6 +1,6 @@
 // The human's row of cards, in pixels of the table: where each card of the
-// hand stands. The engine's hit test of a click and the window's painting of
-// the rows must agree on it to the pixel, so both read it here.
+// hand stands. The window's hit test of a click and its painting of the rows
+// must agree on it to the pixel, so both read it here.
 #pragma once
 
 namespace nuboteru {

@@ -109,7 +109,7 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationDialog& event
 
     // After an 8 the window is cut short below the suits, so that only they
     // and 決定 are seen; after the joker it shows all three groups.
-    const int heightTwips = event.heightTwips > 0 ? event.heightTwips : joker_ ? 4300 : 2460;
+    const int heightTwips = joker_ ? 4300 : 2460;
     QPushButton* select =
         form::MakeButton(this, QStringLiteral("決定"), kNumberColour,
                          TwipsRect(600, heightTwips - kSelectAboveBottom, 1635, 405), "cmdSELECT");

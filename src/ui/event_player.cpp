@@ -106,7 +106,9 @@ void EventPlayer::PlayOne(TableEvent& event) {
         [&](auto& e) {
             using E = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<E, PlaySound>) {
-                sink_->Play(e.sound);
+                if (sink_ != nullptr) {
+                    sink_->Play(e.sound);
+                }
             } else if constexpr (std::is_same_v<E, Pause>) {
                 waiting_ = true;
                 pause_.start(Scaled(e.milliseconds));

@@ -56,7 +56,8 @@ class EventPlayer : public QObject {
 
     void SetTimeScale(double scale);
     double timeScale() const { return scale_; }
-    void SetSoundSink(SoundSink* sink) { sink_ = sink != nullptr ? sink : &silent_; }
+    // Where the sounds go; none (the start) is silence.
+    void SetSoundSink(SoundSink* sink) { sink_ = sink; }
     void SetAsker(AskDeclaration ask) { ask_ = std::move(ask); }
 
   signals:
@@ -77,8 +78,7 @@ class EventPlayer : public QObject {
     TableView& view_;
     Flight& flight_;
     QWidget* dialogParent_;
-    SilentSink silent_;
-    SoundSink* sink_ = &silent_;
+    SoundSink* sink_ = nullptr;
     nuboteru::AskDeclaration ask_;
     std::deque<TableEvent> queue_;
     QTimer pause_;

@@ -2,6 +2,8 @@
 
 #include "assets.h"
 #include "engine/engine.h"
+#include "game/numbers.h"
+#include "game/row_geometry.h"
 #include "ui/controls.h"
 
 namespace nuboteru {
@@ -19,6 +21,16 @@ QRect InRow(const QRect& place) {
 }
 
 }  // namespace
+
+int HandPositionAt(double x, int count) {
+    const int step = CardStep(count);
+    int pos = RoundToInt(((x - kRowMargin) - step / 2.0) / step + 1);
+    // A press just right of the last card's strip takes the last card.
+    if (pos > count && x <= kRowMargin + step * count + kCardWidth) {
+        pos = count;
+    }
+    return pos >= 1 && pos <= count ? pos : 0;
+}
 
 HandRow::HandRow(QWidget* window, Player player, CardArt& art) : player_(player), art_(art) {
     using namespace layout;

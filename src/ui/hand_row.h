@@ -13,6 +13,14 @@
 
 namespace nuboteru {
 
+// The hand position (1 to count) of the card a press at x hits in a row of
+// count cards, or 0 for none. x is measured in the table's own units (its
+// 697 x 465 client area at scale 1) from the left of the row's inner area,
+// so a window shown at another size converts the press back to these units
+// first. Each card is hit on its visible strip; the last card, lying on
+// top, on its whole width.
+int HandPositionAt(double x, int count);
+
 class HandRow {
   public:
     HandRow(QWidget* window, Player player, CardArt& art);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTimer>
 
 #include "ui/dialog_messages.h"
 
@@ -16,21 +17,46 @@ constexpr int kQueryMilliseconds = 5000;
 
 }  // namespace
 
-QString DesktopHelpShell::DefaultHandler(const QString& mimeType) {
-    QProcess query;
-    query.setStandardInputFile(QProcess::nullDevice());
-    query.setStandardErrorFile(QProcess::nullDevice());
-    query.start(QStringLiteral("xdg-mime"),
-                {QStringLiteral("query"), QStringLiteral("default"), mimeType});
-    if (!query.waitForFinished(kQueryMilliseconds)) {
-        query.kill();
-        query.waitForFinished(kQueryMilliseconds);
-        return QString();
+DesktopHelpShell::~DesktopHelpShell() {
+    for (const QPointer<QProcess>& query : queries_) {
+        if (query) {
+            query->disconnect();
+            query->kill();
+            query->waitForFinished(kQueryMilliseconds);  // no zombie left behind
+            delete query;
+        }
     }
-    if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
-        return QString();
-    }
-    return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+}
+
+void DesktopHelpShell::AskDefaultHandler(const QString& mimeType, HandlerAnswer answer) {
+    std::erase_if(queries_, [](const QPointer<QProcess>& query) { return query.isNull(); });
+    auto* query = new QProcess;
+    queries_.emplace_back(query);
+    query->setStandardInputFile(QProcess::nullDevice());
+    query->setStandardErrorFile(QProcess::nullDevice());
+    // Answered once: at the end of the program, or when it cannot start.
+    auto finish = [query, answer = std::move(answer)](const QString& handler) {
+        query->disconnect();
+        query->deleteLater();
+        answer(handler);
+    };
+    QObject::connect(
+        query, &QProcess::finished, query, [query, finish](int code, QProcess::ExitStatus status) {
+            const bool ok = status == QProcess::NormalExit && code == 0;
+            finish(ok ? QString::fromLocal8Bit(query->readAllStandardOutput()).trimmed()
+                      : QString());
+        });
+    QObject::connect(query, &QProcess::errorOccurred, query,
+                     [finish](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             finish(QString());
+                         }
+                     });
+    // xdg-mime is a short shell script; one that hangs is stopped, and its
+    // end answers "none".
+    QTimer::singleShot(kQueryMilliseconds, query, [query] { query->kill(); });
+    query->start(QStringLiteral("xdg-mime"),
+                 {QStringLiteral("query"), QStringLiteral("default"), mimeType});
 }
 
 bool DesktopHelpShell::StartDetached(const QString& program, const QStringList& arguments) {
@@ -59,34 +85,42 @@ QString HelpMessage(HelpOutcome outcome) {
     return QString();
 }
 
-namespace {
-
-HelpOutcome TryOpen(HelpShell& shell, const QString& dir) {
+void TryOpenHelp(HelpShell& shell, const QString& dir, std::function<void(HelpOutcome)> told) {
     const QFileInfo document(QDir(dir), kHelpFile);
     if (!document.isFile()) {
-        return HelpOutcome::kNoFile;
+        told(HelpOutcome::kNoFile);
+        return;
     }
     if (!document.isReadable()) {
-        return HelpOutcome::kNotReadable;
-    }
-    if (shell.DefaultHandler(kHelpMimeType).isEmpty()) {
-        return HelpOutcome::kNoHandler;
+        told(HelpOutcome::kNotReadable);
+        return;
     }
     // The absolute path, so that no part of the name is read as an option.
-    if (!shell.StartDetached(QStringLiteral("xdg-open"), {document.absoluteFilePath()})) {
-        return HelpOutcome::kNotStarted;
-    }
-    return HelpOutcome::kOpened;
+    shell.AskDefaultHandler(kHelpMimeType, [&shell, path = document.absoluteFilePath(),
+                                            told = std::move(told)](const QString& handler) {
+        if (handler.isEmpty()) {
+            told(HelpOutcome::kNoHandler);
+        } else if (!shell.StartDetached(QStringLiteral("xdg-open"), {path})) {
+            told(HelpOutcome::kNotStarted);
+        } else {
+            told(HelpOutcome::kOpened);
+        }
+    });
 }
 
-}  // namespace
-
-HelpOutcome OpenHelp(QWidget* parent, HelpShell& shell, const QString& dir) {
-    const HelpOutcome outcome = TryOpen(shell, dir);
-    if (outcome != HelpOutcome::kOpened) {
-        AskBox(parent, QMessageBox::Critical, kGameTitle, HelpMessage(outcome), QMessageBox::Ok);
-    }
-    return outcome;
+void OpenHelp(QWidget* parent, HelpShell& shell, const QString& dir,
+              std::function<void(HelpOutcome)> told) {
+    TryOpenHelp(shell, dir,
+                [parent = QPointer<QWidget>(parent), hadParent = parent != nullptr,
+                 told = std::move(told)](HelpOutcome outcome) {
+                    if (outcome != HelpOutcome::kOpened && (parent || !hadParent)) {
+                        AskBox(parent, QMessageBox::Critical, kGameTitle, HelpMessage(outcome),
+                               QMessageBox::Ok);
+                    }
+                    if (told) {
+                        told(outcome);
+                    }
+                });
 }
 
 }  // namespace nuboteru

@@ -2,9 +2,14 @@
 // desktop's program for HTML Help documents, or says why it cannot.
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
+class QProcess;
 class QWidget;
 
 namespace nuboteru {
@@ -15,22 +20,31 @@ inline const QString kHelpMimeType = QStringLiteral("application/vnd.ms-htmlhelp
 // What the help button asks of the desktop; tests substitute their own.
 class HelpShell {
   public:
+    using HandlerAnswer = std::function<void(const QString& handler)>;
+
     virtual ~HelpShell() = default;
-    // The desktop file of the program that opens documents of mimeType
-    // ("xchm.desktop"), or empty when none is associated or the desktop
-    // cannot be asked.
-    virtual QString DefaultHandler(const QString& mimeType) = 0;
+    // Asks for the desktop file of the program that opens documents of
+    // mimeType ("xchm.desktop") and returns at once; `answer` gets it later
+    // from the event loop, empty when none is associated or the desktop
+    // cannot be asked. The window stays live meanwhile.
+    virtual void AskDefaultHandler(const QString& mimeType, HandlerAnswer answer) = 0;
     // Starts program with arguments on its own, not waiting for it and not
     // sharing the game's output; false when it could not be started.
     virtual bool StartDetached(const QString& program, const QStringList& arguments) = 0;
 };
 
-// The desktop of freedesktop.org: `xdg-mime query default TYPE`, then
-// `xdg-open FILE` started detached, its output thrown away.
+// The desktop of freedesktop.org: `xdg-mime query default TYPE` run without
+// waiting for it (one that takes more than 5 s is stopped and counts as no
+// answer), then `xdg-open FILE` started detached, its output thrown away.
+// A query still running when the shell goes is stopped, unanswered.
 class DesktopHelpShell final : public HelpShell {
   public:
-    QString DefaultHandler(const QString& mimeType) override;
+    ~DesktopHelpShell() override;
+    void AskDefaultHandler(const QString& mimeType, HandlerAnswer answer) override;
     bool StartDetached(const QString& program, const QStringList& arguments) override;
+
+  private:
+    std::vector<QPointer<QProcess>> queries_;
 };
 
 enum class HelpOutcome {
@@ -44,12 +58,18 @@ enum class HelpOutcome {
 // The message box text of an outcome; empty for kOpened.
 QString HelpMessage(HelpOutcome outcome);
 
-// The help button cmdHELP: checks the document in `dir`, asks the shell for
-// its program and starts the viewer on it; a failure is told in an error box
-// titled "新ヌボテル". The game is not affected either way:
+// The help button cmdHELP without its message: checks the document in `dir`,
+// asks the shell for its program and starts the viewer on it, then tells
+// `told` the outcome - at once when the document is missing, else once the
+// shell has answered. Returns at once either way.
+void TryOpenHelp(HelpShell& shell, const QString& dir, std::function<void(HelpOutcome)> told);
+
+// The same, and a failure told in an error box titled "新ヌボテル" over
+// `parent` (if it is still there). The game is not affected either way:
 //
 //     DesktopHelpShell shell;
 //     OpenHelp(window, shell);
-HelpOutcome OpenHelp(QWidget* parent, HelpShell& shell, const QString& dir = QStringLiteral("."));
+void OpenHelp(QWidget* parent, HelpShell& shell, const QString& dir = QStringLiteral("."),
+              std::function<void(HelpOutcome)> told = {});
 
 }  // namespace nuboteru

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <type_traits>
 
 #include "assets.h"
 #include "store/records.h"
@@ -109,7 +108,7 @@ MainWindow::MainWindow(WindowSetup setup)
     connect(score_->load(), &QPushButton::clicked, this, &MainWindow::OnLoadRecord);
     connect(help_, &QPushButton::clicked, this, &MainWindow::OnHelp);
     for (PictureBox* eight : eight_) {
-        connect(eight, &PictureBox::Pressed, this, &MainWindow::OnAbout);
+        connect(eight, &PictureBox::Clicked, this, &MainWindow::OnAbout);
     }
 
     // Settings and names as the last session left them.
@@ -212,107 +211,117 @@ void MainWindow::MarkTurn(Player p) {
     marker_->move(row.x(), row.y() + rows_[p - 1]->name()->height());
 }
 
+void MainWindow::ShowEnabled(Control control, bool enabled) {
+    switch (control) {
+        case Control::kCont:
+            cont_->setEnabled(enabled);
+            break;
+        case Control::kStop:
+            stop_->setEnabled(enabled);
+            break;
+        case Control::kScoreFrame:
+            score_->SetFrameEnabled(enabled);
+            break;
+        case Control::kDataSave:
+            score_->SetSaveEnabled(enabled);
+            break;
+        case Control::kRedo:
+            redo_->setEnabled(enabled);
+            break;
+        case Control::kKeepLeader:
+            keepLeader_->setEnabled(enabled);
+            break;
+    }
+}
+
+void MainWindow::ShowOffer(const Offer& offer) {
+    offer_ = offer;
+    PictureBox* row = rows_[0]->box();
+    rows_[0]->pass()->setVisible(offer.open && offer.pass);
+    if (row->takesClicks() != offer.open) {
+        row->SetTakesClicks(offer.open);
+        if (offer.open) {
+            row->setCursor(Qt::UpArrowCursor);
+        } else {
+            row->unsetCursor();
+        }
+    }
+}
+
+void MainWindow::ShowBanner(const Banner& banner) {
+    if (!banner.shown && !banner_->isVisibleTo(this)) {
+        return;  // every turn step hides it again
+    }
+    bannerText_->setText(FromUtf8(banner.text));
+    banner_->setVisible(banner.shown);
+    if (banner.shown) {
+        banner_->raise();
+    }
+}
+
+void MainWindow::ShowMenu(Menu menu) {
+    const int front = menu == Menu::kStartEnd ? 0 : 1;
+    menus_[front]->show();
+    menus_[front]->raise();
+    menus_[1 - front]->hide();
+}
+
+// Every kind of event is named here: a new one does not compile until the
+// window shows it (or says that the event player does).
 void MainWindow::Show(const TableEvent& event) {
-    std::visit(
-        [&](const auto& e) {
-            using E = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<E, Message>) {
-                rows_[e.player - 1]->SetMessage(e.shown, FromUtf8(e.text));
-            } else if constexpr (std::is_same_v<E, Call>) {
-                rows_[e.player - 1]->SetCall(e.shown, FromUtf8(e.text));
-            } else if constexpr (std::is_same_v<E, ScoreLabel>) {
-                rows_[e.player - 1]->SetScore(e.shown, FromUtf8(e.text));
-            } else if constexpr (std::is_same_v<E, PaintHand>) {
-                rows_[e.player - 1]->PaintHand(e.pictures);
-            } else if constexpr (std::is_same_v<E, FlyToField>) {
-                rows_[e.player - 1]->PaintWithGap(e.rowPictures);
-            } else if constexpr (std::is_same_v<E, FieldCard>) {
-                if (e.card != fieldShown_) {
-                    fieldShown_ = e.card;
-                    field_->ShowPicture(art_.Picture(e.card));
-                }
-            } else if constexpr (std::is_same_v<E, ShowDeclaredCard>) {
-                eight_[1]->ShowPicture(art_.Picture(e.card));
-                eight_[1]->raise();
-                declaredInFront_ = true;
-            } else if constexpr (std::is_same_v<E, CoverDeclaredCard>) {
-                if (std::exchange(declaredInFront_, false)) {
-                    eight_[0]->raise();
-                }
-            } else if constexpr (std::is_same_v<E, Banner>) {
-                if (!e.shown && !banner_->isVisibleTo(this)) {
-                    return;  // every turn step hides it again
-                }
-                bannerText_->setText(FromUtf8(e.text));
-                banner_->setVisible(e.shown);
-                if (e.shown) {
-                    banner_->raise();
-                }
-            } else if constexpr (std::is_same_v<E, StockPile>) {
-                stock_->Show(e.cardsLeft);
-            } else if constexpr (std::is_same_v<E, StockText>) {
-                stock_->SetText(FromUtf8(e.text));
-            } else if constexpr (std::is_same_v<E, ScoreCell>) {
-                score_->SetCell(e.index, FromUtf8(e.text));
-            } else if constexpr (std::is_same_v<E, GameHeading>) {
-                score_->SetGameRed(e.game, e.red);
-            } else if constexpr (std::is_same_v<E, NameHeading>) {
-                score_->SetHeading(e.player, FromUtf8(e.text));
-            } else if constexpr (std::is_same_v<E, WinnerHeading>) {
-                score_->SetWinner(e.player, e.winner);
-            } else if constexpr (std::is_same_v<E, RowName>) {
-                rows_[e.player - 1]->SetName(FromUtf8(e.text));
-            } else if constexpr (std::is_same_v<E, TurnMarker>) {
-                MarkTurn(e.player);
-            } else if constexpr (std::is_same_v<E, MenuInFront>) {
-                const int front = e.menu == Menu::kStartEnd ? 0 : 1;
-                menus_[front]->show();
-                menus_[front]->raise();
-                menus_[1 - front]->hide();
-            } else if constexpr (std::is_same_v<E, Enable>) {
-                switch (e.control) {
-                    case Control::kCont:
-                        cont_->setEnabled(e.enabled);
-                        break;
-                    case Control::kStop:
-                        stop_->setEnabled(e.enabled);
-                        break;
-                    case Control::kScoreFrame:
-                        score_->SetFrameEnabled(e.enabled);
-                        break;
-                    case Control::kDataSave:
-                        score_->SetSaveEnabled(e.enabled);
-                        break;
-                    case Control::kRedo:
-                        redo_->setEnabled(e.enabled);
-                        break;
-                    case Control::kKeepLeader:
-                        keepLeader_->setEnabled(e.enabled);
-                        break;
-                }
-            } else if constexpr (std::is_same_v<E, Offer>) {
-                PictureBox* row = rows_[0]->box();
-                rows_[0]->pass()->setVisible(e.open && e.pass);
-                if (row->takesClicks() != e.open) {
-                    row->SetTakesClicks(e.open);
-                    if (e.open) {
-                        row->setCursor(Qt::UpArrowCursor);
-                    } else {
-                        row->unsetCursor();
-                    }
-                }
-            } else if constexpr (std::is_same_v<E, ContinuationPanel>) {
-                panel_[0]->setVisible(e.shown);
-                panel_[1]->setVisible(e.shown);
-            } else if constexpr (std::is_same_v<E, SameCardTick>) {
-                const QSignalBlocker quiet(sameCard_);
-                sameCard_->setChecked(e.ticked);
-            } else if constexpr (std::is_same_v<E, FrameCaption>) {
-                score_->SetCaption(FromUtf8(e.text));
-            }
-            // Sounds, pauses, flights and the declaration belong to the player.
-        },
-        event);
+    auto row = [this](Player p) -> HandRow& { return *rows_[p - 1]; };
+    std::visit(Overloaded{
+                   [&](const Message& e) { row(e.player).SetMessage(e.shown, FromUtf8(e.text)); },
+                   [&](const Call& e) { row(e.player).SetCall(e.shown, FromUtf8(e.text)); },
+                   [&](const ScoreLabel& e) { row(e.player).SetScore(e.shown, FromUtf8(e.text)); },
+                   [&](const PaintHand& e) { row(e.player).PaintHand(e.pictures); },
+                   // The row with a gap where the card stood; the player flies it.
+                   [&](const FlyToField& e) { row(e.player).PaintWithGap(e.rowPictures); },
+                   [&](const FieldCard& e) {
+                       if (e.card != fieldShown_) {
+                           fieldShown_ = e.card;
+                           field_->ShowPicture(art_.Picture(e.card));
+                       }
+                   },
+                   [&](const ShowDeclaredCard& e) {
+                       eight_[1]->ShowPicture(art_.Picture(e.card));
+                       eight_[1]->raise();
+                       declaredInFront_ = true;
+                   },
+                   [&](const CoverDeclaredCard&) {
+                       if (std::exchange(declaredInFront_, false)) {
+                           eight_[0]->raise();
+                       }
+                   },
+                   [&](const Banner& e) { ShowBanner(e); },
+                   [&](const StockPile& e) { stock_->Show(e.cardsLeft); },
+                   [&](const StockText& e) { stock_->SetText(FromUtf8(e.text)); },
+                   [&](const ScoreCell& e) { score_->SetCell(e.index, FromUtf8(e.text)); },
+                   [&](const GameHeading& e) { score_->SetGameRed(e.game, e.red); },
+                   [&](const NameHeading& e) { score_->SetHeading(e.player, FromUtf8(e.text)); },
+                   [&](const WinnerHeading& e) { score_->SetWinner(e.player, e.winner); },
+                   [&](const RowName& e) { row(e.player).SetName(FromUtf8(e.text)); },
+                   [&](const TurnMarker& e) { MarkTurn(e.player); },
+                   [&](const MenuInFront& e) { ShowMenu(e.menu); },
+                   [&](const Enable& e) { ShowEnabled(e.control, e.enabled); },
+                   [&](const Offer& e) { ShowOffer(e); },
+                   [&](const ContinuationPanel& e) {
+                       panel_[0]->setVisible(e.shown);
+                       panel_[1]->setVisible(e.shown);
+                   },
+                   [&](const SameCardTick& e) {
+                       const QSignalBlocker quiet(sameCard_);
+                       sameCard_->setChecked(e.ticked);
+                   },
+                   [&](const FrameCaption& e) { score_->SetCaption(FromUtf8(e.text)); },
+                   // Sounds, pauses, a flight from the stock and the declaration
+                   // dialog are the event player's: they take time or an answer.
+                   [](const PlaySound&) {},
+                   [](const Pause&) {},
+                   [](const FlyFromStock&) {},
+                   [](const DeclarationDialog&) {},
+               },
+               event);
 }
 
 // --- Questions ---
@@ -379,15 +388,21 @@ void MainWindow::OnGo() {
 }
 
 void MainWindow::OnPass() {
-    if (player_->Idle()) {
+    if (player_->Idle() && offer_.open && offer_.pass) {
         player_->Command([this] { engine_.Pass(); });
     }
 }
 
 void MainWindow::OnRowPressed(QPointF at) {
     // The row acts only while the offer is open and nothing is being played.
-    if (player_->Idle() && rows_[0]->box()->takesClicks()) {
-        player_->Command([&] { engine_.ClickRow(at.x()); });
+    if (!player_->Idle() || !offer_.open) {
+        return;
+    }
+    const int pos = HandPositionAt(at.x(), static_cast<int>(offer_.playable.size()));
+    // A press beside the cards or on one the rules refuse leaves the offer
+    // open for another choice.
+    if (pos != 0 && offer_.playable[pos - 1]) {
+        player_->Command([&] { engine_.PlayPosition(pos); });
     }
 }
 
@@ -409,11 +424,13 @@ void MainWindow::OnSave() {
 
 void MainWindow::OnOptions() {
     player_->Hold();
-    const LoadedSettings loaded = RunOptionsDialog(this, engine_.headings(), session_, dataDir_);
+    const OptionsOutcome chosen = RunOptionsDialog(this, engine_.headings(), session_, dataDir_);
     player_->Release();
     player_->Command([&] {
-        engine_.ApplySettings(loaded.settings);
-        engine_.ShowPlayerNames(loaded.names);
+        engine_.ApplySettings(chosen.settings);
+        if (chosen.names) {
+            engine_.ShowPlayerNames(*chosen.names);
+        }
     });
 }
 
@@ -428,9 +445,19 @@ void MainWindow::OnLoadRecord() {
 }
 
 void MainWindow::OnHelp() {
-    player_->Hold();
-    OpenHelp(this, *helpShell_, QString::fromStdString(dataDir_.string()));
-    player_->Release();
+    // The desktop is asked without waiting, while the game goes on; a second
+    // press meanwhile changes nothing.
+    if (helpAsked_) {
+        return;
+    }
+    helpAsked_ = true;
+    TryOpenHelp(
+        *helpShell_, QString::fromStdString(dataDir_.string()), [this](HelpOutcome outcome) {
+            helpAsked_ = false;
+            if (outcome != HelpOutcome::kOpened) {
+                Ask(HelpMessage(outcome), kGameTitle, QMessageBox::Ok, QMessageBox::Critical);
+            }
+        });
 }
 
 void MainWindow::OnAbout() {

@@ -90,6 +90,10 @@ class MainWindow : public QWidget, private TableView {
 
   private:
     void Show(const TableEvent& event) override;
+    void ShowEnabled(Control control, bool enabled);
+    void ShowOffer(const Offer& offer);
+    void ShowBanner(const Banner& banner);
+    void ShowMenu(Menu menu);
     void BuildRightColumn();
     void BuildMenus();
     void BuildPanel();
@@ -108,6 +112,7 @@ class MainWindow : public QWidget, private TableView {
     std::unique_ptr<HelpShell> helpShell_;
     std::optional<FileError> startupProblem_;
     bool closeConfirmed_ = false;
+    bool helpAsked_ = false;  // the desktop's answer is awaited
 
     std::array<std::unique_ptr<HandRow>, kPlayers> rows_;
     std::unique_ptr<StockArea> stock_;
@@ -129,6 +134,7 @@ class MainWindow : public QWidget, private TableView {
     QCheckBox* redo_ = nullptr;
     QCheckBox* keepLeader_ = nullptr;
     QPushButton* go_ = nullptr;
+    Offer offer_{false, false, {}, 0};  // the human's row as last shown
     Card fieldShown_ = 0;
     bool declaredInFront_ = false;  // picEIGHT(1) above picEIGHT(0)
     std::unique_ptr<Flight> flight_;

@@ -237,20 +237,26 @@ void OptionsForm::CloseClicked() {
     accept();
 }
 
-LoadedSettings RunOptionsDialog(QWidget* parent, const PlayerNames& headings,
+OptionsOutcome RunOptionsDialog(QWidget* parent, const PlayerNames& headings,
                                 SessionStrings& session, const std::filesystem::path& dir) {
+    bool closeButton = false;
     {
         OptionsForm dialog(parent, headings, session, dir);
         if (const std::optional<FileError>& error = dialog.logic().OpeningError()) {
             ShowFileError(parent, *error);
         }
-        dialog.exec();
+        // 閉じる accepts; the close box rejects.
+        closeButton = dialog.exec() == QDialog::Accepted;
     }
     LoadedSettings loaded = LoadSettings(NamesSource::kNamesLine, session.namesLine, dir);
     if (loaded.error) {
         ShowFileError(parent, *loaded.error);
     }
-    return loaded;
+    OptionsOutcome outcome{loaded.settings, std::nullopt};
+    if (closeButton) {
+        outcome.names = loaded.names;
+    }
+    return outcome;
 }
 
 }  // namespace nuboteru

@@ -18,18 +18,25 @@ class QPushButton;
 
 namespace nuboteru {
 
+// What the options dialog leaves for the window.
+struct OptionsOutcome {
+    Settings settings;  // as the settings file says now
+    // The names 閉じる gave; none after the close box, which leaves the
+    // names as they were before the dialog opened.
+    std::optional<PlayerNames> names;
+};
+
 // Runs the options button cmdOPTION: opens the dialog over `parent` on the
 // files of `dir`, the name boxes starting from the score table's `headings`;
-// waits until it is closed; then reads the settings again with the names
-// that 閉じる left in session.namesLine (the close box leaves them as they
-// were). Every file that could not be read or written is shown in a message
-// box; what could not be read gives the defaults. The window then applies
-// the result and shows the names:
+// waits until it is closed; then reads the settings again, with the names
+// that 閉じる left in session.namesLine. Every file that could not be read
+// or written is shown in a message box; what could not be read gives the
+// defaults. The window then applies the result and shows any names:
 //
-//     const LoadedSettings s = RunOptionsDialog(window, engine.headings(), session);
+//     const OptionsOutcome s = RunOptionsDialog(window, engine.headings(), session);
 //     engine.ApplySettings(s.settings);
-//     engine.ShowPlayerNames(s.names);  // then play the engine's events
-LoadedSettings RunOptionsDialog(QWidget* parent, const PlayerNames& headings,
+//     if (s.names) engine.ShowPlayerNames(*s.names);  // then play the events
+OptionsOutcome RunOptionsDialog(QWidget* parent, const PlayerNames& headings,
                                 SessionStrings& session, const std::filesystem::path& dir = ".");
 
 // What a name box takes: no "," (the files separate names by it, so a name

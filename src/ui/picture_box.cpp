@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPair>
+#include <utility>
 
 #include "assets.h"
 #include "ui/card_art.h"
@@ -94,10 +95,20 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
+    leftPressed_ = event->button() == Qt::LeftButton;
     if (takesClicks_) {
         emit Pressed(event->position() - QPointF(inner().topLeft()));
     }
     QWidget::mousePressEvent(event);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = event->button() == Qt::LeftButton && std::exchange(leftPressed_, false) &&
+                       rect().contains(event->position().toPoint());
+    QWidget::mouseReleaseEvent(event);
+    if (click && takesClicks_) {
+        emit Clicked();
+    }
 }
 
 }  // namespace nuboteru

@@ -30,17 +30,21 @@ class PictureBox : public QWidget {
     // Call after painting into image().
     void Changed() { update(); }
 
-    // Presses are reported only while the box takes clicks.
+    // Presses and clicks are reported only while the box takes clicks.
     void SetTakesClicks(bool takes) { takesClicks_ = takes; }
     bool takesClicks() const { return takesClicks_; }
 
   signals:
     // A mouse press at x, y of the inner area.
     void Pressed(QPointF innerPos);
+    // A left click: the left button pressed on the box and released over it,
+    // as a button reacts.
+    void Clicked();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     layout::Border border_;
@@ -48,6 +52,7 @@ class PictureBox : public QWidget {
     QImage backPicture_;
     QImage image_;
     bool takesClicks_ = false;
+    bool leftPressed_ = false;
 };
 
 }  // namespace nuboteru

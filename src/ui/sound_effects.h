@@ -1,5 +1,4 @@
-// The game's sound effects through Qt Multimedia, and a sink that only
-// writes down what it was asked to play.
+// The game's sound effects through Qt Multimedia.
 #pragma once
 
 #include <QAudioFormat>
@@ -8,7 +7,6 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 #include "ui/sound_sink.h"
 
@@ -83,17 +81,6 @@ class QtSoundSink final : public QObject, public SoundSink {
     std::unique_ptr<QAudioSink> output_;
     QAudioFormat outputFormat_;
     int started_ = 0;
-};
-
-// Writes down every effect it is asked to play, in order: for tests.
-class RecordingSink final : public SoundSink {
-  public:
-    void Play(Sound sound) override { played_.push_back(sound); }
-    const std::vector<Sound>& played() const { return played_; }
-    void Clear() { played_.clear(); }
-
-  private:
-    std::vector<Sound> played_;
 };
 
 }  // namespace nuboteru

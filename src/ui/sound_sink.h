@@ -2,7 +2,8 @@
 //
 // The event player hands every PlaySound event to a sink and never waits for
 // it: a sound is started and forgotten. The game plays through Qt Multimedia;
-// tests substitute a sink that records which effects a game played, in order.
+// until that sink is ready, or without one, the game is silent. Tests give
+// a sink that records which effects a game played, in order.
 #pragma once
 
 #include "engine/events.h"
@@ -14,12 +15,6 @@ class SoundSink {
     virtual ~SoundSink() = default;
     // Starts the effect, cutting the one still playing, and returns at once.
     virtual void Play(Sound sound) = 0;
-};
-
-// A game without sound: the default until a real sink is given.
-class SilentSink final : public SoundSink {
-  public:
-    void Play(Sound) override {}
 };
 
 }  // namespace nuboteru

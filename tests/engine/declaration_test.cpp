@@ -88,9 +88,9 @@ TEST_F(DeclarationTest, TheHumansEightOpensTheSuitDialogAndWaitsForIt) {
     SetHand(1, {C(kDiamonds, 8), C(kSpades, 4), C(kSpades, 5), C(kHearts, 9)});
     engine().TurnStep();
     Events();
-    engine().ClickRow(50);
-    EXPECT_TRUE(InOrder(Events(), {"sound PUT", "sound EIGHT",
-                                   "dialog eight suit 3 number 8 target 0 height 2460"}));
+    engine().PlayPosition(1);
+    EXPECT_TRUE(
+        InOrder(Events(), {"sound PUT", "sound EIGHT", "dialog eight suit 3 number 8 target 0"}));
     ASSERT_TRUE(engine().DeclarationPending());
     EXPECT_EQ(engine().curPlayer(), 1);
     EXPECT_EQ(engine().TurnStep(), StepResult::kNothing);  // the dialog holds the game
@@ -113,11 +113,11 @@ TEST_F(DeclarationTest, TheHumansJokerOpensTheFullDialogWithTheAdvice) {
     engine().ShowPlayerNames({"太郎", "A", "B", "C"});
     engine().TurnStep();
     Events();
-    engine().ClickRow(50);
+    engine().PlayPosition(1);
     const auto events = engine().TakeEvents();
     const auto* dialog = std::get_if<DeclarationDialog>(&events.back());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(Describe(*dialog), "dialog joker suit 3 number 9 target 3 height 4300");
+    EXPECT_EQ(Describe(*dialog), "dialog joker suit 3 number 9 target 3");
     EXPECT_EQ(dialog->targetNames, (std::array<std::string, 3>{"A", "B", "C"}));
 
     engine().Declare(kHearts, 12, 1);  // the human cannot make himself draw

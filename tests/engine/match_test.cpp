@@ -222,15 +222,29 @@ TEST_F(MatchTest, TheContinuationPanelsTicksReplayTheDealAndTheGame) {
     }
     EXPECT_EQ(table().fieldCard, firstDeal.fieldCard);
 
-    // The ticks stay while their boxes are disabled, and still count.
+    // The ticks stay while their boxes are disabled, but do not count: the
+    // next game is game 2 on a fresh deal, led by the lowest score, and
+    // game 1's row keeps its scores.
     PlayOut();
+    const std::array<std::string, 4> replayed = Row(1);
     engine().Continue();
     EXPECT_TRUE(engine().controls().redo);
     EXPECT_TRUE(engine().controls().keepLeader);
+    const Player lowest = engine().curPlayer();
+    engine().NextGame();
+    EXPECT_EQ(engine().gameNo(), 2);
+    EXPECT_EQ(Row(1), replayed);
+    EXPECT_EQ(engine().dealer(), lowest);
+
+    // Ticked again, 今と同じ配列 brings them back into force.
+    PlayOut();
+    engine().Continue();
+    engine().SetSameCard(true);
     const Player dealer = engine().dealer();
     engine().NextGame();
-    EXPECT_EQ(engine().gameNo(), 1);
+    EXPECT_EQ(engine().gameNo(), 2);
     EXPECT_EQ(engine().dealer(), dealer);
+    EXPECT_EQ(Row(2), (std::array<std::string, 4>{"0", "0", "0", "0"}));
 }
 
 TEST_F(MatchTest, AfterTheFifthGameTheLowestTotalWins) {

@@ -91,13 +91,14 @@ TEST_F(TurnTest, TheHumanIsOfferedTheHandOnlyWithSomethingToPlay) {
     SetToMove(1);
     SetHand(1, {C(kHearts, 9), C(kSpades, 9)});
     EXPECT_EQ(engine().TurnStep(), StepResult::kOffered);
-    EXPECT_TRUE(Has(Events(), "offer with pass"));
+    EXPECT_TRUE(Has(Events(), "offer with pass playable 1 advised 1"));
     EXPECT_TRUE(engine().controls().passShown);
 
     SetChain(2);
-    SetHand(1, {C(kHearts, 2), C(kSpades, 9)});
+    SetHand(1, {C(kSpades, 9), C(kHearts, 2)});
     EXPECT_EQ(engine().TurnStep(), StepResult::kOffered);
-    EXPECT_TRUE(Has(Events(), "offer"));  // no pass while a chain is pending
+    // No pass while a chain is pending, and only the chain's answer plays.
+    EXPECT_TRUE(Has(Events(), "offer playable 2 advised 2"));
     EXPECT_FALSE(engine().controls().passShown);
     EXPECT_EQ(engine().curPlayer(), 1);
 }
@@ -240,46 +241,85 @@ TEST_F(TurnTest, TheLastCardEndsTheGameWithoutItsEffect) {
     EXPECT_EQ(engine().curPlayer(), 3);  // the winner leads the next game
 }
 
-// --- The human's click ---
+// --- The human's choice ---
 
-TEST_F(TurnTest, AClickPlaysTheCardWhoseStripHoldsThePointer) {
+TEST_F(TurnTest, TheOfferTellsEveryCardsPlayabilityAndTheRatingsChoice) {
     struct Case {
-        double x;
-        int played;  // hand position, 0 for none
+        const char* what;
+        Card field;
+        std::vector<Card> hand;
+        const char* offer;
     };
-    const std::vector<Card> hand = {C(kHearts, 4), C(kHearts, 5), C(kHearts, 6), C(kHearts, 7),
+    for (const Case& c : {
+             Case{"by suit and by number",
+                  C(kHearts, 13),
+                  {C(kClubs, 4), C(kHearts, 5), C(kSpades, 13), C(kClubs, 7)},
+                  "offer with pass playable 2 3 advised 3"},
+             Case{"an 8 plays on anything",
+                  C(kClubs, 1),
+                  {C(kHearts, 4), C(kDiamonds, 8), C(kHearts, 6), C(kSpades, 5)},
+                  "offer with pass playable 2 advised 2"},
+         }) {
+        SCOPED_TRACE(c.what);
+        StartWith(1);
+        SetField(c.field);
+        SetHand(1, c.hand);
+        engine().TurnStep();
+        const std::vector<TableEvent> events = engine().TakeEvents();
+        const auto* offer = std::get_if<Offer>(&events.back());
+        ASSERT_NE(offer, nullptr);
+        EXPECT_EQ(Describe(*offer), c.offer);
+        EXPECT_EQ(offer->playable.size(), c.hand.size());  // one flag per card
+    }
+}
+
+TEST_F(TurnTest, APlayablePositionIsPlayedAndAnyOtherLeavesTheOfferOpen) {
+    struct Case {
+        int pos;
+        bool played;
+    };
+    // On ♥K: ♥4, ♣5, ♥6, ♠7, ♥9 - the clubs and the spade may not be played.
+    const std::vector<Card> hand = {C(kHearts, 4), C(kClubs, 5), C(kHearts, 6), C(kSpades, 7),
                                     C(kHearts, 9)};
-    for (const Case& c : {Case{50, 1}, Case{60, 2}, Case{40, 0}, Case{56, 2}, Case{72, 2},
-                          Case{150, 5}, Case{192, 5}, Case{200, 0}, Case{10, 0}, Case{119, 5}}) {
-        SCOPED_TRACE(c.x);
+    for (const Case& c : {Case{1, true}, Case{3, true}, Case{5, true}, Case{2, false},
+                          Case{4, false}, Case{0, false}, Case{6, false}, Case{-1, false}}) {
+        SCOPED_TRACE(c.pos);
         StartWith(1);
         SetField(C(kHearts, 13));
         SetHand(1, hand);
         engine().TurnStep();
-        engine().ClickRow(c.x);
-        if (c.played == 0) {
+        Events();
+        const std::uint64_t used = random_->Used();
+        engine().PlayPosition(c.pos);
+        if (c.played) {
+            EXPECT_EQ(table().fieldCard, hand[c.pos - 1]);
+            EXPECT_EQ(table().hand(1).count(), 4);
+            EXPECT_EQ(engine().curPlayer(), 2);
+            EXPECT_FALSE(engine().controls().offerOpen);
+        } else {
+            // Nothing at all happens: no event, no random value, the same
+            // offer still open for another choice.
+            EXPECT_TRUE(Events().empty());
+            EXPECT_EQ(random_->Used(), used);
             EXPECT_EQ(table().hand(1).count(), 5);
             EXPECT_EQ(engine().curPlayer(), 1);
-        } else {
-            EXPECT_EQ(table().fieldCard, hand[c.played - 1]);
-            EXPECT_EQ(engine().curPlayer(), 2);
+            EXPECT_TRUE(engine().controls().offerOpen);
+            EXPECT_TRUE(engine().controls().passShown);
         }
-        EXPECT_FALSE(engine().controls().offerOpen);
     }
 }
 
-TEST_F(TurnTest, AClickOnACardThatMayNotBePlayedClosesTheOfferUntilTheNextStep) {
+TEST_F(TurnTest, AfterARefusedPositionThePlayableOneStillPlays) {
     StartWith(1);
     SetField(C(kClubs, 13));
     SetHand(1, {C(kHearts, 3), C(kClubs, 4)});
     engine().TurnStep();
     Events();
-    engine().ClickRow(50);
-    EXPECT_EQ(Events(), std::vector<std::string>{"offer closed"});
-    engine().ClickRow(60);  // the row takes no clicks now
+    engine().PlayPosition(1);
     EXPECT_TRUE(Events().empty());
-    EXPECT_EQ(engine().TurnStep(), StepResult::kOffered);
-    EXPECT_TRUE(engine().controls().passShown);
+    engine().PlayPosition(2);
+    EXPECT_TRUE(InOrder(Events(), {"offer closed", "sound PUT", "fly 1.2 to field showing ♣4"}));
+    EXPECT_EQ(table().fieldCard, C(kClubs, 4));
 }
 
 TEST_F(TurnTest, TheHumanMayAnswerAChainWithAnyPlayableCard) {
@@ -299,7 +339,7 @@ TEST_F(TurnTest, TheHumanMayAnswerAChainWithAnyPlayableCard) {
         SetChain(2);
         SetHand(1, {c.clicked, C(kHearts, 2), C(kClubs, 4)});
         engine().TurnStep();
-        engine().ClickRow(50);
+        engine().PlayPosition(1);
         EXPECT_EQ(table().fieldCard, c.clicked);
         EXPECT_EQ(table().chain, c.chainAfter);
         EXPECT_EQ(table().direction, c.directionAfter);
@@ -332,7 +372,7 @@ TEST_F(TurnTest, APassDrawsOneCardAndLeavesTheStockTextAlone) {
 
 TEST_F(TurnTest, MovesOutsideAnOpenOfferChangeNothing) {
     StartWith(2);
-    engine().ClickRow(50);
+    engine().PlayPosition(1);
     engine().Pass();
     engine().Declare(0, 8, 2);
     EXPECT_TRUE(Events().empty());

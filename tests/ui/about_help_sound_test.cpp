@@ -5,6 +5,9 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <filesystem>
+#include <optional>
+
 #include "assets.h"
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
@@ -64,9 +67,9 @@ class FakeShell final : public HelpShell {
     bool starts = true;
     QStringList started;
 
-    QString DefaultHandler(const QString& mimeType) override {
+    void AskDefaultHandler(const QString& mimeType, HandlerAnswer answer) override {
         asked = mimeType;
-        return handler;
+        answer(handler);
     }
     bool StartDetached(const QString& program, const QStringList& arguments) override {
         started = QStringList{program} + arguments;
@@ -108,8 +111,10 @@ class HelpTest : public QObject {
             AnswerMessageBox(&seen, QMessageBox::Ok);
         }
         const QString folder = QString::fromStdString(dir.path().string());
-        const HelpOutcome outcome = OpenHelp(nullptr, shell, folder);
-        QCOMPARE(outcome == HelpOutcome::kOpened, message.isEmpty());
+        std::optional<HelpOutcome> outcome;
+        OpenHelp(nullptr, shell, folder, [&](HelpOutcome told) { outcome = told; });
+        QVERIFY(outcome.has_value());
+        QCOMPARE(*outcome == HelpOutcome::kOpened, message.isEmpty());
         QCOMPARE(seen.text, message);
         if (!message.isEmpty()) {
             QCOMPARE(seen.title, QStringLiteral("新ヌボテル"));
@@ -124,6 +129,41 @@ class HelpTest : public QObject {
         } else {
             QVERIFY(shell.started.isEmpty());
         }
+    }
+
+    // The desktop's own query runs beside the event loop: the call returns
+    // at once and the answer comes later. An xdg-mime of the test's making
+    // stands first on the PATH.
+    void TheDesktopIsAskedWithoutWaiting_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("a program") << "sleep 0.2; echo \" xchm.desktop\""
+                                   << "xchm.desktop";
+        QTest::newRow("none") << "sleep 0.2"
+                              << "";
+        QTest::newRow("a failure") << "echo xchm.desktop; exit 3"
+                                   << "";
+    }
+    void TheDesktopIsAskedWithoutWaiting() {
+        QFETCH(QString, script);
+        QFETCH(QString, answer);
+        TempDir bin;
+        bin.Write("xdg-mime",
+                  "#!/bin/sh\n[ \"$*\" = \"query default application/vnd.ms-htmlhelp\" ]"
+                  " || exit 9\n" +
+                      script.toStdString() + "\n");
+        std::filesystem::permissions(bin.path() / "xdg-mime", std::filesystem::perms::owner_all);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArray::fromStdString(bin.path().string()) + ':' + path);
+        std::optional<QString> told;
+        {
+            DesktopHelpShell shell;
+            shell.AskDefaultHandler(kHelpMimeType, [&](const QString& handler) { told = handler; });
+            qputenv("PATH", path);
+            QVERIFY(!told.has_value());  // answered from the event loop only
+            QTRY_VERIFY_WITH_TIMEOUT(told.has_value(), 10000);
+        }
+        QCOMPARE(*told, answer);
     }
 };
 

@@ -6,18 +6,18 @@
 
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
+#include "recording_sink.h"
 #include "ui/declaration_form.h"
-#include "ui/sound_effects.h"
 
 namespace nuboteru::test {
 namespace {
 
 DeclarationDialog EightEvent(int suit) {
-    return DeclarationDialog{false, suit, 8, 0, 2460, {"Com1", "Com2", "Com3"}};
+    return DeclarationDialog{false, suit, 8, 0, {"Com1", "Com2", "Com3"}};
 }
 
 DeclarationDialog JokerEvent(int suit, int number, Player target) {
-    return DeclarationDialog{true, suit, number, target, 4300, {"花子", "Bob", "Com3"}};
+    return DeclarationDialog{true, suit, number, target, {"花子", "Bob", "Com3"}};
 }
 
 class DeclarationFormTest : public QObject {
@@ -115,7 +115,7 @@ class DeclarationFormTest : public QObject {
         game.engine.SetUpPosition(position);
         const int handOfFour = game.engine.table().hand(4).count();
         game.engine.TurnStep();
-        game.engine.ClickRow(50);
+        game.engine.PlayPosition(1);
 
         // What the window's event player does with the events.
         std::vector<TableEvent> events = game.engine.TakeEvents();

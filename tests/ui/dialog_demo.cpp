@@ -23,9 +23,9 @@ int main(int argc, char** argv) {
     const char* which = argc > 1 ? argv[1] : "";
     SessionStrings session;
     if (std::strcmp(which, "eight") == 0) {
-        AskDeclarationDialog(nullptr, {false, 2, 8, 0, 2460, {"Com1", "Com2", "Com3"}});
+        AskDeclarationDialog(nullptr, {false, 2, 8, 0, {"Com1", "Com2", "Com3"}});
     } else if (std::strcmp(which, "joker") == 0) {
-        AskDeclarationDialog(nullptr, {true, 3, 12, 3, 4300, {"Com1", "Com2", "Com3"}});
+        AskDeclarationDialog(nullptr, {true, 3, 12, 3, {"Com1", "Com2", "Com3"}});
     } else if (std::strcmp(which, "option") == 0) {
         RunOptionsDialog(nullptr, {"太郎", "Com1", "Com2", "Com3"}, session);
     } else if (std::strcmp(which, "load") == 0) {
@@ -36,7 +36,11 @@ int main(int argc, char** argv) {
         ShowAbout(nullptr);
     } else if (std::strcmp(which, "help") == 0) {
         DesktopHelpShell shell;
-        OpenHelp(nullptr, shell);
+        QTimer::singleShot(0, [&shell] {
+            OpenHelp(nullptr, shell, QStringLiteral("."),
+                     [](HelpOutcome) { QApplication::quit(); });
+        });
+        return QApplication::exec();
     } else {
         std::fprintf(stderr, "usage: %s eight|joker|option|load|about|help\n", argv[0]);
         return 2;

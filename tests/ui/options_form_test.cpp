@@ -116,20 +116,28 @@ class OptionsFormTest : public QObject {
     }
 
     // 閉じる gives the names in the boxes (an empty box its seat's default);
-    // the close box leaves the names of the last 閉じる. Either way the
+    // the close box gives none, leaving the names as they were, whether they
+    // came from the last 閉じる or from the name history. Either way the
     // settings come from the file as 保存 left it.
     void ClosingGivesTheNamesAndTheSavedSettings_data() {
         QTest::addColumn<bool>("closeButton");
+        QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("names");
-        QTest::newRow("閉じる") << true << "Taro,Com1,Com2,Com3";
-        QTest::newRow("close box") << false << "Old,Com1,Com2,Com3";
+        QTest::newRow("閉じる") << true << "Old,Com1,Com2,Com3"
+                                << "Taro,B,C,D";
+        QTest::newRow("close box after 閉じる") << false << "Old,Com1,Com2,Com3"
+                                                << "Old,Com1,Com2,Com3";
+        QTest::newRow("close box, names from the history") << false << ""
+                                                           << "";
     }
     void ClosingGivesTheNamesAndTheSavedSettings() {
         QFETCH(bool, closeButton);
+        QFETCH(QString, before);
         QFETCH(QString, names);
         TempDir dir;
         dir.Write("Option.txt", "0,0,7,0,0\r\n");
-        SessionStrings session{"", "", "Old,Com1,Com2,Com3"};
+        dir.Write("Gamer.txt", "Hana,B,C,D\r\n");
+        SessionStrings session{"", "", before.toStdString()};
         WhenModalOpens([closeButton](QWidget* modal) {
             QLineEdit* first = Find<QComboBox>(modal, "cboNAME1")->lineEdit();
             first->clear();
@@ -142,13 +150,15 @@ class OptionsFormTest : public QObject {
                 modal->close();
             }
         });
-        const LoadedSettings loaded =
-            RunOptionsDialog(nullptr, {"You", "Com1", "Com2", "Com3"}, session, dir.path());
+        const OptionsOutcome chosen =
+            RunOptionsDialog(nullptr, {"Hana", "B", "C", "D"}, session, dir.path());
         QCOMPARE(QString::fromStdString(session.namesLine), names);
-        QCOMPARE(QString::fromStdString(loaded.names[0]), names.section(',', 0, 0));
-        QCOMPARE(loaded.settings.acePoints, 1);  // the choice of 15 was never saved
-        QCOMPARE(loaded.settings.moveSteps, 100);
-        QVERIFY(!loaded.error);
+        QCOMPARE(chosen.names.has_value(), closeButton);
+        if (closeButton) {
+            QCOMPARE(QString::fromStdString((*chosen.names)[0]), names.section(',', 0, 0));
+        }
+        QCOMPARE(chosen.settings.acePoints, 1);  // the choice of 15 was never saved
+        QCOMPARE(chosen.settings.moveSteps, 100);
     }
 
     // A "," would split the name when the line is read back; a character
@@ -221,13 +231,14 @@ class OptionsFormTest : public QObject {
             QVERIFY(Find<QPushButton>(modal, "cmdOPSAVE")->isEnabled());
             QTest::mouseClick(Find<QPushButton>(modal, "cmdOPESC"), Qt::LeftButton);
         });
-        const LoadedSettings loaded =
+        const OptionsOutcome chosen =
             RunOptionsDialog(nullptr, {"You", "Com1", "Com2", "Com3"}, session, dir.path());
         QVERIFY2(seen.text.contains(file), qPrintable(seen.text));
         QVERIFY2(seen.text.contains(reason), qPrintable(seen.text));
         QCOMPARE(seen.icon, QMessageBox::Warning);
         QCOMPARE(QString::fromStdString(dir.Read("Option.txt")), optionAfter);
-        QCOMPARE(loaded.names[0], std::string("Taro"));  // the names still take effect
+        QVERIFY(chosen.names.has_value());
+        QCOMPARE((*chosen.names)[0], std::string("Taro"));  // the names still take effect
     }
 };
 

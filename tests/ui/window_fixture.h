@@ -16,23 +16,32 @@
 #include <utility>
 #include <vector>
 
+#include "recording_sink.h"
 #include "support/scripted_deals.h"
 #include "support/temp_dir.h"
 #include "ui/main_window.h"
-#include "ui/sound_effects.h"
 
 namespace nuboteru::test {
 
 // The desktop as the help button meets it, without starting any program.
 class FakeHelpShell final : public HelpShell {
   public:
-    QString DefaultHandler(const QString&) override { return handler; }
+    // Answers at once, or keeps the answer for the test to give.
+    void AskDefaultHandler(const QString&, HandlerAnswer answer) override {
+        if (answerLater) {
+            pending.push_back(std::move(answer));
+        } else {
+            answer(handler);
+        }
+    }
     bool StartDetached(const QString& program, const QStringList& arguments) override {
         started.push_back(program + ' ' + arguments.join(' '));
         return true;
     }
     QString handler = QStringLiteral("xchm.desktop");
     QStringList started;
+    bool answerLater = false;
+    std::vector<HandlerAnswer> pending;
 };
 
 struct TableFixture {

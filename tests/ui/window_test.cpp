@@ -60,6 +60,8 @@ class WindowTest : public QObject {
     void flightReachesItsTargetInMoveSteps();
     void flightHeldByADialogWaits();
     void autoplayPlaysAMatchToItsEnd();
+    void pressHitsTheCardWhoseStripHoldsIt_data();
+    void pressHitsTheCardWhoseStripHoldsIt();
     void humanRowActsOnlyOnAPlayableCard();
     void passButtonShowsOnlyWithoutAChain();
     void passDrawsOneCard();
@@ -74,10 +76,13 @@ class WindowTest : public QObject {
     void unreadableSettingsAreNamedAtStartUp();
     void controlsOpenTheirDialogs_data();
     void controlsOpenTheirDialogs();
+    void aboutOpensOnALeftClicksRelease();
     void aRecordIsResumedIntoTheTable();
     void namesFromTheOptionsReachTheTable();
+    void theOptionsCloseBoxLeavesTheNames();
     void helpSaysWhyItCannotOpen_data();
     void helpSaysWhyItCannotOpen();
+    void helpWaitsForTheDesktopWithoutHoldingTheGame();
 };
 
 // --- Painting ---
@@ -321,6 +326,36 @@ void WindowTest::autoplayPlaysAMatchToItsEnd() {
     QCOMPARE(ends, 5);
 }
 
+void WindowTest::pressHitsTheCardWhoseStripHoldsIt_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("pos");
+    // Five cards 16 apart from 40: strips 40-55, 56-71, ..., the last card
+    // 104-175 in full.
+    QTest::newRow("first strip") << 50.0 << 5 << 1;
+    QTest::newRow("second strip's left edge") << 56.0 << 5 << 2;
+    QTest::newRow("second strip") << 60.0 << 5 << 2;
+    QTest::newRow("second strip's right edge") << 71.9 << 5 << 2;
+    QTest::newRow("last card's strip") << 119.0 << 5 << 5;
+    QTest::newRow("last card's body") << 150.0 << 5 << 5;
+    QTest::newRow("last card's right edge") << 175.9 << 5 << 5;
+    QTest::newRow("the margin") << 10.0 << 5 << 0;
+    QTest::newRow("the first card's edge") << 39.0 << 5 << 0;
+    QTest::newRow("past the last card") << 200.0 << 5 << 0;
+    QTest::newRow("one card") << 100.0 << 1 << 1;
+    QTest::newRow("no cards") << 50.0 << 0 << 0;
+    // A long hand stands closer: 28 cards fill the row's width.
+    QTest::newRow("long hand, last card") << double(CardLeft(28, CardStep(28)) + 40) << 28 << 28;
+    QTest::newRow("long hand, card 27") << double(CardLeft(27, CardStep(28)) + 1) << 28 << 27;
+}
+
+void WindowTest::pressHitsTheCardWhoseStripHoldsIt() {
+    QFETCH(double, x);
+    QFETCH(int, count);
+    QFETCH(int, pos);
+    QCOMPARE(HandPositionAt(x, count), pos);
+}
+
 void WindowTest::humanRowActsOnlyOnAPlayableCard() {
     TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()));
     table.Click("cmdSTART");
@@ -331,17 +366,16 @@ void WindowTest::humanRowActsOnlyOnAPlayableCard() {
     QVERIFY(table.Visible("cmdPASS"));
 
     // Past the last card (more than 72 + 16 pixels right of the last strip's
-    // start), then on a card the rules refuse: nothing is played, the offer
-    // closes until the next turn step opens it again.
+    // start), then on a card the rules refuse: nothing is played and the
+    // offer stays open, without a new turn step.
     for (double x : {200.0, CardX(FirstWhere(engine, false), 5)}) {
         table.PressRow(x);
-        QVERIFY(!table.OfferOpen());
-        QVERIFY(!table.Visible("cmdPASS"));
-        QCOMPARE(table.Find<QWidget>("picSPACE1")->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(table.Idle());
+        QVERIFY(table.OfferOpen());
+        QVERIFY(table.Visible("cmdPASS"));
+        QCOMPARE(table.Find<QWidget>("picSPACE1")->cursor().shape(), Qt::UpArrowCursor);
         QCOMPARE(engine.table().hand(1).count(), 5);
         QCOMPARE(engine.curPlayer(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
-        QVERIFY(table.Visible("cmdPASS"));
     }
 
     // Just right of the last card's strip takes the last card, here the
@@ -438,7 +472,6 @@ void WindowTest::humanDeclaresThroughTheAsker() {
     table.PressRow(CardX(1, 5));
     QTRY_VERIFY_WITH_TIMEOUT(asked.size() == 1, kWait);
     QVERIFY(!asked[0].joker);
-    QCOMPARE(asked[0].heightTwips, 2460);
     QCOMPARE(table.engine().table().fieldCard, MakeCard(kHearts, 8));
     // The banner and the declared card stay until the next turn step.
     QTRY_VERIFY_WITH_TIMEOUT(table.Visible("picCHANGE"), kWait);
@@ -664,6 +697,34 @@ void WindowTest::controlsOpenTheirDialogs() {
     QCOMPARE(opened, dialog);
 }
 
+void WindowTest::aboutOpensOnALeftClicksRelease() {
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    auto* decoration = table.Find<QWidget>("picEIGHT0");
+    const QPoint inside(30, 40);
+    // Whatever dialog opens is noted and closed at once.
+    QStringList opened;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened << dialog->objectName();
+            dialog->reject();
+        }
+    });
+    watch.start();
+    // Other buttons, a press alone, and a press let go off the card open
+    // nothing.
+    QTest::mouseClick(decoration, Qt::RightButton, {}, inside);
+    QTest::mouseClick(decoration, Qt::MiddleButton, {}, inside);
+    QTest::mousePress(decoration, Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(decoration, Qt::LeftButton, {}, QPoint(-20, 40));
+    QTest::mousePress(decoration, Qt::LeftButton, {}, inside);
+    QCOMPARE(opened, QStringList());
+    // The release of a left press on the card opens it.
+    QTest::mouseRelease(decoration, Qt::LeftButton, {}, inside);
+    QCOMPARE(opened, QStringList{QStringLiteral("frmAbout")});
+}
+
 void WindowTest::aRecordIsResumedIntoTheTable() {
     // Game 1 played: the table takes the names and cells, the totals, the
     // frame's caption, and the continue menu for game 2.
@@ -702,6 +763,31 @@ void WindowTest::namesFromTheOptionsReachTheTable() {
     QCOMPARE(table.Text("lblNAME5"), QStringLiteral("Taro"));  // the human's row
 }
 
+void WindowTest::theOptionsCloseBoxLeavesTheNames() {
+    TempDir dir;
+    dir.Write("Gamer.txt", "Hana,Bo,Chi,Dan\r\n");
+    WindowSetup setup;
+    setup.random = std::make_unique<SeededRandom>(1);
+    setup.dataDir = dir.path();
+    MainWindow window(std::move(setup));
+    window.show();
+    auto text = [&](const char* name) { return window.findChild<QLabel*>(name)->text(); };
+    QCOMPARE(text("lblNAME5"), QStringLiteral("Hana"));
+    QTimer::singleShot(0, [] {
+        QWidget* options = QApplication::activeModalWidget();
+        QVERIFY(options != nullptr && options->objectName() == "frmOPTION");
+        QLineEdit* name = options->findChild<QComboBox*>("cboNAME1")->lineEdit();
+        name->clear();
+        QTest::keyClicks(name, "Taro");  // typed, then thrown away
+        options->close();                // the close box
+    });
+    QTest::mouseClick(window.findChild<QWidget*>("cmdOPTION"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window.player().Idle(), kWait);
+    QCOMPARE(text("lblNAME1"), QStringLiteral("Hana"));
+    QCOMPARE(text("lblNAME5"), QStringLiteral("Hana"));
+    QCOMPARE(text("lblNAME8"), QStringLiteral("Dan"));
+}
+
 void WindowTest::helpSaysWhyItCannotOpen_data() {
     QTest::addColumn<bool>("fileThere");
     QTest::addColumn<QString>("handler");
@@ -731,6 +817,32 @@ void WindowTest::helpSaysWhyItCannotOpen() {
     QCOMPARE(seen.shown, !message.isEmpty());
     QCOMPARE(seen.text, message);
     QCOMPARE(table.help->started.size(), message.isEmpty() ? 1 : 0);
+}
+
+void WindowTest::helpWaitsForTheDesktopWithoutHoldingTheGame() {
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    table.dir.Write("tosvika.chm", "ITSF");
+    table.help->answerLater = true;
+    table.Click("cmdHELP");
+    table.Click("cmdHELP");  // while the desktop thinks, no second question
+    QCOMPARE(table.help->pending.size(), 1u);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // Meanwhile the game plays on.
+    table.Click("chkAUTOPLAY");
+    table.Click("cmdSTART");
+    QTRY_VERIFY_WITH_TIMEOUT(table.engine().curPlayer() != table.engine().dealer(), kWait);
+
+    // The answer "none" comes: only now is it told, and the next press asks
+    // again.
+    BoxSeen seen;
+    AnswerNextBox(QMessageBox::Ok, &seen);
+    table.help->pending.front()(QString());
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.text, QStringLiteral("HTML Helpﾌｧｲﾙが関連付けされていません。"));
+    table.Click("cmdHELP");
+    QCOMPARE(table.help->pending.size(), 2u);
+    table.help->pending.back()(QStringLiteral("xchm.desktop"));
+    QCOMPARE(table.help->started.size(), 1);
 }
 
 }  // namespace nuboteru::test
