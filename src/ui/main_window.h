@@ -40,6 +40,10 @@
 
 namespace nuboteru {
 
+class TableAccess;
+class TableKeys;
+class TableViews;
+
 // The face, style and font of every window of the game; call once after the
 // application object exists and before any window is made.
 void PrepareGameLook();
@@ -76,6 +80,9 @@ class MainWindow : public QWidget, private TableView {
     void OnGo();
     void OnPass();
     void OnRowPressed(QPointF at);
+    // The human chooses the card at hand position pos, by a click on it or
+    // by the keyboard's Enter or Space.
+    void OnCardChosen(int pos);
     void OnAutoplay(bool on);
     void OnSameCard(bool ticked);
     // 保存: writes the score table as a match record.
@@ -138,6 +145,9 @@ class MainWindow : public QWidget, private TableView {
     Card fieldShown_ = 0;
     bool declaredInFront_ = false;  // picEIGHT(1) above picEIGHT(0)
     std::unique_ptr<Flight> flight_;
+    TableKeys* keys_ = nullptr;      // owned by the window, as a child
+    TableAccess* access_ = nullptr;  // likewise
+    std::unique_ptr<TableViews> views_;
     std::unique_ptr<EventPlayer> player_;
 };
 

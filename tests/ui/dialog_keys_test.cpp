@@ -67,8 +67,8 @@ class DialogKeysTest : public QObject {
             escLeft = !modal->isVisible();
             Press(Qt::Key_Return);
         });
-        answer = AskDeclarationDialog(
-            nullptr, DeclarationDialog{true, 0, 5, 2, 4300, {"Com1", "Com2", "Com3"}});
+        answer = AskDeclarationDialog(nullptr,
+                                      DeclarationDialog{true, 0, 5, 2, {"Com1", "Com2", "Com3"}});
         QVERIFY(!escLeft);
         QCOMPARE(focusSeen, (QStringList{"optMARK0", "optNUM4", "optPERSON2", "cmdSELECT"}));
         QCOMPARE(answer.suit, 1);
@@ -83,7 +83,7 @@ class DialogKeysTest : public QObject {
             Press(Qt::Key_Return);
         });
         const DeclarationAnswer answer = AskDeclarationDialog(
-            nullptr, DeclarationDialog{false, 2, 8, 0, 2460, {"Com1", "Com2", "Com3"}});
+            nullptr, DeclarationDialog{false, 2, 8, 0, {"Com1", "Com2", "Com3"}});
         QCOMPARE(answer.suit, 1);
         QCOMPARE(answer.number, 8);
     }
