@@ -1,6 +1,7 @@
 #include "ui/form_style.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -152,6 +153,21 @@ bool FormDialog::focusNextPrevChild(bool next) {
         group->checkedButton()->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     }
     return true;
+}
+
+void ReturnKeysTo(QWidget* owner) {
+    if (owner == nullptr || !owner->window()->isVisible()) {
+        return;
+    }
+    const QWidget* active = QApplication::activeWindow();
+    if (active == nullptr || !active->isVisible()) {
+        owner->window()->activateWindow();
+    }
+}
+
+void FormDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    ReturnKeysTo(parentWidget());
 }
 
 void FormDialog::closeEvent(QCloseEvent* event) {

@@ -62,6 +62,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place,
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QColor& colour,
                      const QRect& place, const QString& name = QString());
 
+// After a modal window of the game has closed: the window it belongs to
+// takes the keyboard back when no shown window has it. A desktop's window
+// manager does this itself; without one the keys would go nowhere.
+void ReturnKeysTo(QWidget* owner);
+
 // The base of the game's dialogs: modal, a fixed size, neither minimise nor
 // maximise, and a close box only where the dialog has one; without a close
 // box the window cannot be closed from outside either.
@@ -90,6 +95,7 @@ class FormDialog : public QDialog {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
   private:

@@ -128,6 +128,10 @@ void SetTableTabOrder(QWidget* window) {
         }
         before = next;
     }
+    // The window opens with the focus on ｹﾞｰﾑ開始.
+    if (auto* start = window->findChild<QWidget*>(QStringLiteral("cmdSTART"))) {
+        start->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace nuboteru

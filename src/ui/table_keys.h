@@ -56,7 +56,7 @@ class TableKeys : public QObject, public TableView {
 // Tab and Shift+Tab go round the table's controls in reading order: the
 // hand, パス, the menus with the continuation panel after 継続, then the
 // right-hand column and the score frame. Hidden and disabled ones are left
-// out as Qt does.
+// out as Qt does. The window opens with the focus on ｹﾞｰﾑ開始.
 void SetTableTabOrder(QWidget* window);
 
 }  // namespace nuboteru

@@ -313,7 +313,17 @@ void KeysTest::theFrameLeavesTheCornerIndexFree() {
 void KeysTest::tabGoesRoundTheControls() {
     TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()));
     Activate(table.window.get());
-    QVERIFY(TabTo("cmdSTART"));
+    // The window opens on ｹﾞｰﾑ開始, without the focus's dotted line: it
+    // shows once the keyboard moves the focus.
+    auto* start = table.Find<QPushButton>("cmdSTART");
+    QCOMPARE(QApplication::focusWidget(), start);
+    const QRgb face = qRgb(0xC0, 0xFF, 0xFF);
+    QCOMPARE(start->grab().toImage().pixel(3, 3), face);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), start);
+    QCOMPARE(start->grab().toImage().pixel(3, 3), qRgb(0, 0, 0));
+    QCOMPARE(start->grab().toImage().pixel(4, 3), face);
     const QStringList round = {"cmdSTART",  "cmdEND",      "chkAUTOPLAY", "cmdHELP",
                                "cmdOPTION", "cmdDATASAVE", "cmdLOAD",     "cmdSTART"};
     for (const QString& name : round) {
@@ -376,12 +386,6 @@ void KeysTest::aWholeGameIsPlayedThroughKeysAlone() {
             return;
         }
         ++moves;
-        // A desktop gives the activation back to the table when the
-        // declaration dialog closes; the offscreen platform leaves no
-        // window active.
-        if (QApplication::activeWindow() == nullptr) {
-            QApplication::setActiveWindow(&window);
-        }
         if (QApplication::focusWidget() != hand || !keys->focus().FrameShown()) {
             faults << QStringLiteral("move %1: the hand has no visible focus (%2, %3)")
                           .arg(moves)
