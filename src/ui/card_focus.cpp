@@ -49,7 +49,7 @@ QRectF VisibleCardPartIn(const PictureBox& row, int pos, int count) {
     return Scaled(VisibleCardPart(pos, count), RowScale(row)).translated(row.inner().topLeft());
 }
 
-CardFocus::CardFocus(PictureBox* row) : QWidget(row), row_(row) {
+CardFocus::CardFocus(PictureBox* row) : QFocusFrame(row), row_(row) {
     setObjectName(QStringLiteral("cardFocus"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -107,7 +107,7 @@ bool CardFocus::eventFilter(QObject* watched, QEvent* event) {
                 break;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QFocusFrame::eventFilter(watched, event);
 }
 
 void CardFocus::paintEvent(QPaintEvent*) {

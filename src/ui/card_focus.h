@@ -4,11 +4,13 @@
 // The frame is a see-through layer over the row's inner area, so the row's
 // own picture of the cards stays as it is. It is drawn only while the offer
 // is open, the row has the keyboard focus and the keyboard is being used: a
-// player who plays with the mouse never sees it.
+// player who plays with the mouse never sees it. It is a focus frame in Qt's
+// sense, which also keeps it out of what a screen reader is told: the cards
+// themselves say where the focus is.
 #pragma once
 
+#include <QFocusFrame>
 #include <QRect>
-#include <QWidget>
 #include <vector>
 
 namespace nuboteru {
@@ -22,7 +24,7 @@ QRect VisibleCardPart(int pos, int count);
 // That part in the coordinates of the row's widget, at the row's size now.
 QRectF VisibleCardPartIn(const PictureBox& row, int pos, int count);
 
-class CardFocus : public QWidget {
+class CardFocus : public QFocusFrame {
     Q_OBJECT
 
   public:

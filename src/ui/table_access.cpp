@@ -271,7 +271,7 @@ TableAccess::TableAccess(QWidget* window, CardFocus& focus)
         NameCell(k);
     }
     connect(&focus_, &CardFocus::Moved, this, [this](int position) {
-        if (position < 1 || !QAccessible::isActive()) {
+        if (position < 1) {
             return;
         }
         auto* row = window_->findChild<PictureBox*>(RowBoxName(kHuman));
@@ -291,7 +291,7 @@ void TableAccess::NameRow(Player p, bool cardsChanged) {
     }
     row->setAccessibleName(
         QStringLiteral("%1 %2枚").arg(WithoutArrow(name->text())).arg(Cards(p).size()));
-    if (cardsChanged && QAccessible::isActive()) {
+    if (cardsChanged) {
         QAccessibleEvent changed(row, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&changed);
     }

@@ -485,6 +485,12 @@ void KeysTest::cardsAndRowsHaveNames() {
         QVERIFY(card->rect().isValid());
         QCOMPARE(human->childAt(card->rect().center().x(), card->rect().center().y()), card);
     }
+    // After the cards, the row's own controls; each one shown has a name.
+    for (int i = names.size(); i < human->childCount(); ++i) {
+        QAccessibleInterface* own = human->child(i);
+        QVERIFY2(own->state().invisible || !own->text(QAccessible::Name).isEmpty(),
+                 qPrintable(QString::number(i)));
+    }
     // The card under the keyboard's focus has the focus.
     QCOMPARE(human->focusChild(), human->child(4));
     QVERIFY(human->child(4)->state().focused);
