@@ -1,4 +1,5 @@
 #include "ui/classic_style.h"
+#include "ui/focus_cue.h"
 
 #include <QPainter>
 #include <QStyleFactory>
@@ -18,38 +19,14 @@ void Ring(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor
     painter.drawLine(r.topRight(), r.bottomRight());
 }
 
-// The focus cue of a classic desktop: a dotted line, pixel on, pixel off.
-void DottedRect(QPainter& painter, const QRect& r) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    for (int x = r.left(); x <= r.right(); x += 2) {
-        painter.fillRect(x, r.top(), 1, 1, Qt::black);
-        painter.fillRect(x, r.bottom(), 1, 1, Qt::black);
-    }
-    for (int y = r.top(); y <= r.bottom(); y += 2) {
-        painter.fillRect(r.left(), y, 1, 1, Qt::black);
-        painter.fillRect(r.right(), y, 1, 1, Qt::black);
-    }
-    painter.restore();
-}
-
-// The keyboard's focus is shown once the keyboard moves it, never after a
-// click: a player with the mouse sees the buttons as they always were.
-bool ShowsFocus(const QStyleOption* option) {
-    return (option->state & QStyle::State_HasFocus) &&
-           (option->state & QStyle::State_KeyboardFocusChange);
-}
-
 }  // namespace
 
 ClassicButtonStyle::ClassicButtonStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
 
 void ClassicButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                        QPainter* painter, const QWidget* widget) const {
-    if (element == PE_FrameFocusRect) {
-        if (ShowsFocus(option)) {
-            DottedRect(*painter, option->rect.adjusted(0, 0, -1, -1));
-        }
+    if (element == PE_FrameFocusRect) {  // round a check box's caption, an item of a list
+        DrawFocusCue(*painter, *option, option->rect.adjusted(0, 0, -1, -1));
         return;
     }
     if (element != PE_PanelButtonCommand) {
@@ -71,10 +48,8 @@ void ClassicButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
         Ring(*painter, r, light, dark);
         Ring(*painter, r.adjusted(1, 1, -1, -1), face, shadow);
     }
-    if (ShowsFocus(option)) {
-        DottedRect(*painter, r.adjusted(3, 3, -4, -4));
-    }
     painter->restore();
+    DrawFocusCue(*painter, *option, r.adjusted(3, 3, -4, -4));
 }
 
 }  // namespace nuboteru

@@ -1,9 +1,7 @@
 // The look of the game's buttons: flat faces in exactly the colour each
 // button is given, with the bevelled edge of a classic desktop button,
-// raised, or sunken while pressed or chosen; and the keyboard's focus as a
-// dotted line inside a button or round a check box's caption, once the
-// keyboard has moved it. The rest is Qt's Fusion style, whose shaded buttons
-// would otherwise lighten every button colour.
+// raised, or sunken while pressed or chosen. The rest is Qt's Fusion style,
+// whose shaded buttons would otherwise lighten every button colour.
 #pragma once
 
 #include <QProxyStyle>
