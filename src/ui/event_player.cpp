@@ -1,7 +1,8 @@
 #include "ui/event_player.h"
 
-#include <cmath>
+#include <algorithm>
 #include <type_traits>
+#include <utility>
 
 #include "ui/layout.h"
 
@@ -10,32 +11,23 @@ namespace nuboteru {
 namespace {
 
 constexpr int kTurnPace = 1000;  // ms from a dry queue to the next turn step
+constexpr qint64 kNanosecondsPerMillisecond = 1'000'000;
 
 }  // namespace
 
-EventPlayer::EventPlayer(Engine& engine, TableView& view, Flight& flight, QWidget* dialogParent)
+EventPlayer::EventPlayer(Engine& engine, TableView& view, Flight& flight, QWidget* dialogParent,
+                         std::unique_ptr<TableClock> clock)
     : QObject(nullptr),
       engine_(engine),
       view_(view),
       flight_(flight),
       dialogParent_(dialogParent),
-      ask_([](QWidget*, const DeclarationDialog& dialog) { return PresetAnswer(dialog); }) {
-    pause_.setSingleShot(true);
-    turn_.setSingleShot(true);
-    connect(&pause_, &QTimer::timeout, this, [this] {
-        waiting_ = false;
-        Play();
-    });
-    connect(&turn_, &QTimer::timeout, this, &EventPlayer::TurnStep);
-}
+      ask_([](QWidget*, const DeclarationDialog& dialog) { return PresetAnswer(dialog); }),
+      clock_(std::move(clock)) {}
 
-int EventPlayer::Scaled(int milliseconds) const {
-    return static_cast<int>(std::lround(milliseconds * scale_));
-}
-
-void EventPlayer::SetTimeScale(double scale) {
-    scale_ = scale;
-    flight_.SetTimeScale(scale);
+EventPlayer::~EventPlayer() {
+    clock_->Cancel(pause_);
+    clock_->Cancel(turn_);
 }
 
 bool EventPlayer::Idle() const {
@@ -65,11 +57,11 @@ void EventPlayer::RequestStop() {
 void EventPlayer::Hold() {
     if (held_++ == 0) {
         flight_.Hold();
-        if (pause_.isActive()) {
-            pauseLeft_ = pause_.remainingTime();
-            pause_.stop();
+        if (pause_ != 0) {
+            pauseLeft_ = std::max<qint64>(0, pauseEnds_ - clock_->Now());
+            clock_->Cancel(std::exchange(pause_, 0));
         }
-        turn_.stop();
+        clock_->Cancel(std::exchange(turn_, 0));
     }
 }
 
@@ -79,10 +71,34 @@ void EventPlayer::Release() {
     }
     flight_.Release();
     if (pauseLeft_ >= 0) {
-        pause_.start(pauseLeft_);
+        // The rest of the pause, to the next whole millisecond.
+        StartPause((pauseLeft_ + kNanosecondsPerMillisecond - 1) / kNanosecondsPerMillisecond);
         pauseLeft_ = -1;
     }
     Play();
+}
+
+void EventPlayer::Shut() {
+    Hold();  // never released
+    queue_.clear();
+}
+
+void EventPlayer::StartPause(qint64 milliseconds) {
+    waiting_ = true;
+    pauseEnds_ = clock_->Now() + milliseconds * kNanosecondsPerMillisecond;
+    pause_ = clock_->After(static_cast<int>(milliseconds), [this] {
+        pause_ = 0;
+        waiting_ = false;
+        Play();
+    });
+}
+
+void EventPlayer::StartTurnPace(int milliseconds) {
+    clock_->Cancel(turn_);
+    turn_ = clock_->After(milliseconds, [this] {
+        turn_ = 0;
+        TurnStep();
+    });
 }
 
 void EventPlayer::Play() {
@@ -110,8 +126,7 @@ void EventPlayer::PlayOne(TableEvent& event) {
                     sink_->Play(e.sound);
                 }
             } else if constexpr (std::is_same_v<E, Pause>) {
-                waiting_ = true;
-                pause_.start(Scaled(e.milliseconds));
+                StartPause(e.milliseconds);
             } else if constexpr (std::is_same_v<E, FlyFromStock>) {
                 StartFlight(layout::kStockCorner, layout::FlightCardCorner(e.player, e.position),
                             e.picture);
@@ -167,7 +182,7 @@ void EventPlayer::QueueRanDry() {
     // a command, and the pace goes on from there.
     const bool humanToMove = engine_.controls().offerOpen && !engine_.controls().autoplay;
     if (engine_.GameRunning() && !engine_.DeclarationPending() && !humanToMove) {
-        turn_.start(stepAtOnce_ ? 0 : Scaled(kTurnPace));
+        StartTurnPace(stepAtOnce_ ? 0 : kTurnPace);
     }
     stepAtOnce_ = false;
     emit Drained();

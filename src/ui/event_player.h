@@ -1,27 +1,28 @@
 // Plays the engine's table events on the window, in order, with timers, and
 // keeps the pace of a running game.
 //
-// Most events show at once. A pause is a single-shot timer, a flight takes
-// its time from the clock, a sound is started and forgotten, and the
-// declaration dialog is asked modally before the engine goes on. When the
-// queue runs dry while a game runs, the next turn step comes one second
-// later (at once for the first step of a game, whose deal already paused),
-// except while the human is to move: then the table waits for the human.
-// Nothing blocks: no nested event loop but a modal dialog's, no sleeping.
-// While a modal dialog is open the player holds: no event, pause, flight or
-// turn step goes on until it closes.
+// Most events show at once. A pause is a call of the table's clock, a
+// flight takes its time from the same clock, a sound is started and
+// forgotten, and the declaration dialog is asked modally before the engine
+// goes on. When the queue runs dry while a game runs, the next turn step
+// comes one second later (at once for the first step of a game, whose deal
+// already paused), except while the human is to move: then the table waits
+// for the human. Nothing blocks: no nested event loop but a modal dialog's,
+// no sleeping. While a modal dialog is open the player holds (a PlayHold
+// lives): no event, pause, flight or turn step goes on until it closes.
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/engine.h"
 #include "ui/declaration_answer.h"
 #include "ui/flight.h"
 #include "ui/sound_sink.h"
+#include "ui/table_clock.h"
 
 namespace nuboteru {
 
@@ -36,7 +37,10 @@ class EventPlayer : public QObject {
     Q_OBJECT
 
   public:
-    EventPlayer(Engine& engine, TableView& view, Flight& flight, QWidget* dialogParent);
+    // `clock` is the table's clock, which `flight` runs on as well.
+    EventPlayer(Engine& engine, TableView& view, Flight& flight, QWidget* dialogParent,
+                std::unique_ptr<TableClock> clock);
+    ~EventPlayer() override;
 
     // Runs an engine command now and plays what it emits. `gameStarts`: the
     // command deals a game, whose first turn step follows the deal at once.
@@ -50,12 +54,11 @@ class EventPlayer : public QObject {
     // the step in progress has been played to its end.
     void RequestStop();
 
-    // A modal dialog of the window opens / has closed.
-    void Hold();
-    void Release();
+    // The window closes: nothing more is played, for good.
+    void Shut();
 
-    void SetTimeScale(double scale);
-    double timeScale() const { return scale_; }
+    TableClock& clock() { return *clock_; }
+
     // Where the sounds go; none (the start) is silence.
     void SetSoundSink(SoundSink* sink) { sink_ = sink; }
     void SetAsker(AskDeclaration ask) { ask_ = std::move(ask); }
@@ -65,6 +68,10 @@ class EventPlayer : public QObject {
     void Drained();
 
   private:
+    friend class PlayHold;
+    void Hold();
+    void Release();
+
     void Enqueue(std::vector<TableEvent> events);
     void Play();
     void PlayOne(TableEvent& event);
@@ -72,7 +79,8 @@ class EventPlayer : public QObject {
     void Ask(const DeclarationDialog& dialog);
     void QueueRanDry();
     void TurnStep();
-    int Scaled(int milliseconds) const;
+    void StartPause(qint64 milliseconds);
+    void StartTurnPace(int milliseconds);
 
     Engine& engine_;
     TableView& view_;
@@ -80,16 +88,33 @@ class EventPlayer : public QObject {
     QWidget* dialogParent_;
     SoundSink* sink_ = nullptr;
     nuboteru::AskDeclaration ask_;
+    std::unique_ptr<TableClock> clock_;
     std::deque<TableEvent> queue_;
-    QTimer pause_;
-    QTimer turn_;
-    int pauseLeft_ = -1;    // a pause interrupted by a hold, in ms
-    bool waiting_ = false;  // a pause or a flight runs
+    TableClock::CallId pause_ = 0;  // the end of a pause, 0 when none runs
+    qint64 pauseEnds_ = 0;          // its time on the clock
+    qint64 pauseLeft_ = -1;         // a pause interrupted by a hold, in ns
+    TableClock::CallId turn_ = 0;   // the next turn step, 0 when none waits
+    bool waiting_ = false;          // a pause or a flight runs
     bool playing_ = false;
     int held_ = 0;
     bool stopRequested_ = false;
     bool stepAtOnce_ = false;
-    double scale_ = 1.0;
+};
+
+// Holds the player while it lives: a modal dialog of the window is open.
+// Holds nest; the play goes on when the last one ends.
+//
+//     const PlayHold hold(player);
+//     dialog.exec();
+class [[nodiscard]] PlayHold {
+  public:
+    explicit PlayHold(EventPlayer& player) : player_(player) { player_.Hold(); }
+    ~PlayHold() { player_.Release(); }
+    PlayHold(const PlayHold&) = delete;
+    PlayHold& operator=(const PlayHold&) = delete;
+
+  private:
+    EventPlayer& player_;
 };
 
 }  // namespace nuboteru

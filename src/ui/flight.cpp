@@ -4,21 +4,39 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace nuboteru {
 
-Flight::Flight(QWidget* window, CardArt& art) : art_(art) {
+Flight::Flight(QWidget* window, CardArt& art, TableClock& clock) : art_(art), clock_(clock) {
     card_ = new PictureBox(window, QStringLiteral("picMOVE"),
                            QRect(layout::kMovingCardHome, layout::kMovingCardSize),
                            layout::Border::kSunken, qRgb(0xFF, 0xFF, 0xFF));
     card_->hide();
-    elapsed_.start();
     // One frame of the screen; 60 Hz when the screen does not say.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal rate = screen != nullptr && screen->refreshRate() > 1 ? screen->refreshRate() : 60;
-    frames_.setInterval(std::max(1, static_cast<int>(std::lround(1000.0 / rate))));
-    frames_.setTimerType(Qt::PreciseTimer);
-    connect(&frames_, &QTimer::timeout, this, &Flight::Tick);
+    frameMilliseconds_ = std::max(1, static_cast<int>(std::lround(1000.0 / rate)));
+}
+
+Flight::~Flight() {
+    StopFrames();
+}
+
+void Flight::NextFrame() {
+    if (frame_ == 0 && flying_ && held_ == 0) {
+        frame_ = clock_.After(
+            frameMilliseconds_,
+            [this] {
+                frame_ = 0;
+                Tick();
+            },
+            TableClock::Counted::kScreenTime);
+    }
+}
+
+void Flight::StopFrames() {
+    clock_.Cancel(std::exchange(frame_, 0));
 }
 
 QPointF Flight::StepPlace(QPointF from, QPointF to, int steps, int i) {
@@ -28,10 +46,6 @@ QPointF Flight::StepPlace(QPointF from, QPointF to, int steps, int i) {
     return {(to.x() - from.x()) / steps * i + from.x(), (to.y() - from.y()) / steps * i + from.y()};
 }
 
-qint64 Flight::Now() const {
-    return clock_ ? clock_() : elapsed_.nsecsElapsed();
-}
-
 void Flight::Start(QPoint from, QPoint to, int steps, int picture, std::function<void()> landed) {
     from_ = from;
     to_ = to;
@@ -39,14 +53,12 @@ void Flight::Start(QPoint from, QPoint to, int steps, int picture, std::function
     stepShown_ = 0;
     landed_ = std::move(landed);
     flying_ = true;
-    startedAt_ = Now();
+    startedAt_ = clock_.Now();
     card_->move(from);
     // The picture unmasked, cut to the box's inner area.
     card_->ShowPicture(art_.Picture(picture));
     card_->show();
-    if (held_ == 0) {
-        frames_.start();
-    }
+    NextFrame();
 }
 
 void Flight::Tick() {
@@ -57,9 +69,9 @@ void Flight::Tick() {
         Land();
         return;
     }
-    const double perStep = static_cast<double>(kStepNanoseconds) * scale_;
-    const qint64 spent = Now() - startedAt_;
-    int due = perStep <= 0 ? steps_ : static_cast<int>(std::min<double>(steps_, spent / perStep));
+    const double perStep = static_cast<double>(kStepNanoseconds);
+    const qint64 spent = clock_.Now() - startedAt_;
+    int due = static_cast<int>(std::min<double>(steps_, static_cast<double>(spent) / perStep));
     due = std::max(due, stepShown_);
     if (due != stepShown_) {
         stepShown_ = due;
@@ -68,11 +80,13 @@ void Flight::Tick() {
     }
     if (stepShown_ >= steps_) {
         Land();
+    } else {
+        NextFrame();
     }
 }
 
 void Flight::Land() {
-    frames_.stop();
+    StopFrames();
     flying_ = false;
     card_->hide();
     auto landed = std::move(landed_);
@@ -84,17 +98,15 @@ void Flight::Land() {
 
 void Flight::Hold() {
     if (held_++ == 0) {
-        heldAt_ = Now();
-        frames_.stop();
+        heldAt_ = clock_.Now();
+        StopFrames();
     }
 }
 
 void Flight::Release() {
     if (held_ > 0 && --held_ == 0) {
-        startedAt_ += Now() - heldAt_;
-        if (flying_) {
-            frames_.start();
-        }
+        startedAt_ += clock_.Now() - heldAt_;
+        NextFrame();
     }
 }
 

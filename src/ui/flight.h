@@ -1,18 +1,18 @@
 // A card's flight across the table, picMOVE: a straight line in MoveSteps
 // equal steps, the last exactly on the target. The time comes from the
-// clock, a fixed time per step (speed 4, 4100 steps, lasts about 0.6 s;
-// speed 0, 100 steps, about 15 ms), and each frame shows the step due at
-// that moment, so the flight takes the same time on every machine and the
-// window stays live while a card moves.
+// table's clock, a fixed time per step (speed 4, 4100 steps, lasts about
+// 0.6 s; speed 0, 100 steps, about 15 ms), and each frame (a call of the
+// same clock, once per frame of the screen) shows the step due at that
+// moment, so the flight takes the same time on every machine and the window
+// stays live while a card moves.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 #include <functional>
 
 #include "ui/card_art.h"
 #include "ui/picture_box.h"
+#include "ui/table_clock.h"
 
 namespace nuboteru {
 
@@ -20,10 +20,12 @@ class Flight : public QObject {
     Q_OBJECT
 
   public:
-    // Time of one step at a time scale of 1.
+    // Time of one step of the table's clock.
     static constexpr qint64 kStepNanoseconds = 600'000'000 / 4100;
 
-    Flight(QWidget* window, CardArt& art);
+    // The clock must outlive the flight.
+    Flight(QWidget* window, CardArt& art, TableClock& clock);
+    ~Flight() override;
 
     // Where step i of `steps` puts the card's top-left corner: i / steps of
     // the way from `from` to `to`, worked out in floating point.
@@ -35,30 +37,25 @@ class Flight : public QObject {
     void Start(QPoint from, QPoint to, int steps, int picture, std::function<void()> landed);
     bool Flying() const { return flying_; }
 
-    // Time runs `scale` times as fast (tests and benchmarks slow or speed it).
-    void SetTimeScale(double scale) { scale_ = scale; }
-    // The clock in nanoseconds; tests give their own.
-    void SetClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
-
     // A modal dialog holds the card where it is; time held does not count.
     void Hold();
     void Release();
 
-    // Shows the step due now; the frame timer calls it.
+    // Shows the step due now; each frame calls it.
     void Tick();
     int stepShown() const { return stepShown_; }
     PictureBox* card() const { return card_; }
 
   private:
-    qint64 Now() const;
+    void NextFrame();
+    void StopFrames();
     void Land();
 
     PictureBox* card_;
     CardArt& art_;
-    QTimer frames_;
-    QElapsedTimer elapsed_;
-    std::function<qint64()> clock_;
-    double scale_ = 1.0;
+    TableClock& clock_;
+    int frameMilliseconds_ = 16;
+    TableClock::CallId frame_ = 0;  // the next frame's call, 0 when none
     bool flying_ = false;
     int held_ = 0;
     qint64 startedAt_ = 0;

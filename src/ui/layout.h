@@ -73,10 +73,14 @@ inline constexpr QRgb kFieldHeadingBack = qRgb(0x00, 0x00, 0xFF);
 inline constexpr QRect kFieldPlace{516, 28, 76, 100};  // picBA, sunken
 inline constexpr QRgb kFieldBack = qRgb(0x00, 0xC0, 0x00);
 inline constexpr QRect kEightPlace{604, 28, 77, 101};  // picEIGHT(0) and (1)
-// The credit captions over the card back, and their white shadows.
-inline constexpr QPoint kCreditPlaces[] = {{11, 23}, {28, 44}, {11, 63}};
-inline constexpr QPoint kCreditShadow{1, 1};
-inline constexpr QRgb kCreditText = qRgb(0xFF, 0x00, 0x00);
+// The credits over the card back: three centred lines on a plain plate that
+// lies within the back's pattern (x 7 to 64, y 7 to 88 of the card), so that
+// they neither run past the card nor fight its pattern.
+inline constexpr QRect kCreditPlate{8, 25, 56, 46};  // picCREDIT, single border
+inline constexpr int kCreditLineHeight = 14;
+inline constexpr int kCreditFont = 10;
+inline constexpr QRgb kCreditBack = qRgb(0xFF, 0xFF, 0xFF);
+inline constexpr QRgb kCreditText = qRgb(0xB0, 0x00, 0x00);
 inline constexpr QRect kBannerPlace{536, 68, 121, 17};    // picCHANGE, single border
 inline constexpr QRect kBannerTextPlace{-1, 0, 117, 12};  // lblCHANGE
 inline constexpr QRgb kBannerBack = qRgb(0xFF, 0xE0, 0xC0);

@@ -33,6 +33,16 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Whether `a` lies over its sibling `b`: later children are drawn on top.
+bool InFront(const QWidget* a, const QWidget* b) {
+    for (const QObject* sibling : a->parentWidget()->children()) {
+        if (sibling == a || sibling == b) {
+            return sibling == b;  // b comes first, so a lies over it
+        }
+    }
+    return false;
+}
+
 // A place among a bordered panel's children, given in its inner area.
 QRect Inside(const QRect& place, layout::Border border) {
     const int edge = layout::BorderWidth(border);
@@ -86,7 +96,10 @@ MainWindow::MainWindow(WindowSetup setup)
                           QStringLiteral("ｵｰﾄﾌﾟﾚｲ"), kWindowBack);
     help_ = MakeButton(this, QStringLiteral("cmdHELP"), kHelpPlace, QStringLiteral("?"), kHelpBack,
                        QStringLiteral("ヘルプを表示"));
-    flight_ = std::make_unique<Flight>(this, art_);
+    // The table's one clock: the player owns it, the flight runs on it.
+    std::unique_ptr<TableClock> clock =
+        setup.clock ? std::move(setup.clock) : std::make_unique<RealClock>(setup.timeScale);
+    flight_ = std::make_unique<Flight>(this, art_, *clock);
     BuildPanel();
     menus_[0]->raise();
 
@@ -96,8 +109,7 @@ MainWindow::MainWindow(WindowSetup setup)
     access_ = new TableAccess(this, keys_->focus());
     SetTableTabOrder(this);
     views_ = std::make_unique<TableViews>(std::vector<TableView*>{this, keys_, access_});
-    player_ = std::make_unique<EventPlayer>(engine_, *views_, *flight_, this);
-    player_->SetTimeScale(setup.timeScale);
+    player_ = std::make_unique<EventPlayer>(engine_, *views_, *flight_, this, std::move(clock));
     player_->SetAsker(AskDeclarationDialog);
 
     connect(start_, &QPushButton::clicked, this, &MainWindow::OnStart);
@@ -140,21 +152,22 @@ void MainWindow::BuildRightColumn() {
     eight_[0] =
         new PictureBox(this, QStringLiteral("picEIGHT0"), kEightPlace, Border::kNone, kWindowBack);
     eight_[0]->ShowPicture(art_.Picture(kCardBack));
+    QWidget* plate =
+        MakePanel(eight_[0], QStringLiteral("picCREDIT"), kCreditPlate, kCreditBack, true);
+    // A click on the credits is a click on the card under them.
+    plate->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int lineWidth = kCreditPlate.width() - 2;
+    const int top = (kCreditPlate.height() - 3 * kCreditLineHeight) / 2;
     for (int i = 0; i < 3; ++i) {
-        for (bool shadow : {true, false}) {
-            const QPoint at = kCreditPlaces[i] + (shadow ? kCreditShadow : QPoint());
-            QLabel* credit = MakeLabel(eight_[0],
-                                       shadow ? QStringLiteral("lblCREDITSHADOW%1").arg(i)
-                                              : QStringLiteral("lblCREDIT%1").arg(i),
-                                       QRect(at, QSize(1, 1)), kCredits[i],
-                                       {.text = shadow ? qRgb(0xFF, 0xFF, 0xFF) : kCreditText,
-                                        .border = false,
-                                        .transparent = true,
-                                        .align = Qt::AlignLeft});
-            credit->adjustSize();
-            // A click on a caption is a click on the card under it.
-            credit->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
+        QLabel* credit = MakeLabel(
+            plate, QStringLiteral("lblCREDIT%1").arg(i),
+            QRect(1, top + i * kCreditLineHeight, lineWidth, kCreditLineHeight), kCredits[i],
+            {.back = kCreditBack,
+             .text = kCreditText,
+             .border = false,
+             .fontPixels = kCreditFont,
+             .bold = i == 0});
+        credit->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     for (PictureBox* eight : eight_) {
         eight->SetTakesClicks(true);
@@ -285,19 +298,13 @@ void MainWindow::Show(const TableEvent& event) {
                    [&](const PaintHand& e) { row(e.player).PaintHand(e.pictures); },
                    // The row with a gap where the card stood; the player flies it.
                    [&](const FlyToField& e) { row(e.player).PaintWithGap(e.rowPictures); },
-                   [&](const FieldCard& e) {
-                       if (e.card != fieldShown_) {
-                           fieldShown_ = e.card;
-                           field_->ShowPicture(art_.Picture(e.card));
-                       }
-                   },
+                   [&](const FieldCard& e) { field_->ShowPicture(art_.Picture(e.card)); },
                    [&](const ShowDeclaredCard& e) {
                        eight_[1]->ShowPicture(art_.Picture(e.card));
                        eight_[1]->raise();
-                       declaredInFront_ = true;
                    },
                    [&](const CoverDeclaredCard&) {
-                       if (std::exchange(declaredInFront_, false)) {
+                       if (InFront(eight_[1], eight_[0])) {
                            eight_[0]->raise();
                        }
                    },
@@ -337,10 +344,8 @@ void MainWindow::Show(const TableEvent& event) {
 QMessageBox::StandardButton MainWindow::Ask(const QString& text, const QString& title,
                                             QMessageBox::StandardButtons buttons,
                                             QMessageBox::Icon icon) {
-    player_->Hold();
-    const QMessageBox::StandardButton answer = AskBox(this, icon, title, text, buttons);
-    player_->Release();
-    return answer;
+    const PlayHold hold(*player_);
+    return AskBox(this, icon, title, text, buttons);
 }
 
 void MainWindow::ReportStartupProblems() {
@@ -355,9 +360,8 @@ void MainWindow::ReportStartupProblems() {
 
 bool MainWindow::SaveMatch() {
     bool saved = false;
-    player_->Hold();
+    const PlayHold hold(*player_);
     player_->Command([&] { saved = SaveScoreTable(this, engine_, session_, dataDir_); });
-    player_->Release();
     return saved;
 }
 
@@ -429,14 +433,14 @@ void MainWindow::OnSave() {
     SaveMatch();
 }
 
-// The dialogs below are modal: each is open between player_->Hold() and
-// player_->Release(), as Ask() does, so that no event, pause, flight or turn
-// step goes on behind it.
+// The dialogs below are modal: each is open while a PlayHold lives, as in
+// Ask(), so that no event, pause, flight or turn step goes on behind it.
 
 void MainWindow::OnOptions() {
-    player_->Hold();
-    const OptionsOutcome chosen = RunOptionsDialog(this, engine_.headings(), session_, dataDir_);
-    player_->Release();
+    const OptionsOutcome chosen = [this] {
+        const PlayHold hold(*player_);
+        return RunOptionsDialog(this, engine_.headings(), session_, dataDir_);
+    }();
     player_->Command([&] {
         engine_.ApplySettings(chosen.settings);
         if (chosen.names) {
@@ -446,13 +450,12 @@ void MainWindow::OnOptions() {
 }
 
 void MainWindow::OnLoadRecord() {
-    player_->Hold();
+    const PlayHold hold(*player_);
     player_->Command([this] {
         ResumeRecordFlow(
             this, engine_, session_,
             [this] { return SaveScoreTable(this, engine_, session_, dataDir_); }, dataDir_);
     });
-    player_->Release();
 }
 
 void MainWindow::OnHelp() {
@@ -472,9 +475,8 @@ void MainWindow::OnHelp() {
 }
 
 void MainWindow::OnAbout() {
-    player_->Hold();
+    const PlayHold hold(*player_);
     ShowAbout(this);
-    player_->Release();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -504,7 +506,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (close) {
         closeConfirmed_ = true;
         // Nothing more is played: the program ends with the window.
-        player_->Hold();
+        player_->Shut();
         event->accept();
     } else {
         event->ignore();

@@ -9,7 +9,7 @@
 // names), lblMESSAGE1-4, lblSCORE1-4, lblDOMIRO1-4, lblGAME1-5,
 // lblDISPSCORE0-23, picEIGHT0 and picEIGHT1, picMENU0 and picMENU1,
 // picCONT0 (the shadow) and picCONT1; the credit captions are lblCREDIT0-2
-// (their white shadows lblCREDITSHADOW0-2). There is no hidden cmdTHINK: the
+// on their plate picCREDIT. There is no hidden cmdTHINK: the
 // turn step is a timer of the event player. Nor are there holders of the
 // pictures being painted (picMASK, picCARD, picDAIMASK, picDAICARD): the
 // pictures are images in memory.
@@ -51,7 +51,8 @@ void PrepareGameLook();
 struct WindowSetup {
     std::unique_ptr<RandomSource> random;  // the game's random values
     std::filesystem::path dataDir = ".";   // settings, names and records
-    double timeScale = 1.0;                // < 1 plays faster (tests, benchmarks)
+    double timeScale = 1.0;                // < 1 plays faster (benchmarks)
+    std::unique_ptr<TableClock> clock;     // the table's clock, unless a test gives one
     std::unique_ptr<HelpShell> helpShell;  // the desktop's, unless a test gives one
 };
 
@@ -141,14 +142,13 @@ class MainWindow : public QWidget, private TableView {
     QCheckBox* redo_ = nullptr;
     QCheckBox* keepLeader_ = nullptr;
     QPushButton* go_ = nullptr;
-    Offer offer_{false, false, {}, 0};  // the human's row as last shown
-    Card fieldShown_ = 0;
-    bool declaredInFront_ = false;  // picEIGHT(1) above picEIGHT(0)
-    std::unique_ptr<Flight> flight_;
-    TableKeys* keys_ = nullptr;      // owned by the window, as a child
-    TableAccess* access_ = nullptr;  // likewise
-    std::unique_ptr<TableViews> views_;
+    Offer offer_{false, false, {}, 0};   // the human's row as last shown
+    TableKeys* keys_ = nullptr;          // owned by the window, as a child
+    TableAccess* access_ = nullptr;      // likewise
+    std::unique_ptr<TableViews> views_;  // what the player shows on: it outlives the player
+    // The player owns the clock the flight runs on, so it goes last.
     std::unique_ptr<EventPlayer> player_;
+    std::unique_ptr<Flight> flight_;
 };
 
 }  // namespace nuboteru

@@ -62,6 +62,7 @@ QRect PictureBox::inner() const {
 }
 
 void PictureBox::Clear() {
+    shown_ = 0;
     image_.fill(back_);
     if (!backPicture_.isNull()) {
         QPainter painter(&image_);
@@ -71,6 +72,10 @@ void PictureBox::Clear() {
 }
 
 void PictureBox::ShowPicture(const QImage& picture) {
+    if (!picture.isNull() && picture.cacheKey() == shown_) {
+        return;
+    }
+    shown_ = picture.cacheKey();
     image_.fill(back_);
     QPainter painter(&image_);
     painter.drawImage(QPoint(0, 0), picture);

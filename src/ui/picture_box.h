@@ -20,12 +20,17 @@ class PictureBox : public QWidget {
 
     // Inner area (inside the border), in the box's own coordinates.
     QRect inner() const;
-    // The kept image: inner size at the device pixel ratio, RGB32.
-    QImage& image() { return image_; }
+    // The kept image: inner size at the device pixel ratio, RGB32. Painting
+    // into it forgets which picture ShowPicture showed.
+    QImage& image() {
+        shown_ = 0;
+        return image_;
+    }
     const QImage& image() const { return image_; }
     // Back to the background colour and picture.
     void Clear();
-    // Shows `picture` unmasked at the inner area's top-left, cut to it.
+    // Shows `picture` unmasked at the inner area's top-left, cut to it. The
+    // picture already shown costs nothing.
     void ShowPicture(const QImage& picture);
     // Call after painting into image().
     void Changed() { update(); }
@@ -53,6 +58,7 @@ class PictureBox : public QWidget {
     QImage image_;
     bool takesClicks_ = false;
     bool leftPressed_ = false;
+    qint64 shown_ = 0;  // the cache key of the picture shown, 0 for none
 };
 
 }  // namespace nuboteru

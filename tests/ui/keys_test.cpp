@@ -19,8 +19,6 @@ namespace nuboteru::test {
 
 namespace {
 
-constexpr int kWait = 60000;  // ms; a hung game fails instead of hanging
-
 // Presses key where the keyboard's focus is, as a person does.
 void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focused = QApplication::focusWidget();
@@ -273,7 +271,7 @@ void KeysTest::theFrameLeavesTheCornerIndexFree() {
     QVERIFY(keys != nullptr);
     QVERIFY(TabTo("cmdSTART"));
     Press(Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(fixture.Idle() && fixture.OfferOpen(), kWait);
+    QVERIFY(fixture.RunUntil([&] { return fixture.Idle() && fixture.OfferOpen(); }));
     QVERIFY(keys->focus().FrameShown());
     while (keys->focus().position() < 3) {
         Press(Qt::Key_Right);
@@ -337,7 +335,7 @@ void KeysTest::tabGoesRoundTheControls() {
     // In a game the hand and パス come first, and 中断 takes 終了's place.
     QVERIFY(TabTo("cmdSTART"));
     Press(Qt::Key_Space);
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("picSPACE1"));
     const QStringList inGame = {"picSPACE1", "cmdPASS", "cmdSTOP", "chkAUTOPLAY", "cmdHELP"};
     for (const QString& name : inGame) {
@@ -430,9 +428,8 @@ void KeysTest::aWholeGameIsPlayedThroughKeysAlone() {
     QVERIFY(TabTo("cmdSTART"));
     Press(Qt::Key_Return);
     QVERIFY(engine.GameRunning());
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        !engine.GameRunning() && table.Idle(),
-        qPrintable(faults.join('\n') + QStringLiteral(" moves %1").arg(moves)), kWait);
+    QVERIFY2(table.RunUntil([&] { return !engine.GameRunning() && table.Idle(); }),
+             qPrintable(faults.join('\n') + QStringLiteral(" moves %1").arg(moves)));
     answer.stop();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     QVERIFY(plays > 0);
@@ -468,7 +465,7 @@ void KeysTest::cardsAndRowsHaveNames() {
     Activate(table.window.get());
     QVERIFY(TabTo("cmdSTART"));
     Press(Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
 
     QAccessibleInterface* human = Accessible(table.Find<QWidget>("picSPACE1"));
     QCOMPARE(human->role(), QAccessible::List);
@@ -512,8 +509,8 @@ void KeysTest::cardsAndRowsHaveNames() {
     Press(Qt::Key_Return);
     QCOMPARE(human->text(QAccessible::Name), QStringLiteral("You 4枚"));
     QCOMPARE(human->child(3)->text(QAccessible::Name), QStringLiteral("ｸﾗﾌﾞのK"));
-    QTRY_VERIFY_WITH_TIMEOUT(field->text(QAccessible::Name) == QStringLiteral("場のカード ﾀﾞｲﾔの4"),
-                             kWait);
+    QVERIFY(table.RunUntil(
+        [&] { return field->text(QAccessible::Name) == QStringLiteral("場のカード ﾀﾞｲﾔの4"); }));
     QCOMPARE(CardAccessibleName(kJoker), QStringLiteral("ジョーカー"));
 }
 
@@ -537,7 +534,7 @@ void KeysTest::controlsAndCellsHaveNamesAndRoles() {
     // A played game's cells: game, player, score; the totals likewise.
     table.Click("chkAUTOPLAY");
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(!table.engine().GameRunning() && table.Idle(), kWait);
+    QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
     for (Player p = 1; p <= kPlayers; ++p) {
         const QString player = QString::fromStdString(table.engine().headings()[p - 1]);
         const QString game = table.Text(QStringLiteral("lblDISPSCORE%1").arg(CellIndex(1, p)));

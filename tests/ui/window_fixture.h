@@ -6,16 +6,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "manual_clock.h"
 #include "recording_sink.h"
 #include "support/scripted_deals.h"
 #include "support/temp_dir.h"
@@ -44,13 +47,17 @@ class FakeHelpShell final : public HelpShell {
     std::vector<HandlerAnswer> pending;
 };
 
+// The window on a clock the test moves on: RunUntil plays the table's time
+// forward as far as the test needs, with no waiting.
 struct TableFixture {
-    explicit TableFixture(std::unique_ptr<RandomSource> random, double timeScale = 0.01,
+    explicit TableFixture(std::unique_ptr<RandomSource> random,
                           const std::filesystem::path& subDir = {}) {
         WindowSetup setup;
         setup.random = std::move(random);
         setup.dataDir = subDir.empty() ? dir.path() : dir.path() / subDir;
-        setup.timeScale = timeScale;
+        auto manual = std::make_unique<ManualClock>();
+        clock = manual.get();
+        setup.clock = std::move(manual);
         auto shell = std::make_unique<FakeHelpShell>();
         help = shell.get();
         setup.helpShell = std::move(shell);
@@ -80,6 +87,23 @@ struct TableFixture {
         QTest::mousePress(Find<QWidget>("picSPACE1"), Qt::LeftButton, {},
                           QPoint(static_cast<int>(x) + 2, 50));
     }
+    // Plays on until `done` holds: the table's clock makes its next call,
+    // or, when nothing is due, the event loop turns (a test's timer may be
+    // answering a dialog). False after a minute of real time.
+    bool RunUntil(const std::function<bool()>& done) const {
+        QElapsedTimer real;
+        real.start();
+        while (!done()) {
+            if (real.elapsed() > 60000) {
+                return false;
+            }
+            QCoreApplication::processEvents();
+            if (!done() && !clock->Step()) {
+                QTest::qWait(1);
+            }
+        }
+        return true;
+    }
     Engine& engine() const { return window->engine(); }
     bool Idle() const { return window->player().Idle(); }
     bool OfferOpen() const { return Find<PictureBox>("picSPACE1")->takesClicks(); }
@@ -88,6 +112,7 @@ struct TableFixture {
 
     TempDir dir;
     RecordingSink sound;
+    ManualClock* clock = nullptr;   // owned by the window's event player
     FakeHelpShell* help = nullptr;  // owned by the window
     std::unique_ptr<MainWindow> window;
 };

@@ -9,8 +9,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets.h"
+#include "manual_clock.h"
 #include "store/records.h"
 #include "support/read_only_dir.h"
 #include "ui/card_art.h"
@@ -59,6 +61,7 @@ class WindowTest : public QObject {
     void buttonsShowTheirOwnColour();
     void flightReachesItsTargetInMoveSteps();
     void flightHeldByADialogWaits();
+    void pausesWaitOnTheTableClockAndStopWhileHeld();
     void autoplayPlaysAMatchToItsEnd();
     void pressHitsTheCardWhoseStripHoldsIt_data();
     void pressHitsTheCardWhoseStripHoldsIt();
@@ -69,6 +72,7 @@ class WindowTest : public QObject {
     void humanDeclaresThroughTheAsker();
     void stopWaitsForTheStepInProgress();
     void stopAfterAGameClosesTheContinuationPanel();
+    void greyedOutPanelTicksDoNotAct();
     void closeAsks_data();
     void closeAsks();
     void saveButtonWritesTheRecordOrSaysWhyNot();
@@ -77,6 +81,7 @@ class WindowTest : public QObject {
     void controlsOpenTheirDialogs_data();
     void controlsOpenTheirDialogs();
     void aboutOpensOnALeftClicksRelease();
+    void creditsFitOnTheCardBackAndReadClearly();
     void aRecordIsResumedIntoTheTable();
     void namesFromTheOptionsReachTheTable();
     void theOptionsCloseBoxLeavesTheNames();
@@ -136,7 +141,7 @@ void WindowTest::dealtRowKeepsTheFeltAtTheCardCorners() {
     auto* row = table.Find<PictureBox>("picSPACE1");
     const QImage felt = row->image().copy();
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
     const QImage& painted = row->image();
     const qreal r = painted.devicePixelRatio();
     const auto px = [&](const QImage& image, int x, int y) {
@@ -207,9 +212,13 @@ void WindowTest::flightReachesItsTargetInMoveSteps() {
     QWidget window;
     window.resize(layout::kClient);
     CardArt art(1.0);
-    Flight flight(&window, art);
-    qint64 now = 0;
-    flight.SetClock([&] { return now; });
+    ManualClock clock;
+    Flight flight(&window, art, clock);
+    // The clock moved on to `now` (its frames shown on the way), then a frame.
+    auto frameAt = [&](qint64 now) {
+        clock.Advance(now - clock.Now());
+        flight.Tick();
+    };
     const QPoint from = layout::kStockCorner;
     const QPoint to = layout::FlightCardCorner(1, 6);  // the human's sixth card
     QCOMPARE(to, QPoint(120, 358));
@@ -220,14 +229,12 @@ void WindowTest::flightReachesItsTargetInMoveSteps() {
     QVERIFY(flight.card()->isVisibleTo(&window));
     QCOMPARE(flight.card()->pos(), from);
     // Each frame shows the step due at that moment.
-    now = Flight::kStepNanoseconds * 1025;
-    flight.Tick();
+    frameAt(Flight::kStepNanoseconds * 1025);
     QCOMPARE(flight.stepShown(), 1025);
     const QPointF quarter = Flight::StepPlace(from, to, kSteps, 1025);
     QCOMPARE(flight.card()->pos(), quarter.toPoint());
     QCOMPARE(landed, 0);
-    now = Flight::kStepNanoseconds * kSteps;
-    flight.Tick();
+    frameAt(Flight::kStepNanoseconds * kSteps);
     QCOMPARE(flight.stepShown(), kSteps);
     QCOMPARE(landed, 1);
     QVERIFY(!flight.card()->isVisibleTo(&window));
@@ -247,23 +254,49 @@ void WindowTest::flightReachesItsTargetInMoveSteps() {
 void WindowTest::flightHeldByADialogWaits() {
     QWidget window;
     CardArt art(1.0);
-    Flight flight(&window, art);
-    qint64 now = 0;
-    flight.SetClock([&] { return now; });
+    ManualClock clock;
+    Flight flight(&window, art, clock);
     int landed = 0;
     flight.Start(QPoint(0, 0), QPoint(100, 0), 100, 1, [&] { ++landed; });
-    now = Flight::kStepNanoseconds * 10;
+    clock.Advance(Flight::kStepNanoseconds * 10);
     flight.Tick();
     QCOMPARE(flight.stepShown(), 10);
     flight.Hold();
-    now += Flight::kStepNanoseconds * 1000;  // a long look at a dialog
+    QVERIFY(!clock.Waiting());                       // no frames while held
+    clock.Advance(Flight::kStepNanoseconds * 1000);  // a long look at a dialog
     flight.Tick();
     QCOMPARE(flight.stepShown(), 10);
     flight.Release();
-    now += Flight::kStepNanoseconds * 5;
+    clock.Advance(Flight::kStepNanoseconds * 5);
     flight.Tick();
     QCOMPARE(flight.stepShown(), 15);
     QCOMPARE(landed, 0);
+    // The frames go on from the clock alone, to the landing.
+    clock.AdvanceMilliseconds(100);
+    QCOMPARE(landed, 1);
+}
+
+void WindowTest::pausesWaitOnTheTableClockAndStopWhileHeld() {
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    auto* game1 = table.Find<QLabel>("lblGAME1");
+    table.Click("cmdSTART");
+    // The deal pauses a second before game 1's heading turns red.
+    QVERIFY(!table.Idle());
+    table.clock->AdvanceMilliseconds(999);
+    QVERIFY(!Red(game1, QPalette::WindowText));
+    {
+        const PlayHold hold(table.window->player());
+        const PlayHold nested(table.window->player());
+        QVERIFY(!table.clock->Waiting());         // nothing runs while held
+        table.clock->AdvanceMilliseconds(60000);  // a long look at a dialog
+        QVERIFY(!Red(game1, QPalette::WindowText));
+    }
+    // The pause goes on where it stopped: its last millisecond.
+    QVERIFY(!Red(game1, QPalette::WindowText));
+    table.clock->Advance(ManualClock::kNanosecondsPerMillisecond / 2);
+    QVERIFY(!Red(game1, QPalette::WindowText));
+    table.clock->AdvanceMilliseconds(1);
+    QVERIFY(Red(game1, QPalette::WindowText));
 }
 
 // --- Whole games ---
@@ -276,7 +309,7 @@ void WindowTest::autoplayPlaysAMatchToItsEnd() {
     QVERIFY(table.Visible("cmdSTOP"));
     QVERIFY(!table.Visible("cmdSTART"));
     for (int game = 1; game <= kGamesPerMatch; ++game) {
-        QTRY_VERIFY_WITH_TIMEOUT(!table.engine().GameRunning() && table.Idle(), kWait);
+        QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
         QCOMPARE(table.engine().gameNo(), game + 1);
         for (int p = 1; p <= kPlayers; ++p) {
             const QString cell =
@@ -359,7 +392,7 @@ void WindowTest::pressHitsTheCardWhoseStripHoldsIt() {
 void WindowTest::humanRowActsOnlyOnAPlayableCard() {
     TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()));
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
     const Engine& engine = table.engine();
     QCOMPARE(engine.table().hand(1).count(), 5);
     QCOMPARE(table.Find<QWidget>("picSPACE1")->cursor().shape(), Qt::UpArrowCursor);
@@ -389,7 +422,7 @@ void WindowTest::humanRowActsOnlyOnAPlayableCard() {
     QVERIFY(!table.OfferOpen());
     QCOMPARE(table.sound.played().back(), Sound::kPut);
     QVERIFY(!table.Idle());  // the card is on its way to the field
-    QTRY_VERIFY_WITH_TIMEOUT(engine.curPlayer() != 1 || table.Idle(), kWait);
+    QVERIFY(table.RunUntil([&] { return engine.curPlayer() != 1 || table.Idle(); }));
 }
 
 void WindowTest::passButtonShowsOnlyWithoutAChain() {
@@ -412,7 +445,7 @@ void WindowTest::passButtonShowsOnlyWithoutAChain() {
         table.PressRow(CardX(FirstWhere(table.engine(), true), count));
     });
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(!table.engine().GameRunning() && table.Idle(), kWait);
+    QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
     QVERIFY(!mismatch);
     QVERIFY(withChain > 0);
     QVERIFY(withoutChain > 0);
@@ -421,7 +454,7 @@ void WindowTest::passButtonShowsOnlyWithoutAChain() {
 void WindowTest::passDrawsOneCard() {
     TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()));
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
     table.Click("cmdPASS");
     QVERIFY(!table.Visible("cmdPASS"));
     QVERIFY(!table.OfferOpen());
@@ -430,7 +463,7 @@ void WindowTest::passDrawsOneCard() {
     QCOMPARE(table.sound.played().back(), Sound::kGet1);
     QCOMPARE(table.Text("lblMESSAGE1"), QStringLiteral("パス。１枚引きます"));
     QVERIFY(table.Visible("lblMESSAGE1"));
-    QTRY_VERIFY_WITH_TIMEOUT(table.Text("lblNAME5") == QStringLiteral("You"), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Text("lblNAME5") == QStringLiteral("You"); }));
 }
 
 void WindowTest::humanToMoveIsWaitedForWithoutTurnSteps() {
@@ -441,22 +474,21 @@ void WindowTest::humanToMoveIsWaitedForWithoutTurnSteps() {
     const ScriptedRandom& values = *random;
     TableFixture table(std::move(random));
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
     const std::uint64_t usedAtOffer = values.Used();
-    QTest::qWait(200);  // twenty turn steps at the fixture's clock (a hundredth)
+    QVERIFY(!table.clock->Waiting());         // nothing at all is due
+    table.clock->AdvanceMilliseconds(20000);  // twenty turn steps' time
     QCOMPARE(values.Used(), usedAtOffer);
     QVERIFY(table.OfferOpen());
 
     // ｵｰﾄﾌﾟﾚｲ takes over the human's move at the next step.
     table.Click("chkAUTOPLAY");
-    QTRY_VERIFY_WITH_TIMEOUT(table.engine().table().hand(1).count() != 5, kWait);
+    QVERIFY(table.RunUntil([&] { return table.engine().table().hand(1).count() != 5; }));
 }
 
 void WindowTest::humanDeclaresThroughTheAsker() {
     // The human holds clubs 8, 5, 9, K and diamonds 4 under the diamonds 8.
-    // At the game's own pace, so that the banner is seen for its second.
-    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros(2000, {{1, 8}})),
-                       1.0);
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros(2000, {{1, 8}})));
     std::vector<DeclarationDialog> asked;
     table.window->SetAsker([&](QWidget* parent, const DeclarationDialog& dialog) {
         asked.push_back(dialog);
@@ -467,14 +499,14 @@ void WindowTest::humanDeclaresThroughTheAsker() {
         return DeclarationAnswer{landed ? kHearts : kClubs, 8, 0};
     });
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
     QCOMPARE(table.engine().table().hand(1).at(1), MakeCard(kClubs, 8));
     table.PressRow(CardX(1, 5));
-    QTRY_VERIFY_WITH_TIMEOUT(asked.size() == 1, kWait);
+    QVERIFY(table.RunUntil([&] { return asked.size() == 1; }));
     QVERIFY(!asked[0].joker);
     QCOMPARE(table.engine().table().fieldCard, MakeCard(kHearts, 8));
     // The banner and the declared card stay until the next turn step.
-    QTRY_VERIFY_WITH_TIMEOUT(table.Visible("picCHANGE"), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Visible("picCHANGE"); }));
     QCOMPARE(table.Text("lblCHANGE"), QStringLiteral("ﾊｰﾄの8に変えます"));
     auto* declared = table.Find<PictureBox>("picEIGHT1");
     CardArt art(declared->image().devicePixelRatio());
@@ -483,7 +515,16 @@ void WindowTest::humanDeclaresThroughTheAsker() {
     const QWidget* front =
         table.window->childAt(layout::kEightPlace.bottomLeft() + QPoint(38, -10));
     QVERIFY(front == declared || declared->isAncestorOf(front));
-    QTRY_VERIFY_WITH_TIMEOUT(!table.Visible("picCHANGE"), kWait);
+    QVERIFY(table.RunUntil([&] { return !table.Visible("picCHANGE"); }));
+    // The next turn step covers the declared card with the decoration again,
+    // and the field shows the declared card.
+    const QWidget* decoration = table.Find<QWidget>("picEIGHT0");
+    const QWidget* onTop =
+        table.window->childAt(layout::kEightPlace.bottomLeft() + QPoint(38, -10));
+    QVERIFY(onTop == decoration || decoration->isAncestorOf(onTop));
+    auto* field = table.Find<PictureBox>("picBA");
+    QCOMPARE(field->image().pixel(field->image().width() / 2, 20),
+             art.Picture(MakeCard(kHearts, 8)).pixel(field->image().width() / 2, 20));
 }
 
 // --- Stopping ---
@@ -491,7 +532,7 @@ void WindowTest::humanDeclaresThroughTheAsker() {
 void WindowTest::stopWaitsForTheStepInProgress() {
     TableFixture table(std::make_unique<SeededRandom>(1));
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
 
     BoxSeen seen;
     AnswerNextBox(QMessageBox::No, &seen);
@@ -510,7 +551,7 @@ void WindowTest::stopWaitsForTheStepInProgress() {
     AnswerNextBox(QMessageBox::Yes, nullptr);
     table.Click("cmdSTOP");
     QVERIFY(table.engine().GameRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!table.engine().GameRunning() && table.Idle(), kWait);
+    QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
     QCOMPARE(table.engine().table().hand(1).count(), count - 1);
     QVERIFY(table.Visible("cmdSTART"));
     QVERIFY(!table.OfferOpen());
@@ -526,16 +567,43 @@ void WindowTest::stopWaitsForTheStepInProgress() {
     QVERIFY(table.engine().GameRunning());
 }
 
+void WindowTest::greyedOutPanelTicksDoNotAct() {
+    TableFixture table(std::make_unique<SeededRandom>(5));
+    table.Click("chkAUTOPLAY");
+    table.Click("cmdSTART");
+    QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
+    const QString firstGame = table.Text("lblDISPSCORE0");
+    table.Click("cmdCONT");
+    // Ticked while the same cards are chosen, then greyed out with their
+    // ticks on show.
+    table.Click("chkSAMECARD");
+    table.Click("chkREDO");
+    table.Click("chkOYA");
+    table.Click("chkSAMECARD");
+    auto* redo = table.Find<QCheckBox>("chkREDO");
+    auto* keepLeader = table.Find<QCheckBox>("chkOYA");
+    QVERIFY(!redo->isEnabled() && redo->isChecked());
+    QVERIFY(!keepLeader->isEnabled() && keepLeader->isChecked());
+    const Player lowest = table.engine().curPlayer();
+    table.Click("cmdGO");
+    // Game 2 on fresh cards, led by the lowest score; game 1 keeps its row.
+    QCOMPARE(table.engine().gameNo(), 2);
+    QCOMPARE(table.engine().dealer(), lowest);
+    QVERIFY(
+        table.RunUntil([&] { return Red(table.Find<QLabel>("lblGAME2"), QPalette::WindowText); }));
+    QCOMPARE(table.Text("lblDISPSCORE0"), firstGame);
+}
+
 void WindowTest::stopAfterAGameClosesTheContinuationPanel() {
     TableFixture table(std::make_unique<SeededRandom>(5));
     table.Click("chkAUTOPLAY");
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(!table.engine().GameRunning() && table.Idle(), kWait);
+    QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
     table.Click("cmdCONT");
     QVERIFY(table.Visible("picCONT1"));
     AnswerNextBox(QMessageBox::Yes, nullptr);
     table.Click("cmdSTOP");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Visible("cmdSTART"), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Visible("cmdSTART"); }));
     QVERIFY(!table.Visible("picCONT1"));
     QVERIFY(!table.Visible("picCONT0"));
     QVERIFY(!table.engine().GameRunning());
@@ -565,11 +633,11 @@ void WindowTest::closeAsks() {
     QFETCH(bool, closed);
     QFETCH(bool, recordWritten);
     // A save into a folder that does not exist fails.
-    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()), 0.01,
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()),
                        saveFails ? "missing" : "");
     if (played) {
         table.Click("cmdSTART");
-        QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+        QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
     }
     BoxSeen question;
     BoxSeen failure;
@@ -605,7 +673,7 @@ void WindowTest::closeAsks() {
 
 void WindowTest::saveButtonWritesTheRecordOrSaysWhyNot() {
     for (bool fails : {true, false}) {
-        TableFixture table(std::make_unique<SeededRandom>(2), 0.01, fails ? "missing" : "");
+        TableFixture table(std::make_unique<SeededRandom>(2), fails ? "missing" : "");
         table.window->session().recordName = "対戦記録";
         auto* save = table.Find<QPushButton>("cmdDATASAVE");
         QVERIFY(save->isEnabled());
@@ -630,13 +698,12 @@ void WindowTest::saveButtonWritesTheRecordOrSaysWhyNot() {
 }
 
 void WindowTest::startWithAFailedSaveStartsNothing() {
-    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()), 0.01,
-                       "missing");
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()), "missing");
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle() && table.OfferOpen(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
     AnswerNextBox(QMessageBox::Yes, nullptr);
     table.Click("cmdSTOP");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Visible("cmdSTART") && table.Idle(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Visible("cmdSTART") && table.Idle(); }));
     const auto playedBefore = table.sound.played().size();
 
     BoxSeen failure;
@@ -725,6 +792,41 @@ void WindowTest::aboutOpensOnALeftClicksRelease() {
     QCOMPARE(opened, QStringList{QStringLiteral("frmAbout")});
 }
 
+// The contrast of two colours as WCAG 2 reckons it: 1 (none) to 21.
+static double Contrast(QColor a, QColor b) {
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void WindowTest::creditsFitOnTheCardBackAndReadClearly() {
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    auto* back = table.Find<QWidget>("picEIGHT0");
+    // The back's pattern, inside its white edge and blue frame.
+    const QRect pattern(7, 7, 58, 82);
+    for (int i = 0; i < 3; ++i) {
+        auto* credit = table.Find<QLabel>(QStringLiteral("lblCREDIT%1").arg(i));
+        const QRect place(credit->mapTo(back, QPoint(0, 0)), credit->size());
+        QVERIFY2(pattern.contains(place), qPrintable(credit->text()));
+        const QFontMetrics metrics(credit->font());
+        QVERIFY2(metrics.horizontalAdvance(credit->text()) <= credit->contentsRect().width(),
+                 qPrintable(credit->text()));
+        QVERIFY(metrics.height() <= credit->contentsRect().height());
+        // Plain ground under the text, in a colour that stands out from it.
+        QVERIFY(credit->autoFillBackground());
+        const QPalette colours = credit->palette();
+        QVERIFY(Contrast(colours.color(QPalette::WindowText), colours.color(QPalette::Window)) >=
+                4.5);
+    }
+}
+
 void WindowTest::aRecordIsResumedIntoTheTable() {
     // Game 1 played: the table takes the names and cells, the totals, the
     // frame's caption, and the continue menu for game 2.
@@ -736,7 +838,7 @@ void WindowTest::aRecordIsResumedIntoTheTable() {
         records->findChild<QPushButton*>("cmdLOAD")->click();
     });
     table.Click("cmdLOAD");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle(); }));
     QCOMPARE(table.Text("lblNAME1"), QStringLiteral("Aki"));
     QCOMPARE(table.Text("lblNAME8"), QStringLiteral("Dan"));
     QCOMPARE(table.Text("lblDISPSCORE1"), QStringLiteral("-3"));
@@ -758,7 +860,7 @@ void WindowTest::namesFromTheOptionsReachTheTable() {
         options->findChild<QPushButton*>("cmdOPESC")->click();  // 閉じる
     });
     table.Click("cmdOPTION");
-    QTRY_VERIFY_WITH_TIMEOUT(table.Idle(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.Idle(); }));
     QCOMPARE(table.Text("lblNAME1"), QStringLiteral("Taro"));  // the score table's heading
     QCOMPARE(table.Text("lblNAME5"), QStringLiteral("Taro"));  // the human's row
 }
@@ -830,7 +932,7 @@ void WindowTest::helpWaitsForTheDesktopWithoutHoldingTheGame() {
     // Meanwhile the game plays on.
     table.Click("chkAUTOPLAY");
     table.Click("cmdSTART");
-    QTRY_VERIFY_WITH_TIMEOUT(table.engine().curPlayer() != table.engine().dealer(), kWait);
+    QVERIFY(table.RunUntil([&] { return table.engine().curPlayer() != table.engine().dealer(); }));
 
     // The answer "none" comes: only now is it told, and the next press asks
     // again.
