@@ -23,6 +23,9 @@
 #include "ui/options_form.h"
 #include "ui/records_form.h"
 #include "ui/stats_form.h"
+#include "ui/table_access.h"
+#include "ui/table_keys.h"
+#include "ui/table_views.h"
 
 namespace nuboteru {
 
@@ -130,8 +133,13 @@ MainWindow::MainWindow(WindowSetup setup)
     BuildPanel();
     menus_[0]->raise();
 
-    TableView& view = *this;
-    player_ = std::make_unique<EventPlayer>(engine_, view, *flight_, this, std::move(clock));
+    // The keyboard and the screen reader follow what the table shows.
+    keys_ = new TableKeys(
+        {this, rows_[0]->box(), rows_[0]->pass(), help_, [this](int pos) { OnCardChosen(pos); }});
+    access_ = new TableAccess(this, keys_->focus());
+    SetTableTabOrder(this);
+    views_ = std::make_unique<TableViews>(std::vector<TableView*>{this, keys_, access_});
+    player_ = std::make_unique<EventPlayer>(engine_, *views_, *flight_, this, std::move(clock));
     player_->SetAsker(AskDeclarationDialog);
     // Whatever ends a match (a turn step, the human's move, a stop) has run
     // when the events it made have been played.
@@ -489,14 +497,17 @@ void MainWindow::OnPass() {
 }
 
 void MainWindow::OnRowPressed(QPointF at) {
+    OnCardChosen(HandPositionAt(at.x(), static_cast<int>(offer_.playable.size())));
+}
+
+void MainWindow::OnCardChosen(int pos) {
     // The row acts only while the offer is open and nothing is being played.
     if (!player_->Idle() || !offer_.open) {
         return;
     }
-    const int pos = HandPositionAt(at.x(), static_cast<int>(offer_.playable.size()));
     // A press beside the cards or on one the rules refuse leaves the offer
     // open for another choice.
-    if (pos != 0 && offer_.playable[pos - 1]) {
+    if (pos >= 1 && pos <= static_cast<int>(offer_.playable.size()) && offer_.playable[pos - 1]) {
         player_->Command([&] { engine_.PlayPosition(pos); });
     }
 }

@@ -43,6 +43,10 @@
 
 namespace nuboteru {
 
+class TableAccess;
+class TableKeys;
+class TableViews;
+
 // The face, style and font of every window of the game; call once after the
 // application object exists and before any window is made.
 void PrepareGameLook();
@@ -86,6 +90,9 @@ class MainWindow : public QWidget, private TableView {
     void OnGo();
     void OnPass();
     void OnRowPressed(QPointF at);
+    // The human chooses the card at hand position pos, by a click on it or
+    // by the keyboard's Enter or Space.
+    void OnCardChosen(int pos);
     void OnAutoplay(bool on);
     void OnSameCard(bool ticked);
     // 保存: writes the score table as a match record.
@@ -172,7 +179,10 @@ class MainWindow : public QWidget, private TableView {
     QCheckBox* redo_ = nullptr;
     QCheckBox* keepLeader_ = nullptr;
     QPushButton* go_ = nullptr;
-    Offer offer_{false, false, {}, 0};  // the human's row as last shown
+    Offer offer_{false, false, {}, 0};   // the human's row as last shown
+    TableKeys* keys_ = nullptr;          // owned by the window, as a child
+    TableAccess* access_ = nullptr;      // likewise
+    std::unique_ptr<TableViews> views_;  // what the player shows on: it outlives the player
     // The player owns the clock the flight runs on, so it goes last.
     std::unique_ptr<EventPlayer> player_;
     std::unique_ptr<Flight> flight_;

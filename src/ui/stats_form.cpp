@@ -84,8 +84,6 @@ StatsForm::StatsForm(QWidget* parent, const StatsFile& file)
     : FormDialog(parent, QStringLiteral("成績"), kBackground, CloseBox::kShown),
       figures_(WorkOutFigures(file.matches)) {
     setObjectName(QStringLiteral("frmSTATS"));
-    keysPressButtons_ = true;  // Esc closes, Enter presses 閉じる
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->setSpacing(kMargin);
@@ -121,6 +119,7 @@ StatsForm::StatsForm(QWidget* parent, const StatsFile& file)
     close->setFixedSize(90, 28);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    SetKeyButtons(close, close);  // Enter and Esc both press 閉じる
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
