@@ -10,7 +10,7 @@ PACKAGES := \
 	cmake ninja-build g++ pkg-config python3 \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core fp-utils \
-	fonts-ipafont-gothic qt6-multimedia-dev xchm xdg-utils \
+	fonts-ipafont-gothic qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev xchm xdg-utils \
 	xvfb xauth xdotool imagemagick \
 	desktop-file-utils appstream man-db dpkg-dev
 

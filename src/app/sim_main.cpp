@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "app/simulator.h"
 #include "store/settings_files.h"
+#include "store/stats.h"
 
 namespace {
 
@@ -19,12 +21,15 @@ using namespace nuboteru;
 constexpr const char* kUsage =
     "usage: nuboteru-sim [--matches N] [--seed S | --random-file FILE]\n"
     "                    [--same-card] [--keep-leader] [--trace] [--check] [--quiet]\n"
-    "                    [--data-dir DIR]\n"
+    "                    [--data-dir DIR] [--stats FILE]\n"
     "  --same-card    each next game is dealt from the same arrangement of cards\n"
     "  --keep-leader  the leader stays for the next game; only with --same-card,\n"
     "                 as 親も変えない counts only while 今と同じ配列 is ticked\n"
     "  --data-dir DIR reads Option.txt and Gamer.txt from DIR, by default the\n"
-    "                 current directory\n";
+    "                 current directory\n"
+    "  --stats FILE   adds a line per match to FILE, the game's statistics file\n"
+    "                 (Stats.txt in its data folder), once all matches are played;\n"
+    "                 the report on standard output stays the same\n";
 
 struct UsageError {
     std::string what;
@@ -35,6 +40,7 @@ struct Arguments {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> randomFile;
     std::string dataDir = ".";  // where Option.txt and Gamer.txt are read
+    std::optional<std::string> statsFile;
 };
 
 template <typename Number>
@@ -69,6 +75,8 @@ Arguments ParseArguments(int argc, char** argv) {
             if (args.dataDir.empty()) {
                 throw UsageError{"--data-dir needs a folder"};
             }
+        } else if (arg == "--stats") {
+            args.statsFile = value();
         } else if (arg == "--same-card") {
             args.options.sameCard = true;
         } else if (arg == "--keep-leader") {
@@ -147,6 +155,10 @@ int main(int argc, char** argv) {
     Engine engine(*random);
     engine.ApplySettings(loaded.settings);
     engine.ShowPlayerNames(loaded.names);
+    std::vector<MatchStats> stats;
+    if (args.statsFile) {
+        args.options.stats = &stats;
+    }
     try {
         RunSimulation(engine, *random, args.options, stdout);
     } catch (const RandomExhausted& e) {
@@ -157,6 +169,16 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::fprintf(stderr, "nuboteru-sim: invariant broken: %s\n", e.what());
         return 4;
+    }
+    if (args.statsFile) {
+        const std::filesystem::path file(*args.statsFile);
+        const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
+        if (const std::optional<FileError> error =
+                AppendMatches(dir, stats, file.filename().string())) {
+            std::fprintf(stderr, "nuboteru-sim: %s (no statistics written)\n",
+                         error->Message().c_str());
+            return 5;
+        }
     }
     return 0;
 }

@@ -186,6 +186,11 @@ SimulationTotals RunSimulation(Engine& engine, RandomSource& random,
             }
         }
         ++totals.matches;
+        if (options.stats != nullptr) {
+            options.stats->push_back(FinishedMatch(LocalDateTimeNow(), engine.headings(),
+                                                   engine.cells(), engine.MatchWinner(),
+                                                   engine.settings()));
+        }
         if (print) {
             out << "total";
             for (Player p = 1; p <= kPlayers; ++p) {

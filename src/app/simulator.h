@@ -7,8 +7,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
+#include "store/stats.h"
 
 namespace nuboteru {
 
@@ -20,6 +22,9 @@ struct SimulationOptions {
     bool check = false;
     bool quiet = false;
     bool recordEvents = false;  // only the benchmark turns the window's events on
+    // When given, every match played to its end is added here, as the
+    // window adds it to the statistics file.
+    std::vector<MatchStats>* stats = nullptr;
 };
 
 struct SimulationTotals {

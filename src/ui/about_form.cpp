@@ -49,7 +49,6 @@ AboutForm::AboutForm(QWidget* parent)
     : FormDialog(parent, kGameTitle + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"), kBackground,
                  CloseBox::kNone) {
     setObjectName(QStringLiteral("frmAbout"));
-    keysPressButtons_ = true;
 
     auto* shadow = new QWidget(this);
     shadow->setObjectName(QStringLiteral("Picture1"));
@@ -72,8 +71,9 @@ AboutForm::AboutForm(QWidget* parent)
 
     QPushButton* ok = form::MakeButton(this, QStringLiteral("OK"), kOkColour,
                                        TwipsRect(2640, 1380, 1380, 525), "cmdOK");
-    ok->setDefault(true);  // Enter presses it; Esc closes the box the same way
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    SetKeyButtons(ok, ok);  // Enter and Esc both close the box
 
     SetClientSize(Px(4230), Px(2085));
 }

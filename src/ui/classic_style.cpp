@@ -1,4 +1,5 @@
 #include "ui/classic_style.h"
+#include "ui/focus_cue.h"
 
 #include <QPainter>
 #include <QStyleFactory>
@@ -12,6 +13,10 @@ ClassicButtonStyle::ClassicButtonStyle() : QProxyStyle(QStyleFactory::create("Fu
 
 void ClassicButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                        QPainter* painter, const QWidget* widget) const {
+    if (element == PE_FrameFocusRect) {  // round a check box's caption, an item of a list
+        DrawFocusCue(*painter, *option, option->rect.adjusted(0, 0, -1, -1));
+        return;
+    }
     if (element != PE_PanelButtonCommand) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
@@ -35,6 +40,7 @@ void ClassicButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
         DrawFrameLines(*painter, inner, line, face, shadow);
     }
     painter->restore();
+    DrawFocusCue(*painter, *option, r.adjusted(3, 3, -4, -4));
 }
 
 int ClassicButtonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,

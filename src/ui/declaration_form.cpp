@@ -105,6 +105,7 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationDialog& event
         Select(persons_, event.target, 2);
     }
     numberFrame->setVisible(joker_);
+    marks_->checkedButton()->setFocus();  // the arrows start from the choice
 
     // After an 8 the window is cut short below the suits, so that only they
     // and 決定 are seen; after the joker it shows all three groups.
@@ -113,6 +114,9 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationDialog& event
         form::MakeButton(this, QStringLiteral("決定"), kNumberColour,
                          TwipsRect(600, heightTwips - kSelectAboveBottom, 1635, 405), "cmdSELECT");
     connect(select, &QPushButton::clicked, this, &QDialog::accept);
+    // Arrows choose within a group, Tab goes on to the next, Enter decides.
+    // There is no way out: the card played must be declared.
+    SetKeyButtons(select, nullptr);
 
     const int clientHeight = std::min(heightTwips - kNonClientHeight, kDesignedClientHeight);
     SetClientSize(Px(kClientWidth), Px(clientHeight));

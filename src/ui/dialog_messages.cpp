@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <utility>
 
+#include "ui/form_style.h"
+
 namespace nuboteru {
 
 QMessageBox::StandardButton AskBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
@@ -18,7 +20,9 @@ QMessageBox::StandardButton AskBox(QWidget* parent, QMessageBox::Icon icon, cons
             button->setText(QString::fromUtf8(caption));
         }
     }
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    form::ReturnKeysTo(parent);
+    return answer;
 }
 
 QString FileErrorText(const FileError& error) {

@@ -74,7 +74,6 @@ void ExtraSettings::Save() const {
 ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& current)
     : FormDialog(parent, QStringLiteral("追加設定"), kBackground, CloseBox::kShown) {
     setObjectName(QStringLiteral("frmEXTRA"));
-    keysPressButtons_ = true;
 
     QGroupBox* strength =
         form::MakeFrame(this, QStringLiteral("コンピュータの強さ"), kFrameColour,
@@ -106,7 +105,7 @@ ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& curre
     QPushButton* cancel =
         form::MakeButton(this, QStringLiteral("ｷｬﾝｾﾙ"), kCancelColour,
                          TwipsRect(2760, 1890, 1275, 420), QStringLiteral("cmdCANCEL"));
-    ok->setDefault(true);
+    SetKeyButtons(ok, cancel);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,5 +1,8 @@
 #include "ui/form_style.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -11,6 +14,7 @@
 
 #include "ui/controls.h"
 #include "ui/game_font.h"
+#include "ui/keys.h"
 
 namespace nuboteru::form {
 
@@ -101,14 +105,69 @@ void FormDialog::SetClientSize(int width, int height) {
     }
 }
 
+void FormDialog::SetKeyButtons(QAbstractButton* enter, QAbstractButton* escape) {
+    enter_ = enter;
+    escape_ = escape;
+}
+
 void FormDialog::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    const bool dialogKey = key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (dialogKey && !keysPressButtons_) {
-        event->accept();  // no button of this dialog answers to them
+    const std::optional<KeyAction> action =
+        KeyActionAt(event->key(), event->modifiers(), KeyPlace::kDialog);
+    if (!action) {
+        // Qt's own Enter and Esc would press a default button or reject the
+        // dialog; the table of keys has said what they do here.
+        const int key = event->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
         return;
     }
-    QDialog::keyPressEvent(event);
+    event->accept();
+    QAbstractButton* target = nullptr;
+    if (*action == KeyAction::kDialogEnter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        target = focused != nullptr && !focused->isCheckable() ? focused : enter_;
+    } else if (escape_ != nullptr) {
+        target = escape_;
+    } else if (closeBox_ == CloseBox::kShown) {
+        close();  // as the close box does
+        return;
+    }
+    if (target != nullptr && target->isEnabled() && target->isVisible()) {
+        target->click();
+    }
+}
+
+bool FormDialog::focusNextPrevChild(bool next) {
+    if (!QDialog::focusNextPrevChild(next)) {
+        return false;
+    }
+    // Tab leaves a group of option buttons in one step and enters the next
+    // on its first button; the focus belongs on the one chosen.
+    const auto* button = qobject_cast<const QAbstractButton*>(focusWidget());
+    const QButtonGroup* group = button != nullptr ? button->group() : nullptr;
+    if (group != nullptr && group->exclusive() && group->checkedButton() != nullptr &&
+        group->checkedButton() != button) {
+        group->checkedButton()->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+    return true;
+}
+
+void ReturnKeysTo(QWidget* owner) {
+    if (owner == nullptr || !owner->window()->isVisible()) {
+        return;
+    }
+    const QWidget* active = QApplication::activeWindow();
+    if (active == nullptr || !active->isVisible()) {
+        owner->window()->activateWindow();
+    }
+}
+
+void FormDialog::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    ReturnKeysTo(parentWidget());
 }
 
 void FormDialog::closeEvent(QCloseEvent* event) {

@@ -62,10 +62,21 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place,
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QColor& colour,
                      const QRect& place, const QString& name = QString());
 
+// After a modal window of the game has closed: the window it belongs to
+// takes the keyboard back when no shown window has it. A desktop's window
+// manager does this itself; without one the keys would go nowhere.
+void ReturnKeysTo(QWidget* owner);
+
 // The base of the game's dialogs: modal, a fixed size, neither minimise nor
-// maximise, and a close box only where the dialog has one. Enter and Esc do
-// nothing unless a dialog says otherwise; without a close box the window
-// cannot be closed from outside either.
+// maximise, and a close box only where the dialog has one; without a close
+// box the window cannot be closed from outside either.
+//
+// Keys (keys.h): Enter presses the focused button, or, when the focus is on
+// no plain button, the dialog's own button for Enter. Esc presses the
+// dialog's button for Esc, or acts as its close box; a dialog with neither
+// has no way out, and Esc does nothing. Tab goes from group to group: in a
+// group of option buttons it stops on the one chosen, and the arrows choose
+// within the group.
 class FormDialog : public QDialog {
     Q_OBJECT
 
@@ -78,15 +89,19 @@ class FormDialog : public QDialog {
     // Fixes the client area and centres the dialog on the screen.
     void SetClientSize(int width, int height);
 
+    // The buttons that Enter and Esc press; either may be none.
+    void SetKeyButtons(QAbstractButton* enter, QAbstractButton* escape);
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-
-    // Set by a dialog whose Enter and Esc press a button of its own.
-    bool keysPressButtons_ = false;
+    void hideEvent(QHideEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     CloseBox closeBox_;
+    QAbstractButton* enter_ = nullptr;
+    QAbstractButton* escape_ = nullptr;
 };
 
 }  // namespace nuboteru::form

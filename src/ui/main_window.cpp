@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -14,6 +13,7 @@
 #include "assets.h"
 #include "store/records.h"
 #include "store/settings_files.h"
+#include "store/stats.h"
 #include "ui/about_form.h"
 #include "ui/classic_style.h"
 #include "ui/controls.h"
@@ -22,6 +22,10 @@
 #include "ui/game_font.h"
 #include "ui/options_form.h"
 #include "ui/records_form.h"
+#include "ui/stats_form.h"
+#include "ui/table_access.h"
+#include "ui/table_keys.h"
+#include "ui/table_views.h"
 
 namespace nuboteru {
 
@@ -134,9 +138,18 @@ MainWindow::MainWindow(WindowSetup setup)
     BuildPanel();
     menus_[0]->raise();
 
-    TableView& view = *this;
-    player_ = std::make_unique<EventPlayer>(engine_, view, *flight_, this, std::move(clock));
+    // The keyboard and the screen reader follow what the table shows.
+    keys_ = new TableKeys({this, rows_[0]->box(), rows_[0]->pass(), help_,
+                           [this](int pos) { OnCardChosen(pos); },
+                           [this](KeyAction command) { OnTableCommand(command); }});
+    access_ = new TableAccess(this, keys_->focus());
+    SetTableTabOrder(this);
+    views_ = std::make_unique<TableViews>(std::vector<TableView*>{this, keys_, access_});
+    player_ = std::make_unique<EventPlayer>(engine_, *views_, *flight_, this, std::move(clock));
     player_->SetAsker(AskDeclarationDialog);
+    // Whatever ends a match (a turn step, the human's move, a stop) has run
+    // when the events it made have been played.
+    connect(player_.get(), &EventPlayer::Drained, this, &MainWindow::NoteMatchEnd);
 
     connect(start_, &QPushButton::clicked, this, &MainWindow::OnStart);
     connect(end_, &QPushButton::clicked, this, &QWidget::close);
@@ -492,6 +505,7 @@ void MainWindow::OnStart() {
         return;  // the failed save has been shown; nothing starts
     }
     player_->Command([this] { engine_.StartMatch(); }, true);
+    matchOpen_ = engine_.GameRunning();
 }
 
 void MainWindow::OnCont() {
@@ -519,14 +533,17 @@ void MainWindow::OnPass() {
 }
 
 void MainWindow::OnRowPressed(QPointF at) {
+    OnCardChosen(HandPositionAt(at.x(), static_cast<int>(offer_.playable.size())));
+}
+
+void MainWindow::OnCardChosen(int pos) {
     // The row acts only while the offer is open and nothing is being played.
     if (!player_->Idle() || !offer_.open) {
         return;
     }
-    const int pos = HandPositionAt(at.x(), static_cast<int>(offer_.playable.size()));
     // A press beside the cards does nothing; a card the rules refuse is told
     // why by the engine, and the offer stays open for another choice.
-    if (pos != 0) {
+    if (pos >= 1 && pos <= static_cast<int>(offer_.playable.size())) {
         player_->Command([&] { engine_.PlayPosition(pos); });
     }
 }
@@ -562,11 +579,56 @@ void MainWindow::OnOptions() {
 
 void MainWindow::OnLoadRecord() {
     const PlayHold hold(*player_);
-    player_->Command([this] {
-        ResumeRecordFlow(
-            this, engine_, session_,
-            [this] { return SaveScoreTable(this, engine_, session_, dataDir_); }, dataDir_);
+    // The match on the table, should a record take its place.
+    const bool wasOpen = matchOpen_;
+    const PlayerNames names = engine_.headings();
+    bool resumed = false;
+    player_->Command([&] {
+        resumed =
+            ResumeRecordFlow(
+                this, engine_, session_,
+                [this] { return SaveScoreTable(this, engine_, session_, dataDir_); }, dataDir_)
+                .has_value();
     });
+    if (!resumed) {
+        return;
+    }
+    // A match between its games that a record replaces was given up: it
+    // counts as stopped, under its own names, not the record's.
+    if (wasOpen) {
+        matchOpen_ = false;
+        AppendMatchStats(StoppedMatch(LocalDateTimeNow(), names));
+    }
+    // A record resumed between its games goes on as the match that runs; a
+    // finished or empty one is only looked at.
+    matchOpen_ = engine_.controls().menuInFront == Menu::kContinueStop;
+}
+
+void MainWindow::NoteMatchEnd() {
+    if (!matchOpen_ || engine_.GameRunning() || engine_.controls().menuInFront != Menu::kStartEnd) {
+        return;
+    }
+    matchOpen_ = false;
+    const LocalDateTime now = LocalDateTimeNow();
+    const MatchStats match = engine_.gameNo() > kGamesPerMatch
+                                 ? FinishedMatch(now, engine_.headings(), engine_.cells(),
+                                                 engine_.MatchWinner(), engine_.settings())
+                                 : StoppedMatch(now, engine_.headings());
+    AppendMatchStats(match);
+}
+
+void MainWindow::AppendMatchStats(const MatchStats& match) {
+    if (const std::optional<FileError> error = AppendMatches(dataDir_, {match})) {
+        Ask(QStringLiteral("成績をﾌｧｲﾙ「%1」に書き加えられませんでした。\n%2\n"
+                           "ﾌｧｲﾙはそのままにしてあります。")
+                .arg(FromUtf8(error->file), FromUtf8(error->reason)),
+            kGameTitle, QMessageBox::Ok, QMessageBox::Warning);
+    }
+}
+
+void MainWindow::OnStatistics() {
+    const PlayHold hold(*player_);
+    ShowStatistics(this, dataDir_);
 }
 
 void MainWindow::OnHelp() {
@@ -606,45 +668,37 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
         row->rect().contains(row->mapFromGlobal(event->globalPos()))) {
         return;
     }
-    OnTableCommand(TableCommand::kOpenMenu);
+    OnTableCommand(KeyAction::kTableMenu);
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    if (const std::optional<TableCommand> command =
-            TableCommandFor(event->key(), event->modifiers())) {
-        event->accept();
-        OnTableCommand(*command);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void MainWindow::OnTableCommand(TableCommand command) {
+void MainWindow::OnTableCommand(KeyAction command) {
     switch (command) {
-        case TableCommand::kOpenMenu: {
+        case KeyAction::kTableMenu: {
             const QWidget* at = QApplication::focusWidget();
             if (at == nullptr || at->window() != this) {
                 at = table_;
             }
-            tableMenu_->SetEnabled(TableCommand::kHint,
+            tableMenu_->SetEnabled(KeyAction::kHint,
                                    offer_.open && !autoplay_->isChecked() && player_->Idle());
-            tableMenu_->SetEnabled(TableCommand::kStats, false);
             const QPoint cursor = QCursor::pos();
             const bool byMouse = rect().contains(mapFromGlobal(cursor));
             tableMenu_->Popup(byMouse ? cursor : at->mapToGlobal(at->rect().center()));
             break;
         }
-        case TableCommand::kHint:
+        case KeyAction::kHint:
             OnHint();
             break;
-        case TableCommand::kStats:
-            break;  // 成績 comes with the statistics
-        case TableCommand::kMute:
+        case KeyAction::kStatistics:
+            OnStatistics();
+            break;
+        case KeyAction::kMute:
             OnMute();
             break;
-        case TableCommand::kExtraSettings:
+        case KeyAction::kExtraSettings:
             OnExtraSettings();
             break;
+        default:
+            break;  // the table's other keys are the table's own
     }
 }
 
@@ -717,6 +771,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Information) == QMessageBox::Yes;
     }
     if (close) {
+        // A match whose end is still being shown is counted all the same.
+        NoteMatchEnd();
         closeConfirmed_ = true;
         // The size is the user's to keep, in the user's config, never in Option.txt.
         QSettings().setValue(kWindowSizeKey, isMaximized() ? normalGeometry().size() : size());

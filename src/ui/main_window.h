@@ -28,6 +28,7 @@
 #include "engine/engine.h"
 #include "store/files.h"
 #include "store/session.h"
+#include "store/stats.h"
 #include "store/textfile.h"
 #include "ui/card_art.h"
 #include "ui/controls.h"
@@ -44,6 +45,10 @@
 #include "ui/table_menu.h"
 
 namespace nuboteru {
+
+class TableAccess;
+class TableKeys;
+class TableViews;
 
 // The face, style and font of every window of the game; call once after the
 // application object exists and before any window is made.
@@ -94,6 +99,9 @@ class MainWindow : public QWidget, private TableView {
     void OnGo();
     void OnPass();
     void OnRowPressed(QPointF at);
+    // The human chooses the card at hand position pos, by a click on it or
+    // by the keyboard's Enter or Space.
+    void OnCardChosen(int pos);
     void OnAutoplay(bool on);
     void OnSameCard(bool ticked);
     // 保存: writes the score table as a match record.
@@ -103,13 +111,16 @@ class MainWindow : public QWidget, private TableView {
     void OnHelp();
     void OnAbout();
     // The table's menu and its keys.
-    void OnTableCommand(TableCommand command);
+    void OnTableCommand(KeyAction command);
     // ヒント: marks the advised card, or パス, until the human moves.
     void OnHint();
     // 音を消す: the sound off, or on again.
     void OnMute();
     // 追加設定.
     void OnExtraSettings();
+    // 成績: the statistics of the data folder, while the play holds.
+    void OnStatistics();
+    // 成績: the statistics of the data folder, while the play holds.
 
     // The table's scale: the largest that fits the window, keeping the
     // table's aspect (1 at the smallest window).
@@ -122,7 +133,6 @@ class MainWindow : public QWidget, private TableView {
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void Show(const TableEvent& event) override;
@@ -150,6 +160,11 @@ class MainWindow : public QWidget, private TableView {
     void FitTable();
     // The table's scale in a window of `window`'s size.
     qreal ScaleFor(QSize window) const;
+    // Once a match has ended, by its fifth game or by 中断, adds it to the
+    // statistics file (a failure is shown); a match is added once.
+    void NoteMatchEnd();
+    // Adds one match to the statistics file; a failure is shown.
+    void AppendMatchStats(const MatchStats& match);
 
     std::unique_ptr<RandomSource> random_;
     std::filesystem::path dataDir_;
@@ -166,6 +181,9 @@ class MainWindow : public QWidget, private TableView {
     HintAdvisor hint_;
     int hinted_ = -1;                 // the hand position marked by ヒント, 0 パス, -1 none
     bool sessionFourColour_ = false;  // --four-colour: whatever the config says
+    // A match runs or waits between its games and is not yet in the
+    // statistics file.
+    bool matchOpen_ = false;
 
     QWidget* table_ = nullptr;  // every control of the table lies on it
     qreal laidOutRatio_ = 0;
@@ -193,7 +211,10 @@ class MainWindow : public QWidget, private TableView {
     QCheckBox* redo_ = nullptr;
     QCheckBox* keepLeader_ = nullptr;
     QPushButton* go_ = nullptr;
-    Offer offer_{false, false, {}, 0};  // the human's row as last shown
+    Offer offer_{false, false, {}, 0};   // the human's row as last shown
+    TableKeys* keys_ = nullptr;          // owned by the window, as a child
+    TableAccess* access_ = nullptr;      // likewise
+    std::unique_ptr<TableViews> views_;  // what the player shows on: it outlives the player
     // The player owns the clock the flight runs on, so it goes last.
     std::unique_ptr<EventPlayer> player_;
     std::unique_ptr<Flight> flight_;

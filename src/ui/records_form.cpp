@@ -1,5 +1,6 @@
 #include "ui/records_form.h"
 
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -48,6 +49,7 @@ RecordsForm::RecordsForm(QWidget* parent, SessionStrings& session, const std::fi
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     form::Paint(list_, kListColour);
     list_->viewport()->installEventFilter(this);
+    list_->installEventFilter(this);  // the menu key
 
     QGroupBox* frame = form::MakeFrame(this, QStringLiteral("情報"), kBackground,
                                        TwipsRect(kFrameLeft, kFrameTop, 2415, 1095));
@@ -70,6 +72,7 @@ RecordsForm::RecordsForm(QWidget* parent, SessionStrings& session, const std::fi
         cancelled_ = true;
         reject();
     });
+    SetKeyButtons(accept, cancel);  // Esc resumes nothing, as ｷｬﾝｾﾙ
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!filling_ && row >= 0) {
             logic_.Select(static_cast<std::size_t>(row));
@@ -111,18 +114,30 @@ bool RecordsForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         // The press opens the menu and leaves the selection as it was.
-        QMenu menu(this);
-        QAction* del = menu.addAction(QStringLiteral("削除"));
-        del->setObjectName(QStringLiteral("mnuDEL"));
-        QAction* esc = menu.addAction(QStringLiteral("ｷｬﾝｾﾙ"));
-        esc->setObjectName(QStringLiteral("mnuESC"));
-        menu.setObjectName(QStringLiteral("mnuPOPUP"));
-        if (menu.exec(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()) == del) {
-            DeleteSelected();
-        }
+        OpenMenu(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
+    if (watched == list_ && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        // From the keyboard, the menu opens beside the selected record.
+        const QRect item = list_->visualItemRect(list_->currentItem());
+        const QPoint at = item.isValid() ? item.center() : QPoint(0, 0);
+        OpenMenu(list_->viewport()->mapToGlobal(at));
         return true;
     }
     return FormDialog::eventFilter(watched, event);
+}
+
+void RecordsForm::OpenMenu(const QPoint& at) {
+    QMenu menu(this);
+    QAction* del = menu.addAction(QStringLiteral("削除"));
+    del->setObjectName(QStringLiteral("mnuDEL"));
+    QAction* esc = menu.addAction(QStringLiteral("ｷｬﾝｾﾙ"));
+    esc->setObjectName(QStringLiteral("mnuESC"));
+    menu.setObjectName(QStringLiteral("mnuPOPUP"));
+    if (menu.exec(at) == del) {
+        DeleteSelected();
+    }
 }
 
 void RecordsForm::DeleteSelected() {

@@ -43,8 +43,9 @@ std::optional<std::string> ResumeRecordFlow(QWidget* parent, Engine& engine,
 
 // The dialog itself, for tests: built on the records of dir, not yet shown.
 // 決定 and the close box keep the record selected last in the session;
-// ｷｬﾝｾﾙ empties it. A right press on the list opens its menu with 削除
-// and ｷｬﾝｾﾙ.
+// ｷｬﾝｾﾙ empties it. A right press on the list, or the menu key, opens its
+// menu with 削除 and ｷｬﾝｾﾙ. Enter presses 決定 (or the focused button), Esc
+// ｷｬﾝｾﾙ.
 class RecordsForm : public form::FormDialog {
     Q_OBJECT
 
@@ -61,6 +62,8 @@ class RecordsForm : public form::FormDialog {
     void FillList();
     void ShowInfo();
     void DeleteSelected();
+    // The list's menu (削除, ｷｬﾝｾﾙ) at `at`, on the screen.
+    void OpenMenu(const QPoint& at);
 
     RecordDialog logic_;
     SessionStrings& session_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,56 @@ TEST(SimulatorTest, TheReportDescribesEveryGame) {
     const std::string quiet = Simulate(again, options);
     EXPECT_EQ(quiet.rfind("done matches 1 games 5 steps ", 0), 0u);
     EXPECT_EQ(quiet, report.substr(report.rfind("done")));
+}
+
+// The score and total lines of a report, as numbers: what the statistics
+// must agree with.
+std::vector<std::vector<long long>> NumbersOfLines(const std::string& report,
+                                                   const std::string& start) {
+    std::vector<std::vector<long long>> lines;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(start, 0) != 0) {
+            continue;
+        }
+        std::istringstream fields(line.substr(start.size()));
+        std::vector<long long> numbers;
+        std::string word;
+        while (fields >> word) {
+            if (word != "winner") {
+                numbers.push_back(std::stoll(word));
+            }
+        }
+        lines.push_back(numbers);
+    }
+    return lines;
+}
+
+TEST(SimulatorTest, KeepsTheStatisticsOfEveryMatchWithoutChangingTheReport) {
+    SimulationOptions options;
+    options.matches = 4;
+    SeededRandom plain(8);
+    const std::string report = Simulate(plain, options);
+
+    std::vector<MatchStats> stats;
+    options.stats = &stats;
+    SeededRandom again(8);
+    EXPECT_EQ(Simulate(again, options), report);
+    ASSERT_EQ(stats.size(), 4u);
+    const auto scores = NumbersOfLines(report, "score ");
+    const auto totals = NumbersOfLines(report, "total ");
+    for (std::size_t m = 0; m < stats.size(); ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(stats[m].end, MatchEnd::kFinished);
+        EXPECT_EQ(stats[m].names, kDefaultNames);
+        for (std::size_t g = 0; g < 5; ++g) {
+            EXPECT_EQ(std::vector<long long>(stats[m].rows[g].begin(), stats[m].rows[g].end()),
+                      scores[5 * m + g]);
+        }
+        std::vector<long long> line(stats[m].totals.begin(), stats[m].totals.end());
+        line.push_back(stats[m].winner);
+        EXPECT_EQ(line, totals[m]);
+    }
 }
 
 TEST(SimulatorTest, RunningOutOfValuesStopsWithTheirCount) {

@@ -73,17 +73,28 @@ class DeclarationFormTest : public QObject {
         QCOMPARE(answer.target, 0);
     }
 
+    // There is no way out: Esc and a request to close do nothing; 決定 (or
+    // Enter, which presses it) ends the dialog with the choice.
+    void OnlyTheSelectButtonEndsIt_data() {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("決定") << false;
+        QTest::newRow("Enter") << true;
+    }
     void OnlyTheSelectButtonEndsIt() {
+        QFETCH(bool, byEnter);
         bool closedByKeys = false;
         DeclarationAnswer answer;
         WhenModalOpens([&](QWidget* modal) {
             QTest::keyClick(modal, Qt::Key_Escape);
-            QTest::keyClick(modal, Qt::Key_Return);
             modal->close();
             closedByKeys = !modal->isVisible();
             QTest::mouseClick(Find<QPushButton>(modal, "optNUM0"), Qt::LeftButton);
             QTest::mouseClick(Find<QPushButton>(modal, "optPERSON4"), Qt::LeftButton);
-            QTest::mouseClick(Find<QPushButton>(modal, "cmdSELECT"), Qt::LeftButton);
+            if (byEnter) {
+                QTest::keyClick(modal, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(Find<QPushButton>(modal, "cmdSELECT"), Qt::LeftButton);
+            }
         });
         answer = AskDeclarationDialog(nullptr, JokerEvent(0, 5, 2));
         QVERIFY(!closedByKeys);

@@ -1,12 +1,22 @@
 // Opens one of the game's dialogs on its own, as the game would, for people
 // to look at (screenshots under Xvfb): in the current directory's files.
 //
-//     nuboteru-dialog-demo eight|joker|option|load|about|help
+//     nuboteru-dialog-demo eight|joker|option|load|about|help|stats
+//     nuboteru-dialog-demo stats --time
+//
+// `stats --time` opens 成績 on the current directory's statistics file,
+// prints how long it took to read and work out the file, to build the
+// dialog and to show it until its chart is painted, then closes it.
 #include <QApplication>
+#include <QChartView>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <functional>
+#include <utility>
 
 #include "engine/engine.h"
 #include "ui/about_form.h"
@@ -15,6 +25,58 @@
 #include "ui/help.h"
 #include "ui/options_form.h"
 #include "ui/records_form.h"
+#include "ui/stats_form.h"
+
+namespace {
+
+// Times 成績 from reading its file until its chart has been painted once.
+int TimeStatistics() {
+    using namespace nuboteru;
+    // The processor time of this program too: on a busy machine the time
+    // on the wall says as much about the others as about the dialog.
+    auto processorMs = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    };
+    const double processorStart = processorMs();
+    QElapsedTimer clock;
+    clock.start();
+    const StatsFile file = ReadStats(".");
+    const StatsFigures figures = WorkOutFigures(file.matches);
+    const qint64 read = clock.nsecsElapsed();
+    StatsForm form(nullptr, file);
+    const qint64 built = clock.nsecsElapsed();
+    qint64 painted = 0;
+    QWidget* viewport = form.findChild<QChartView*>(QStringLiteral("chtTOTALS"))->viewport();
+    struct PaintWatch : QObject {
+        std::function<void()> onPaint;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && onPaint) {
+                // Once this paint has been handled.
+                QTimer::singleShot(0, std::exchange(onPaint, nullptr));
+            }
+            return false;
+        }
+    } watch;
+    double processor = 0;
+    watch.onPaint = [&] {
+        painted = clock.nsecsElapsed();
+        processor = processorMs() - processorStart;
+        form.accept();
+    };
+    viewport->installEventFilter(&watch);
+    form.exec();
+    auto ms = [](qint64 ns) { return static_cast<double>(ns) / 1e6; };
+    std::printf(
+        "成績 on %zu matches (%zu lines skipped), %zu names: read and worked out %.1f ms, "
+        "built %.1f ms, shown and painted %.1f ms in all (processor time %.1f ms)\n",
+        file.matches.size(), file.skippedLines.size(), figures.players.size(), ms(read),
+        ms(built - read), ms(painted), processor);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace nuboteru;
@@ -34,6 +96,11 @@ int main(int argc, char** argv) {
         ResumeRecordFlow(nullptr, engine, session, [] { return true; });
     } else if (std::strcmp(which, "about") == 0) {
         ShowAbout(nullptr);
+    } else if (std::strcmp(which, "stats") == 0) {
+        if (argc > 2 && std::strcmp(argv[2], "--time") == 0) {
+            return TimeStatistics();
+        }
+        ShowStatistics(nullptr, ".");
     } else if (std::strcmp(which, "help") == 0) {
         DesktopHelpShell shell;
         QTimer::singleShot(0, [&shell] {
@@ -42,7 +109,8 @@ int main(int argc, char** argv) {
         });
         return QApplication::exec();
     } else {
-        std::fprintf(stderr, "usage: %s eight|joker|option|load|about|help\n", argv[0]);
+        std::fprintf(stderr, "usage: %s eight|joker|option|load|about|help|stats [--time]\n",
+                     argv[0]);
         return 2;
     }
     return 0;

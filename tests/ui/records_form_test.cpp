@@ -152,8 +152,8 @@ class RecordsFormTest : public QObject {
                                << "";
         QTest::newRow("close box") << ""
                                    << "B";
-        QTest::newRow("Esc does nothing, then 決定") << "Esc"
-                                                     << "B";
+        QTest::newRow("Esc, as ｷｬﾝｾﾙ") << "Esc"
+                                       << "";
     }
     void EachWayOutLeavesItsChoice() {
         QFETCH(QString, way);
@@ -167,8 +167,6 @@ class RecordsFormTest : public QObject {
                 modal->close();
             } else if (way == "Esc") {
                 QTest::keyClick(modal, Qt::Key_Escape);
-                QVERIFY(modal->isVisible());
-                QTest::mouseClick(Find<QPushButton>(modal, "cmdLOAD"), Qt::LeftButton);
             } else {
                 QTest::mouseClick(Find<QPushButton>(modal, qPrintable(way)), Qt::LeftButton);
             }

@@ -14,6 +14,7 @@
 #include "assets.h"
 #include "manual_clock.h"
 #include "store/records.h"
+#include "store/stats.h"
 #include "support/read_only_dir.h"
 #include "ui/card_art.h"
 #include "ui/flight.h"
@@ -83,6 +84,7 @@ class WindowTest : public QObject {
     void aboutOpensOnALeftClicksRelease();
     void creditsFitOnTheCardBackAndReadClearly();
     void aRecordIsResumedIntoTheTable();
+    void aRecordOverAMatchBetweenItsGamesStopsIt();
     void namesFromTheOptionsReachTheTable();
     void theOptionsCloseBoxLeavesTheNames();
     void helpSaysWhyItCannotOpen_data();
@@ -371,6 +373,21 @@ void WindowTest::autoplayPlaysAMatchToItsEnd() {
         std::count_if(table.sound.played().begin(), table.sound.played().end(),
                       [](Sound s) { return s == Sound::kCallStop || s == Sound::kEnding; });
     QCOMPARE(ends, 5);
+
+    // The match is in the statistics file, once, as the table shows it.
+    QVERIFY(table.RunUntil([&] { return table.Idle(); }));
+    const StatsFile stats = ReadStats(table.dir.path());
+    QCOMPARE(stats.matches.size(), std::size_t{1});
+    const MatchStats& match = stats.matches[0];
+    QCOMPARE(match.end, MatchEnd::kFinished);
+    QCOMPARE(match.names, kDefaultNames);
+    QCOMPARE(match.winner, table.engine().MatchWinner());
+    for (int p = 1; p <= kPlayers; ++p) {
+        QCOMPARE(QString::number(match.totals[p - 1]),
+                 table.Text(QStringLiteral("lblDISPSCORE%1").arg(kTotalCell + p - 1)));
+        QCOMPARE(QString::number(match.rows[4][p - 1]),
+                 table.Text(QStringLiteral("lblDISPSCORE%1").arg(CellIndex(5, p))));
+    }
 }
 
 void WindowTest::pressHitsTheCardWhoseStripHoldsIt_data() {
@@ -621,6 +638,11 @@ void WindowTest::stopAfterAGameClosesTheContinuationPanel() {
     QVERIFY(!table.Visible("picCONT1"));
     QVERIFY(!table.Visible("picCONT0"));
     QVERIFY(!table.engine().GameRunning());
+    // Given up between its games, the match counts only as stopped.
+    const StatsFile stats = ReadStats(table.dir.path());
+    QCOMPARE(stats.matches.size(), std::size_t{1});
+    QCOMPARE(stats.matches[0].end, MatchEnd::kStopped);
+    QCOMPARE(stats.matches[0].names, kDefaultNames);
 }
 
 // --- Closing and saving ---
@@ -715,9 +737,18 @@ void WindowTest::startWithAFailedSaveStartsNothing() {
     TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()), "missing");
     table.Click("cmdSTART");
     QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
-    AnswerNextBox(QMessageBox::Yes, nullptr);
+    // The stopped match can't be added to the statistics either: that is
+    // said too, naming the file.
+    BoxSeen statsFailure;
+    AnswerNextBox(QMessageBox::Yes, nullptr,
+                  [&] { AnswerNextBox(QMessageBox::Ok, &statsFailure); });
     table.Click("cmdSTOP");
-    QVERIFY(table.RunUntil([&] { return table.Visible("cmdSTART") && table.Idle(); }));
+    QVERIFY(table.RunUntil(
+        [&] { return table.Visible("cmdSTART") && table.Idle() && statsFailure.shown; }));
+    QVERIFY2(statsFailure.text.contains(QStringLiteral("Stats.txt")) &&
+                 statsFailure.text.contains(QStringLiteral("No such file")),
+             qPrintable(statsFailure.text));
+    QCOMPARE(statsFailure.icon, QMessageBox::Warning);
     const auto playedBefore = table.sound.played().size();
 
     BoxSeen failure;
@@ -861,6 +892,36 @@ void WindowTest::aRecordIsResumedIntoTheTable() {
     QVERIFY(table.Visible("picMENU1"));
     QVERIFY(table.Find<QWidget>("cmdCONT")->isEnabled());
     QCOMPARE(table.engine().gameNo(), 2);
+}
+
+// A match between its games that a finished record replaces counts as
+// stopped, under its own names; the record, only looked at, is not counted.
+void WindowTest::aRecordOverAMatchBetweenItsGamesStopsIt() {
+    TableFixture table(std::make_unique<SeededRandom>(5));
+    table.dir.Write("R.tos", "Aki,Bo,Chi,Dan,1,2,3,4,1,2,3,4,1,2,3,4,1,2,3,4,1,2,3,4\r\n");
+    table.Click("chkAUTOPLAY");
+    table.Click("cmdSTART");
+    QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
+    // "Save the match?" No; then the record dialog's 決定.
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->button(QMessageBox::No)->click();
+        } else if (modal != nullptr && modal->objectName() == "frmLOAD") {
+            modal->findChild<QPushButton*>("cmdLOAD")->click();
+        }
+    });
+    answer.start();
+    table.Click("cmdLOAD");
+    answer.stop();
+    QVERIFY(table.RunUntil([&] { return table.Idle(); }));
+    QCOMPARE(table.Text("lblNAME1"), QStringLiteral("Aki"));
+    const StatsFile stats = ReadStats(table.dir.path());
+    QCOMPARE(stats.matches.size(), std::size_t{1});
+    QCOMPARE(stats.matches[0].end, MatchEnd::kStopped);
+    QCOMPARE(stats.matches[0].names, kDefaultNames);
 }
 
 void WindowTest::namesFromTheOptionsReachTheTable() {

@@ -1,0 +1,103 @@
+// The statistics file "Stats.txt": one line for every match played to its
+// end or stopped, added when the match ends, beside the settings, the names
+// and the records in the data folder.
+//
+// It is a file of its own: "Option.txt", "Gamer.txt" and the records keep
+// their formats, and nothing of this one goes into them. Unlike those, it is
+// UTF-8 with LF line ends (CR LF is read as well): it has no older program
+// to agree with, and UTF-8 keeps every name exactly as the game holds it,
+// where code page 932 would turn a character it lacks into "?".
+//
+// A line is versioned and says what each field is, so that a reader can
+// tell a line of its own from anything else:
+//
+//     nuboteru-stats/1 finished date=2026-12-13T15:19:05 names=You,Com1,Com2,Com3
+//       strength=standard,standard,standard ace=11 jqk=10,10,10 joker=15
+//       winner-scores=minus-others steps=4100 game1=0,12,30,54 ... game5=...
+//       totals=10,-20,95,161 winner=2 crc=8c4e0b21
+//     nuboteru-stats/1 stopped date=2026-12-13T15:40:12 names=You,Com1,Com2,Com3 crc=1f0a33c2
+//
+// (each on one line). Fields are separated by one space; a name has "%",
+// ",", "=", blanks and control characters written as "%XX". The line ends
+// with the CRC-32 of everything before " crc=", so a line cut short, two
+// lines run together or a line edited by hand is told from a good one. A
+// line of another version, of another program or failing its check is
+// skipped, and its number is given back so that the user can be told. Keys
+// this version does not know are ignored: a later version may add fields.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/card.h"
+#include "game/game_settings.h"
+#include "game/score_table.h"
+#include "store/records.h"
+#include "store/textfile.h"
+
+namespace nuboteru {
+
+inline constexpr std::string_view kStatsFile = "Stats.txt";
+// The computer player of a seat, as its word in the file.
+inline constexpr std::string_view kStandardStrength = "standard";
+
+// A finished match went through its five games; a stopped one was given up
+// with 中断, and counts only as stopped: no scores are kept for it.
+enum class MatchEnd { kFinished, kStopped };
+
+struct MatchStats {
+    MatchEnd end = MatchEnd::kFinished;
+    LocalDateTime when;  // local time at the end of the match
+    PlayerNames names;   // the score table's four headings
+    // The rest only for a finished match.
+    // The computer player of players 2 to 4.
+    std::array<std::string, 3> strength{std::string(kStandardStrength),
+                                        std::string(kStandardStrength),
+                                        std::string(kStandardStrength)};
+    Settings settings;
+    // rows[g - 1][p - 1]: game g's score of player p.
+    std::array<std::array<long long, kPlayers>, kGamesPerMatch> rows{};
+    std::array<long long, kPlayers> totals{};
+    Player winner = 1;  // lowest total, first in seat order among equals
+
+    bool operator==(const MatchStats&) const = default;
+};
+
+// A finished match as the score table holds it at its end: the headings,
+// the 24 cells (read as numbers, as the totals read them) and the winner.
+MatchStats FinishedMatch(const LocalDateTime& when, const PlayerNames& headings,
+                         const std::array<std::string, kScoreCells>& cells, Player winner,
+                         const Settings& settings);
+MatchStats StoppedMatch(const LocalDateTime& when, const PlayerNames& headings);
+
+// The line of a match, without its line end, and back. A line that is not a
+// good line of this version gives nothing.
+std::string MatchLine(const MatchStats& match);
+std::optional<MatchStats> ParseMatchLine(std::string_view line);
+
+struct StatsFile {
+    bool missing = false;            // no file yet: no match has ended
+    std::optional<FileError> error;  // there, but could not be read
+    std::vector<MatchStats> matches;
+    // Lines skipped as torn or foreign, numbered from 1. Empty lines are
+    // passed over without a word.
+    std::vector<long> skippedLines;
+};
+
+StatsFile ReadStats(const std::filesystem::path& dir, std::string_view name = kStatsFile);
+
+// Adds the matches' lines at the end of dir's statistics file (another
+// name only for the simulator's --stats FILE). The file is
+// written whole (the old bytes as they are, the new lines after them), so a
+// crash or a full disk leaves the old file or the new one, never half of
+// it. A file that is there but cannot be read is never written over: the
+// error names it and nothing is added.
+std::optional<FileError> AppendMatches(const std::filesystem::path& dir,
+                                       const std::vector<MatchStats>& matches,
+                                       std::string_view name = kStatsFile);
+
+}  // namespace nuboteru

@@ -1,0 +1,54 @@
+// 成績: what the statistics file says of every player name, and a chart of
+// the totals of the last 30 finished matches.
+#pragma once
+
+#include <filesystem>
+
+#include "store/stats.h"
+#include "store/stats_dialog.h"
+#include "ui/form_style.h"
+
+class QLabel;
+class QTableWidget;
+
+class QChart;
+class QChartView;
+
+namespace nuboteru {
+
+// Opens 成績 over `parent` on the statistics file of `folder` (the data
+// folder, where "Option.txt" lies) and returns when it is closed (閉じる,
+// Esc or the close box). A file that cannot be read, and lines that had to
+// be skipped, are named inside the dialog. The window holds its play while
+// it is open:
+//
+//     const PlayHold hold(player);
+//     ShowStatistics(window, dataDir);
+void ShowStatistics(QWidget* parent, const std::filesystem::path& folder);
+
+// The dialog itself, for tests and timings: built on a file already read,
+// not yet shown.
+//
+// Controls: lblSUMMARY (how many matches), tblPLAYERS (a row per name:
+// 名前, 対戦数, 優勝, 平均合計, 最良合計, 最悪合計, ｹﾞｰﾑ勝ち, 中断),
+// chtTOTALS (the chart, a line per name), lblPROBLEM (a file that could
+// not be read, or the lines skipped; hidden when there is nothing to say)
+// and cmdCLOSE (閉じる).
+class StatsForm : public form::FormDialog {
+    Q_OBJECT
+
+  public:
+    StatsForm(QWidget* parent, const StatsFile& file);
+
+    const StatsFigures& figures() const { return figures_; }
+
+  private:
+    void FillTable();
+    QChart* BuildChart() const;
+
+    StatsFigures figures_;
+    QTableWidget* table_ = nullptr;
+    QChartView* chart_ = nullptr;
+};
+
+}  // namespace nuboteru

@@ -1,0 +1,150 @@
+#include "ui/table_keys.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "ui/keys.h"
+#include "ui/picture_box.h"
+
+namespace nuboteru {
+
+TableKeys::TableKeys(Parts parts)
+    : QObject(parts.window), parts_(std::move(parts)), focus_(new CardFocus(parts_.hand)) {
+    setObjectName(QStringLiteral("tableKeys"));
+    parts_.hand->setFocusPolicy(Qt::NoFocus);
+    // Keys go to the focused control first, which may be any of the
+    // window's; the application's filter sees them all before it.
+    qApp->installEventFilter(this);
+}
+
+void TableKeys::Show(const TableEvent& event) {
+    if (const auto* panel = std::get_if<ContinuationPanel>(&event)) {
+        // 継続 opens the panel: its first box takes the focus from 継続,
+        // which the game disables.
+        auto* first = parts_.window->findChild<QWidget*>(QStringLiteral("chkSAMECARD"));
+        if (panel->shown && first != nullptr) {
+            first->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    const auto* offer = std::get_if<Offer>(&event);
+    if (offer == nullptr) {
+        return;
+    }
+    PictureBox* hand = parts_.hand;
+    if (offer->open) {
+        focus_->Offer(offer->playable, offer->advised);
+        // The hand takes the keys at once; Tab leads away from it and back.
+        hand->setFocusPolicy(Qt::TabFocus);
+        hand->setFocus(Qt::OtherFocusReason);
+    } else {
+        focus_->Offer({}, 0);
+        hand->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+bool TableKeys::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress) {
+        return false;
+    }
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    if (receiver == nullptr || receiver->window() != parts_.window) {
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress) {
+        focus_->SetKeyboardInUse(false);  // the mouse never sees the frame
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return KeyPressed(receiver, key->key(), key->modifiers());
+}
+
+bool TableKeys::KeyPressed(QWidget* receiver, int key, Qt::KeyboardModifiers modifiers) {
+    // A key that only brings the hidden frame into sight does nothing else:
+    // no card is played that the player has not seen chosen.
+    const bool frameWasShown = focus_->FrameShown();
+    focus_->SetKeyboardInUse(true);
+
+    if (receiver == parts_.hand && focus_->open()) {
+        if (const auto action = KeyActionAt(key, modifiers, KeyPlace::kHand)) {
+            if (!frameWasShown) {
+                return true;
+            }
+            switch (*action) {
+                case KeyAction::kCardLeft:
+                    focus_->Move(-1);
+                    break;
+                case KeyAction::kCardRight:
+                    focus_->Move(+1);
+                    break;
+                case KeyAction::kPlayCard:
+                    parts_.play(focus_->position());
+                    break;
+                default:
+                    break;
+            }
+            return true;
+        }
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(receiver)) {
+        if (KeyActionAt(key, modifiers, KeyPlace::kButton) == KeyAction::kPressButton) {
+            if (button->isEnabled()) {
+                button->click();
+            }
+            return true;
+        }
+    }
+    const auto action = KeyActionAt(key, modifiers, KeyPlace::kTable);
+    if (action == KeyAction::kPass) {
+        if (parts_.pass->isVisibleTo(parts_.window) && parts_.pass->isEnabled()) {
+            parts_.pass->click();
+        }
+        return true;
+    }
+    if (action == KeyAction::kHelp) {
+        parts_.help->click();
+        return true;
+    }
+    if (action && parts_.menuCommand) {
+        switch (*action) {
+            case KeyAction::kTableMenu:
+            case KeyAction::kHint:
+            case KeyAction::kStatistics:
+            case KeyAction::kMute:
+            case KeyAction::kExtraSettings:
+                parts_.menuCommand(*action);
+                return true;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+void SetTableTabOrder(QWidget* window) {
+    static const char* const kOrder[] = {
+        "picSPACE1",   "cmdPASS", "cmdSTART",  "cmdCONT",     "chkSAMECARD",
+        "chkREDO",     "chkOYA",  "cmdGO",     "cmdEND",      "cmdSTOP",
+        "chkAUTOPLAY", "cmdHELP", "cmdOPTION", "cmdDATASAVE", "cmdLOAD",
+    };
+    QWidget* before = nullptr;
+    for (const char* name : kOrder) {
+        auto* next = window->findChild<QWidget*>(QString::fromLatin1(name));
+        if (next == nullptr) {
+            continue;
+        }
+        if (before != nullptr) {
+            QWidget::setTabOrder(before, next);
+        }
+        before = next;
+    }
+    // The window opens with the focus on ｹﾞｰﾑ開始.
+    if (auto* start = window->findChild<QWidget*>(QStringLiteral("cmdSTART"))) {
+        start->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+}  // namespace nuboteru

@@ -1,0 +1,337 @@
+// The statistics file: a match's line and back, lines that are torn or not
+// ours, adding to the file without losing what it held, and the figures of
+// the 成績 dialog.
+#include "store/stats.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "store/stats_dialog.h"
+#include "support/read_only_dir.h"
+#include "support/temp_dir.h"
+
+namespace nuboteru {
+namespace {
+
+using test::AsNobody;
+using test::ReadOnlyDir;
+using test::TempDir;
+
+const LocalDateTime kEvening{2026, 12, 13, 19, 5, 7};
+
+// A finished match with these rows; the totals are their sums and the
+// winner the lowest total.
+MatchStats Finished(const PlayerNames& names, const std::array<std::array<long long, 4>, 5>& rows,
+                    const LocalDateTime& when = kEvening) {
+    MatchStats match;
+    match.when = when;
+    match.names = names;
+    match.rows = rows;
+    for (std::size_t p = 0; p < 4; ++p) {
+        for (const auto& row : rows) {
+            match.totals[p] += row[p];
+        }
+    }
+    match.winner = 1;
+    for (Player p = 2; p <= 4; ++p) {
+        if (match.totals[p - 1] < match.totals[match.winner - 1]) {
+            match.winner = p;
+        }
+    }
+    return match;
+}
+
+const std::array<std::array<long long, 4>, 5> kRows = {
+    {{0, 12, 30, 54}, {7, -96, 9, 3}, {20, 0, 14, 8}, {11, 5, -40, 2}, {0, 0, 0, 0}}};
+
+// The check is the CRC-32 of zip and PNG, so any tool can verify a line
+// (Python: zlib.crc32 of the bytes before " crc=").
+TEST(MatchLineTest, IsOneSelfDescribingLineWithItsCheck) {
+    EXPECT_EQ(MatchLine(Finished(kDefaultNames, kRows)),
+              "nuboteru-stats/1 finished date=2026-12-13T19:05:07 names=You,Com1,Com2,Com3 "
+              "strength=standard,standard,standard ace=11 jqk=10,10,10 joker=15 "
+              "winner-scores=minus-others steps=4100 game1=0,12,30,54 game2=7,-96,9,3 "
+              "game3=20,0,14,8 game4=11,5,-40,2 game5=0,0,0,0 totals=38,-79,13,67 winner=2 "
+              "crc=30ee6b8e");
+    EXPECT_EQ(MatchLine(StoppedMatch(kEvening, {"太郎", "a b", "c,d", "e%f"})),
+              "nuboteru-stats/1 stopped date=2026-12-13T19:05:07 "
+              "names=太郎,a%20b,c%2Cd,e%25f crc=5d84ed90");
+}
+
+TEST(MatchLineTest, RoundTrips) {
+    Settings house;
+    house.acePoints = 1;
+    house.facePoints = {11, 12, 13};
+    house.jokerPoints = -7;
+    house.winnerScore = WinnerScore::kZero;
+    house.moveSteps = 100;
+    MatchStats strong = Finished({"x", "y", "z", "w"}, kRows);
+    strong.strength = {"strong", "standard", "strong"};
+    strong.settings = house;
+    MatchStats huge = Finished(kDefaultNames, {{{9'000'000'000'000'000'000LL, 0, 0, 0}}});
+    huge.totals = {-9'000'000'000'000'000'000LL, 1, 2, 3};
+    struct Case {
+        const char* name;
+        MatchStats match;
+    };
+    for (const Case& c : {
+             Case{"default names", Finished(kDefaultNames, kRows)},
+             Case{"names with every separator",
+                  Finished({"a b,c=d%e", "tab\there", "", "改\r\n行"}, kRows)},
+             Case{"Japanese names", Finished({"山田太郎", "ｺﾝﾋﾟｭｰﾀ", "Com2", "Com3"}, kRows)},
+             Case{"strong seats and house rules", strong},
+             Case{"the ends of the numbers", huge},
+             Case{"stopped", StoppedMatch({1999, 1, 2, 0, 0, 0}, {"A", "B", "C", "D"})},
+         }) {
+        SCOPED_TRACE(c.name);
+        const std::string line = MatchLine(c.match);
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+        EXPECT_EQ(ParseMatchLine(line), c.match);
+    }
+}
+
+TEST(MatchLineTest, TakesAFinishedMatchFromTheScoreTable) {
+    std::array<std::string, kScoreCells> cells;
+    cells.fill("0");
+    cells[CellIndex(1, 1)] = "12";
+    cells[CellIndex(1, 2)] = "-96";
+    cells[CellIndex(2, 3)] = "abc";  // a resumed record may bring any text
+    cells[CellIndex(3, 4)] = "2.5";  // counted as the totals count it
+    cells[kTotalCell] = "12";
+    cells[kTotalCell + 1] = "-96";
+    cells[kTotalCell + 3] = "2";
+    const MatchStats match = FinishedMatch(kEvening, {"A", "B", "C", "D"}, cells, 2, Settings{});
+    EXPECT_EQ(match.end, MatchEnd::kFinished);
+    EXPECT_EQ(match.rows[0], (std::array<long long, 4>{12, -96, 0, 0}));
+    EXPECT_EQ(match.rows[1][2], 0);
+    EXPECT_EQ(match.rows[2][3], 2);
+    EXPECT_EQ(match.totals, (std::array<long long, 4>{12, -96, 0, 2}));
+    EXPECT_EQ(match.winner, 2);
+    EXPECT_EQ(match.strength[0], kStandardStrength);
+}
+
+TEST(MatchLineTest, RefusesWhatIsNotAGoodLineOfItsVersion) {
+    const std::string good = MatchLine(Finished(kDefaultNames, kRows));
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string line = good;
+        line.replace(line.find(from), from.size(), to);
+        return line;
+    };
+    struct Case {
+        const char* name;
+        std::string line;
+    };
+    for (const Case& c : {
+             Case{"cut short", good.substr(0, good.size() / 2)},
+             Case{"cut in its check", good.substr(0, good.size() - 1)},
+             Case{"a digit changed", replaced("game2=7", "game2=8")},
+             Case{"two lines run together", good.substr(0, 80) + good},
+             Case{"another version", replaced("nuboteru-stats/1", "nuboteru-stats/2")},
+             Case{"another program", "2026-12-13 You won the match"},
+             Case{"the check in capitals", good.substr(0, good.size() - 8) +
+                                               [&] {
+                                                   std::string crc = good.substr(good.size() - 8);
+                                                   for (char& ch : crc) {
+                                                       ch = static_cast<char>(std::toupper(ch));
+                                                   }
+                                                   return crc;
+                                               }()},
+             Case{"nothing", ""},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ParseMatchLine(c.line), std::nullopt);
+    }
+}
+
+// A directory with a statistics file of these bytes.
+struct StatsDir {
+    TempDir dir;
+    explicit StatsDir(std::string_view bytes) { dir.Write(kStatsFile, bytes); }
+};
+
+TEST(ReadStatsTest, SkipsTornAndForeignLinesAndNamesThem) {
+    const MatchStats first = Finished(kDefaultNames, kRows, {2026, 12, 1, 8, 0, 0});
+    const MatchStats stopped = StoppedMatch({2026, 12, 2, 9, 30, 0}, kDefaultNames);
+    const MatchStats last = Finished({"B", "A", "D", "C"}, kRows, {2026, 12, 3, 10, 0, 0});
+    const std::string a = MatchLine(first);
+    const std::string b = MatchLine(stopped);
+    const std::string c = MatchLine(last);
+    const StatsDir stats(a + "\n" +                              // 1
+                         a.substr(0, 60) + "\n" +                // 2 torn
+                         "\n" +                                  // 3 empty: passed over
+                         b + "\r\n" +                            // 4 CR LF is read too
+                         "# my notes about the games\n" +        // 5 foreign
+                         "nuboteru-stats/9 finished future\n" +  // 6 a later version
+                         c.substr(0, 50) + c + "\n" +            // 7 two run together
+                         c + "\n" +                              // 8
+                         c.substr(0, c.size() - 3));             // 9 cut, no line end
+    const StatsFile file = ReadStats(stats.dir.path());
+    EXPECT_FALSE(file.missing);
+    EXPECT_FALSE(file.error);
+    EXPECT_EQ(file.matches, (std::vector<MatchStats>{first, stopped, last}));
+    EXPECT_EQ(file.skippedLines, (std::vector<long>{2, 5, 6, 7, 9}));
+}
+
+TEST(ReadStatsTest, TellsAMissingFileFromOneThatCannotBeRead) {
+    TempDir empty;
+    const StatsFile none = ReadStats(empty.path());
+    EXPECT_TRUE(none.missing);
+    EXPECT_FALSE(none.error);
+
+    const StatsDir stats(MatchLine(Finished(kDefaultNames, kRows)) + "\n");
+    ::chmod((stats.dir.path() / kStatsFile).c_str(), 0);
+    const AsNobody nobody;
+    const StatsFile unreadable = ReadStats(stats.dir.path());
+    EXPECT_FALSE(unreadable.missing);
+    ASSERT_TRUE(unreadable.error);
+    EXPECT_EQ(unreadable.error->file, kStatsFile);
+    EXPECT_TRUE(unreadable.matches.empty());
+}
+
+TEST(AppendMatchesTest, AddsLinesAfterWhateverTheFileHeld) {
+    const std::string a = MatchLine(Finished(kDefaultNames, kRows));
+    const MatchStats stopped = StoppedMatch(kEvening, kDefaultNames);
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;  // nothing: no file yet
+        std::string after;
+    };
+    for (const Case& c : {
+             Case{"no file yet", std::nullopt, MatchLine(stopped) + "\n"},
+             Case{"an empty file", "", MatchLine(stopped) + "\n"},
+             Case{"lines of its own", a + "\n", a + "\n" + MatchLine(stopped) + "\n"},
+             // A torn last line stays, on a line of its own, and is still
+             // named as skipped when read.
+             Case{"a last line cut short", "junk\r\n" + a.substr(0, 30),
+                  "junk\r\n" + a.substr(0, 30) + "\n" + MatchLine(stopped) + "\n"},
+         }) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (c.before) {
+            dir.Write(kStatsFile, *c.before);
+        }
+        EXPECT_EQ(AppendMatches(dir.path(), {stopped}), std::nullopt);
+        EXPECT_EQ(dir.Read(kStatsFile), c.after);
+    }
+}
+
+TEST(AppendMatchesTest, NeverWritesOverAFileItCannotRead) {
+    const MatchStats stopped = StoppedMatch(kEvening, kDefaultNames);
+    TempDir dir;
+    dir.Write(kStatsFile, "precious\n");
+    const std::filesystem::path path = dir.path() / kStatsFile;
+    // Anyone may replace it in its folder, nobody may read it.
+    ::chmod(dir.path().c_str(), 0777);
+    ::chmod(path.c_str(), 0);
+    {
+        const AsNobody nobody;
+        const std::optional<FileError> error = AppendMatches(dir.path(), {stopped});
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->file, kStatsFile);
+    }
+    ::chmod(path.c_str(), 0600);
+    EXPECT_EQ(dir.Read(kStatsFile), "precious\n");
+}
+
+TEST(AppendMatchesTest, SaysWhyWhenTheFolderCannotBeWritten) {
+    TempDir dir;
+    dir.Write(kStatsFile, "old\n");
+    {
+        const ReadOnlyDir readOnly(dir.path());
+        const std::optional<FileError> error =
+            AppendMatches(dir.path(), {StoppedMatch(kEvening, kDefaultNames)});
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->file, kStatsFile);
+    }
+    EXPECT_EQ(dir.Read(kStatsFile), "old\n");
+}
+
+// --- The 成績 dialog's figures ---
+
+TEST(StatsFiguresTest, CountsEachNameOverTheMatches) {
+    // Three finished matches and a stopped one; "You" sits in seat 1 in the
+    // first two and seat 3 in the last.
+    const std::vector<MatchStats> matches = {
+        Finished(kDefaultNames, {{{0, 10, 20, 30},
+                                  {5, 0, 5, 9},
+                                  {1, 2, 0, 4},
+                                  {0, 3, 3, 3},
+                                  {6, 6, 0, 8}}}),  // totals 12 21 28 54
+        StoppedMatch(kEvening, kDefaultNames),
+        Finished(kDefaultNames, {{{-60, 20, 20, 20},
+                                  {9, 0, 9, 9},
+                                  {3, 3, 3, 0},
+                                  {0, 1, 1, 1},
+                                  {2, 0, 5, 5}}}),  // totals -46 24 38 35
+        // Equal lowest scores in game 5 each win it.
+        Finished({"Com1", "Com2", "You", "Guest"}, {{{40, 0, 50, 60},
+                                                     {1, 2, 3, 0},
+                                                     {5, 0, 5, 5},
+                                                     {0, 9, 9, 9},
+                                                     {2, 2, 2, 2}}}),  // totals 48 13 69 76
+    };
+    const StatsFigures figures = WorkOutFigures(matches);
+    EXPECT_EQ(figures.finished, 3);
+    EXPECT_EQ(figures.stopped, 1);
+    struct Expected {
+        const char* name;
+        long matches, won;
+        double mean;
+        long long best, worst;
+        long gamesWon, stopped;
+    };
+    const std::vector<Expected> expected = {
+        // name  matches won  mean          best worst games stopped
+        {"You", 3, 2, (12 - 46 + 69) / 3.0, -46, 69, 2 + 2 + 1, 1},
+        {"Com1", 3, 0, (21 + 24 + 48) / 3.0, 21, 48, 1 + 2 + 2, 1},
+        {"Com2", 3, 1, (28 + 38 + 13) / 3.0, 13, 38, 2 + 0 + 3, 1},
+        {"Com3", 2, 0, (54 + 35) / 2.0, 35, 54, 0 + 1, 1},
+        {"Guest", 1, 0, 76.0, 76, 76, 2, 0},
+    };
+    ASSERT_EQ(figures.players.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const PlayerFigures& got = figures.players[i];
+        const Expected& want = expected[i];
+        SCOPED_TRACE(want.name);
+        EXPECT_EQ(got.name, want.name);
+        EXPECT_EQ(got.matches, want.matches);
+        EXPECT_EQ(got.won, want.won);
+        EXPECT_DOUBLE_EQ(got.MeanTotal(), want.mean);
+        EXPECT_EQ(got.best, want.best);
+        EXPECT_EQ(got.worst, want.worst);
+        EXPECT_EQ(got.gamesWon, want.gamesWon);
+        EXPECT_EQ(got.stopped, want.stopped);
+    }
+}
+
+TEST(StatsFiguresTest, TheChartShowsTheLastFinishedMatchesOldestFirst) {
+    std::vector<MatchStats> matches;
+    for (int i = 1; i <= 35; ++i) {
+        matches.push_back(Finished(kDefaultNames, {{{i, 0, 0, 0}}}));
+        matches.push_back(StoppedMatch(kEvening, {"Stopper", "Com1", "Com2", "Com3"}));
+    }
+    matches.push_back(Finished({"New", "Com1", "Com2", "Com3"}, {{{99, 1, 1, 1}}}));
+    const StatsFigures figures = WorkOutFigures(matches, 30);
+    EXPECT_EQ(figures.chartMatches, 30);
+    ASSERT_EQ(figures.chart.size(), 5u);  // You, Com1, Com2, Com3, New; no Stopper
+    EXPECT_EQ(figures.chart[0].name, "You");
+    ASSERT_EQ(figures.chart[0].points.size(), 29u);
+    EXPECT_EQ(figures.chart[0].points.front(), (std::pair<int, long long>{1, 7}));
+    EXPECT_EQ(figures.chart[0].points.back(), (std::pair<int, long long>{29, 35}));
+    EXPECT_EQ(figures.chart[4].name, "New");
+    EXPECT_EQ(figures.chart[4].points, (std::vector<std::pair<int, long long>>{{30, 99}}));
+
+    const StatsFigures none = WorkOutFigures({StoppedMatch(kEvening, kDefaultNames)});
+    EXPECT_EQ(none.chartMatches, 0);
+    EXPECT_TRUE(none.chart.empty());
+}
+
+TEST(StatsFiguresTest, NamesTheSkippedLinesBriefly) {
+    EXPECT_EQ(SkippedLinesText({}), "");
+    EXPECT_EQ(SkippedLinesText({3}), "3");
+    EXPECT_EQ(SkippedLinesText({3, 7, 12}), "3, 7, 12");
+    EXPECT_EQ(SkippedLinesText({1, 2, 3, 4}, 3), "1, 2, 3, …");
+}
+
+}  // namespace
+}  // namespace nuboteru

@@ -1,0 +1,162 @@
+// 成績: the figures of every name and the chart on a file of three matches,
+// what it says of a file it could not read or lines it skipped, and Esc.
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QTest>
+#include <QValueAxis>
+
+#include "dialog_test_support.h"
+#include "dialog_tests.h"
+#include "store/stats.h"
+#include "ui/stats_form.h"
+
+namespace nuboteru::test {
+namespace {
+
+MatchStats Match(const PlayerNames& names, const std::array<std::array<long long, 4>, 5>& rows,
+                 Player winner) {
+    MatchStats match;
+    match.when = {2026, 12, 13, 20, 0, 0};
+    match.names = names;
+    match.rows = rows;
+    for (std::size_t p = 0; p < 4; ++p) {
+        for (const auto& row : rows) {
+            match.totals[p] += row[p];
+        }
+    }
+    match.winner = winner;
+    return match;
+}
+
+// Three finished matches, a stopped one between them and a line cut short
+// (line 3). "花子" joins for the last match, in seat 4.
+void WriteThreeMatches(const TempDir& dir) {
+    const PlayerNames names = {"You", "Com1", "Com2", "Com3"};
+    const std::string first = MatchLine(
+        Match(names, {{{0, 10, 20, 30}, {5, 0, 5, 9}, {1, 2, 0, 4}, {0, 3, 3, 3}, {6, 6, 0, 8}}},
+              1));  // totals 12 21 28 54
+    const std::string second = MatchLine(
+        Match(names, {{{-60, 20, 20, 20}, {9, 0, 9, 9}, {3, 3, 3, 0}, {0, 1, 1, 1}, {2, 0, 5, 5}}},
+              1));  // totals -46 24 38 35
+    const std::string third =
+        MatchLine(Match({"You", "Com1", "Com2", "花子"},
+                        {{{40, 0, 50, 60}, {1, 2, 3, 0}, {5, 0, 5, 5}, {0, 9, 9, 9}, {2, 2, 2, 2}}},
+                        2));  // totals 48 13 69 76
+    const std::string stopped = MatchLine(StoppedMatch({2026, 12, 13, 21, 0, 0}, names));
+    dir.Write(kStatsFile, first + "\n" + second + "\n" + third.substr(0, 40) + "\n" + stopped +
+                              "\n" + third + "\n");
+}
+
+QStringList Row(QTableWidget* table, int row) {
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        cells << table->item(row, column)->text();
+    }
+    return cells;
+}
+
+class StatsFormTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void showsEachNamesFiguresOnThreeMatches() {
+        TempDir dir;
+        WriteThreeMatches(dir);
+        StatsForm form(nullptr, ReadStats(dir.path()));
+        QCOMPARE(form.windowTitle(), QStringLiteral("成績"));
+        QCOMPARE(Find<QLabel>(&form, "lblSUMMARY")->text(),
+                 QStringLiteral("終えた対戦 3 回　中断した対戦 1 回"));
+
+        auto* table = Find<QTableWidget>(&form, "tblPLAYERS");
+        QStringList headings;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            headings << table->horizontalHeaderItem(column)->text();
+        }
+        QCOMPARE(headings, (QStringList{"名前", "対戦数", "優勝", "平均合計", "最良合計",
+                                        "最悪合計", "ｹﾞｰﾑ勝ち", "中断"}));
+        QCOMPARE(table->rowCount(), 5);
+        // name, matches, won, mean, best, worst, games won, stopped
+        QCOMPARE(Row(table, 0), (QStringList{"You", "3", "2", "4.7", "-46", "48", "6", "1"}));
+        QCOMPARE(Row(table, 1), (QStringList{"Com1", "3", "1", "19.3", "13", "24", "6", "1"}));
+        QCOMPARE(Row(table, 2), (QStringList{"Com2", "3", "0", "45.0", "28", "69", "3", "1"}));
+        QCOMPARE(Row(table, 3), (QStringList{"Com3", "2", "0", "44.5", "35", "54", "1", "1"}));
+        QCOMPARE(Row(table, 4), (QStringList{"花子", "1", "0", "76.0", "76", "76", "2", "0"}));
+
+        // The torn line is named; the rest was read.
+        auto* problem = Find<QLabel>(&form, "lblPROBLEM");
+        QVERIFY(!problem->isHidden());
+        QCOMPARE(
+            problem->text(),
+            QStringLiteral("ﾌｧｲﾙ「Stats.txt」の 3 行目は成績として読めないため、飛ばしました。"));
+    }
+
+    void chartsTheTotalsOfEachName() {
+        TempDir dir;
+        WriteThreeMatches(dir);
+        StatsForm form(nullptr, ReadStats(dir.path()));
+        QChart* chart = Find<QChartView>(&form, "chtTOTALS")->chart();
+        QCOMPARE(chart->title(), QStringLiteral("直近 3 対戦の合計"));
+        const QList<QAbstractSeries*> series = chart->series();
+        QCOMPARE(series.size(), 5);
+        const QList<QList<QPointF>> expected = {
+            {{1, 12}, {2, -46}, {3, 48}},  // You
+            {{1, 21}, {2, 24}, {3, 13}},   // Com1
+            {{1, 28}, {2, 38}, {3, 69}},   // Com2
+            {{1, 54}, {2, 35}},            // Com3
+            {{3, 76}},                     // 花子
+        };
+        const QStringList names = {"You", "Com1", "Com2", "Com3", "花子"};
+        for (int i = 0; i < series.size(); ++i) {
+            auto* line = qobject_cast<QLineSeries*>(series[i]);
+            QVERIFY(line != nullptr);
+            QCOMPARE(line->name(), names[i]);
+            QCOMPARE(line->points(), expected[i]);
+        }
+        // Every total lies inside the axes.
+        auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+        QVERIFY(y->min() <= -46 && y->max() >= 76);
+        QVERIFY(chart->legend()->isVisible());
+    }
+
+    void saysWhenThereIsNothingOrTheFileCannotBeRead() {
+        TempDir empty;
+        StatsForm none(nullptr, ReadStats(empty.path()));
+        QCOMPARE(Find<QLabel>(&none, "lblSUMMARY")->text(),
+                 QStringLiteral("まだ対戦の成績はありません。"));
+        QVERIFY(Find<QLabel>(&none, "lblPROBLEM")->isHidden());
+        QCOMPARE(Find<QTableWidget>(&none, "tblPLAYERS")->rowCount(), 0);
+        QVERIFY(Find<QChartView>(&none, "chtTOTALS")->chart()->series().isEmpty());
+
+        TempDir dir;
+        std::filesystem::create_directory(dir.path() / kStatsFile);  // there, but no file
+        StatsForm unreadable(nullptr, ReadStats(dir.path()));
+        const QString problem = Find<QLabel>(&unreadable, "lblPROBLEM")->text();
+        QVERIFY2(problem.startsWith(QStringLiteral("ﾌｧｲﾙ「Stats.txt」を読み込めませんでした。")),
+                 qPrintable(problem));
+        QVERIFY(!Find<QLabel>(&unreadable, "lblPROBLEM")->isHidden());
+        QCOMPARE(Find<QTableWidget>(&unreadable, "tblPLAYERS")->rowCount(), 0);
+    }
+
+    void escapeCloses() {
+        TempDir dir;
+        WriteThreeMatches(dir);
+        QString title;
+        WhenModalOpens([&title](QWidget* modal) {
+            title = modal->windowTitle();
+            // From the table, which has the focus as the dialog opens.
+            QTest::keyClick(Find<QTableWidget>(modal, "tblPLAYERS"), Qt::Key_Escape);
+        });
+        ShowStatistics(nullptr, dir.path());  // returns once closed
+        QCOMPARE(title, QStringLiteral("成績"));
+    }
+};
+
+const RegisterGroup<StatsFormTest> stats("StatsFormTest");
+
+}  // namespace
+}  // namespace nuboteru::test
+
+#include "stats_form_test.moc"
