@@ -1,14 +1,18 @@
 // nuboteru-sim: whole matches without a window.
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ai/strong_player.h"
 #include "app/simulator.h"
 #include "store/settings_files.h"
 
@@ -19,9 +23,17 @@ using namespace nuboteru;
 constexpr const char* kUsage =
     "usage: nuboteru-sim [--matches N] [--seed S | --random-file FILE]\n"
     "                    [--same-card] [--keep-leader] [--trace] [--check] [--quiet]\n"
+    "                    [--strong SEATS [--strong-deals N]] [--deal-seed D]\n"
     "  --same-card    each next game is dealt from the same arrangement of cards\n"
     "  --keep-leader  the leader stays for the next game; only with --same-card,\n"
-    "                 as 親も変えない counts only while 今と同じ配列 is ticked\n";
+    "                 as 親も変えない counts only while 今と同じ配列 is ticked\n"
+    "  --strong SEATS the strong player sits in these seats (1 to 4, e.g. 1 or 1,3);\n"
+    "                 it looks ahead for up to 25 ms a decision, and its times go\n"
+    "                 to standard error at the end\n"
+    "  --strong-deals N  it looks at exactly N sampled deals a decision instead,\n"
+    "                 so that a run comes out the same on any machine\n"
+    "  --deal-seed D  the shuffles draw from a generator of their own, seeded with\n"
+    "                 D, so that runs with other players are dealt the same cards\n";
 
 struct UsageError {
     std::string what;
@@ -31,7 +43,30 @@ struct Arguments {
     SimulationOptions options;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> randomFile;
+    std::array<bool, kPlayers + 1> strong{};
+    SearchBudget budget;
+    std::optional<std::uint64_t> dealSeed;
 };
+
+// "1" or "1,3": seats 1 to 4, each at most once.
+std::array<bool, kPlayers + 1> ParseSeats(std::string_view option, std::string_view text) {
+    std::array<bool, kPlayers + 1> seats{};
+    const UsageError bad{std::string(option) + " needs seats 1 to 4 separated by commas, not \"" +
+                         std::string(text) + "\""};
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string_view part = text.substr(at, comma - at);
+        if (part.size() != 1 || part[0] < '1' || part[0] > '4' || seats[part[0] - '0']) {
+            throw bad;
+        }
+        seats[part[0] - '0'] = true;
+        if (comma == text.size()) {
+            return seats;
+        }
+        at = comma + 1;
+    }
+}
 
 template <typename Number>
 Number ParseNumber(std::string_view option, const char* text) {
@@ -70,6 +105,15 @@ Arguments ParseArguments(int argc, char** argv) {
             args.options.check = true;
         } else if (arg == "--quiet") {
             args.options.quiet = true;
+        } else if (arg == "--strong") {
+            args.strong = ParseSeats(arg, value());
+        } else if (arg == "--strong-deals") {
+            args.budget.deals = ParseNumber<int>(arg, value());
+            if (args.budget.deals < 1) {
+                throw UsageError{"--strong-deals needs a count of 1 or more"};
+            }
+        } else if (arg == "--deal-seed") {
+            args.dealSeed = static_cast<std::uint64_t>(ParseNumber<std::int64_t>(arg, value()));
         } else {
             throw UsageError{"unknown option " + std::string(arg)};
         }
@@ -115,12 +159,14 @@ std::vector<double> ReadValues(const std::string& name) {
 int main(int argc, char** argv) {
     Arguments args;
     std::unique_ptr<RandomSource> random;
+    std::uint64_t seed = 0;
     try {
         args = ParseArguments(argc, argv);
         if (args.randomFile) {
             random = std::make_unique<ScriptedRandom>(ReadValues(*args.randomFile));
         } else {
-            random = std::make_unique<SeededRandom>(args.seed.value_or(ClockSeed()));
+            seed = args.seed.value_or(ClockSeed());
+            random = std::make_unique<SeededRandom>(seed);
         }
     } catch (const UsageError& e) {
         std::fprintf(stderr, "nuboteru-sim: %s\n%s", e.what.c_str(), kUsage);
@@ -138,8 +184,39 @@ int main(int argc, char** argv) {
     Engine engine(*random);
     engine.ApplySettings(loaded.settings);
     engine.ShowPlayerNames(loaded.names);
+    std::optional<SeededRandom> deals;
+    if (args.dealSeed) {
+        deals.emplace(*args.dealSeed);
+        engine.SetDealSource(&*deals);
+    }
+    // Each strong seat draws from a stream of its own, derived from the seed.
+    std::array<std::unique_ptr<StrongPlayer>, kPlayers + 1> strong;
+    for (Player p = 1; p <= kPlayers; ++p) {
+        if (args.strong[p]) {
+            strong[p] = std::make_unique<StrongPlayer>(
+                seed ^ (0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(p)), args.budget);
+            engine.SetStrategy(p, strong[p].get());
+        }
+    }
+    // The times go to standard error: the report stays the same from run to
+    // run with --strong-deals.
+    const auto reportTimes = [&strong] {
+        for (Player p = 1; p <= kPlayers; ++p) {
+            if (strong[p]) {
+                const DecisionTimes& times = strong[p]->times();
+                std::fprintf(stderr,
+                             "nuboteru-sim: strong player %d: %llu decisions looked ahead, "
+                             "slowest %.3f ms, mean %.3f ms\n",
+                             p, static_cast<unsigned long long>(times.decisions), times.slowestMs,
+                             times.decisions > 0
+                                 ? times.totalMs / static_cast<double>(times.decisions)
+                                 : 0.0);
+            }
+        }
+    };
     try {
         RunSimulation(engine, *random, args.options, stdout);
+        reportTimes();
     } catch (const RandomExhausted& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "%s\n", e.what());
