@@ -4,13 +4,16 @@ once with the strong player in one seat and once with the standard player
 there, and this compares the two.
 
 usage: strength.py SIM [--matches N] [--seed S] [--seat P] [--deals K | --time]
+                      [--reports DIR]
 
 --deals K looks at K sampled deals a decision (the default, 400: the same
 figures on every machine); --time looks for up to 25 ms a decision instead,
 as the window's player does. Both runs are dealt from the same generator
 (--deal-seed), so each match is paired with itself. Prints the share of
 matches the seat wins in each run with a 95 % (Wilson) interval, the paired
-difference, the seat's mean total and the times of the decisions.
+difference, the seat's mean total and the times of the decisions. With
+--reports the simulator's two reports stay in DIR (standard.txt, strong.txt);
+`grep -c ^total DIR/strong.txt` follows a long run.
 """
 import argparse
 import math
@@ -24,12 +27,16 @@ import time
 TOTAL = re.compile(r"^total (-?\d+) (-?\d+) (-?\d+) (-?\d+) winner (\d)$")
 
 
-def run(sim, args, workdir):
+def run(sim, args, workdir, report):
+    """Runs the simulator with its report in the file report, so that a long
+    run's progress can be followed: grep -c ^total REPORT."""
     started = time.monotonic()
-    done = subprocess.run([sim] + args, cwd=workdir, capture_output=True, text=True, check=True)
+    with open(report, "w") as out:
+        done = subprocess.run([sim] + args, cwd=workdir, stdout=out, stderr=subprocess.PIPE,
+                              text=True, check=True)
     matches = []
-    for line in done.stdout.splitlines():
-        m = TOTAL.match(line)
+    for line in open(report):
+        m = TOTAL.match(line.rstrip("\n"))
         if m:
             matches.append(([int(t) for t in m.groups()[:4]], int(m.group(5))))
     return matches, done.stderr, time.monotonic() - started
@@ -50,14 +57,17 @@ def main():
     parser.add_argument("--seat", type=int, default=1)
     parser.add_argument("--deals", type=int, default=400)
     parser.add_argument("--time", action="store_true")
+    parser.add_argument("--reports", help="keep the two reports in this folder")
     a = parser.parse_args()
     a.sim = os.path.abspath(a.sim)
 
     common = ["--seed", str(a.seed), "--deal-seed", str(a.seed), "--matches", str(a.matches)]
     budget = [] if a.time else ["--strong-deals", str(a.deals)]
     with tempfile.TemporaryDirectory() as workdir:  # no settings file of anyone's
-        standard, _, _ = run(a.sim, common, workdir)
-        strong, times, seconds = run(a.sim, common + ["--strong", str(a.seat)] + budget, workdir)
+        reports = a.reports or workdir
+        standard, _, _ = run(a.sim, common, workdir, os.path.join(reports, "standard.txt"))
+        strong, times, seconds = run(a.sim, common + ["--strong", str(a.seat)] + budget, workdir,
+                                     os.path.join(reports, "strong.txt"))
     n = len(strong)
     assert n == len(standard) == a.matches, (n, len(standard))
     seat = a.seat - 1
