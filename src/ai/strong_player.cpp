@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <ctime>
 #include <stdexcept>
 
 namespace nuboteru {
@@ -121,15 +122,25 @@ Move StrongPlayer::Search(const SeatView& view, std::span<const Move> options, c
         budget_.deals > 0 ? std::max(1, static_cast<int>(budget_.deals * dealShare)) : 0;
     const auto deadline =
         start + std::chrono::duration_cast<Clock::duration>(budget_.time * timeShare);
+    const bool timed = deals == 0;
     std::vector<double> total(options.size(), 0.0);
+    std::vector<double> values(options.size(), 0.0);
     SampledDeal deal;
-    for (int round = 0; deals > 0 ? round < deals : Clock::now() < deadline; ++round) {
+    for (int round = 0; timed ? Clock::now() < deadline : round < deals; ++round) {
         SampleInto(view, deal);
         // Every option is played on the same deal with the same values.
         const auto seed = static_cast<std::uint64_t>(random_.Next() * kTwoTo53);
-        for (std::size_t i = 0; i < options.size(); ++i) {
+        bool late = false;
+        for (std::size_t i = 0; i < options.size() && !late; ++i) {
             SeededRandom rollout(seed);
-            total[i] += Value(view, playout.PlayOut(deal, options[i], rollout));
+            values[i] = Value(view, playout.PlayOut(deal, options[i], rollout));
+            late = timed && i + 1 < options.size() && Clock::now() >= deadline;
+        }
+        if (late) {
+            break;  // a deal played for some options only would favour them
+        }
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            total[i] += values[i];
         }
     }
     // The standard choice stands unless another is really better.
@@ -147,24 +158,28 @@ Move StrongPlayer::Search(const SeatView& view, std::span<const Move> options, c
     return options[best];
 }
 
-void StrongPlayer::Record(Clock::time_point start) {
+void StrongPlayer::Record(Clock::time_point start, std::clock_t cpuStart) {
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     ++times_.decisions;
     times_.totalMs += ms;
     times_.slowestMs = std::max(times_.slowestMs, ms);
+    times_.slowestCpuMs = std::max(times_.slowestCpuMs, cpuMs);
 }
 
 Move StrongPlayer::ChoosePlay(const SeatView& view, std::span<const Move> options,
                               const Move& standard, Playout& playout) {
     const Clock::time_point start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
     const Move chosen = Search(view, options, standard, playout, start, 1.0, 1.0);
-    Record(start);
+    Record(start, cpuStart);
     return chosen;
 }
 
 Move StrongPlayer::ChooseDeclaration(const SeatView& view, bool joker, const Move& standard,
                                      Playout& playout) {
     const Clock::time_point start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
     Move chosen = standard;
     std::vector<Move> options;
     if (joker) {
@@ -200,7 +215,7 @@ Move StrongPlayer::ChooseDeclaration(const SeatView& view, bool joker, const Mov
         }
         chosen = Search(view, options, standard, playout, start, 1.0, 1.0);
     }
-    Record(start);
+    Record(start, cpuStart);
     return chosen;
 }
 

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <span>
 #include <vector>
 
@@ -32,11 +33,14 @@ struct SearchBudget {
     int deals = 0;
 };
 
-// The time the decisions took, for a measurement.
+// The time the decisions took, for a measurement: as the clock on the wall
+// runs, and the processor's time, which other programs on a busy machine
+// don't lengthen.
 struct DecisionTimes {
     std::uint64_t decisions = 0;  // decisions that looked ahead
     double slowestMs = 0;
     double totalMs = 0;
+    double slowestCpuMs = 0;
 };
 
 class StrongPlayer final : public Strategy {
@@ -65,7 +69,7 @@ class StrongPlayer final : public Strategy {
     // How good the game's scores are for the seat: the lower its score
     // against the others' mean, the better.
     static double Value(const SeatView& view, const GameScores& scores);
-    void Record(Clock::time_point start);
+    void Record(Clock::time_point start, std::clock_t cpuStart);
     // The other seats' positions, the most constrained first; then deals from
     // them.
     void PrepareSlots(const SeatView& view);

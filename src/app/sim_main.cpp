@@ -206,8 +206,9 @@ int main(int argc, char** argv) {
                 const DecisionTimes& times = strong[p]->times();
                 std::fprintf(stderr,
                              "nuboteru-sim: strong player %d: %llu decisions looked ahead, "
-                             "slowest %.3f ms, mean %.3f ms\n",
+                             "slowest %.3f ms (processor %.3f ms), mean %.3f ms\n",
                              p, static_cast<unsigned long long>(times.decisions), times.slowestMs,
+                             times.slowestCpuMs,
                              times.decisions > 0
                                  ? times.totalMs / static_cast<double>(times.decisions)
                                  : 0.0);
