@@ -85,8 +85,9 @@ class Engine {
     // A copy of the whole game that draws from random. A copy always gets a
     // source of its own: one that kept drawing from the original's generator
     // would change the original's game. The copy records no events, tells no
-    // listener and plays every seat by the standard rules; it shares only
-    // the constant rating table.
+    // listener, keeps no record of what the play shows of the hands, deals
+    // from its own source and plays every seat by the standard rules; it
+    // shares only the constant rating table.
     Engine(const Engine& other, RandomSource& random);
     Engine& operator=(const Engine&) = delete;
 

@@ -261,7 +261,8 @@ CardSet HiddenInTruth(const Table& table, Player seat) {
 TEST(SeatViewTest, NoHiddenCardLeaksIntoTheView) {
     std::mt19937_64 shuffler(5);
     int views = 0;
-    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    int ruledOut = 0;  // positions where the play showed something
+    for (std::uint64_t seed = 1; seed <= 16; ++seed) {
         SCOPED_TRACE(seed);
         SeededRandom random(seed);
         Engine engine(random);
@@ -270,7 +271,7 @@ TEST(SeatViewTest, NoHiddenCardLeaksIntoTheView) {
         engine.SetRecording(false);
         engine.SetAutoplay(true);
         engine.StartMatch();
-        for (int game = 1; game <= 2; ++game) {
+        for (int game = 1; game <= 3; ++game) {
             if (game > 1) {
                 engine.Continue();
                 engine.NextGame();
@@ -287,6 +288,7 @@ TEST(SeatViewTest, NoHiddenCardLeaksIntoTheView) {
                                 view.knowledge.Excluded(p, pos) & CardBit(table.hand(p).at(pos)),
                                 0u)
                                 << "player " << p << " position " << pos;
+                            ruledOut += view.knowledge.Excluded(p, pos) != 0 ? 1 : 0;
                         }
                     }
 
@@ -322,6 +324,7 @@ TEST(SeatViewTest, NoHiddenCardLeaksIntoTheView) {
         }
     }
     EXPECT_GT(views, 500);
+    EXPECT_GT(ruledOut, 1000);
 }
 
 TEST(SeatViewTest, WhatTheStandardRulesPassOverIsKnownNotToBeHeld) {
