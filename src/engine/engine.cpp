@@ -218,7 +218,7 @@ void Engine::PaintHandNow(Player p, Faces faces) {
 
 std::optional<Card> Engine::DrawAndFly(Player p, WhenStockEmpty whenEmpty) {
     const std::optional<Card> card = table_.DrawFromStock(p);
-    if (card && inferring_) {
+    if (inferring_ && card) [[unlikely]] {
         knowledge_.Drew(p);
     }
     const Hand& hand = table_.hand(p);
@@ -655,7 +655,7 @@ StepResult Engine::TurnStep() {
     }
     const int pos = EvaluateHand(table_, *ratings_, p, *random_, cardEval_);
     if (pos == 0) {
-        if (inferring_) {
+        if (inferring_) [[unlikely]] {
             NoteChoice(p, 0);
         }
         DrawForTurn(p);
@@ -665,7 +665,7 @@ StepResult Engine::TurnStep() {
         if (controls_.offerOpen) {
             CloseOffer();
         }
-        if (strategies_[p] != nullptr) [[unlikely]] {
+        if (inferring_ && strategies_[p] != nullptr) [[unlikely]] {
             return PlayChosen(p, pos);
         }
         PlayCard(p, pos);
@@ -714,7 +714,7 @@ void Engine::DrawForTurn(Player p) {
 void Engine::PlayCard(Player p, int pos) {
     const Hand& hand = table_.hand(p);
     const Card card = hand.at(pos);
-    if (inferring_) {
+    if (inferring_) [[unlikely]] {
         NoteChoice(p, ratings_->ForField(table_.fieldCard, hand.count()).card[card].key);
         knowledge_.Played(p, pos);
     }
