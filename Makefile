@@ -103,8 +103,16 @@ test-asan: build-asan
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# The engine's speed, then the strong player's strength: STRENGTH_MATCHES
+# matches (a quarter of an hour on one core for 10,000) played twice on the
+# same deals, with and without it in seat 1.
+STRENGTH_MATCHES ?= 10000
+STRENGTH_DEALS   ?= 400
+
 bench: build
 	$(BUILD)/release/nuboteru-bench
+	python3 bench/strength.py $(BUILD)/release/nuboteru-sim \
+	  --matches $(STRENGTH_MATCHES) --deals $(STRENGTH_DEALS)
 
 # The window beside a bare Qt window, under a private Xvfb: first paint,
 # memory, and processor load idle, waiting and in an autoplay game.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "ai/strong_player.h"
 #include "app/simulator.h"
 
 namespace nuboteru {
@@ -61,6 +62,27 @@ void BM_ShuffleDeck(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShuffleDeck);
+
+// The strong player in seat 1 on a fixed number of deals a decision: whole
+// matches, timed per decision that looked ahead.
+void BM_StrongPlayerDecision(benchmark::State& state) {
+    SeededRandom random(20261213);
+    Engine engine(random);
+    StrongPlayer strong(1, SearchBudget{.deals = static_cast<int>(state.range(0))});
+    engine.SetStrategy(1, &strong);
+    SimulationOptions options;
+    options.quiet = true;
+    std::FILE* sink = std::fopen("/dev/null", "w");
+    for (auto _ : state) {
+        RunSimulation(engine, random, options, sink);
+    }
+    std::fclose(sink);
+    const DecisionTimes& times = strong.times();
+    state.counters["decisions"] = static_cast<double>(times.decisions);
+    state.counters["ms/decision"] = times.totalMs / static_cast<double>(times.decisions);
+    state.counters["slowest ms"] = times.slowestMs;
+}
+BENCHMARK(BM_StrongPlayerDecision)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nuboteru

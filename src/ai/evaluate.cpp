@@ -71,8 +71,6 @@ bool IsChainCard(Card card, int rating) {
     return (kind == 1 || kind == 2) && NumberOf(card) <= 3;
 }
 
-namespace {
-
 bool SomeoneElseOnOneCard(const Table& table, Player p) {
     // Counted without branches: who holds one card is anybody's guess.
     int onOne = 0;
@@ -82,7 +80,26 @@ bool SomeoneElseOnOneCard(const Table& table, Player p) {
     return onOne > 0;
 }
 
-}  // namespace
+CardSet RuledOutByChoice(const RatingTable& ratings, Card fieldCard, int handCount, int chain,
+                         bool someoneElseOnOneCard, int playedKey) {
+    const RatingTable::Row& row = ratings.ForField(fieldCard, handCount);
+    const int jokerKey = row.card[kJoker].key;
+    CardSet ruledOut = 0;
+    if (chain == 0 && someoneElseOnOneCard && jokerKey > 0 && playedKey > 0) {
+        if (playedKey == jokerKey) {
+            return 0;
+        }
+        ruledOut |= CardBit(kJoker);
+    }
+    for (Card card = 1; card <= kCardCount; ++card) {
+        const RatingTable::Entry& entry = row.card[card];
+        const int answer = chain > 0 ? entry.chainKey : entry.key;
+        if (answer > playedKey) {
+            ruledOut |= CardBit(card);
+        }
+    }
+    return ruledOut;
+}
 
 int EvaluateHand(const Table& table, const Settings& settings, Player p, RandomSource& random,
                  CardEval& eval) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "ai/seat_view.h"
 #include "game/game_settings.h"
 #include "game/random.h"
 #include "game/table.h"
@@ -88,6 +89,19 @@ class RatingTable {
 
 // An A, 2 or 3 that follows the card in force: the only answer to a chain.
 bool IsChainCard(Card card, int rating);
+
+// Whether a player other than p holds exactly one card: then the joker goes
+// first.
+bool SomeoneElseOnOneCard(const Table& table, Player p);
+
+// What a choice by these rules tells of the hand it was made from: the
+// cards that can't have been in it when a hand of handCount cards chose a
+// card of key playedKey (0: it found none and drew) on fieldCard. During a
+// chain only the chain keys answer. When the joker must go first (no chain,
+// someone else on one card) and the card played has the joker's key, the
+// hand may have held the joker and anything else: nothing is told then.
+CardSet RuledOutByChoice(const RatingTable& ratings, Card fieldCard, int handCount, int chain,
+                         bool someoneElseOnOneCard, int playedKey);
 
 // Rates p's hand into eval and returns the position of the card p plays, or
 // 0 when p has none. Takes one random value whenever it finds a card.

@@ -1,4 +1,6 @@
 // nuboteru-sim: whole matches without a window.
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -6,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ai/strong_player.h"
 #include "app/simulator.h"
 #include "store/settings_files.h"
 #include "store/stats.h"
@@ -22,6 +26,7 @@ constexpr const char* kUsage =
     "usage: nuboteru-sim [--matches N] [--seed S | --random-file FILE]\n"
     "                    [--same-card] [--keep-leader] [--trace] [--check] [--quiet]\n"
     "                    [--data-dir DIR] [--stats FILE]\n"
+    "                    [--strong SEATS [--strong-deals N]] [--deal-seed D]\n"
     "  --same-card    each next game is dealt from the same arrangement of cards\n"
     "  --keep-leader  the leader stays for the next game; only with --same-card,\n"
     "                 as 親も変えない counts only while 今と同じ配列 is ticked\n"
@@ -29,7 +34,14 @@ constexpr const char* kUsage =
     "                 current directory\n"
     "  --stats FILE   adds a line per match to FILE, the game's statistics file\n"
     "                 (Stats.txt in its data folder), once all matches are played;\n"
-    "                 the report on standard output stays the same\n";
+    "                 the report on standard output stays the same\n"
+    "  --strong SEATS the strong player sits in these seats (1 to 4, e.g. 1 or 1,3);\n"
+    "                 it looks ahead for up to 25 ms a decision, and its times go\n"
+    "                 to standard error at the end\n"
+    "  --strong-deals N  it looks at exactly N sampled deals a decision instead,\n"
+    "                 so that a run comes out the same on any machine\n"
+    "  --deal-seed D  the shuffles draw from a generator of their own, seeded with\n"
+    "                 D, so that runs with other players are dealt the same cards\n";
 
 struct UsageError {
     std::string what;
@@ -41,7 +53,30 @@ struct Arguments {
     std::optional<std::string> randomFile;
     std::string dataDir = ".";  // where Option.txt and Gamer.txt are read
     std::optional<std::string> statsFile;
+    std::array<bool, kPlayers + 1> strong{};
+    SearchBudget budget;
+    std::optional<std::uint64_t> dealSeed;
 };
+
+// "1" or "1,3": seats 1 to 4, each at most once.
+std::array<bool, kPlayers + 1> ParseSeats(std::string_view option, std::string_view text) {
+    std::array<bool, kPlayers + 1> seats{};
+    const UsageError bad{std::string(option) + " needs seats 1 to 4 separated by commas, not \"" +
+                         std::string(text) + "\""};
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string_view part = text.substr(at, comma - at);
+        if (part.size() != 1 || part[0] < '1' || part[0] > '4' || seats[part[0] - '0']) {
+            throw bad;
+        }
+        seats[part[0] - '0'] = true;
+        if (comma == text.size()) {
+            return seats;
+        }
+        at = comma + 1;
+    }
+}
 
 template <typename Number>
 Number ParseNumber(std::string_view option, const char* text) {
@@ -87,6 +122,15 @@ Arguments ParseArguments(int argc, char** argv) {
             args.options.check = true;
         } else if (arg == "--quiet") {
             args.options.quiet = true;
+        } else if (arg == "--strong") {
+            args.strong = ParseSeats(arg, value());
+        } else if (arg == "--strong-deals") {
+            args.budget.deals = ParseNumber<int>(arg, value());
+            if (args.budget.deals < 1) {
+                throw UsageError{"--strong-deals needs a count of 1 or more"};
+            }
+        } else if (arg == "--deal-seed") {
+            args.dealSeed = static_cast<std::uint64_t>(ParseNumber<std::int64_t>(arg, value()));
         } else {
             throw UsageError{"unknown option " + std::string(arg)};
         }
@@ -132,12 +176,14 @@ std::vector<double> ReadValues(const std::string& name) {
 int main(int argc, char** argv) {
     Arguments args;
     std::unique_ptr<RandomSource> random;
+    std::uint64_t seed = 0;
     try {
         args = ParseArguments(argc, argv);
         if (args.randomFile) {
             random = std::make_unique<ScriptedRandom>(ReadValues(*args.randomFile));
         } else {
-            random = std::make_unique<SeededRandom>(args.seed.value_or(ClockSeed()));
+            seed = args.seed.value_or(ClockSeed());
+            random = std::make_unique<SeededRandom>(seed);
         }
     } catch (const UsageError& e) {
         std::fprintf(stderr, "nuboteru-sim: %s\n%s", e.what.c_str(), kUsage);
@@ -159,8 +205,40 @@ int main(int argc, char** argv) {
     if (args.statsFile) {
         args.options.stats = &stats;
     }
+    std::optional<SeededRandom> deals;
+    if (args.dealSeed) {
+        deals.emplace(*args.dealSeed);
+        engine.SetDealSource(&*deals);
+    }
+    // Each strong seat draws from a stream of its own, derived from the seed.
+    std::array<std::unique_ptr<StrongPlayer>, kPlayers + 1> strong;
+    for (Player p = 1; p <= kPlayers; ++p) {
+        if (args.strong[p]) {
+            strong[p] = std::make_unique<StrongPlayer>(
+                seed ^ (0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(p)), args.budget);
+            engine.SetStrategy(p, strong[p].get());
+        }
+    }
+    // The times go to standard error: the report stays the same from run to
+    // run with --strong-deals.
+    const auto reportTimes = [&strong] {
+        for (Player p = 1; p <= kPlayers; ++p) {
+            if (strong[p]) {
+                const DecisionTimes& times = strong[p]->times();
+                std::fprintf(stderr,
+                             "nuboteru-sim: strong player %d: %llu decisions looked ahead, "
+                             "slowest %.3f ms (processor %.3f ms), mean %.3f ms\n",
+                             p, static_cast<unsigned long long>(times.decisions), times.slowestMs,
+                             times.slowestCpuMs,
+                             times.decisions > 0
+                                 ? times.totalMs / static_cast<double>(times.decisions)
+                                 : 0.0);
+            }
+        }
+    };
     try {
         RunSimulation(engine, *random, args.options, stdout);
+        reportTimes();
     } catch (const RandomExhausted& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "%s\n", e.what());
@@ -171,6 +249,14 @@ int main(int argc, char** argv) {
         return 4;
     }
     if (args.statsFile) {
+        // The computers' strength as the game writes it (seats 2 to 4).
+        for (MatchStats& match : stats) {
+            for (Player p = 2; p <= kPlayers; ++p) {
+                if (args.strong[p]) {
+                    match.strength[p - 2] = std::string(kStrongStrength);
+                }
+            }
+        }
         const std::filesystem::path file(*args.statsFile);
         const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
         if (const std::optional<FileError> error =

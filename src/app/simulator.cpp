@@ -49,6 +49,9 @@ class TraceWriter final : public PlayListener {
         }
         out_ << "\n";
     }
+    void OnPass(Player p, std::optional<Card> drew) override {
+        out_ << "pass " << p << " " << drew.value_or(0) << "\n";
+    }
     void OnDraw(Player p, int mustDraw, const std::vector<Card>& drawn) override {
         out_ << "draw " << p << " " << mustDraw;
         for (Card card : drawn) {

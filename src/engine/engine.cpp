@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 #include "ai/advice.h"
 #include "game/numbers.h"
@@ -51,7 +52,170 @@ Sound DrawSound(int chain) {
 
 }  // namespace
 
-Engine::Engine(RandomSource& random) : random_(random) {}
+Engine::Engine(RandomSource& random) : random_(&random) {}
+
+Engine::Engine(const Engine& other, RandomSource& random) : Engine(other) {
+    random_ = &random;
+    deals_ = nullptr;
+    events_.clear();
+    recording_ = false;
+    listener_ = nullptr;
+    strategies_ = {};
+    inferring_ = false;
+}
+
+void Engine::SetStrategy(Player p, Strategy* strategy) {
+    strategies_[p] = strategy;
+    const bool wasInferring = inferring_;
+    inferring_ = false;
+    for (const Strategy* s : strategies_) {
+        inferring_ = inferring_ || s != nullptr;
+    }
+    // Nothing is known of the hands dealt before anyone asked.
+    if (inferring_ && !wasInferring) {
+        ResetKnowledge();
+    }
+}
+
+void Engine::ResetKnowledge() {
+    std::array<int, kPlayers + 1> counts{};
+    for (Player p = 1; p <= kPlayers; ++p) {
+        counts[p] = table_.hand(p).count();
+    }
+    knowledge_.Reset(counts);
+}
+
+void Engine::NoteChoice(Player p, int playedKey) {
+    if (!PlaysStandard(p) && playedKey > 0) {
+        return;  // only a player that had to draw had no choice to tell of
+    }
+    knowledge_.CannotHold(
+        p, RuledOutByChoice(*ratings_, table_.fieldCard, table_.hand(p).count(), table_.chain,
+                            SomeoneElseOnOneCard(table_, p), playedKey));
+}
+
+SeatView Engine::ViewFor(Player seat) const {
+    SeatView view;
+    view.seat = seat;
+    view.toMove = curPlayer_;
+    view.hand = table_.hand(seat);
+    // Every card not in a hand or the stock has been seen on the field.
+    CardSet inPlay = 0;
+    for (Player p = 1; p <= kPlayers; ++p) {
+        for (Card card : table_.hand(p).cards()) {
+            inPlay |= CardBit(card);
+        }
+        view.handCounts[p] = table_.hand(p).count();
+        view.standardRules[p] = PlaysStandard(p);
+        view.totals[p] = cellValues_[kTotalCell + p - 1];
+    }
+    for (int pos = table_.deckPos; pos <= kCardCount; ++pos) {
+        inPlay |= CardBit(table_.deck.current[pos]);
+    }
+    view.played = kAllCards & ~inPlay;
+    view.stockLeft = table_.StockLeft();
+    view.fieldCard = table_.fieldCard;
+    view.chain = table_.chain;
+    view.direction = table_.direction;
+    if (inferring_) {
+        view.knowledge = knowledge_;
+    } else {
+        view.knowledge.Reset(view.handCounts);
+    }
+    view.gameNo = gameNo_;
+    view.settings = settings_;
+    return view;
+}
+
+// Plays sampled deals out on copies of the game. The copy it starts from has
+// every card its seat can't see taken off the table: the other hands, the
+// stock and the deck's arrangement, so a deal that came from anywhere but
+// the view could not be completed from the truth.
+class Engine::Lookahead final : public Playout {
+  public:
+    explicit Lookahead(const Engine& real) : base_(real, *real.random_) {
+        seat_ = real.curPlayer_;
+        for (Player p = 1; p <= kPlayers; ++p) {
+            counts_[p] = real.table_.hand(p).count();
+            if (p != seat_) {
+                base_.table_.hand(p).Clear();
+            }
+        }
+        stockCount_ = real.table_.StockLeft();
+        base_.table_.deck.current.fill(0);
+        base_.table_.deck.arrangement.fill(0);
+        base_.table_.deck.shuffled = false;
+        base_.controls_.autoplay = true;  // the human's seat plays by the rules too
+        base_.controls_.offerOpen = false;
+        base_.controls_.passShown = false;
+    }
+
+    GameScores PlayOut(const SampledDeal& deal, const Move& first, RandomSource& random) override {
+        for (Player p = 1; p <= kPlayers; ++p) {
+            if (deal.hands[p].count() != counts_[p] ||
+                (p == seat_ && !(deal.hands[p] == base_.table_.hand(p)))) {
+                throw std::logic_error("a sampled deal that disagrees with the seat's view");
+            }
+        }
+        if (deal.stockCount != stockCount_) {
+            throw std::logic_error("a sampled deal with a stock of another size");
+        }
+        Engine game(base_, random);
+        game.controls_.autoplay = true;
+        game.table_.hands = deal.hands;
+        for (int i = 0; i < deal.stockCount; ++i) {
+            game.table_.deck.current[game.table_.deckPos + i] = deal.stock[i];
+        }
+        switch (first.kind) {
+            case Move::Kind::kPlay:
+                if (!game.cardEval_.Playable(first.pos)) {
+                    throw std::logic_error("a look-ahead from a card that can't be played");
+                }
+                game.PlayCard(seat_, first.pos);
+                break;
+            case Move::Kind::kPass:
+                game.PassTurn(seat_);
+                break;
+            case Move::Kind::kDeclare:
+                game.CompleteDeclaration(first.declared, first.target);
+                break;
+        }
+        while (game.GameRunning()) {
+            game.TurnStep();
+        }
+        return game.gameScore_;
+    }
+
+  private:
+    Engine base_;
+    Player seat_ = 0;
+    std::array<int, kPlayers + 1> counts_{};
+    int stockCount_ = 0;
+};
+
+StepResult Engine::PlayChosen(Player p, int standardPos) {
+    std::vector<Move> options;
+    for (int pos = 1; pos <= cardEval_.count(); ++pos) {
+        if (cardEval_.Playable(pos)) {
+            options.push_back(Move{Move::Kind::kPlay, pos, 0, 0});
+        }
+    }
+    if (table_.chain == 0) {
+        options.push_back(Move{Move::Kind::kPass, 0, 0, 0});
+    }
+    Move move{Move::Kind::kPlay, standardPos, 0, 0};
+    if (options.size() > 1) {
+        Lookahead lookahead(*this);
+        move = strategies_[p]->ChoosePlay(ViewFor(p), options, move, lookahead);
+    }
+    if (move.kind == Move::Kind::kPass && table_.chain == 0) {
+        PassTurn(p);
+        return StepResult::kDrew;
+    }
+    PlayCard(
+        p, move.kind == Move::Kind::kPlay && cardEval_.Playable(move.pos) ? move.pos : standardPos);
+    return StepResult::kPlayed;
+}
 
 std::vector<TableEvent> Engine::TakeEvents() {
     std::vector<TableEvent> taken;
@@ -71,6 +235,9 @@ void Engine::PaintHandNow(Player p, Faces faces) {
 
 std::optional<Card> Engine::DrawAndFly(Player p, WhenStockEmpty whenEmpty) {
     const std::optional<Card> card = table_.DrawFromStock(p);
+    if (inferring_ && card) [[unlikely]] {
+        knowledge_.Drew(p);
+    }
     const Hand& hand = table_.hand(p);
     if (card || (whenEmpty == WhenStockEmpty::kLastCardFlies && !hand.empty())) {
         Emit<FlyFromStock>(p, hand.count(), SeenInRow(p, hand.at(hand.count())));
@@ -200,7 +367,7 @@ void Engine::StartMatch() {
     }
     Emit<PlaySound>(Sound::kStart);
     gameNo_ = 1;
-    table_.ShuffleDeck(random_);
+    table_.ShuffleDeck(DealSource());
     StartGame(GameStart::kNewMatch);
 }
 
@@ -231,6 +398,9 @@ void Engine::StartGame(GameStart start) {
     SetEnabled(Control::kScoreFrame, false);
     ResetTable(start);
     table_.DealCards();
+    if (inferring_) {
+        ResetKnowledge();
+    }
     if (recording_) {
         Emit<StockText>("残り" + Cards(table_.StockLeft()));
     }
@@ -408,7 +578,7 @@ void Engine::NextGame() {
     if (controls_.sameCard && table_.deck.shuffled) {
         table_.RestoreArrangement();
     } else {
-        table_.ShuffleDeck(random_);
+        table_.ShuffleDeck(DealSource());
     }
     // 重ね書き and 親も変えない count only with the same cards: while
     // unticked those boxes are greyed out, and a greyed-out box must not act.
@@ -486,8 +656,15 @@ void Engine::SetUpPosition(const Position& position) {
     if (position.stockLeft) {
         table_.deckPos = kStockEnd - *position.stockLeft;
     }
+    if (position.stock) {
+        table_.deckPos = kStockEnd - static_cast<int>(position.stock->size());
+        std::ranges::copy(*position.stock, table_.deck.current.begin() + table_.deckPos);
+    }
     if (position.toMove) {
         curPlayer_ = *position.toMove;
+    }
+    if (inferring_) {
+        ResetKnowledge();
     }
 }
 
@@ -504,14 +681,20 @@ StepResult Engine::TurnStep() {
     for (Player q = 1; q <= kPlayers; ++q) {
         Emit<Message>(q, false, "");
     }
-    const int pos = EvaluateHand(table_, ratings_, p, random_, cardEval_);
+    const int pos = EvaluateHand(table_, *ratings_, p, *random_, cardEval_);
     if (pos == 0) {
+        if (inferring_) [[unlikely]] {
+            NoteChoice(p, 0);
+        }
         DrawForTurn(p);
         return StepResult::kDrew;
     }
     if (ComputerPlays(p)) {
         if (controls_.offerOpen) {
             CloseOffer();
+        }
+        if (inferring_ && strategies_[p] != nullptr) [[unlikely]] {
+            return PlayChosen(p, pos);
         }
         PlayCard(p, pos);
         return StepResult::kPlayed;
@@ -560,6 +743,10 @@ void Engine::DrawForTurn(Player p) {
 void Engine::PlayCard(Player p, int pos) {
     const Hand& hand = table_.hand(p);
     const Card card = hand.at(pos);
+    if (inferring_) [[unlikely]] {
+        NoteChoice(p, ratings_->ForField(table_.fieldCard, hand.count()).card[card].key);
+        knowledge_.Played(p, pos);
+    }
     Emit<PlaySound>(Sound::kPut);
     table_.fieldCard = card;
     if (recording_) {
@@ -641,11 +828,25 @@ void Engine::DeclareCard(bool joker) {
     const Player p = curPlayer_;
     Player target = 0;
     if (joker) {
-        target = ChooseDrawTarget(table_, p, random_);
+        target = ChooseDrawTarget(table_, p, *random_);
     }
-    const Card advised = AdviseDeclaration(
-        table_.hand(p), joker ? Declaring::kJokerPlayed : Declaring::kEight, random_);
+    Card advised = AdviseDeclaration(table_.hand(p),
+                                     joker ? Declaring::kJokerPlayed : Declaring::kEight, *random_);
     if (ComputerPlays(p)) {
+        if (strategies_[p] != nullptr) [[unlikely]] {
+            // The standard advice above drew its values all the same.
+            Lookahead lookahead(*this);
+            const Move chosen = strategies_[p]->ChooseDeclaration(
+                ViewFor(p), joker, Move{Move::Kind::kDeclare, 0, advised, target}, lookahead);
+            const bool known = chosen.declared >= 1 && chosen.declared < kJoker;
+            if (joker && known && chosen.target >= 1 && chosen.target <= kPlayers &&
+                chosen.target != p) {
+                advised = chosen.declared;
+                target = chosen.target;
+            } else if (!joker && known && NumberOf(chosen.declared) == 8) {
+                advised = chosen.declared;
+            }
+        }
         CompleteDeclaration(advised, target);
         return;
     }
@@ -723,12 +924,19 @@ void Engine::Pass() {
         return;
     }
     CloseOffer();
-    Emit<Call>(kHuman, false, "");
+    PassTurn(kHuman);
+}
+
+void Engine::PassTurn(Player p) {
+    Emit<Call>(p, false, "");
     Emit<PlaySound>(Sound::kGet1);
-    Emit<Message>(kHuman, true, "パス。１枚引きます");
+    Emit<Message>(p, true, "パス。１枚引きます");
     // Also with the stock empty the flight runs, showing the hand's last card.
-    DrawAndFly(kHuman, WhenStockEmpty::kLastCardFlies);
+    const std::optional<Card> drew = DrawAndFly(p, WhenStockEmpty::kLastCardFlies);
     Emit<StockPile>(table_.StockLeft());
+    if (listener_ != nullptr) {
+        listener_->OnPass(p, drew);
+    }
     curPlayer_ = NextPlayer();
 }
 

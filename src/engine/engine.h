@@ -8,11 +8,14 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ai/evaluate.h"
+#include "ai/seat_view.h"
+#include "ai/strategy.h"
 #include "engine/events.h"
 #include "game/card_points.h"
 #include "game/game_settings.h"
@@ -32,6 +35,9 @@ class PlayListener {
     virtual void OnPlay(Player p, Card card, std::optional<Card> declared, Player target,
                         std::optional<Card> drew) = 0;
     virtual void OnDraw(Player p, int mustDraw, const std::vector<Card>& drawn) = 0;
+    // p passed and drew a card (nothing when the stock was empty). Only the
+    // human and a searching player pass; the standard rules never do.
+    virtual void OnPass(Player /*p*/, std::optional<Card> /*drew*/) {}
 };
 
 enum class StepResult { kNothing, kOffered, kPlayed, kDrew };
@@ -51,6 +57,9 @@ struct Position {
     std::optional<int> chain;
     std::optional<int> direction;  // +1 or -1
     std::optional<int> stockLeft;  // the deck's last cards are the stock
+    // The stock itself, the first card to be drawn first; it also sets how
+    // many are left (stockLeft is then not needed).
+    std::optional<std::vector<Card>> stock;
     std::optional<Player> toMove;
 };
 
@@ -73,11 +82,19 @@ struct Controls {
 class Engine {
   public:
     explicit Engine(RandomSource& random);
+    // A copy of the whole game that draws from random. A copy always gets a
+    // source of its own: one that kept drawing from the original's generator
+    // would change the original's game. The copy records no events, tells no
+    // listener, keeps no record of what the play shows of the hands, deals
+    // from its own source and plays every seat by the standard rules; it
+    // shares only the constant rating table.
+    Engine(const Engine& other, RandomSource& random);
+    Engine& operator=(const Engine&) = delete;
 
     // --- What the window and the simulator tell the engine ---
     void ApplySettings(const Settings& settings) {
         settings_ = settings;
-        ratings_ = RatingTable(settings);
+        ratings_ = std::make_shared<const RatingTable>(settings);
         cardPoints_ = MakeCardPointsTable(settings);
     }
     // The names from the settings onto the headings and the rows.
@@ -111,6 +128,18 @@ class Engine {
     // Events cost time and memory; a simulation runs without them.
     void SetRecording(bool on) { recording_ = on; }
     void SetListener(PlayListener* listener) { listener_ = listener; }
+    // The shuffles draw from deals instead of the game's source (nullptr: the
+    // game's own), so that games with different players are dealt alike.
+    void SetDealSource(RandomSource* deals) { deals_ = deals; }
+    // Computer seat p (or the human under autoplay) decides with strategy
+    // instead of the standard rules; nullptr, the default, is the standard
+    // player. The strategy is not owned. The standard player's values are
+    // still drawn from the game's source at every decision, so the rest of
+    // the game's stream stays where the standard player would leave it.
+    void SetStrategy(Player p, Strategy* strategy);
+
+    // What seat may see of the table now.
+    SeatView ViewFor(Player seat) const;
 
     bool GameRunning() const { return !stopped_; }
     bool DeclarationPending() const { return pending_.has_value(); }
@@ -139,6 +168,10 @@ class Engine {
     void SetUpPosition(const Position& position);
 
   private:
+    class Lookahead;
+    // The copy behind the public one, which fixes what a copy must not share.
+    Engine(const Engine&) = default;
+
     // The event is built from its fields, in the list, only while recording:
     // a simulation pays nothing for what no window will show, not even the
     // text of a message. (A field computed at the call is computed all the
@@ -197,17 +230,30 @@ class Engine {
     void DeclareCard(bool joker);
     void CompleteDeclaration(Card declared, Player target);
     void DrawForTurn(Player p);
+    void PassTurn(Player p);
+    // A seat with a strategy: the move it chooses where the standard rules
+    // chose the card at standardPos.
+    StepResult PlayChosen(Player p, int standardPos);
+    // Whether p is known to play by the standard rules, so that its choices
+    // tell what it held.
+    bool PlaysStandard(Player p) const { return ComputerPlays(p) && strategies_[p] == nullptr; }
+    // What p's choice of a card of key playedKey (0: none, p draws) tells.
+    void NoteChoice(Player p, int playedKey);
+    void ResetKnowledge();
+    RandomSource& DealSource() { return deals_ != nullptr ? *deals_ : *random_; }
     void SetEnabled(Control control, bool enabled);
     // The chain's length by the field card: a chain of `length`, or none.
     void ShowChainCount(int length);
     void SetPanel(bool shown);
     void SetMenu(Menu menu);
 
-    RandomSource& random_;
+    RandomSource* random_;
+    RandomSource* deals_ = nullptr;
     Table table_;
     CardEval cardEval_;
     Settings settings_;
-    RatingTable ratings_{settings_};
+    // Constant once made, and 70 KB: shared by every copy.
+    std::shared_ptr<const RatingTable> ratings_ = std::make_shared<const RatingTable>(settings_);
     CardPointsTable cardPoints_ = MakeCardPointsTable(settings_);
     PlayerNames playerNames_ = kDefaultNames;
     PlayerNames headings_ = kDefaultNames;  // lblNAME(1) to (4)
@@ -229,6 +275,10 @@ class Engine {
     std::vector<TableEvent> events_;
     bool recording_ = true;
     PlayListener* listener_ = nullptr;
+    std::array<Strategy*, kPlayers + 1> strategies_{};
+    // What the play has shown of the hands, kept while a strategy may ask.
+    bool inferring_ = false;
+    HandKnowledge knowledge_;
 };
 
 }  // namespace nuboteru

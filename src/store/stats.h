@@ -44,6 +44,7 @@ namespace nuboteru {
 inline constexpr std::string_view kStatsFile = "Stats.txt";
 // The computer player of a seat, as its word in the file.
 inline constexpr std::string_view kStandardStrength = "standard";
+inline constexpr std::string_view kStrongStrength = "strong";
 
 // A finished match went through its five games; a stopped one was given up
 // with 中断, and counts only as stopped: no scores are kept for it.

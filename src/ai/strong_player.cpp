@@ -1,0 +1,222 @@
+#include "ai/strong_player.h"
+
+#include <algorithm>
+#include <bit>
+#include <ctime>
+#include <stdexcept>
+
+namespace nuboteru {
+
+namespace {
+
+// The index-th card (from 0) of cards, in card order.
+Card NthCard(CardSet cards, int index) {
+    for (int i = 0; i < index; ++i) {
+        cards &= cards - 1;
+    }
+    return std::countr_zero(cards);
+}
+
+constexpr double kTwoTo53 = 0x1.0p53;
+
+}  // namespace
+
+StrongPlayer::StrongPlayer(std::uint64_t seed, SearchBudget budget)
+    : random_(seed), budget_(budget) {}
+
+void StrongPlayer::PrepareSlots(const SeatView& view) {
+    const CardSet hidden = view.Hidden();
+    slots_.clear();
+    for (Player p = 1; p <= kPlayers; ++p) {
+        if (p == view.seat) {
+            continue;
+        }
+        for (int pos = 1; pos <= view.handCounts[p]; ++pos) {
+            slots_.push_back(Slot{p, pos, view.knowledge.Excluded(p, pos) & hidden});
+        }
+    }
+    // The most constrained first, so that the free ones take what is left.
+    std::ranges::stable_sort(slots_, [](const Slot& a, const Slot& b) {
+        return CountOf(a.excluded) > CountOf(b.excluded);
+    });
+    if (static_cast<int>(slots_.size()) + view.stockLeft != CountOf(hidden)) {
+        throw std::logic_error("a view whose hidden cards don't fill the hands and the stock");
+    }
+}
+
+void StrongPlayer::SampleInto(const SeatView& view, SampledDeal& deal) {
+    const CardSet hidden = view.Hidden();
+    std::array<std::array<Card, kMaxHand>, kPlayers + 1> placed{};
+    CardSet left = hidden;
+    // What the play showed is followed where it can be; a view whose
+    // constraints no deal meets (a player not known to play by the rules
+    // after all) gets a deal that ignores them.
+    constexpr int kTries = 8;
+    for (int attempt = 0; attempt <= kTries; ++attempt) {
+        const bool constrained = attempt < kTries;
+        left = hidden;
+        bool complete = true;
+        for (const Slot& slot : slots_) {
+            const CardSet allowed = constrained ? left & ~slot.excluded : left;
+            if (allowed == 0) {
+                complete = false;
+                break;
+            }
+            const Card card = NthCard(allowed, random_.Pick(CountOf(allowed)) - 1);
+            placed[slot.p][slot.pos - 1] = card;
+            left &= ~CardBit(card);
+        }
+        if (complete) {
+            break;
+        }
+    }
+    for (Player p = 1; p <= kPlayers; ++p) {
+        Hand& hand = deal.hands[p];
+        if (p == view.seat) {
+            hand = view.hand;
+            continue;
+        }
+        hand.Clear();
+        for (int pos = 1; pos <= view.handCounts[p]; ++pos) {
+            hand.Append(placed[p][pos - 1]);
+        }
+    }
+    // The stock in a random order.
+    deal.stockCount = 0;
+    for (CardSet rest = left; rest != 0; rest &= rest - 1) {
+        deal.stock[deal.stockCount++] = std::countr_zero(rest);
+    }
+    for (int i = deal.stockCount - 1; i > 0; --i) {
+        std::swap(deal.stock[i], deal.stock[random_.Pick(i + 1) - 1]);
+    }
+}
+
+SampledDeal StrongPlayer::SampleDeal(const SeatView& view) {
+    PrepareSlots(view);
+    SampledDeal deal;
+    SampleInto(view, deal);
+    return deal;
+}
+
+double StrongPlayer::Value(const SeatView& view, const GameScores& scores) {
+    // Measured over many matches, the points of the game win more matches
+    // than the chance of winning this match with them: the score a game ends
+    // with is what the seat can sway, and the totals follow.
+    double others = 0;
+    for (Player p = 1; p <= kPlayers; ++p) {
+        if (p != view.seat) {
+            others += static_cast<double>(scores[p]);
+        }
+    }
+    return others / (kPlayers - 1) - static_cast<double>(scores[view.seat]);
+}
+
+Move StrongPlayer::Search(const SeatView& view, std::span<const Move> options, const Move& standard,
+                          Playout& playout, Clock::time_point start, double dealShare,
+                          double timeShare) {
+    if (options.size() < 2) {
+        return options.empty() ? standard : options.front();
+    }
+    PrepareSlots(view);
+    const int deals =
+        budget_.deals > 0 ? std::max(1, static_cast<int>(budget_.deals * dealShare)) : 0;
+    const auto deadline =
+        start + std::chrono::duration_cast<Clock::duration>(budget_.time * timeShare);
+    const bool timed = deals == 0;
+    std::vector<double> total(options.size(), 0.0);
+    std::vector<double> values(options.size(), 0.0);
+    SampledDeal deal;
+    for (int round = 0; timed ? Clock::now() < deadline : round < deals; ++round) {
+        SampleInto(view, deal);
+        // Every option is played on the same deal with the same values.
+        const auto seed = static_cast<std::uint64_t>(random_.Next() * kTwoTo53);
+        bool late = false;
+        for (std::size_t i = 0; i < options.size() && !late; ++i) {
+            SeededRandom rollout(seed);
+            values[i] = Value(view, playout.PlayOut(deal, options[i], rollout));
+            late = timed && i + 1 < options.size() && Clock::now() >= deadline;
+        }
+        if (late) {
+            break;  // a deal played for some options only would favour them
+        }
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            total[i] += values[i];
+        }
+    }
+    // The standard choice stands unless another is really better.
+    std::size_t best = options.size();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i] == standard) {
+            best = i;
+        }
+    }
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (best == options.size() || total[i] > total[best]) {
+            best = i;
+        }
+    }
+    return options[best];
+}
+
+void StrongPlayer::Record(Clock::time_point start, std::clock_t cpuStart) {
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    ++times_.decisions;
+    times_.totalMs += ms;
+    times_.slowestMs = std::max(times_.slowestMs, ms);
+    times_.slowestCpuMs = std::max(times_.slowestCpuMs, cpuMs);
+}
+
+Move StrongPlayer::ChoosePlay(const SeatView& view, std::span<const Move> options,
+                              const Move& standard, Playout& playout) {
+    const Clock::time_point start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
+    const Move chosen = Search(view, options, standard, playout, start, 1.0, 1.0);
+    Record(start, cpuStart);
+    return chosen;
+}
+
+Move StrongPlayer::ChooseDeclaration(const SeatView& view, bool joker, const Move& standard,
+                                     Playout& playout) {
+    const Clock::time_point start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
+    Move chosen = standard;
+    std::vector<Move> options;
+    if (joker) {
+        // Whom to make draw, with the advised card; then what to declare.
+        for (Player p = 1; p <= kPlayers; ++p) {
+            if (p != view.seat) {
+                options.push_back(Move{Move::Kind::kDeclare, 0, standard.declared, p});
+            }
+        }
+        chosen = Search(view, options, standard, playout, start, 0.4, 0.4);
+        // Any suit, with a number the hand holds (the next card it may
+        // follow) or the advised one.
+        std::array<bool, 14> numbers{};
+        numbers[NumberOf(standard.declared)] = true;
+        for (Card card : view.hand.cards()) {
+            if (card != kJoker) {
+                numbers[NumberOf(card)] = true;
+            }
+        }
+        options.clear();
+        for (int suit = kClubs; suit <= kSpades; ++suit) {
+            for (int number = 1; number <= 13; ++number) {
+                if (numbers[number]) {
+                    options.push_back(
+                        Move{Move::Kind::kDeclare, 0, MakeCard(suit, number), chosen.target});
+                }
+            }
+        }
+        chosen = Search(view, options, chosen, playout, start, 0.6, 1.0);
+    } else {
+        for (int suit = kClubs; suit <= kSpades; ++suit) {
+            options.push_back(Move{Move::Kind::kDeclare, 0, MakeCard(suit, 8), 0});
+        }
+        chosen = Search(view, options, standard, playout, start, 1.0, 1.0);
+    }
+    Record(start, cpuStart);
+    return chosen;
+}
+
+}  // namespace nuboteru
