@@ -193,6 +193,34 @@ class Engine::Lookahead final : public Playout {
     int stockCount_ = 0;
 };
 
+int Engine::AdviseOffer(Strategy& strategy) const {
+    if (!controls_.offerOpen || stopped_ || curPlayer_ != kHuman || pending_) {
+        return -1;
+    }
+    std::vector<Move> options;
+    for (int pos = 1; pos <= cardEval_.count(); ++pos) {
+        if (cardEval_.Playable(pos)) {
+            options.push_back(Move{Move::Kind::kPlay, pos, 0, 0});
+        }
+    }
+    if (controls_.passShown) {
+        options.push_back(Move{Move::Kind::kPass, 0, 0, 0});
+    }
+    const Move standard{Move::Kind::kPlay, offerAdvised_, 0, 0};
+    Move move = standard;
+    if (options.size() > 1) {
+        Lookahead lookahead(*this);
+        move = strategy.ChoosePlay(ViewFor(kHuman), options, standard, lookahead);
+    } else if (options.size() == 1) {
+        move = options.front();
+    }
+    if (move.kind == Move::Kind::kPass && controls_.passShown) {
+        return 0;
+    }
+    return move.kind == Move::Kind::kPlay && cardEval_.Playable(move.pos) ? move.pos
+                                                                          : offerAdvised_;
+}
+
 StepResult Engine::PlayChosen(Player p, int standardPos) {
     std::vector<Move> options;
     for (int pos = 1; pos <= cardEval_.count(); ++pos) {

@@ -140,6 +140,12 @@ class Engine {
 
     // What seat may see of the table now.
     SeatView ViewFor(Player seat) const;
+    // The move strategy would make for the human's open offer, as advice:
+    // a hand position that may be played, or 0 for パス where it is offered;
+    // -1 while no offer is open. It looks ahead on copies that draw from
+    // strategy's own stream, so the game itself, its random values
+    // included, stays exactly as it was.
+    int AdviseOffer(Strategy& strategy) const;
 
     bool GameRunning() const { return !stopped_; }
     bool DeclarationPending() const { return pending_.has_value(); }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -73,7 +74,7 @@ MainWindow::MainWindow(WindowSetup setup)
       helpShell_(setup.helpShell ? std::move(setup.helpShell)
                                  : std::make_unique<DesktopHelpShell>()),
       extra_(ExtraSettings::Load()),
-      hint_(setup.hint ? std::move(setup.hint) : HintAdvisor(StandardHint)),
+      hint_(std::move(setup.hint)),
       sessionFourColour_(setup.fourColour) {
     using namespace layout;
     setObjectName(QStringLiteral("frmMAIN"));
@@ -166,6 +167,18 @@ MainWindow::MainWindow(WindowSetup setup)
     connect(score_->option(), &QPushButton::clicked, this, &MainWindow::OnOptions);
     connect(score_->load(), &QPushButton::clicked, this, &MainWindow::OnLoadRecord);
     connect(help_, &QPushButton::clicked, this, &MainWindow::OnHelp);
+    // The strong player's look-ahead draws from streams of its own, so the
+    // game's random values stay those of the standard players.
+    for (Player p = 1; p <= kPlayers; ++p) {
+        strong_[p] = std::make_unique<StrongPlayer>(QRandomGenerator::system()->generate64(),
+                                                    SearchBudget{});
+    }
+    if (!hint_) {
+        hint_ = [this](Engine& engine, const Offer&) {
+            return engine.AdviseOffer(*strong_[kHuman]);
+        };
+    }
+    ApplyStrength();
     tableMenu_ = new TableMenu(this);
     tableMenu_->SetMuted(extra_.muted);
     connect(tableMenu_, &TableMenu::Chosen, this, &MainWindow::OnTableCommand);
@@ -610,10 +623,13 @@ void MainWindow::NoteMatchEnd() {
     }
     matchOpen_ = false;
     const LocalDateTime now = LocalDateTimeNow();
-    const MatchStats match = engine_.gameNo() > kGamesPerMatch
-                                 ? FinishedMatch(now, engine_.headings(), engine_.cells(),
-                                                 engine_.MatchWinner(), engine_.settings())
-                                 : StoppedMatch(now, engine_.headings());
+    MatchStats match = engine_.gameNo() > kGamesPerMatch
+                           ? FinishedMatch(now, engine_.headings(), engine_.cells(),
+                                           engine_.MatchWinner(), engine_.settings())
+                           : StoppedMatch(now, engine_.headings());
+    if (extra_.strongComputers) {
+        match.strength.fill(std::string(kStrongStrength));
+    }
     AppendMatchStats(match);
 }
 
@@ -734,10 +750,17 @@ void MainWindow::OnExtraSettings() {
     }
 }
 
+void MainWindow::ApplyStrength() {
+    for (Player p = 2; p <= kPlayers; ++p) {
+        engine_.SetStrategy(p, extra_.strongComputers ? strong_[p].get() : nullptr);
+    }
+}
+
 void MainWindow::ApplyExtraSettings(const ExtraSettings& extra) {
     const ExtraSettings before = std::exchange(extra_, extra);
     player_->SetSoundSink(extra_.muted ? nullptr : sink_);
     tableMenu_->SetMuted(extra_.muted);
+    ApplyStrength();
     ShowMarks();
     if (extra_.fourColour != before.fourColour && !sessionFourColour_) {
         // Every picture of the table is painted again from the new deck.

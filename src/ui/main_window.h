@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 
+#include "ai/strong_player.h"
 #include "engine/engine.h"
 #include "store/files.h"
 #include "store/session.h"
@@ -65,7 +66,7 @@ struct WindowSetup {
     double tableScale = 0;
     // Clubs green and diamonds blue; also on when the user's config says so.
     bool fourColour = false;
-    // Who advises ヒント; none takes the standard player's choice.
+    // Who advises ヒント; none: the strong player.
     HintAdvisor hint;
 };
 
@@ -144,6 +145,8 @@ class MainWindow : public QWidget, private TableView {
     // The hint's mark taken off the card or パス.
     void ClearHint();
     void ApplyExtraSettings(const ExtraSettings& extra);
+    // コンピュータの強さ onto the three computer seats.
+    void ApplyStrength();
     void ShowBanner(const Banner& banner);
     void ShowMenu(Menu menu);
     void BuildRightColumn();
@@ -179,6 +182,9 @@ class MainWindow : public QWidget, private TableView {
     ExtraSettings extra_;
     SoundSink* sink_ = nullptr;  // where the sounds go while not muted
     HintAdvisor hint_;
+    // A strong player per seat: [1] advises ヒント, [2] to [4] play when
+    // the computers are 強い.
+    std::array<std::unique_ptr<StrongPlayer>, kPlayers + 1> strong_;
     int hinted_ = -1;                 // the hand position marked by ヒント, 0 パス, -1 none
     bool sessionFourColour_ = false;  // --four-colour: whatever the config says
     // A match runs or waits between its games and is not yet in the

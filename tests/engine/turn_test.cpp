@@ -434,6 +434,60 @@ TEST_F(TurnTest, AStopOrTheGamesEndTakesTheChainAway) {
     EXPECT_TRUE(InOrder(Events(), {"chain 3", "chain 0"}));
 }
 
+// A strategy that answers as told and remembers what it was offered.
+class ToldStrategy final : public Strategy {
+  public:
+    explicit ToldStrategy(Move answer) : answer_(answer) {}
+    Move ChoosePlay(const SeatView& view, std::span<const Move> options, const Move& standard,
+                    Playout&) override {
+        seat = view.seat;
+        offered.assign(options.begin(), options.end());
+        this->standard = standard;
+        return answer_;
+    }
+    Move ChooseDeclaration(const SeatView&, bool, const Move& standard, Playout&) override {
+        return standard;
+    }
+    Player seat = 0;
+    std::vector<Move> offered;
+    Move standard;
+
+  private:
+    Move answer_;
+};
+
+TEST_F(TurnTest, AdviceForTheHumansOfferLeavesTheGameAsItWas) {
+    using K = Move::Kind;
+    struct Case {
+        const char* what;
+        Move answer;
+        int advised;
+    };
+    for (const Case& c :
+         {Case{"a card", {K::kPlay, 1, 0, 0}, 1}, Case{"パス", {K::kPass, 0, 0, 0}, 0},
+          Case{"a refused card gives the rating's", {K::kPlay, 2, 0, 0}, 3}}) {
+        SCOPED_TRACE(c.what);
+        StartWith(1);
+        SetField(C(kHearts, 13));
+        SetHand(1, {C(kHearts, 4), C(kClubs, 5), C(kSpades, 13)});
+        ToldStrategy strategy(c.answer);
+        EXPECT_EQ(engine().AdviseOffer(strategy), -1);  // no offer yet
+        engine().TurnStep();
+        Events();
+        const std::uint64_t used = random_->Used();
+        EXPECT_EQ(engine().AdviseOffer(strategy), c.advised);
+        EXPECT_EQ(strategy.seat, 1);
+        EXPECT_EQ(
+            strategy.offered,
+            (std::vector<Move>{{K::kPlay, 1, 0, 0}, {K::kPlay, 3, 0, 0}, {K::kPass, 0, 0, 0}}));
+        EXPECT_EQ(strategy.standard, (Move{K::kPlay, 3, 0, 0}));  // ♠K by number
+        EXPECT_TRUE(Events().empty());
+        EXPECT_EQ(random_->Used(), used);
+        EXPECT_EQ(table().hand(1).count(), 3);
+        EXPECT_TRUE(engine().controls().offerOpen);
+    }
+}
+
 TEST_F(TurnTest, TheHumanMayAnswerAChainWithAnyPlayableCard) {
     struct Case {
         const char* what;

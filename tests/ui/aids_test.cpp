@@ -1,0 +1,298 @@
+// The table's aids on the offscreen platform: the playable cards marked,
+// ヒント, the chain beside the field card, a refused card's reason, the
+// table's menu with 音を消す, and 追加設定 kept in the user's config.
+#include <QAction>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+
+#include "ui/picture_box.h"
+#include "window_fixture.h"
+
+namespace nuboteru::test {
+
+namespace {
+
+// In the deal of IdentityShuffleThenZeros the human leads and is offered
+// ♣A ♣5 ♣9 ♣K ♦4 on ♦8: only the ♦4 (position 5) may be played.
+constexpr int kPlayable = 5;
+
+// The x in the human's row that hits card `pos` of `count`.
+double CardX(int pos, int count) {
+    const int step = CardStep(count);
+    return CardLeft(pos, step) + (pos == count ? 30 : step / 2.0);
+}
+
+// A pixel of the human's row image, at x, y of the row's inner area.
+QColor RowPixel(const TableFixture& table, int x, int y) {
+    const auto* row = table.Find<PictureBox>("picSPACE1");
+    return row->image().pixelColor(row->ToDevice(QPoint(x, y)));
+}
+
+constexpr int kCardTop() {
+    return layout::kCardTop;
+}
+
+// On a card's white, left of its pips and below its corner index.
+QColor CardWhite(const TableFixture& table, int pos, int count) {
+    return RowPixel(table, CardLeft(pos, CardStep(count)) + 8, kCardTop() + 60);
+}
+
+// Just below a card's strip, where a playable card is marked.
+QColor MarkPixel(const TableFixture& table, int pos, int count) {
+    return RowPixel(table, CardLeft(pos, CardStep(count)) + 5, kCardTop() + kCardHeight + 2);
+}
+
+std::unique_ptr<RandomSource> IdentityDeal() {
+    return std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros());
+}
+
+bool OpenOffer(const TableFixture& table) {
+    return table.RunUntil([&] { return table.Idle() && table.OfferOpen(); });
+}
+
+void PressKey(const TableFixture& table, Qt::Key key) {
+    QTest::keyClick(table.window.get(), key);
+}
+
+}  // namespace
+
+class AidsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { QSettings().clear(); }
+    void playableCardsAreMarkedAndTheOthersDimmed();
+    void aRefusedCardSaysWhyAndTheOfferStaysOpen();
+    void hintMarksTheAdvisedMoveUntilTheHumanMoves_data();
+    void hintMarksTheAdvisedMoveUntilTheHumanMoves();
+    void theStrongPlayerAdvisesTheWinningCard();
+    void theChainStaysBesideTheFieldCardUntilItEnds();
+    void theTablesMenuHoldsTheAidsAndMuteSilences();
+    void extraSettingsAreKeptInTheUsersConfig();
+};
+
+void AidsTest::playableCardsAreMarkedAndTheOthersDimmed() {
+    TableFixture table(IdentityDeal());
+    table.Click("cmdSTART");
+    QVERIFY(OpenOffer(table));
+    // The ♦4 alone is bright and marked below; the clubs are veiled.
+    QCOMPARE(CardWhite(table, kPlayable, 5), QColor(Qt::white));
+    for (int pos = 1; pos < kPlayable; ++pos) {
+        QVERIFY2(CardWhite(table, pos, 5).lightness() < 160, qPrintable(QString::number(pos)));
+        QVERIFY(MarkPixel(table, pos, 5) != QColor(0xFF, 0xF0, 0x00));
+    }
+    QCOMPARE(MarkPixel(table, kPlayable, 5), QColor(0xFF, 0xF0, 0x00));
+
+    // Once played, the row is plain again.
+    table.PressRow(CardX(kPlayable, 5));
+    QVERIFY(!table.OfferOpen());
+    QVERIFY(table.RunUntil([&] { return table.Idle(); }));
+    for (int pos = 1; pos <= 4; ++pos) {
+        QCOMPARE(CardWhite(table, pos, 4), QColor(Qt::white));
+    }
+}
+
+void AidsTest::aRefusedCardSaysWhyAndTheOfferStaysOpen() {
+    TableFixture table(IdentityDeal());
+    table.Click("cmdSTART");
+    QVERIFY(OpenOffer(table));
+    table.PressRow(CardX(1, 5));  // ♣A on ♦8
+    QVERIFY(table.Idle());
+    QVERIFY(table.OfferOpen());
+    QVERIFY(table.Visible("lblMESSAGE1"));
+    QCOMPARE(table.Text("lblMESSAGE1"), QStringLiteral("マークも数字も違います"));
+    QCOMPARE(table.engine().table().hand(1).count(), 5);
+    // The card that may be played still plays, and its play hides the reason.
+    table.PressRow(CardX(kPlayable, 5));
+    QCOMPARE(table.engine().table().hand(1).count(), 4);
+    QVERIFY(table.RunUntil([&] { return table.Idle(); }));
+    QVERIFY(!table.Visible("lblMESSAGE1"));
+}
+
+void AidsTest::hintMarksTheAdvisedMoveUntilTheHumanMoves_data() {
+    QTest::addColumn<int>("advised");
+    QTest::addColumn<int>("marked");  // the position framed, 0 パス, -1 nothing
+    QTest::newRow("a card that may be played") << kPlayable << kPlayable;
+    QTest::newRow("パス") << 0 << 0;
+    QTest::newRow("a card the rules refuse") << 2 << -1;
+}
+
+void AidsTest::hintMarksTheAdvisedMoveUntilTheHumanMoves() {
+    QFETCH(int, advised);
+    QFETCH(int, marked);
+    TableFixture table(IdentityDeal());
+    int asked = 0;
+    table.window->SetHintAdvisor([&](Engine&, const Offer&) {
+        ++asked;
+        return advised;
+    });
+    auto* pass = table.Find<QPushButton>("cmdPASS");
+    const QColor passColour = pass->palette().color(QPalette::Button);
+    PressKey(table, Qt::Key_H);  // no offer yet: nothing is asked
+    QCOMPARE(asked, 0);
+    table.Click("cmdSTART");
+    QVERIFY(OpenOffer(table));
+
+    PressKey(table, Qt::Key_H);
+    QCOMPARE(asked, 1);
+    const int framedLeft = CardLeft(kPlayable, 16);
+    const QColor frame = RowPixel(table, framedLeft, kCardTop() + 40);
+    QCOMPARE(frame == QColor(0xFF, 0x20, 0x20), marked == kPlayable);
+    QCOMPARE(pass->palette().color(QPalette::Button) != passColour, marked == 0);
+    QVERIFY(table.OfferOpen());  // a hint is no move
+
+    // The human moves: the mark is gone.
+    if (marked == 0) {
+        table.Click("cmdPASS");
+    } else {
+        table.PressRow(CardX(kPlayable, 5));
+    }
+    QVERIFY(!table.OfferOpen());
+    QCOMPARE(pass->palette().color(QPalette::Button), passColour);
+    QVERIFY(RowPixel(table, framedLeft, kCardTop() + 40) != QColor(0xFF, 0x20, 0x20));
+    QVERIFY(table.RunUntil([&] { return table.Idle(); }));
+}
+
+void AidsTest::theStrongPlayerAdvisesTheWinningCard() {
+    // The window's own advisor: with one card left that may be played, the
+    // strong player plays it and wins rather than passing.
+    auto random = std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros());
+    const ScriptedRandom& values = *random;
+    TableFixture table(std::move(random));
+    table.Click("cmdSTART");
+    Position last;
+    last.hands[1] = std::vector<Card>{MakeCard(kDiamonds, 4)};
+    table.engine().SetUpPosition(last);
+    QVERIFY(OpenOffer(table));
+    QVERIFY(table.Visible("cmdPASS"));
+    const std::uint64_t used = values.Used();
+    PressKey(table, Qt::Key_H);
+    QCOMPARE(RowPixel(table, CardLeft(1, 16), kCardTop() + 40), QColor(0xFF, 0x20, 0x20));
+    // Its look-ahead took nothing of the game's random values.
+    QCOMPARE(values.Used(), used);
+}
+
+void AidsTest::theChainStaysBesideTheFieldCardUntilItEnds() {
+    // A seeded game: every time the table waits, lblCHAIN tells the chain
+    // that stands, and only then.
+    TableFixture table(std::make_unique<SeededRandom>(1));
+    int withChain = 0;
+    bool mismatch = false;
+    QObject::connect(&table.window->player(), &EventPlayer::Drained, [&] {
+        if (!table.Idle()) {
+            return;
+        }
+        const int chain = table.engine().table().chain;
+        const bool shown = table.Visible("lblCHAIN");
+        if (shown != (chain > 0) ||
+            (shown && table.Text("lblCHAIN") != QStringLiteral("ﾁｪｰﾝ%1").arg(chain))) {
+            mismatch = true;
+        }
+        withChain += chain > 0 ? 1 : 0;
+        if (table.OfferOpen()) {
+            const Engine& engine = table.engine();
+            const int count = engine.table().hand(1).count();
+            for (int pos = 1; pos <= count; ++pos) {
+                if (engine.cardEval().Playable(pos)) {
+                    table.PressRow(CardX(pos, count));
+                    break;
+                }
+            }
+        }
+    });
+    table.Click("cmdSTART");
+    QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
+    QVERIFY(!mismatch);
+    QVERIFY(withChain > 0);
+    QVERIFY(!table.Visible("lblCHAIN"));
+}
+
+void AidsTest::theTablesMenuHoldsTheAidsAndMuteSilences() {
+    TableFixture table(IdentityDeal());
+    auto* menu = table.Find<QMenu>("mnuTABLE");
+    // A right click on the table, away from the human's cards.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(600, 300),
+                            table.window->mapToGlobal(QPoint(600, 300)));
+    QApplication::sendEvent(table.window.get(), &click);
+    QVERIFY(menu->isVisible());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text();
+        }
+    }
+    QCOMPARE(texts, (QStringList{QStringLiteral("ヒント\tH"), QStringLiteral("成績\tS"),
+                                 QStringLiteral("音を消す\tM"), QStringLiteral("追加設定\tE")}));
+    menu->hide();
+
+    // 音を消す from the menu: the game plays on in silence.
+    table.Find<QAction>("mnuMUTE")->trigger();
+    QVERIFY(table.window->extraSettings().muted);
+    QVERIFY(table.Find<QAction>("mnuMUTE")->isChecked());
+    QCOMPARE(QSettings().value("sound/muted").toBool(), true);
+    table.Click("cmdSTART");
+    QVERIFY(OpenOffer(table));
+    QVERIFY(table.sound.played().empty());
+    // M brings the sound back.
+    PressKey(table, Qt::Key_M);
+    QVERIFY(!table.window->extraSettings().muted);
+    table.PressRow(CardX(kPlayable, 5));
+    QCOMPARE(table.sound.played().back(), Sound::kPut);
+    QVERIFY(table.RunUntil([&] { return table.Idle(); }));
+}
+
+void AidsTest::extraSettingsAreKeptInTheUsersConfig() {
+    TableFixture table(IdentityDeal());
+    QCOMPARE(table.window->extraSettings(), ExtraSettings{});  // nothing set: as always
+    // 追加設定 from its key: the strong computers, no marks.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->objectName(), QStringLiteral("frmEXTRA"));
+        dialog->findChild<QAbstractButton*>("optSTRONG")->click();
+        dialog->findChild<QCheckBox*>("chkMARKS")->setChecked(false);
+        dialog->findChild<QAbstractButton*>("cmdOK")->click();
+    });
+    PressKey(table, Qt::Key_E);
+    QVERIFY(table.window->extraSettings().strongComputers);
+    QVERIFY(!table.window->extraSettings().playableMarks);
+    const QSettings config;
+    QCOMPARE(config.value("computer/strength").toString(), QStringLiteral("strong"));
+    QCOMPARE(config.value("aids/playableMarks").toBool(), false);
+    QCOMPARE(ExtraSettings::Load(), table.window->extraSettings());
+
+    // Without marks every card of the offer is painted plain.
+    table.Click("cmdSTART");
+    QVERIFY(OpenOffer(table));
+    for (int pos = 1; pos <= 5; ++pos) {
+        QCOMPARE(CardWhite(table, pos, 5), QColor(Qt::white));
+    }
+
+    // ｷｬﾝｾﾙ changes nothing.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        dialog->findChild<QAbstractButton*>("optSTANDARD")->click();
+        dialog->findChild<QAbstractButton*>("cmdCANCEL")->click();
+    });
+    PressKey(table, Qt::Key_E);
+    QVERIFY(table.window->extraSettings().strongComputers);
+}
+
+}  // namespace nuboteru::test
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    nuboteru::PrepareGameLook();
+    nuboteru::test::UseFreshConfig();
+    nuboteru::test::AidsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "aids_test.moc"
