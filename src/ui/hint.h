@@ -14,11 +14,6 @@ namespace nuboteru {
 // that may be played), or 0 for パス (only when offer.pass).
 using HintAdvisor = std::function<int(Engine& engine, const Offer& offer)>;
 
-// The standard player's choice, which the offer itself carries.
-inline int StandardHint(Engine& /*engine*/, const Offer& offer) {
-    return offer.advised;
-}
-
 // What is marked for an advice: a position the offer lets play, else パス
 // where it is offered, else nothing (-1).
 inline int HintToMark(int advised, const Offer& offer) {
