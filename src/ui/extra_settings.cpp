@@ -93,7 +93,7 @@ ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& curre
                                    TwipsRect(240, 870, 3840, 255), QStringLiteral("chkMARKS"));
     marks_->setChecked(current.playableMarks);
     fourColour_ =
-        MakeChoice<QCheckBox>(this, QStringLiteral("４色のカード（♣緑・♦青）"),
+        MakeChoice<QCheckBox>(this, QStringLiteral("４色のカード（クラブ緑・ダイヤ青）"),
                               TwipsRect(240, 1170, 3840, 255), QStringLiteral("chkFOURCOLOUR"));
     fourColour_->setChecked(current.fourColour);
     muted_ = MakeChoice<QCheckBox>(this, QStringLiteral("音を消す"),

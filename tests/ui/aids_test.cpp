@@ -280,6 +280,10 @@ void AidsTest::extraSettingsAreKeptInTheUsersConfig() {
     });
     PressKey(table, Qt::Key_E);
     QVERIFY(table.window->extraSettings().strongComputers);
+
+    // The strong computers play the game out, ｵｰﾄﾌﾟﾚｲ in the human's seat.
+    table.Click("chkAUTOPLAY");
+    QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
 }
 
 }  // namespace nuboteru::test
