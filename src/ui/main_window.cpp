@@ -16,6 +16,7 @@
 #include "store/settings_files.h"
 #include "store/stats.h"
 #include "ui/about_form.h"
+#include "ui/card_focus.h"
 #include "ui/classic_style.h"
 #include "ui/controls.h"
 #include "ui/declaration_form.h"
@@ -725,6 +726,9 @@ void MainWindow::OnHint() {
     hinted_ = HintToMark(hint_(engine_, offer_), offer_);
     if (hinted_ > 0) {
         rows_[0]->SetHint(hinted_);
+        // Enter then plays what the hint shows.
+        CardFocus& focus = keys_->focus();
+        focus.Move(hinted_ - focus.position());
     } else if (hinted_ == 0) {
         QPalette palette = rows_[0]->pass()->palette();
         palette.setColor(QPalette::Button, QColor(layout::kHintPassBack));

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "ui/card_focus.h"
 #include "ui/picture_box.h"
 #include "window_fixture.h"
 
@@ -143,6 +144,10 @@ void AidsTest::hintMarksTheAdvisedMoveUntilTheHumanMoves() {
     QCOMPARE(frame == QColor(0xFF, 0x20, 0x20), marked == kPlayable);
     QCOMPARE(pass->palette().color(QPalette::Button) != passColour, marked == 0);
     QVERIFY(table.OfferOpen());  // a hint is no move
+    if (marked == kPlayable) {
+        // The keyboard's focus goes with the hint: Enter plays it.
+        QCOMPARE(table.window->findChild<CardFocus*>()->position(), kPlayable);
+    }
 
     // The human moves: the mark is gone.
     if (marked == 0) {
