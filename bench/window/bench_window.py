@@ -273,9 +273,9 @@ def whole_matches_mb(argv, folder, matches):
                              PANEL_BACKGROUND, 10)
                     session.click(*scaled(NEXT_GAME_BUTTON))
                     wait_for(f"game {game + 1}", lambda: not scores_shown(session), 10)
-            if match == 0 or match == matches - 1:
-                time.sleep(1)
-                after.append(resident_mb(session.program.pid))
+            time.sleep(1)
+            after.append(resident_mb(session.program.pid))
+            print(f"  after match {match + 1}: {after[-1]:.1f} MB", file=sys.stderr, flush=True)
         return after[0], after[-1]
     finally:
         session.close()

@@ -62,12 +62,15 @@ QSize CardArt::DeviceCardSize(qreal devicePerTableUnit) {
 
 const QImage& CardArt::Card(int index, QSize deviceSize) {
     const std::pair<int, int> key{deviceSize.width(), deviceSize.height()};
-    if (key != shownSize_) {
-        // The table shows one card size at a time: the pictures of a size no
-        // longer shown go (after a resize or a move to another screen).
-        cards_.clear();
-        masks_.clear();
-        shownSize_ = key;
+    if (key != lastSize_) {
+        // Keep this size and the one before; a third size drops the rest.
+        for (auto it = cards_.begin(); it != cards_.end();) {
+            it = it->first == key || it->first == lastSize_ ? std::next(it) : cards_.erase(it);
+        }
+        for (auto it = masks_.begin(); it != masks_.end();) {
+            it = it->first == key || it->first == lastSize_ ? std::next(it) : masks_.erase(it);
+        }
+        lastSize_ = key;
     }
     QImage& card = cards_[key].at(static_cast<std::size_t>(index));
     if (!card.isNull()) {

@@ -37,8 +37,8 @@ class CardArt {
     // table pixel (table scale times the screen's pixel ratio).
     static QSize DeviceCardSize(qreal devicePerTableUnit);
     // Card picture `index` for `deviceSize`, premultiplied ARGB with its
-    // corners transparent. Only the size last asked for is kept: one table
-    // shows one card size at a time.
+    // corners transparent. The pictures of the last two sizes asked for are
+    // kept: one table shows one card size at a time.
     const QImage& Card(int index, QSize deviceSize);
 
   private:
@@ -49,7 +49,7 @@ class CardArt {
     QImage mask_;
     std::map<std::pair<int, int>, Set> cards_;
     std::map<std::pair<int, int>, QImage> masks_;
-    std::pair<int, int> shownSize_;
+    std::pair<int, int> lastSize_;
 };
 
 // An RGB32 image's pixels seen as an image of device pixels (ratio 1),
