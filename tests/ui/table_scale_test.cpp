@@ -49,6 +49,7 @@ class TableScaleTest : public QObject {
     void rowIsPaintedForItsDevicePixels_data();
     void rowIsPaintedForItsDevicePixels();
     void cardsAreDrawnForEverySize();
+    void onlyTheCardsUsedLastAreKept();
     void fourColourDeckInksClubsGreenAndDiamondsBlue();
     void windowSizeIsKeptInTheUsersConfig();
     void picturesAreRenderedAgainOnAScreenOfAnotherRatio();
@@ -196,6 +197,25 @@ void TableScaleTest::cardsAreDrawnForEverySize() {
         QVERIFY2(drawn == QImage(made.constBits(), made.width(), made.height(), made.bytesPerLine(),
                                  made.format()),
                  qPrintable(QString::number(index)));
+    }
+}
+
+// Of the ready-made sizes only the pictures used last are kept; a picture
+// forgotten is made again, the same.
+void TableScaleTest::onlyTheCardsUsedLastAreKept() {
+    for (const QSize size : {QSize(72, 96), QSize(144, 192)}) {
+        CardArt art(1.0);
+        const QImage& first = art.Card(1, size);
+        const QImage firstCopy = first.copy();
+        const QImage& back = art.Card(kCardBack, size);
+        for (int index = 2; index < kCardBack; ++index) {
+            art.Card(index, size);
+            art.Card(kCardBack, size);  // the back is used all the time
+        }
+        QVERIFY(first.isNull());  // forgotten
+        QVERIFY(!back.isNull());  // used last, kept
+        QCOMPARE(art.Card(1, size), firstCopy);
+        QCOMPARE(art.Card(kCardBack - 1, size).size(), size);
     }
 }
 
