@@ -115,13 +115,16 @@ bench: build
 	  --matches $(STRENGTH_MATCHES) --deals $(STRENGTH_DEALS)
 
 # The window beside a bare Qt window, under a private Xvfb: first paint,
-# memory, and processor load idle, waiting and in an autoplay game.
+# memory, and processor load idle, waiting and in an autoplay game; the
+# memory after WINDOW_MATCHES matches played one after another.
+WINDOW_MATCHES ?= 20
+
 bench-window:
 	$(MAKE) build EXTRA_PACKAGES="python3-xlib"
 	/usr/bin/python3 bench/window/bench_window.py \
-	  $(BUILD)/release/nuboteru $(BUILD)/release/nuboteru-bare-window 1
+	  $(BUILD)/release/nuboteru $(BUILD)/release/nuboteru-bare-window 1 $(WINDOW_MATCHES)
 	/usr/bin/python3 bench/window/bench_window.py \
-	  $(BUILD)/release/nuboteru $(BUILD)/release/nuboteru-bare-window 2
+	  $(BUILD)/release/nuboteru $(BUILD)/release/nuboteru-bare-window 2 $(WINDOW_MATCHES)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -16,9 +16,11 @@ Figures are printed, never checked: speed is measured, not asserted.
   change of the window's pixels that follows (the table laid out and painted
   again at its new scale).
 
-Usage: bench_window.py GAME BARE_WINDOW [SCALE]
+Usage: bench_window.py GAME BARE_WINDOW [SCALE [MATCHES]]
 SCALE (default 1) opens the game's table at that multiple of its size
-(--scale); every point clicked or read is scaled with it.
+(--scale); every point clicked or read is scaled with it. MATCHES (default
+1) whole matches are played one after another under autoplay in one
+process, and its memory is read after the first and after the last.
 Needs Debian's python3-xlib (this script runs /usr/bin/python3 on purpose).
 """
 import os
@@ -37,6 +39,7 @@ from xsession import XSession  # noqa: E402
 
 RUNS = 7
 SCALE = float(sys.argv[3]) if len(sys.argv) > 3 else 1.0
+MATCHES = int(sys.argv[4]) if len(sys.argv) > 4 else 1
 SCREEN = (max(1024, int(697 * SCALE) + 400), max(768, int(465 * SCALE) + 300))
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 START_BUTTON = (516 + 40, 416 + 20)
@@ -237,8 +240,9 @@ def resize_ms(session, window_id):
     return times
 
 
-def whole_match_mb(argv, folder):
-    """Resident memory after a whole match of five games under autoplay."""
+def whole_matches_mb(argv, folder, matches):
+    """Resident memory after the first and after the last of `matches` whole
+    matches of five games, played one after another under autoplay."""
     session = XSession(*SCREEN)
     try:
         session.start(argv, cwd=folder,
@@ -246,17 +250,33 @@ def whole_match_mb(argv, folder):
         session.wait_for_window("新ヌボテル")
         time.sleep(1)
         session.click(*scaled(AUTOPLAY_BOX))
-        session.click(*scaled(START_BUTTON))
-        for game in range(1, 6):
-            wait_for(f"the end of game {game}", lambda: scores_shown(session), 300)
-            if game < 5:
-                session.click(*scaled(CONTINUE_BUTTON))
-                wait_for("the continuation panel",
-                         lambda: session.screenshot()[scaled(PANEL_POINT)] == PANEL_BACKGROUND, 10)
-                session.click(*scaled(NEXT_GAME_BUTTON))
-                wait_for(f"game {game + 1}", lambda: not scores_shown(session), 10)
-        time.sleep(1)
-        return resident_mb(session.program.pid)
+        after = []
+        for match in range(matches):
+            if match > 0:
+                # A new match on a match not saved asks whether to save it:
+                # Esc answers いいえ (the box is given the keyboard first: there
+                # is no window manager to do it).
+                session.click(*scaled(START_BUTTON))
+                box = session.wait_for_window("新規ｹﾞｰﾑ", timeout=10)
+                subprocess.run(["xdotool", "windowfocus", "--sync", box, "key", "Escape"],
+                               env=session.env, check=True)
+                session.wait_for_window("新ヌボテル")  # where the table is, again
+                wait_for(f"match {match + 1}", lambda: not scores_shown(session), 10)
+            else:
+                session.click(*scaled(START_BUTTON))
+            for game in range(1, 6):
+                wait_for(f"the end of game {game}", lambda: scores_shown(session), 300)
+                if game < 5:
+                    session.click(*scaled(CONTINUE_BUTTON))
+                    wait_for("the continuation panel",
+                             lambda: session.screenshot()[scaled(PANEL_POINT)] ==
+                             PANEL_BACKGROUND, 10)
+                    session.click(*scaled(NEXT_GAME_BUTTON))
+                    wait_for(f"game {game + 1}", lambda: not scores_shown(session), 10)
+            time.sleep(1)
+            after.append(resident_mb(session.program.pid))
+            print(f"  after match {match + 1}: {after[-1]:.1f} MB", file=sys.stderr, flush=True)
+        return after[0], after[-1]
     finally:
         session.close()
 
@@ -270,8 +290,9 @@ def main():
         print(f"table scale {SCALE}")
         measure("bare Qt window", [bare], folder, game=False)
         measure("新ヌボテル", [game, "--seed", "1"] + scale, folder, game=True)
-        print(f"新ヌボテル: {whole_match_mb([game, '--seed', '2'] + scale, folder):.1f} MB "
-              "after a whole match under autoplay")
+        first, last = whole_matches_mb([game, '--seed', '2'] + scale, folder, MATCHES)
+        print(f"新ヌボテル: {first:.1f} MB after a whole match under autoplay"
+              + (f", {last:.1f} MB after {MATCHES}" if MATCHES > 1 else ""))
 
 
 if __name__ == "__main__":

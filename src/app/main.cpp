@@ -2,6 +2,9 @@
 #include <QApplication>
 #include <QTimer>
 #include <charconv>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -147,6 +150,14 @@ int main(int argc, char** argv) {
         NoDisplay();
     }
 
+#ifdef __GLIBC__
+    // Pictures of 128 KB and more (rows, felts, the window's backing store)
+    // get pages of their own, given back to the system when they are freed.
+    // Left to itself the C library raises that limit after the first such
+    // free, and later pictures land in holes of the heap, which it seldom
+    // gives back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     gPreviousHandler = qInstallMessageHandler(StartupHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(gPreviousHandler);

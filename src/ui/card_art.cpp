@@ -72,7 +72,9 @@ const QImage& CardArt::Card(int index, QSize deviceSize) {
         }
         lastSize_ = key;
     }
-    QImage& card = cards_[key].at(static_cast<std::size_t>(index));
+    Set& set = cards_[key];
+    QImage& card = set.at(static_cast<std::size_t>(index));
+    lastUse_.at(static_cast<std::size_t>(index)) = ++uses_;
     if (!card.isNull()) {
         return card;
     }
@@ -85,6 +87,7 @@ const QImage& CardArt::Card(int index, QSize deviceSize) {
             mask = LoadRgb32(assets::cardMaskPath(), ratio);
         }
         card = Compose(LoadRgb32(assets::cardPath(index), ratio), mask);
+        KeepLastUsed(set);
     } else {
         if (mask.isNull()) {
             mask = assets::drawCardMask(deviceSize);
@@ -92,6 +95,25 @@ const QImage& CardArt::Card(int index, QSize deviceSize) {
         card = Compose(assets::drawCard(index, deviceSize, fourColour_), mask);
     }
     return card;
+}
+
+void CardArt::KeepLastUsed(Set& set) const {
+    for (;;) {
+        int kept = 0;
+        std::size_t oldest = 0;
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            if (!set[i].isNull()) {
+                ++kept;
+                if (oldest == 0 || lastUse_[i] < lastUse_[oldest]) {
+                    oldest = i;
+                }
+            }
+        }
+        if (kept <= kKeptCards) {
+            return;
+        }
+        set[oldest] = QImage();
+    }
 }
 
 QImage DevicePixels(QImage& image) {

@@ -38,8 +38,16 @@ class CardArt {
     static QSize DeviceCardSize(qreal devicePerTableUnit);
     // Card picture `index` for `deviceSize`, premultiplied ARGB with its
     // corners transparent. The pictures of the last two sizes asked for are
-    // kept: one table shows one card size at a time.
+    // kept: one table shows one card size at a time. Of the pictures made
+    // from the ready-made resources (1x and 2x), which are quick to make
+    // again, only the kKeptCards used last are kept: the reference stays
+    // valid, but may show an empty picture once that many others were asked
+    // for.
     const QImage& Card(int index, QSize deviceSize);
+    // What a table shows at once in most deals: the hands, the field, the
+    // declared card and the flying one. A picture forgotten costs a small
+    // PNG's decoding when it is shown again.
+    static constexpr int kKeptCards = 32;
 
   private:
     using Set = std::array<QImage, kCardBack + 1>;
@@ -50,6 +58,12 @@ class CardArt {
     std::map<std::pair<int, int>, Set> cards_;
     std::map<std::pair<int, int>, QImage> masks_;
     std::pair<int, int> lastSize_;
+    // When each card was last asked for, counted in calls of Card.
+    std::array<quint64, kCardBack + 1> lastUse_{};
+    quint64 uses_ = 0;
+
+    // Forgets the least recently used pictures of `set` beyond kKeptCards.
+    void KeepLastUsed(Set& set) const;
 };
 
 // An RGB32 image's pixels seen as an image of device pixels (ratio 1),

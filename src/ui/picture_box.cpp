@@ -25,19 +25,21 @@ void DrawSunkenEdge(QPainter& painter, const QRect& r, int line) {
 
 // The four rows share one felt: a picture is read from the resources once
 // per device scale and its copies share the pixels, which keeps the
-// window's start quick. Other scales than 1 are drawn smoothly from it.
+// window's start quick. Other scales than 1 are drawn smoothly from it. Only
+// the scale last asked for is kept: the boxes left at an older scale hold
+// their own copies until they are rescaled too.
 QImage SharedPicture(const QString& path, qreal deviceScale) {
-    static QHash<QPair<QString, qreal>, QImage> loaded;
-    auto found = loaded.find({path, deviceScale});
-    if (found == loaded.end()) {
+    static QHash<QString, std::pair<qreal, QImage>> loaded;
+    std::pair<qreal, QImage>& shared = loaded[path];
+    if (shared.second.isNull() || shared.first != deviceScale) {
         QImage picture = assets::loadImage(path);
         if (deviceScale != 1.0) {
             picture = picture.scaled((QSizeF(picture.size()) * deviceScale).toSize(),
                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
-        found = loaded.insert({path, deviceScale}, picture);
+        shared = {deviceScale, picture};
     }
-    return *found;
+    return shared.second;
 }
 
 }  // namespace

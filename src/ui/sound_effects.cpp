@@ -4,6 +4,7 @@
 #include <QAudioSink>
 #include <QFile>
 #include <QMediaDevices>
+#include <QResource>
 #include <QtEndian>
 
 #include <cstring>
@@ -17,6 +18,12 @@ constexpr qint64 kBufferMicroseconds = 100'000;
 }  // namespace
 
 EffectSound ParseWave(const QByteArray& file) {
+    EffectSound sound = ParseWaveInPlace(file);
+    sound.samples = QByteArray(sound.samples.constData(), sound.samples.size());  // its own
+    return sound;
+}
+
+EffectSound ParseWaveInPlace(const QByteArray& file) {
     EffectSound sound;
     if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE") {
         return sound;
@@ -42,7 +49,8 @@ EffectSound ParseWave(const QByteArray& file) {
             sound.format.setSampleFormat(QAudioFormat::Int16);
         } else if (id == "data" && pcm16) {
             const qsizetype frame = 2 * sound.format.channelCount();
-            sound.samples = file.mid(body, frame > 0 ? size / frame * frame : 0);
+            sound.samples = QByteArray::fromRawData(file.constData() + body,
+                                                    frame > 0 ? size / frame * frame : 0);
             return sound;
         }
         at = body + size + (size & 1);
@@ -71,7 +79,17 @@ qint64 EffectSource::readData(char* data, qint64 maxSize) {
 
 QtSoundSink::QtSoundSink() {
     for (std::size_t i = 0; i < kSoundCount; ++i) {
-        QFile file(assets::soundPath(QString::fromLatin1(SoundName(static_cast<Sound>(i)))));
+        const QString path =
+            assets::soundPath(QString::fromLatin1(SoundName(static_cast<Sound>(i))));
+        // An effect stored as it is plays straight from the program's own
+        // bytes: no copy of the samples on the heap.
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+            effects_[i] = ParseWaveInPlace(QByteArray::fromRawData(
+                reinterpret_cast<const char*>(resource.data()), resource.size()));
+            continue;
+        }
+        QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
             effects_[i] = ParseWave(file.readAll());
         }

@@ -22,6 +22,9 @@ struct EffectSound {
 
 // Reads a RIFF WAVE file of 16-bit PCM; an empty sound when it is not one.
 EffectSound ParseWave(const QByteArray& file);
+// The same, but the samples are not copied: they point into `file`'s bytes,
+// which must outlive them (a resource compiled into the program).
+EffectSound ParseWaveInPlace(const QByteArray& file);
 
 // Where the audio output reads the effect playing: its samples from the
 // point reached, then nothing. A new effect replaces the old at once.

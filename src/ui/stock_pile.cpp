@@ -15,11 +15,13 @@ constexpr int kStages = 12;
 
 // Pile stage 1-12 with its mask applied once: the pile where the mask is
 // black, transparent elsewhere; on the stock's background it paints what the
-// mask-then-pile painting did. Decoded once, on first use.
+// mask-then-pile painting did. Only the stage last asked for is kept: a
+// stage lasts three cards, and its pictures are decoded once when it comes.
 const QImage& DecodedPile(int stage) {
-    static std::array<QImage, kStages + 1> piles;
-    QImage& pile = piles.at(static_cast<std::size_t>(stage));
-    if (pile.isNull()) {
+    static QImage pile;
+    static int decoded = 0;
+    if (stage != decoded) {
+        decoded = stage;
         const QImage mask = assets::loadImage(assets::pilePath(stage + kStages))
                                 .convertToFormat(QImage::Format_RGB32);
         pile = assets::loadImage(assets::pilePath(stage))

@@ -303,6 +303,10 @@ class SoundTest : public QObject {
             const auto sound = static_cast<Sound>(i);
             QVERIFY2(sink.HasEffect(sound), SoundName(sound));
             QCOMPARE(sink.effect(sound)->format.sampleRate(), 22050);
+            // Played in place from the resource, the samples are the file's.
+            QFile file(assets::soundPath(QString::fromLatin1(SoundName(sound))));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(sink.effect(sound)->samples, ParseWave(file.readAll()).samples);
             sink.Play(sound);
         }
         sink.Play(Sound::kPut);

@@ -1,10 +1,13 @@
 // The table at any size, on the offscreen platform: the window's size and
 // the table's scale, the one conversion between table units and pixels,
 // clicks at every scale, cards drawn for the exact device size, the size
-// kept in the user's config.
+// kept in the user's config, the pictures rendered again on a screen of
+// another pixel ratio.
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <map>
 
 #include "assets.h"
@@ -46,8 +49,10 @@ class TableScaleTest : public QObject {
     void rowIsPaintedForItsDevicePixels_data();
     void rowIsPaintedForItsDevicePixels();
     void cardsAreDrawnForEverySize();
+    void onlyTheCardsUsedLastAreKept();
     void fourColourDeckInksClubsGreenAndDiamondsBlue();
     void windowSizeIsKeptInTheUsersConfig();
+    void picturesAreRenderedAgainOnAScreenOfAnotherRatio();
 };
 
 void TableScaleTest::conversionRoundsEdgesNotSizes() {
@@ -195,6 +200,25 @@ void TableScaleTest::cardsAreDrawnForEverySize() {
     }
 }
 
+// Of the ready-made sizes only the pictures used last are kept; a picture
+// forgotten is made again, the same.
+void TableScaleTest::onlyTheCardsUsedLastAreKept() {
+    for (const QSize size : {QSize(72, 96), QSize(144, 192)}) {
+        CardArt art(1.0);
+        const QImage& first = art.Card(1, size);
+        const QImage firstCopy = first.copy();
+        const QImage& back = art.Card(kCardBack, size);
+        for (int index = 2; index < kCardBack; ++index) {
+            art.Card(index, size);
+            art.Card(kCardBack, size);  // the back is used all the time
+        }
+        QVERIFY(first.isNull());  // forgotten
+        QVERIFY(!back.isNull());  // used last, kept
+        QCOMPARE(art.Card(1, size), firstCopy);
+        QCOMPARE(art.Card(kCardBack - 1, size).size(), size);
+    }
+}
+
 void TableScaleTest::fourColourDeckInksClubsGreenAndDiamondsBlue() {
     const auto count = [](const QImage& card, auto test) {
         int n = 0;
@@ -245,6 +269,47 @@ void TableScaleTest::windowSizeIsKeptInTheUsersConfig() {
         // A scale asked for on the command line wins over the kept size.
         TableFixture table(std::make_unique<SeededRandom>(1), {}, 2);
         QCOMPARE(table.window->size(), layout::kClient * 2);
+    }
+}
+
+// Moved to a screen of twice the pixel ratio and back, the rows, the field
+// and the stock are made again for the new device pixels, and the cards in
+// them are the ones drawn for that size.
+void TableScaleTest::picturesAreRenderedAgainOnAScreenOfAnotherRatio() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2) {
+        QSKIP("needs the offscreen platform with two_screens.json");
+    }
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()));
+    table.Click("cmdSTART");
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
+    // Read only: painting into a box's image would make it forget its card.
+    const PictureBox* row = table.Find<PictureBox>("picSPACE2");
+    const PictureBox* field = table.Find<PictureBox>("picBA");
+    const PictureBox* stock = table.Find<PictureBox>("picDAI");
+    const struct {
+        QScreen* screen;
+        qreal ratio;
+    } moves[] = {{screens[1], 2.0}, {screens[0], 1.0}};
+    for (const auto& move : moves) {
+        table.window->windowHandle()->setScreen(move.screen);
+        QCOMPARE(table.window->devicePixelRatioF(), move.ratio);
+        for (const PictureBox* box : {row, field, stock}) {
+            QCOMPARE(box->image().devicePixelRatio(), move.ratio);
+            QCOMPARE(box->image().size(), box->inner().size() * move.ratio);
+        }
+        // The first card of Com2's row is its back, drawn for the new size.
+        CardArt art(1.0);
+        const QSize size = CardArt::DeviceCardSize(move.ratio);
+        const QImage& back = art.Card(kCardBack, size);
+        const QPoint corner = row->ToDevice({40, 10});
+        for (const QPoint p : {QPoint(size.width() / 8, size.height() / 2), QPoint(5, 9)}) {
+            QCOMPARE(row->image().pixel(corner + p) | 0xFF000000u, back.pixel(p) | 0xFF000000u);
+        }
+        QCOMPARE(field->image().pixel(size.width() / 2, size.height() / 2) | 0xFF000000u,
+                 art.Card(table.engine().table().fieldCard, size)
+                         .pixel(size.width() / 2, size.height() / 2) |
+                     0xFF000000u);
     }
 }
 
