@@ -98,6 +98,17 @@ void DrawFrameLines(QPainter& painter, const QRect& box, int line, const QColor&
     painter.fillRect(box.x() + w - line, box.y(), line, h, bottomRight);
 }
 
+void DrawFrameBand(QPainter& painter, const QRect& outer, const QRect& inner, const QColor& topLeft,
+                   const QColor& bottomRight) {
+    painter.fillRect(outer.left(), outer.top(), outer.width(), inner.top() - outer.top(), topLeft);
+    painter.fillRect(outer.left(), outer.top(), inner.left() - outer.left(), outer.height(),
+                     topLeft);
+    painter.fillRect(outer.left(), inner.bottom() + 1, outer.width(),
+                     outer.bottom() - inner.bottom(), bottomRight);
+    painter.fillRect(inner.right() + 1, outer.top(), outer.right() - inner.right(), outer.height(),
+                     bottomRight);
+}
+
 void DrawSingleBorder(QPainter& painter, const QRect& box, int line) {
     DrawFrameLines(painter, box, line, Qt::black, Qt::black);
 }

@@ -33,6 +33,13 @@ void DrawFrameLines(QPainter& painter, const QRect& box, int line, const QColor&
 // The game's one "single border": a black line round `box`, `line` pixels
 // thick (labels, panels and picture boxes of the table and its dialogs).
 void DrawSingleBorder(QPainter& painter, const QRect& box, int line = 1);
+// The band between `outer` and `inner` (inside it), its top and left sides in
+// one colour and its bottom and right sides in the other: every pixel of the
+// band is painted, however many pixels each side is thick. At a fractional
+// table scale the sides of one border differ by a pixel (their edges are
+// rounded where they stand), so a fixed line width would leave some unpainted.
+void DrawFrameBand(QPainter& painter, const QRect& outer, const QRect& inner, const QColor& topLeft,
+                   const QColor& bottomRight);
 // How thick a line of one table unit is drawn in `widget`.
 int TableLine(const QWidget* widget);
 

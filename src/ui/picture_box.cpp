@@ -15,12 +15,12 @@ namespace nuboteru {
 
 namespace {
 
-// The classic sunken edge: a grey and a white line outside, a dark and a
-// light grey line inside, each `line` pixels thick.
-void DrawSunkenEdge(QPainter& painter, const QRect& r, int line) {
-    DrawFrameLines(painter, r, line, QColor(0x80, 0x80, 0x80), Qt::white);
-    DrawFrameLines(painter, r.adjusted(line, line, -line, -line), line, QColor(0x40, 0x40, 0x40),
-                   QColor(0xD4, 0xD0, 0xC8));
+// The classic sunken edge between `outer` and `inner`: a grey and a white
+// band outside `middle`, a dark and a light grey band inside it.
+void DrawSunkenEdge(QPainter& painter, const QRect& outer, const QRect& middle,
+                    const QRect& inner) {
+    DrawFrameBand(painter, outer, middle, QColor(0x80, 0x80, 0x80), Qt::white);
+    DrawFrameBand(painter, middle, inner, QColor(0x40, 0x40, 0x40), QColor(0xD4, 0xD0, 0xC8));
 }
 
 // The four rows share one felt: a picture is read from the resources once
@@ -118,14 +118,18 @@ void PictureBox::ShowCard(CardArt& art, int index) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    // The box is opaque: the border fills every pixel around the picture,
+    // each line a table unit, its edges rounded where they stand.
     QPainter painter(this);
-    const int line = inner().left() / std::max(1, layout::BorderWidth(border_));
     switch (border_) {
-        case layout::Border::kSunken:
-            DrawSunkenEdge(painter, rect(), line);
+        case layout::Border::kSunken: {
+            const QRect middle = TableToWidget(
+                this, QRect(QPoint(), TablePlace(this).size()).adjusted(1, 1, -1, -1));
+            DrawSunkenEdge(painter, rect(), middle, inner());
             break;
+        }
         case layout::Border::kSingle:
-            DrawSingleBorder(painter, rect(), line);
+            DrawFrameBand(painter, rect(), inner(), Qt::black, Qt::black);
             break;
         case layout::Border::kNone:
             break;

@@ -48,6 +48,8 @@ class TableScaleTest : public QObject {
     void pressesAreReportedInTableUnits();
     void rowIsPaintedForItsDevicePixels_data();
     void rowIsPaintedForItsDevicePixels();
+    void boxesPaintEveryPixelOfTheirPlace_data();
+    void boxesPaintEveryPixelOfTheirPlace();
     void cardsAreDrawnForEverySize();
     void onlyTheCardsUsedLastAreKept();
     void fourColourDeckInksClubsGreenAndDiamondsBlue();
@@ -174,6 +176,36 @@ void TableScaleTest::rowIsPaintedForItsDevicePixels() {
     const QImage& back = art.Card(kCardBack, size);
     for (const QPoint p : {QPoint(size.width() / 8, size.height() / 2), QPoint(5, 9)}) {
         QCOMPARE(painted.pixel(corner + p) | 0xFF000000u, back.pixel(p) | 0xFF000000u);
+    }
+}
+
+void TableScaleTest::boxesPaintEveryPixelOfTheirPlace_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("1.25x") << 1.25;
+    QTest::newRow("1.5x") << 1.5;
+    QTest::newRow("1.75x") << 1.75;
+    QTest::newRow("2.6x") << 2.6;
+}
+
+// The boxes are opaque, so the screen keeps whatever was under a pixel they
+// leave out: a card flying over a row boundary would leave streaks there.
+// Each box is painted over two different backgrounds; every pixel must come
+// out the same.
+void TableScaleTest::boxesPaintEveryPixelOfTheirPlace() {
+    QFETCH(qreal, scale);
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()), {}, scale);
+    const QList<PictureBox*> boxes = table.window->table()->findChildren<PictureBox*>();
+    QVERIFY(boxes.size() >= 6);  // four rows, the turn marker, the flying card, ...
+    for (PictureBox* box : boxes) {
+        QImage images[2] = {QImage(box->size(), QImage::Format_RGB32),
+                            QImage(box->size(), QImage::Format_RGB32)};
+        images[0].fill(Qt::magenta);
+        images[1].fill(Qt::cyan);
+        for (QImage& image : images) {
+            box->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        }
+        QVERIFY2(images[0] == images[1], qPrintable(box->objectName()));
     }
 }
 
