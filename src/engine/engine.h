@@ -240,6 +240,9 @@ class Engine {
     // A seat with a strategy: the move it chooses where the standard rules
     // chose the card at standardPos.
     StepResult PlayChosen(Player p, int standardPos);
+    // The moves of the open offer: each card that may be played, and the
+    // pass when it is allowed.
+    std::vector<Move> PlayOptions(bool passAllowed) const;
     // Whether p is known to play by the standard rules, so that its choices
     // tell what it held.
     bool PlaysStandard(Player p) const { return ComputerPlays(p) && strategies_[p] == nullptr; }
