@@ -294,14 +294,7 @@ void AidsTest::extraSettingsAreKeptInTheUsersConfig() {
 }  // namespace nuboteru::test
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    nuboteru::PrepareGameLook();
-    nuboteru::test::UseFreshConfig();
-    nuboteru::test::AidsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return nuboteru::test::RunTableTest<nuboteru::test::AidsTest>(argc, argv);
 }
 
 #include "aids_test.moc"

@@ -12,21 +12,13 @@
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
 #include "game/game_settings.h"
+#include "key_press.h"
 #include "ui/declaration_form.h"
 #include "ui/options_form.h"
 #include "ui/records_form.h"
 
 namespace nuboteru::test {
 namespace {
-
-// Presses key where the keyboard's focus is, as a person does.
-void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focused = QApplication::focusWidget();
-    if (focused == nullptr) {
-        qFatal("no widget has the keyboard focus");
-    }
-    QTest::keyClick(focused, static_cast<Qt::Key>(key), modifiers);
-}
 
 QString Focused() {
     return QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName()

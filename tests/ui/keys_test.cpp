@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "key_press.h"
 #include "ui/declaration_form.h"
 #include "ui/keys.h"
 #include "ui/picture_box.h"
@@ -18,15 +19,6 @@
 namespace nuboteru::test {
 
 namespace {
-
-// Presses key where the keyboard's focus is, as a person does.
-void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focused = QApplication::focusWidget();
-    if (focused == nullptr) {
-        qFatal("no widget has the keyboard focus");
-    }
-    QTest::keyClick(focused, static_cast<Qt::Key>(key), modifiers);
-}
 
 void Activate(QWidget* window) {
     window->activateWindow();
@@ -579,13 +571,7 @@ void KeysTest::controlsAndCellsHaveNamesAndRoles() {
 }  // namespace nuboteru::test
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    nuboteru::PrepareGameLook();
-    nuboteru::test::KeysTest test;
-    return QTest::qExec(&test, argc, argv);
+    return nuboteru::test::RunTableTest<nuboteru::test::KeysTest>(argc, argv);
 }
 
 #include "keys_test.moc"

@@ -348,14 +348,7 @@ void TableScaleTest::picturesAreRenderedAgainOnAScreenOfAnotherRatio() {
 }  // namespace nuboteru::test
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    nuboteru::PrepareGameLook();
-    nuboteru::test::UseFreshConfig();
-    nuboteru::test::TableScaleTest test;
-    return QTest::qExec(&test, argc, argv);
+    return nuboteru::test::RunTableTest<nuboteru::test::TableScaleTest>(argc, argv);
 }
 
 #include "table_scale_test.moc"

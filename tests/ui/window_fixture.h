@@ -35,6 +35,20 @@ inline void UseFreshConfig() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
 }
 
+// main() of a test of the table: on the offscreen platform unless told
+// otherwise, with the game's look and a config of its own.
+template <typename Test>
+int RunTableTest(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    PrepareGameLook();
+    UseFreshConfig();
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 // The desktop as the help button meets it, without starting any program.
 class FakeHelpShell final : public HelpShell {
   public:

@@ -1025,14 +1025,7 @@ void WindowTest::helpWaitsForTheDesktopWithoutHoldingTheGame() {
 }  // namespace nuboteru::test
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    nuboteru::PrepareGameLook();
-    nuboteru::test::UseFreshConfig();
-    nuboteru::test::WindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return nuboteru::test::RunTableTest<nuboteru::test::WindowTest>(argc, argv);
 }
 
 #include "window_test.moc"
