@@ -1,6 +1,7 @@
 #include "ui/card_art.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "assets.h"
@@ -87,7 +88,7 @@ const QImage& CardArt::Card(int index, QSize deviceSize) {
             mask = LoadRgb32(assets::cardMaskPath(), ratio);
         }
         card = Compose(LoadRgb32(assets::cardPath(index), ratio), mask);
-        KeepLastUsed(set);
+        KeepLastUsed(set, KeptCards(deviceSize));
     } else {
         if (mask.isNull()) {
             mask = assets::drawCardMask(deviceSize);
@@ -97,7 +98,13 @@ const QImage& CardArt::Card(int index, QSize deviceSize) {
     return card;
 }
 
-void CardArt::KeepLastUsed(Set& set) const {
+int CardArt::KeptCards(QSize deviceSize) {
+    const qsizetype bytes = qsizetype{4} * deviceSize.width() * deviceSize.height();
+    const qsizetype fit = bytes > 0 ? kKeptBytes / bytes : kKeptCards;
+    return static_cast<int>(std::clamp<qsizetype>(fit, kFewestKeptCards, kKeptCards));
+}
+
+void CardArt::KeepLastUsed(Set& set, int keep) const {
     for (;;) {
         int kept = 0;
         std::size_t oldest = 0;
@@ -109,7 +116,7 @@ void CardArt::KeepLastUsed(Set& set) const {
                 }
             }
         }
-        if (kept <= kKeptCards) {
+        if (kept <= keep) {
             return;
         }
         set[oldest] = QImage();

@@ -40,14 +40,19 @@ class CardArt {
     // corners transparent. The pictures of the last two sizes asked for are
     // kept: one table shows one card size at a time. Of the pictures made
     // from the ready-made resources (1x and 2x), which are quick to make
-    // again, only the kKeptCards used last are kept: the reference stays
-    // valid, but may show an empty picture once that many others were asked
-    // for.
+    // again, only the KeptCards(deviceSize) used last are kept: the
+    // reference stays valid, but may show an empty picture once that many
+    // others were asked for.
     const QImage& Card(int index, QSize deviceSize);
-    // What a table shows at once in most deals: the hands, the field, the
-    // declared card and the flying one. A picture forgotten costs a small
-    // PNG's decoding when it is shown again.
+    // How many ready-made pictures of `deviceSize` are kept: what a table
+    // shows at once in most deals (the human's hand, the backs, the field,
+    // the declared card and the flying one), but no more than kKeptBytes
+    // of them. A picture forgotten costs a small PNG's decoding when it is
+    // shown again, and the rows draw only the cards a repaint reaches.
+    static int KeptCards(QSize deviceSize);
     static constexpr int kKeptCards = 32;
+    static constexpr int kFewestKeptCards = 18;
+    static constexpr qsizetype kKeptBytes = 2 * 1024 * 1024;
 
   private:
     using Set = std::array<QImage, kCardBack + 1>;
@@ -62,8 +67,8 @@ class CardArt {
     std::array<quint64, kCardBack + 1> lastUse_{};
     quint64 uses_ = 0;
 
-    // Forgets the least recently used pictures of `set` beyond kKeptCards.
-    void KeepLastUsed(Set& set) const;
+    // Forgets the least recently used pictures of `set` beyond `kept`.
+    void KeepLastUsed(Set& set, int kept) const;
 };
 
 // An RGB32 image's pixels seen as an image of device pixels (ratio 1),

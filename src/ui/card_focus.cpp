@@ -123,11 +123,11 @@ void CardFocus::paintEvent(QPaintEvent*) {
     painter.fillRect(scaled(frame), kFrameColour);
     // The card itself shows through whole: the sides take only the
     // neighbours' edges.
-    const QImage& image = row_->image();
-    const qreal ratio = image.devicePixelRatio();
+    const qreal ratio = row_->devicePixelRatioF();
     const QRectF target = scaled(card);
     const QRectF source(target.topLeft() * ratio, target.size() * ratio);
-    painter.drawImage(target, image, source);
+    const QRect part = source.toAlignedRect();
+    painter.drawImage(target, row_->Render(part), source.translated(-part.topLeft()));
 }
 
 }  // namespace nuboteru

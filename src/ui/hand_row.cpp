@@ -73,7 +73,7 @@ HandRow::HandRow(QWidget* window, Player player, CardArt& art) : player_(player)
                            QStringLiteral("パス"), kPassBack, QStringLiteral("１枚引きます"));
         pass_->hide();
     }
-    box_->SetRedraw([this] { PaintCards(pictures_, step_); });
+    box_->SetContentPainter([this](QPainter& device) { Paint(device); });
 }
 
 void HandRow::PaintCards(const std::vector<Picture>& pictures, int step) {
@@ -81,35 +81,40 @@ void HandRow::PaintCards(const std::vector<Picture>& pictures, int step) {
         pictures_ = pictures;
     }
     step_ = step;
-    box_->Clear();
-    const QSize size = CardArt::DeviceCardSize(box_->deviceScale());
-    const bool aided = marks_.size() == pictures.size();
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        if (pictures[i] != 0) {
-            const QPoint at(CardLeft(static_cast<int>(i) + 1, step), layout::kCardTop);
-            if (aided && !marks_[i]) {
-                // The veil takes the card's own shape, corners and all.
-                QImage veiled = art_.Card(pictures[i], size);
-                QPainter veil(&veiled);
-                veil.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-                veil.fillRect(veiled.rect(), kVeil);
-                veil.end();
-                QImage pixels = DevicePixels(box_->image());
-                QPainter(&pixels).drawImage(box_->ToDevice(at), veiled);
-            } else {
-                PaintCardAt(box_->image(), box_->ToDevice(at), size, art_, pictures[i]);
-            }
-        }
-    }
-    if (aided || hint_ > 0) {
-        PaintAids(box_->image(), static_cast<int>(pictures.size()), step);
-    }
     box_->Changed();
 }
 
-void HandRow::PaintAids(QImage& image, int count, int step) {
-    QImage pixels = DevicePixels(image);
-    QPainter painter(&pixels);
+void HandRow::Paint(QPainter& device) {
+    const QSize size = CardArt::DeviceCardSize(box_->deviceScale());
+    const std::vector<Picture>& pictures = pictures_;
+    const bool aided = marks_.size() == pictures.size();
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (pictures[i] == 0) {
+            continue;
+        }
+        const QPoint at =
+            box_->ToDevice({CardLeft(static_cast<int>(i) + 1, step_), layout::kCardTop});
+        if (device.hasClipping() && !device.clipBoundingRect().intersects(QRectF(at, size))) {
+            continue;  // a card the repaint does not reach needs no picture
+        }
+        if (aided && !marks_[i]) {
+            // The veil takes the card's own shape, corners and all.
+            QImage veiled = art_.Card(pictures[i], size);
+            QPainter veil(&veiled);
+            veil.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            veil.fillRect(veiled.rect(), kVeil);
+            veil.end();
+            device.drawImage(at, veiled);
+        } else {
+            device.drawImage(at, art_.Card(pictures[i], size));
+        }
+    }
+    if (aided || hint_ > 0) {
+        PaintAids(device, static_cast<int>(pictures.size()), step_);
+    }
+}
+
+void HandRow::PaintAids(QPainter& painter, int count, int step) {
     const qreal scale = box_->deviceScale();
     // A card's visible part: its strip, or the whole card for the last.
     auto visible = [&](int pos) {

@@ -26,7 +26,7 @@ class HandRow {
   public:
     HandRow(QWidget* window, Player player, CardArt& art);
 
-    // Clears the row and paints the pictures in hand order (54 the back), 16
+    // Shows the pictures in hand order (54 the back), 16
     // pixels apart, or closer in a hand too long for the row.
     void PaintHand(const std::vector<Picture>& pictures);
     // The row while a card flies to the field: the others 16 pixels apart, a
@@ -57,7 +57,9 @@ class HandRow {
 
   private:
     void PaintCards(const std::vector<Picture>& pictures, int step);
-    void PaintAids(QImage& image, int count, int step);
+    // Draws the cards and the aids over the felt, in the box's device pixels.
+    void Paint(QPainter& device);
+    void PaintAids(QPainter& painter, int count, int step);
 
     Player player_;
     CardArt& art_;

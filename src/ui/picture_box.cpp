@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 #include <tuple>
@@ -67,17 +68,21 @@ QPoint PictureBox::ToDevice(QPoint innerUnits) const {
         TableToWidget(this, QRect(innerUnits + this->innerUnits().topLeft(), QSize(1, 1)))
             .topLeft() -
         inner().topLeft();
-    const qreal ratio = image_.devicePixelRatio();
-    return {static_cast<int>(std::lround(pixels.x() * ratio)),
-            static_cast<int>(std::lround(pixels.y() * ratio))};
+    return {static_cast<int>(std::lround(pixels.x() * ratio_)),
+            static_cast<int>(std::lround(pixels.y() * ratio_))};
 }
 
 void PictureBox::Rescaled() {
-    const qreal ratio = devicePixelRatioF();
-    deviceScale_ = TableScaleOf(this) * ratio;
-    image_ = MakeImage(inner().size(), ratio, back_);
+    ratio_ = devicePixelRatioF();
+    deviceScale_ = TableScaleOf(this) * ratio_;
+    deviceSize_ = (QSizeF(inner().size()) * ratio_).toSize();
     backPicture_ =
         backPicturePath_.isEmpty() ? QImage() : SharedPicture(backPicturePath_, deviceScale_);
+    if (content_) {
+        update();
+        return;
+    }
+    image_ = MakeImage(inner().size(), ratio_, back_);
     const int card = shownCard_;
     Clear();
     if (card != 0 && art_ != nullptr) {
@@ -88,8 +93,58 @@ void PictureBox::Rescaled() {
     }
 }
 
+void PictureBox::SetContentPainter(ContentPainter paint) {
+    content_ = std::move(paint);
+    image_ = QImage();  // drawn on every repaint instead
+    update();
+}
+
+QImage PictureBox::image() const {
+    return content_ ? Render(QRect(QPoint(0, 0), deviceSize_)) : image_;
+}
+
+QImage PictureBox::Render(const QRect& devicePart) const {
+    if (!content_) {
+        QImage part = image_.copy(devicePart);
+        part.setDevicePixelRatio(image_.devicePixelRatio());
+        return part;
+    }
+    QImage part(devicePart.size(), QImage::Format_RGB32);
+    part.fill(back_);
+    {
+        QPainter painter(&part);
+        painter.translate(-devicePart.topLeft());
+        // Tells the content painter what it may skip.
+        painter.setClipRect(devicePart);
+        DrawContent(painter);
+    }
+    part.setDevicePixelRatio(ratio_);
+    return part;
+}
+
+void PictureBox::DrawContent(QPainter& device) const {
+    if (!backPicture_.isNull()) {
+        device.drawImage(QPoint(0, 0), backPicture_);
+    }
+    content_(device);
+}
+
+QRect PictureBox::DevicePartOf(const QRect& widgetRect) const {
+    const QRectF part = QRectF(widgetRect.intersected(inner()).translated(-inner().topLeft()));
+    const QPoint topLeft(static_cast<int>(std::floor(part.left() * ratio_)),
+                         static_cast<int>(std::floor(part.top() * ratio_)));
+    // QRectF's right and bottom stand past the last pixel.
+    const QPoint end(static_cast<int>(std::ceil(part.right() * ratio_)),
+                     static_cast<int>(std::ceil(part.bottom() * ratio_)));
+    return QRect(topLeft, end - QPoint(1, 1)).intersected(QRect(QPoint(0, 0), deviceSize_));
+}
+
 void PictureBox::Clear() {
     shownCard_ = 0;
+    if (content_) {
+        update();
+        return;
+    }
     image_.fill(back_);
     if (!backPicture_.isNull()) {
         QImage pixels = DevicePixels(image_);
@@ -117,7 +172,7 @@ void PictureBox::ShowCard(CardArt& art, int index) {
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     // The box is opaque: the border fills every pixel around the picture,
     // each line a table unit, its edges rounded where they stand.
     QPainter painter(this);
@@ -134,7 +189,17 @@ void PictureBox::paintEvent(QPaintEvent*) {
         case layout::Border::kNone:
             break;
     }
-    painter.drawImage(inner().topLeft(), image_);
+    if (!content_) {
+        painter.drawImage(inner().topLeft(), image_);
+        return;
+    }
+    // Only the part the screen asks for is drawn, at the place the kept
+    // image's pixels would stand.
+    const QRect part = DevicePartOf(event->rect());
+    if (!part.isEmpty()) {
+        painter.drawImage(QPointF(inner().topLeft()) + QPointF(part.topLeft()) / ratio_,
+                          Render(part));
+    }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

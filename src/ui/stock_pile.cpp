@@ -83,7 +83,7 @@ void StockArea::Show(int cardsLeft) {
         scaledStage_ = stage;
         scaledAt_ = scale;
         const QImage& pile = scaled_;
-        QImage pixels = DevicePixels(box_->image());
+        QImage pixels = DevicePixels(box_->Canvas());
         QPainter painter(&pixels);
         painter.drawImage(QPoint(0, 0), pile);
     }

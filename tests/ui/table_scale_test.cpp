@@ -8,7 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "assets.h"
 #include "ui/card_art.h"
@@ -50,6 +52,8 @@ class TableScaleTest : public QObject {
     void rowIsPaintedForItsDevicePixels();
     void boxesPaintEveryPixelOfTheirPlace_data();
     void boxesPaintEveryPixelOfTheirPlace();
+    void rowsRepaintAPartAsTheWhole_data() { boxesPaintEveryPixelOfTheirPlace_data(); }
+    void rowsRepaintAPartAsTheWhole();
     void cardsAreDrawnForEverySize();
     void onlyTheCardsUsedLastAreKept();
     void fourColourDeckInksClubsGreenAndDiamondsBlue();
@@ -209,6 +213,33 @@ void TableScaleTest::boxesPaintEveryPixelOfTheirPlace() {
     }
 }
 
+// A row keeps no picture: each repaint draws the felt and the cards again,
+// only where the screen needs them. A part repainted (under a flying card,
+// say) must match the same part of the whole row, or the card would leave a
+// trail of misplaced felt behind it.
+void TableScaleTest::rowsRepaintAPartAsTheWhole() {
+    QFETCH(qreal, scale);
+    TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()), {}, scale);
+    table.Click("cmdSTART");
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
+    for (const char* name : {"picSPACE1", "picSPACE3"}) {
+        auto* row = table.Find<PictureBox>(name);
+        QImage whole(row->size(), QImage::Format_RGB32);
+        row->render(&whole, QPoint(), QRegion(), QWidget::RenderFlags());
+        // Parts at odd places: across card edges, the border and the felt.
+        for (const QRect part : {QRect(37, 11, 53, 71), QRect(0, 0, 29, 17),
+                                 QRect(row->width() - 41, row->height() - 23, 41, 23)}) {
+            QImage piece(row->size(), QImage::Format_RGB32);
+            piece.fill(Qt::magenta);
+            // The region's top-left lands at the offset given.
+            row->render(&piece, part.topLeft(), QRegion(part), QWidget::RenderFlags());
+            QVERIFY2(
+                piece.copy(part) == whole.copy(part),
+                qPrintable(QStringLiteral("%1 at %2,%3").arg(name).arg(part.x()).arg(part.y())));
+        }
+    }
+}
+
 void TableScaleTest::cardsAreDrawnForEverySize() {
     CardArt art(1.0);
     for (QSize size : {QSize(72, 96), QSize(108, 144), QSize(144, 192), QSize(90, 120)}) {
@@ -232,22 +263,34 @@ void TableScaleTest::cardsAreDrawnForEverySize() {
     }
 }
 
-// Of the ready-made sizes only the pictures used last are kept; a picture
-// forgotten is made again, the same.
+// Of the ready-made sizes only the pictures used last are kept, a whole
+// table's worth at 1x and no more than 2 MB at 2x; a picture forgotten is
+// made again, the same.
 void TableScaleTest::onlyTheCardsUsedLastAreKept() {
-    for (const QSize size : {QSize(72, 96), QSize(144, 192)}) {
+    const struct {
+        QSize size;
+        int kept;
+    } cases[] = {{QSize(72, 96), 32}, {QSize(144, 192), 18}};
+    for (const auto& c : cases) {
         CardArt art(1.0);
-        const QImage& first = art.Card(1, size);
+        const QImage& first = art.Card(1, c.size);
         const QImage firstCopy = first.copy();
-        const QImage& back = art.Card(kCardBack, size);
+        const QImage& back = art.Card(kCardBack, c.size);
+        std::vector<const QImage*> faces;
         for (int index = 2; index < kCardBack; ++index) {
-            art.Card(index, size);
-            art.Card(kCardBack, size);  // the back is used all the time
+            faces.push_back(&art.Card(index, c.size));
+            art.Card(kCardBack, c.size);  // the back is used all the time
         }
         QVERIFY(first.isNull());  // forgotten
         QVERIFY(!back.isNull());  // used last, kept
-        QCOMPARE(art.Card(1, size), firstCopy);
-        QCOMPARE(art.Card(kCardBack - 1, size).size(), size);
+        // Beside the back, the faces used last are kept and the one before
+        // them is forgotten.
+        const std::size_t newest = faces.size() - static_cast<std::size_t>(c.kept - 1);
+        QVERIFY(std::all_of(faces.begin() + static_cast<std::ptrdiff_t>(newest), faces.end(),
+                            [](const QImage* face) { return !face->isNull(); }));
+        QVERIFY(faces[newest - 1]->isNull());
+        QCOMPARE(art.Card(1, c.size), firstCopy);
+        QCOMPARE(art.Card(kCardBack - 1, c.size).size(), c.size);
     }
 }
 
@@ -315,7 +358,6 @@ void TableScaleTest::picturesAreRenderedAgainOnAScreenOfAnotherRatio() {
     TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()));
     table.Click("cmdSTART");
     QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
-    // Read only: painting into a box's image would make it forget its card.
     const PictureBox* row = table.Find<PictureBox>("picSPACE2");
     const PictureBox* field = table.Find<PictureBox>("picBA");
     const PictureBox* stock = table.Find<PictureBox>("picDAI");
