@@ -21,7 +21,7 @@ class BorderedLabel final : public QLabel {
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
         QPainter painter(this);
-        DrawSingleBorder(painter, rect(), TableLine(this));
+        DrawSingleBorder(painter, *this);
     }
 };
 
@@ -33,7 +33,7 @@ class BorderedPanel final : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        DrawSingleBorder(painter, rect(), TableLine(this));
+        DrawSingleBorder(painter, *this);
     }
 };
 
@@ -44,6 +44,28 @@ constexpr const char* kAnchorProperty = "tableTextAnchor";
 
 bool IsTable(const QWidget* widget) {
     return widget->property(kScaleProperty).isValid();
+}
+
+// Where `widget`'s top-left corner stands among the pixels of its table
+// (among its window's, outside a table).
+QPoint PixelsInTable(const QWidget* widget) {
+    const QWidget* table = widget;
+    while (!IsTable(table) && table->parentWidget() != nullptr) {
+        table = table->parentWidget();
+    }
+    return widget->mapTo(table, QPoint());
+}
+
+// The pixel `units` table units on from an edge at `pixel` of the table.
+int StepFrom(int pixel, int units, qreal scale) {
+    // From a scale of 1 up, one unit at most rounds to a given pixel.
+    const auto near = static_cast<int>(std::lround(pixel / scale));
+    for (int unit = near - 1; unit <= near + 1; ++unit) {
+        if (layout::ToPixels(unit, scale) == pixel) {
+            return layout::ToPixels(unit + units, scale);
+        }
+    }
+    return pixel + layout::ToPixels(units, scale);
 }
 
 // The top-left corner of `widget` in table units of its table.
@@ -109,8 +131,29 @@ void DrawFrameBand(QPainter& painter, const QRect& outer, const QRect& inner, co
                      bottomRight);
 }
 
-void DrawSingleBorder(QPainter& painter, const QRect& box, int line) {
-    DrawFrameLines(painter, box, line, Qt::black, Qt::black);
+QRect InsetInTable(const QWidget* widget, const QRect& box, const QMargins& units) {
+    const qreal scale = TableScaleOf(widget);
+    const QPoint at = PixelsInTable(widget);
+    // Right and bottom as the edges after the last pixel, as a place ends.
+    const int left = StepFrom(at.x() + box.left(), units.left(), scale);
+    const int top = StepFrom(at.y() + box.top(), units.top(), scale);
+    const int right = StepFrom(at.x() + box.right() + 1, -units.right(), scale);
+    const int bottom = StepFrom(at.y() + box.bottom() + 1, -units.bottom(), scale);
+    return QRect(left, top, right - left, bottom - top).translated(-at);
+}
+
+QRect SingleBorderInside(const QWidget& widget) {
+    return InsetInTable(&widget, widget.rect(), QMargins(1, 1, 1, 1));
+}
+
+void DrawSingleBorder(QPainter& painter, const QWidget& widget) {
+    const QRect outer = widget.rect();
+    const QRect inner = SingleBorderInside(widget);
+    if (inner.isEmpty()) {  // too small to hold anything but its border
+        painter.fillRect(outer, Qt::black);
+        return;
+    }
+    DrawFrameBand(painter, outer, inner, Qt::black, Qt::black);
 }
 
 int TableLine(const QWidget* widget) {
@@ -227,17 +270,20 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, cons
 void GameFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
-    const int lineY = metrics.height() / 2;
-    const int line = TableLine(this);
-    // The etched line: grey, and white beside it, each a table unit thick.
-    const QRect box = rect().adjusted(0, lineY, -line - 1, -line - 1);
-    const QRect grey(box.topLeft(), box.size() + QSize(line, line));
+    const qreal scale = TableScaleOf(this);
+    // The etched line: a grey ring, and a white ring a table unit right of
+    // and below it, each a table unit thick.
+    QRect box = rect();
+    box.setTop(metrics.height() / 2);
     const QColor greyLine(0x80, 0x80, 0x80);
     const QColor whiteLine(0xFF, 0xFF, 0xFF);
-    DrawFrameLines(painter, grey, line, greyLine, greyLine);
-    DrawFrameLines(painter, grey.translated(line, line), line, whiteLine, whiteLine);
+    DrawFrameBand(painter, InsetInTable(this, box, QMargins(0, 0, 1, 1)),
+                  InsetInTable(this, box, QMargins(1, 1, 2, 2)), greyLine, greyLine);
+    DrawFrameBand(painter, InsetInTable(this, box, QMargins(1, 1, 0, 0)),
+                  InsetInTable(this, box, QMargins(2, 2, 1, 1)), whiteLine, whiteLine);
     if (!title().isEmpty()) {
-        const QRect caption(8 * line, 0, metrics.horizontalAdvance(title()) + 4 * line,
+        const QRect caption(layout::ToPixels(8, scale), 0,
+                            metrics.horizontalAdvance(title()) + layout::ToPixels(4, scale),
                             metrics.height());
         painter.fillRect(caption, palette().color(QPalette::Window));
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,

@@ -129,7 +129,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
             break;
         }
         case layout::Border::kSingle:
-            DrawFrameBand(painter, rect(), inner(), Qt::black, Qt::black);
+            DrawSingleBorder(painter, *this);
             break;
         case layout::Border::kNone:
             break;
