@@ -12,17 +12,43 @@ namespace nuboteru {
 
 namespace {
 
-// A label with a single black border line, whatever colour its text has.
+// The one bordered label of the table and its dialogs: its background, its
+// text, and the single border over them.
 class BorderedLabel final : public QLabel {
   public:
     using QLabel::QLabel;
 
+    // Keeps the text off the border, which is at most the scale rounded up
+    // thick, and its indent a constant part of the label. A label sized to
+    // its text hugs it: its border stands on the edge of the text's line, as
+    // at the table's own size.
+    void FollowScale(qreal scale, bool sizedToText) {
+        const int margin = static_cast<int>(std::ceil(scale)) - (sizedToText ? 1 : 0);
+        margins_ = QMargins(margin, margin, margin, margin);
+        setContentsMargins(margins_);
+        setIndent(layout::ToPixels(2, scale));
+    }
+
   protected:
+    bool event(QEvent* event) override {
+        const bool handled = QLabel::event(event);
+        // A frame sets its margins from its frame again when it is polished
+        // or its style changes, to none where the label was still smaller
+        // than them.
+        if (contentsMargins() != margins_) {
+            setContentsMargins(margins_);
+        }
+        return handled;
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
         QPainter painter(this);
         DrawSingleBorder(painter, *this);
     }
+
+  private:
+    QMargins margins_;
 };
 
 // A plain panel with a single black border line.
@@ -94,6 +120,10 @@ void Apply(QWidget* widget, qreal scale) {
         QFont font = widget->font();
         font.setPixelSize(layout::FontPixels(fontPixels.toInt(), scale));
         widget->setFont(font);
+    }
+    if (auto* bordered = dynamic_cast<BorderedLabel*>(widget)) {
+        // Before a label is sized to its text.
+        bordered->FollowScale(scale, widget->property(kAnchorProperty).isValid());
     }
     if (widget->property(kPlaceProperty).isValid()) {
         auto* label = qobject_cast<QLabel*>(widget);
@@ -207,6 +237,9 @@ void SetTableFont(QWidget* widget, const QFont& font) {
 void FitToText(QLabel* label, TextAnchor anchor) {
     label->setProperty(kAnchorProperty, static_cast<int>(anchor));
     const qreal scale = TableScaleOf(label);
+    if (auto* bordered = dynamic_cast<BorderedLabel*>(label)) {
+        bordered->FollowScale(scale, true);
+    }
     QRect place = TablePlace(label);
     const QSize hint = label->sizeHint();
     QRect geometry = ToWidgetGeometry(label, place);
@@ -251,7 +284,8 @@ void SetLabelColours(QLabel* label, QRgb back, QRgb text) {
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,
                   const LabelLook& look) {
-    QLabel* label = look.border ? new BorderedLabel(text, parent) : new QLabel(text, parent);
+    BorderedLabel* bordered = look.border ? new BorderedLabel(text, parent) : nullptr;
+    QLabel* label = bordered != nullptr ? bordered : new QLabel(text, parent);
     label->setObjectName(name);
     PlaceInTable(label, place);
     QFont font = GameFont(look.fontPixels, look.bold);
@@ -260,9 +294,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, cons
     label->setAlignment(look.align | Qt::AlignVCenter);
     SetLabelColours(label, look.back, look.text);
     label->setAutoFillBackground(!look.transparent);
-    if (look.border) {
-        label->setContentsMargins(1, 1, 1, 1);
-        label->setIndent(2);
+    if (bordered != nullptr) {
+        bordered->FollowScale(TableScaleOf(label), false);
     }
     return label;
 }

@@ -274,11 +274,12 @@ void TableScaleTest::bordersAreATableUnitWhereTheyStand() {
         const char* name;
         QWidget* widget;
         bool etched;  // else a single border
+        bool sizedToText = false;
     };
     const Kind kinds[] = {
         {"a table label", table.Find("Label3"), false},
         {"a score cell", table.Find("lblDISPSCORE5"), false},
-        {"a label sized to its text", table.Find("lblNAME6"), false},
+        {"a label sized to its text", table.Find("lblNAME6"), false, true},
         {"a panel", table.Find("picCONT1"), false},
         {"a label in a hand row", table.Find("lblSCORE3"), false},
         {"a dialog's panel label", dialogLabel, false},
@@ -361,6 +362,15 @@ void TableScaleTest::bordersAreATableUnitWhereTheyStand() {
         }
         QVERIFY2(std::abs(thickness[0] - thickness[2]) <= 1, kind.name);
         QVERIFY2(std::abs(thickness[1] - thickness[3]) <= 1, kind.name);
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            // Its text stands inside the border; a label sized to its text
+            // hugs it, the edge of its line at most a pixel under the border.
+            const int hug = kind.sizedToText ? 1 : 0;
+            const QRect inside = QRect(0, 0, w, h)
+                                     .adjusted(thickness[0] - hug, thickness[1] - hug,
+                                               hug - thickness[2], hug - thickness[3]);
+            QVERIFY2(inside.contains(label->contentsRect()), kind.name);
+        }
         // The outermost ring, all of it (the etched line's ring has a corner
         // of the background at its top right and its bottom left).
         for (int x = 0; x < w; ++x) {
