@@ -140,16 +140,6 @@ void Apply(QWidget* widget, qreal scale) {
 
 }  // namespace
 
-void DrawFrameLines(QPainter& painter, const QRect& box, int line, const QColor& topLeft,
-                    const QColor& bottomRight) {
-    const int w = box.width();
-    const int h = box.height();
-    painter.fillRect(box.x(), box.y(), w, line, topLeft);
-    painter.fillRect(box.x(), box.y(), line, h, topLeft);
-    painter.fillRect(box.x(), box.y() + h - line, w, line, bottomRight);
-    painter.fillRect(box.x() + w - line, box.y(), line, h, bottomRight);
-}
-
 void DrawFrameBand(QPainter& painter, const QRect& outer, const QRect& inner, const QColor& topLeft,
                    const QColor& bottomRight) {
     painter.fillRect(outer.left(), outer.top(), outer.width(), inner.top() - outer.top(), topLeft);
@@ -184,10 +174,6 @@ void DrawSingleBorder(QPainter& painter, const QWidget& widget) {
         return;
     }
     DrawFrameBand(painter, outer, inner, Qt::black, Qt::black);
-}
-
-int TableLine(const QWidget* widget) {
-    return std::max(1, static_cast<int>(std::lround(TableScaleOf(widget))));
 }
 
 qreal TableScaleOf(const QWidget* widget) {

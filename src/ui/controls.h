@@ -25,13 +25,9 @@ struct LabelLook {
     bool italic = false;
 };
 
-// Lines round `box`, `line` pixels thick: the top and left in `topLeft`,
-// then the bottom and right in `bottomRight` (which take the two corners
-// they share with the first).
-void DrawFrameLines(QPainter& painter, const QRect& box, int line, const QColor& topLeft,
-                    const QColor& bottomRight);
 // The band between `outer` and `inner` (inside it), its top and left sides in
-// one colour and its bottom and right sides in the other: every pixel of the
+// one colour and then its bottom and right sides in the other (which take the
+// two corners they share with the first): every pixel of the
 // band is painted, however many pixels each side is thick. At a fractional
 // table scale the sides of one border differ by a pixel (their edges are
 // rounded where they stand), so a fixed line width would leave some unpainted.
@@ -51,9 +47,6 @@ QRect InsetInTable(const QWidget* widget, const QRect& box, const QMargins& unit
 // with it.
 void DrawSingleBorder(QPainter& painter, const QWidget& widget);
 QRect SingleBorderInside(const QWidget& widget);
-// How thick a line of one table unit is drawn in `widget`, in whole pixels
-// (the bevels of the buttons).
-int TableLine(const QWidget* widget);
 
 // A framed group as the game draws it: an etched line round the frame (a
 // grey ring and a white ring one table unit right of and below it, each a

@@ -257,7 +257,9 @@ void TableScaleTest::bordersAreATableUnitWhereTheyStand_data() {
 // one or two pixels by its place, as its neighbours' edges do), and just
 // inside lies the widget's own background. A single border is one black
 // band; the framed group's etched line a grey band with a white one inside
-// it on the top and left, and the white one outside on the bottom and right.
+// it on the top and left, and the white one outside on the bottom and right;
+// a button's bevel two bands, light on the top and left, dark on the bottom
+// and right.
 void TableScaleTest::bordersAreATableUnitWhereTheyStand() {
     QFETCH(qreal, scale);
     TableFixture table(std::make_unique<SeededRandom>(1), {}, scale);
@@ -267,40 +269,57 @@ void TableScaleTest::bordersAreATableUnitWhereTheyStand() {
     QLabel* const dialogLabel =
         form::MakeLabel(tableWidget, QStringLiteral("Joker"), QRect(301, 427, 34, 16),
                         QColor(0xFF, 0xFF, 0x80), Qt::AlignHCenter);
-    constexpr QRgb kBlack = 0xFF000000u;
-    constexpr QRgb kGrey = 0xFF808080u;
-    constexpr QRgb kWhite = 0xFFFFFFFFu;
+    using Bands = std::vector<QRgb>;  // from the outside in
+    const Bands single = {0xFF000000u};
     struct Kind {
         const char* name;
         QWidget* widget;
-        bool etched;  // else a single border
+        Bands topLeft;
+        Bands bottomRight;
+        QPalette::ColorRole back = QPalette::Window;
+        // The etched line's rings are offset, which leaves the background
+        // at the top right and bottom left corners of the outermost pixels.
+        bool openCorners = false;
         bool sizedToText = false;
     };
     const Kind kinds[] = {
-        {"a table label", table.Find("Label3"), false},
-        {"a score cell", table.Find("lblDISPSCORE5"), false},
-        {"a label sized to its text", table.Find("lblNAME6"), false, true},
-        {"a panel", table.Find("picCONT1"), false},
-        {"a label in a hand row", table.Find("lblSCORE3"), false},
-        {"a dialog's panel label", dialogLabel, false},
-        {"the framed group", table.Find("fraSCORE"), true},
+        {"a table label", table.Find("Label3"), single, single},
+        {"a score cell", table.Find("lblDISPSCORE5"), single, single},
+        {"a label sized to its text", table.Find("lblNAME6"), single, single, QPalette::Window,
+         false, true},
+        {"a panel", table.Find("picCONT1"), single, single},
+        {"a label in a hand row", table.Find("lblSCORE3"), single, single},
+        {"a dialog's panel label", dialogLabel, single, single},
+        {"the framed group",
+         table.Find("fraSCORE"),
+         {0xFF808080u, 0xFFFFFFFFu},
+         {0xFFFFFFFFu, 0xFF808080u},
+         QPalette::Window,
+         true},
+        {"a button's bevel",
+         table.Find("cmdEND"),
+         {0xFFFFFFFFu, 0xFFD4D0C8u},
+         {0xFF404040u, 0xFF808080u},
+         QPalette::Button},
     };
     for (const Kind& kind : kinds) {
         QWidget* const widget = kind.widget;
         QVERIFY2(widget != nullptr, kind.name);
-        const QRgb back = widget->palette().color(QPalette::Window).rgb();
+        const QRgb back = widget->palette().color(kind.back).rgb() | 0xFF000000u;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             SetLabelColours(label, back, back);  // its text would stand beside the border
         }
+        widget->clearFocus();
         QImage image(widget->size(), QImage::Format_RGB32);
         image.fill(Qt::magenta);
         widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        auto pixel = [&image](int x, int y) { return image.pixel(x, y) | 0xFF000000u; };
         const QPoint at = InTable(*table.window, widget).topLeft();
         const int w = image.width();
         const int h = image.height();
         // The group's line stands below the top, in the middle of its caption's line.
         int top = 0;
-        while (top < h && (image.pixel(w / 2, top) | 0xFF000000u) == back) {
+        while (top < h && pixel(w / 2, top) == back) {
             ++top;
         }
         struct Side {
@@ -309,34 +328,13 @@ void TableScaleTest::bordersAreATableUnitWhereTheyStand() {
             QPoint step;
             int edge;  // in the table's pixels
             int inward;
-            std::vector<QRgb> bands;  // from the outside in
+            const Bands& bands;
         };
-        const bool etched = kind.etched;
         const Side sides[] = {
-            {"left",
-             {0, (top + h) / 2},
-             {1, 0},
-             at.x(),
-             1,
-             etched ? std::vector{kGrey, kWhite} : std::vector{kBlack}},
-            {"top",
-             {w / 2, top},
-             {0, 1},
-             at.y() + top,
-             1,
-             etched ? std::vector{kGrey, kWhite} : std::vector{kBlack}},
-            {"right",
-             {w - 1, (top + h) / 2},
-             {-1, 0},
-             at.x() + w,
-             -1,
-             etched ? std::vector{kWhite, kGrey} : std::vector{kBlack}},
-            {"bottom",
-             {w / 2, h - 1},
-             {0, -1},
-             at.y() + h,
-             -1,
-             etched ? std::vector{kWhite, kGrey} : std::vector{kBlack}},
+            {"left", {0, (top + h) / 2}, {1, 0}, at.x(), 1, kind.topLeft},
+            {"top", {w / 2, top}, {0, 1}, at.y() + top, 1, kind.topLeft},
+            {"right", {w - 1, (top + h) / 2}, {-1, 0}, at.x() + w, -1, kind.bottomRight},
+            {"bottom", {w / 2, h - 1}, {0, -1}, at.y() + h, -1, kind.bottomRight},
         };
         int thickness[4] = {};  // of the outermost band of each side
         for (int s = 0; s < 4; ++s) {
@@ -357,7 +355,7 @@ void TableScaleTest::bordersAreATableUnitWhereTheyStand() {
                                         .arg(least)
                                         .arg(most)));
             }
-            QVERIFY2(runs[side.bands.size()].first == (back | 0xFF000000u), qPrintable(where));
+            QVERIFY2(runs[side.bands.size()].first == back, qPrintable(where));
             thickness[s] = runs[0].second;
         }
         QVERIFY2(std::abs(thickness[0] - thickness[2]) <= 1, kind.name);
@@ -371,30 +369,18 @@ void TableScaleTest::bordersAreATableUnitWhereTheyStand() {
                                                hug - thickness[2], hug - thickness[3]);
             QVERIFY2(inside.contains(label->contentsRect()), kind.name);
         }
-        // The outermost ring, all of it (the etched line's ring has a corner
-        // of the background at its top right and its bottom left).
+        // The outermost ring, all of it. The bottom and right sides take the
+        // corners they share with the top and left ones.
+        const QRgb corner = kind.openCorners ? back : kind.bottomRight[0];
         for (int x = 0; x < w; ++x) {
-            const bool rightCorner = etched && x >= w - thickness[2];
-            const bool leftCorner = etched && x < thickness[0];
-            QVERIFY2((image.pixel(x, top) | 0xFF000000u) == (rightCorner ? back
-                                                             : etched    ? kGrey
-                                                                         : kBlack),
+            QVERIFY2(pixel(x, top) == (x >= w - thickness[2] ? corner : kind.topLeft[0]),
                      kind.name);
-            QVERIFY2((image.pixel(x, h - 1) | 0xFF000000u) == (leftCorner ? back
-                                                               : etched   ? kWhite
-                                                                          : kBlack),
+            QVERIFY2(pixel(x, h - 1) == (x < thickness[0] ? corner : kind.bottomRight[0]),
                      kind.name);
         }
         for (int y = top + 1; y < h - 1; ++y) {
-            const bool topCorner = etched && y < top + thickness[1];
-            const bool bottomCorner = etched && y >= h - thickness[3];
-            QVERIFY2((image.pixel(0, y) | 0xFF000000u) == (bottomCorner ? back
-                                                           : etched     ? kGrey
-                                                                        : kBlack),
-                     kind.name);
-            QVERIFY2((image.pixel(w - 1, y) | 0xFF000000u) == (topCorner ? back
-                                                               : etched  ? kWhite
-                                                                         : kBlack),
+            QVERIFY2(pixel(0, y) == (y >= h - thickness[3] ? corner : kind.topLeft[0]), kind.name);
+            QVERIFY2(pixel(w - 1, y) == (y < top + thickness[1] ? corner : kind.bottomRight[0]),
                      kind.name);
         }
     }
