@@ -1,6 +1,5 @@
 #include "ui/controls.h"
 
-#include <QFrame>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
