@@ -29,15 +29,20 @@ void ClassicButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
     const QColor face(0xD4, 0xD0, 0xC8);
     const QColor shadow(0x80, 0x80, 0x80);
     const QColor dark(0x40, 0x40, 0x40);
-    // Each ring of the bevel is one table unit thick at the table's scale.
-    const int line = widget != nullptr ? TableLine(widget) : 1;
-    const QRect inner = r.adjusted(line, line, -line, -line);
+    // Each ring of the bevel is one table unit thick, its edges rounded where
+    // they stand in the table, as the borders are.
+    auto inset = [&](int units) {
+        return widget != nullptr ? InsetInTable(widget, r, QMargins(units, units, units, units))
+                                 : r.adjusted(units, units, -units, -units);
+    };
+    const QRect middle = inset(1);
+    const QRect inner = inset(2);
     if (option->state & (State_Sunken | State_On)) {
-        DrawFrameLines(*painter, r, line, dark, light);
-        DrawFrameLines(*painter, inner, line, shadow, face);
+        DrawFrameBand(*painter, r, middle, dark, light);
+        DrawFrameBand(*painter, middle, inner, shadow, face);
     } else {
-        DrawFrameLines(*painter, r, line, light, dark);
-        DrawFrameLines(*painter, inner, line, face, shadow);
+        DrawFrameBand(*painter, r, middle, light, dark);
+        DrawFrameBand(*painter, middle, inner, face, shadow);
     }
     painter->restore();
     DrawFocusCue(*painter, *option, r.adjusted(3, 3, -4, -4));

@@ -1,6 +1,5 @@
 #include "ui/controls.h"
 
-#include <QFrame>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -12,17 +11,43 @@ namespace nuboteru {
 
 namespace {
 
-// A label with a single black border line, whatever colour its text has.
+// The one bordered label of the table and its dialogs: its background, its
+// text, and the single border over them.
 class BorderedLabel final : public QLabel {
   public:
     using QLabel::QLabel;
 
+    // Keeps the text off the border, which is at most the scale rounded up
+    // thick, and its indent a constant part of the label. A label sized to
+    // its text hugs it: its border stands on the edge of the text's line, as
+    // at the table's own size.
+    void FollowScale(qreal scale, bool sizedToText) {
+        const int margin = static_cast<int>(std::ceil(scale)) - (sizedToText ? 1 : 0);
+        margins_ = QMargins(margin, margin, margin, margin);
+        setContentsMargins(margins_);
+        setIndent(layout::ToPixels(2, scale));
+    }
+
   protected:
+    bool event(QEvent* event) override {
+        const bool handled = QLabel::event(event);
+        // A frame sets its margins from its frame again when it is polished
+        // or its style changes, to none where the label was still smaller
+        // than them.
+        if (contentsMargins() != margins_) {
+            setContentsMargins(margins_);
+        }
+        return handled;
+    }
+
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
         QPainter painter(this);
-        DrawSingleBorder(painter, rect(), TableLine(this));
+        DrawSingleBorder(painter, *this);
     }
+
+  private:
+    QMargins margins_;
 };
 
 // A plain panel with a single black border line.
@@ -33,7 +58,7 @@ class BorderedPanel final : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        DrawSingleBorder(painter, rect(), TableLine(this));
+        DrawSingleBorder(painter, *this);
     }
 };
 
@@ -44,6 +69,28 @@ constexpr const char* kAnchorProperty = "tableTextAnchor";
 
 bool IsTable(const QWidget* widget) {
     return widget->property(kScaleProperty).isValid();
+}
+
+// Where `widget`'s top-left corner stands among the pixels of its table
+// (among its window's, outside a table).
+QPoint PixelsInTable(const QWidget* widget) {
+    const QWidget* table = widget;
+    while (!IsTable(table) && table->parentWidget() != nullptr) {
+        table = table->parentWidget();
+    }
+    return widget->mapTo(table, QPoint());
+}
+
+// The pixel `units` table units on from an edge at `pixel` of the table.
+int StepFrom(int pixel, int units, qreal scale) {
+    // From a scale of 1 up, one unit at most rounds to a given pixel.
+    const auto near = static_cast<int>(std::lround(pixel / scale));
+    for (int unit = near - 1; unit <= near + 1; ++unit) {
+        if (layout::ToPixels(unit, scale) == pixel) {
+            return layout::ToPixels(unit + units, scale);
+        }
+    }
+    return pixel + layout::ToPixels(units, scale);
 }
 
 // The top-left corner of `widget` in table units of its table.
@@ -73,6 +120,10 @@ void Apply(QWidget* widget, qreal scale) {
         font.setPixelSize(layout::FontPixels(fontPixels.toInt(), scale));
         widget->setFont(font);
     }
+    if (auto* bordered = dynamic_cast<BorderedLabel*>(widget)) {
+        // Before a label is sized to its text.
+        bordered->FollowScale(scale, widget->property(kAnchorProperty).isValid());
+    }
     if (widget->property(kPlaceProperty).isValid()) {
         auto* label = qobject_cast<QLabel*>(widget);
         if (label != nullptr && label->property(kAnchorProperty).isValid()) {
@@ -88,16 +139,6 @@ void Apply(QWidget* widget, qreal scale) {
 
 }  // namespace
 
-void DrawFrameLines(QPainter& painter, const QRect& box, int line, const QColor& topLeft,
-                    const QColor& bottomRight) {
-    const int w = box.width();
-    const int h = box.height();
-    painter.fillRect(box.x(), box.y(), w, line, topLeft);
-    painter.fillRect(box.x(), box.y(), line, h, topLeft);
-    painter.fillRect(box.x(), box.y() + h - line, w, line, bottomRight);
-    painter.fillRect(box.x() + w - line, box.y(), line, h, bottomRight);
-}
-
 void DrawFrameBand(QPainter& painter, const QRect& outer, const QRect& inner, const QColor& topLeft,
                    const QColor& bottomRight) {
     painter.fillRect(outer.left(), outer.top(), outer.width(), inner.top() - outer.top(), topLeft);
@@ -109,12 +150,29 @@ void DrawFrameBand(QPainter& painter, const QRect& outer, const QRect& inner, co
                      bottomRight);
 }
 
-void DrawSingleBorder(QPainter& painter, const QRect& box, int line) {
-    DrawFrameLines(painter, box, line, Qt::black, Qt::black);
+QRect InsetInTable(const QWidget* widget, const QRect& box, const QMargins& units) {
+    const qreal scale = TableScaleOf(widget);
+    const QPoint at = PixelsInTable(widget);
+    // Right and bottom as the edges after the last pixel, as a place ends.
+    const int left = StepFrom(at.x() + box.left(), units.left(), scale);
+    const int top = StepFrom(at.y() + box.top(), units.top(), scale);
+    const int right = StepFrom(at.x() + box.right() + 1, -units.right(), scale);
+    const int bottom = StepFrom(at.y() + box.bottom() + 1, -units.bottom(), scale);
+    return QRect(left, top, right - left, bottom - top).translated(-at);
 }
 
-int TableLine(const QWidget* widget) {
-    return std::max(1, static_cast<int>(std::lround(TableScaleOf(widget))));
+QRect SingleBorderInside(const QWidget& widget) {
+    return InsetInTable(&widget, widget.rect(), QMargins(1, 1, 1, 1));
+}
+
+void DrawSingleBorder(QPainter& painter, const QWidget& widget) {
+    const QRect outer = widget.rect();
+    const QRect inner = SingleBorderInside(widget);
+    if (inner.isEmpty()) {  // too small to hold anything but its border
+        painter.fillRect(outer, Qt::black);
+        return;
+    }
+    DrawFrameBand(painter, outer, inner, Qt::black, Qt::black);
 }
 
 qreal TableScaleOf(const QWidget* widget) {
@@ -164,6 +222,9 @@ void SetTableFont(QWidget* widget, const QFont& font) {
 void FitToText(QLabel* label, TextAnchor anchor) {
     label->setProperty(kAnchorProperty, static_cast<int>(anchor));
     const qreal scale = TableScaleOf(label);
+    if (auto* bordered = dynamic_cast<BorderedLabel*>(label)) {
+        bordered->FollowScale(scale, true);
+    }
     QRect place = TablePlace(label);
     const QSize hint = label->sizeHint();
     QRect geometry = ToWidgetGeometry(label, place);
@@ -208,7 +269,8 @@ void SetLabelColours(QLabel* label, QRgb back, QRgb text) {
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,
                   const LabelLook& look) {
-    QLabel* label = look.border ? new BorderedLabel(text, parent) : new QLabel(text, parent);
+    BorderedLabel* bordered = look.border ? new BorderedLabel(text, parent) : nullptr;
+    QLabel* label = bordered != nullptr ? bordered : new QLabel(text, parent);
     label->setObjectName(name);
     PlaceInTable(label, place);
     QFont font = GameFont(look.fontPixels, look.bold);
@@ -217,9 +279,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, cons
     label->setAlignment(look.align | Qt::AlignVCenter);
     SetLabelColours(label, look.back, look.text);
     label->setAutoFillBackground(!look.transparent);
-    if (look.border) {
-        label->setContentsMargins(1, 1, 1, 1);
-        label->setIndent(2);
+    if (bordered != nullptr) {
+        bordered->FollowScale(TableScaleOf(label), false);
     }
     return label;
 }
@@ -227,17 +288,20 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, cons
 void GameFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
-    const int lineY = metrics.height() / 2;
-    const int line = TableLine(this);
-    // The etched line: grey, and white beside it, each a table unit thick.
-    const QRect box = rect().adjusted(0, lineY, -line - 1, -line - 1);
-    const QRect grey(box.topLeft(), box.size() + QSize(line, line));
+    const qreal scale = TableScaleOf(this);
+    // The etched line: a grey ring, and a white ring a table unit right of
+    // and below it, each a table unit thick.
+    QRect box = rect();
+    box.setTop(metrics.height() / 2);
     const QColor greyLine(0x80, 0x80, 0x80);
     const QColor whiteLine(0xFF, 0xFF, 0xFF);
-    DrawFrameLines(painter, grey, line, greyLine, greyLine);
-    DrawFrameLines(painter, grey.translated(line, line), line, whiteLine, whiteLine);
+    DrawFrameBand(painter, InsetInTable(this, box, QMargins(0, 0, 1, 1)),
+                  InsetInTable(this, box, QMargins(1, 1, 2, 2)), greyLine, greyLine);
+    DrawFrameBand(painter, InsetInTable(this, box, QMargins(1, 1, 0, 0)),
+                  InsetInTable(this, box, QMargins(2, 2, 1, 1)), whiteLine, whiteLine);
     if (!title().isEmpty()) {
-        const QRect caption(8 * line, 0, metrics.horizontalAdvance(title()) + 4 * line,
+        const QRect caption(layout::ToPixels(8, scale), 0,
+                            metrics.horizontalAdvance(title()) + layout::ToPixels(4, scale),
                             metrics.height());
         painter.fillRect(caption, palette().color(QPalette::Window));
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,

@@ -25,26 +25,33 @@ struct LabelLook {
     bool italic = false;
 };
 
-// Lines round `box`, `line` pixels thick: the top and left in `topLeft`,
-// then the bottom and right in `bottomRight` (which take the two corners
-// they share with the first).
-void DrawFrameLines(QPainter& painter, const QRect& box, int line, const QColor& topLeft,
-                    const QColor& bottomRight);
-// The game's one "single border": a black line round `box`, `line` pixels
-// thick (labels, panels and picture boxes of the table and its dialogs).
-void DrawSingleBorder(QPainter& painter, const QRect& box, int line = 1);
 // The band between `outer` and `inner` (inside it), its top and left sides in
-// one colour and its bottom and right sides in the other: every pixel of the
+// one colour and then its bottom and right sides in the other (which take the
+// two corners they share with the first): every pixel of the
 // band is painted, however many pixels each side is thick. At a fractional
 // table scale the sides of one border differ by a pixel (their edges are
 // rounded where they stand), so a fixed line width would leave some unpainted.
 void DrawFrameBand(QPainter& painter, const QRect& outer, const QRect& inner, const QColor& topLeft,
                    const QColor& bottomRight);
-// How thick a line of one table unit is drawn in `widget`.
-int TableLine(const QWidget* widget);
+// `box`, pixels of `widget`, with each edge moved inwards by so many table
+// units (`units`, left, top, right and bottom; negative moves outwards). An
+// edge that stands on a table unit goes to the pixel the table's one
+// conversion gives the unit so far on, so that a line one unit thick is as
+// thick as the table's other lines where it stands (at 1.5 it takes one or
+// two pixels by its place); an edge between units (a label sized to its
+// text) moves by the units' length, rounded.
+QRect InsetInTable(const QWidget* widget, const QRect& box, const QMargins& units);
+// The game's one "single border": a black band one table unit thick round
+// `widget`, between its rect() and SingleBorderInside(widget). Labels,
+// panels and picture boxes of the table and of its dialogs all draw theirs
+// with it.
+void DrawSingleBorder(QPainter& painter, const QWidget& widget);
+QRect SingleBorderInside(const QWidget& widget);
 
-// A framed group as the game draws it: an etched line round the frame, its
-// caption standing on the top line, which it interrupts.
+// A framed group as the game draws it: an etched line round the frame (a
+// grey ring and a white ring one table unit right of and below it, each a
+// table unit thick, as InsetInTable rounds them), its caption standing on the
+// top line, which it interrupts.
 class GameFrame final : public QGroupBox {
   public:
     using QGroupBox::QGroupBox;
@@ -53,6 +60,8 @@ class GameFrame final : public QGroupBox {
     void paintEvent(QPaintEvent*) override;
 };
 
+// A label: with `look.border`, the game's one bordered label (its single
+// border drawn over its own background), used by the table and its dialogs.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,
                   const LabelLook& look);
 // The label's background and text colours.

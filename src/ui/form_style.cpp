@@ -53,14 +53,14 @@ QPushButton* MakeOptionButton(QWidget* parent, const QString& caption, const QCo
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, const QColor& panel,
                   Qt::Alignment align) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    label->setAlignment(align | Qt::AlignVCenter);
     if (panel.isValid()) {
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        label->setLineWidth(1);
-        Paint(label, panel);
+        return nuboteru::MakeLabel(
+            parent, QString(), place, text,
+            {.back = panel.rgb(), .align = align, .fontPixels = kTextPixels});
     }
+    auto* label = new QLabel(text, parent);
+    PlaceInTable(label, place);
+    label->setAlignment(align | Qt::AlignVCenter);
     return label;
 }
 
@@ -68,7 +68,7 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QColor& colo
                      const QRect& place, const QString& name) {
     auto* frame = new GameFrame(caption, parent);
     frame->setObjectName(name);
-    frame->setGeometry(place);
+    PlaceInTable(frame, place);
     Paint(frame, colour);
     return frame;
 }

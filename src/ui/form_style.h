@@ -53,12 +53,14 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QColor& c
 QPushButton* MakeOptionButton(QWidget* parent, const QString& caption, const QColor& colour,
                               const QRect& place, const QString& name);
 
-// A label. `panel` gives it a single border and its own background colour;
-// otherwise it is transparent.
+// A label. `panel` makes it a panel: the table's bordered label (controls.h),
+// a single black border round its own background colour; otherwise it is
+// transparent and has no border.
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place,
                   const QColor& panel = QColor(), Qt::Alignment align = Qt::AlignLeft);
 
-// A frame with its caption, in the given background colour.
+// A frame with its caption (the table's framed group), in the given
+// background colour.
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QColor& colour,
                      const QRect& place, const QString& name = QString());
 

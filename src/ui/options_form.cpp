@@ -87,7 +87,6 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
         const int top = kNameTops[p - 1];
         QLabel* seat = form::MakeLabel(this, Q(kDefaultNames[p - 1]), TwipsRect(120, top, 540, 255),
                                        kWhite, Qt::AlignHCenter);
-        seat->setFrameStyle(QFrame::Box | QFrame::Plain);
         seat->setObjectName(form::IndexedName("lblNAME", p));
         form::MakeLabel(this, QStringLiteral("⇒"), TwipsRect(720, top + 60, 180, 180));
 

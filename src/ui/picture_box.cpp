@@ -184,7 +184,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
             break;
         }
         case layout::Border::kSingle:
-            DrawFrameBand(painter, rect(), inner(), Qt::black, Qt::black);
+            DrawSingleBorder(painter, *this);
             break;
         case layout::Border::kNone:
             break;

@@ -9,12 +9,15 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "assets.h"
 #include "ui/card_art.h"
 #include "ui/controls.h"
+#include "ui/form_style.h"
 #include "window_fixture.h"
 
 namespace nuboteru::test {
@@ -37,6 +40,37 @@ QRect InTable(const MainWindow& window, const QWidget* widget) {
     return QRect(widget->mapTo(window.table(), QPoint()), widget->size());
 }
 
+// The colours of `count` pixels from `from` on, `step` apart, as runs of
+// one colour each: {colour, length}, from the first pixel on.
+std::vector<std::pair<QRgb, int>> Runs(const QImage& image, QPoint from, QPoint step, int count) {
+    std::vector<std::pair<QRgb, int>> runs;
+    for (int i = 0; i < count; ++i) {
+        const QRgb colour = image.pixel(from + step * i) | 0xFF000000u;
+        if (runs.empty() || runs.back().first != colour) {
+            runs.emplace_back(colour, 0);
+        }
+        ++runs.back().second;
+    }
+    return runs;
+}
+
+// How thick a line one table unit thick is where an edge stands: an edge at
+// table pixel `edge` (its first pixel, or the one after its last when
+// `inward` is -1). Where the edge stands on a table unit, exactly as the
+// conversion rounds that unit and the next; elsewhere, the scale rounded
+// down or up. {least, most}.
+std::pair<int, int> UnitLine(int edge, int inward, int band, qreal scale) {
+    for (int unit = static_cast<int>(std::floor(edge / scale)) - 1;
+         unit <= static_cast<int>(std::ceil(edge / scale)) + 1; ++unit) {
+        if (layout::ToPixels(unit, scale) == edge) {
+            const int line = std::abs(layout::ToPixels(unit + inward * (band + 1), scale) -
+                                      layout::ToPixels(unit + inward * band, scale));
+            return {line, line};
+        }
+    }
+    return {static_cast<int>(std::floor(scale)), static_cast<int>(std::ceil(scale))};
+}
+
 }  // namespace
 
 class TableScaleTest : public QObject {
@@ -54,6 +88,8 @@ class TableScaleTest : public QObject {
     void boxesPaintEveryPixelOfTheirPlace();
     void rowsRepaintAPartAsTheWhole_data() { boxesPaintEveryPixelOfTheirPlace_data(); }
     void rowsRepaintAPartAsTheWhole();
+    void bordersAreATableUnitWhereTheyStand_data();
+    void bordersAreATableUnitWhereTheyStand();
     void cardsAreDrawnForEverySize();
     void onlyTheCardsUsedLastAreKept();
     void fourColourDeckInksClubsGreenAndDiamondsBlue();
@@ -189,6 +225,7 @@ void TableScaleTest::boxesPaintEveryPixelOfTheirPlace_data() {
     QTest::newRow("1.25x") << 1.25;
     QTest::newRow("1.5x") << 1.5;
     QTest::newRow("1.75x") << 1.75;
+    QTest::newRow("2x") << 2.0;
     QTest::newRow("2.6x") << 2.6;
 }
 
@@ -236,6 +273,145 @@ void TableScaleTest::rowsRepaintAPartAsTheWhole() {
             QVERIFY2(
                 piece.copy(part) == whole.copy(part),
                 qPrintable(QStringLiteral("%1 at %2,%3").arg(name).arg(part.x()).arg(part.y())));
+        }
+    }
+}
+
+void TableScaleTest::bordersAreATableUnitWhereTheyStand_data() {
+    boxesPaintEveryPixelOfTheirPlace_data();
+}
+
+// Every kind of bordered widget, of the table and of its dialogs: its
+// outermost pixels are its border, each band of the border is one table
+// unit thick as the table rounds it where it stands (so at 1.5 a side takes
+// one or two pixels by its place, as its neighbours' edges do), and just
+// inside lies the widget's own background. A single border is one black
+// band; the framed group's etched line a grey band with a white one inside
+// it on the top and left, and the white one outside on the bottom and right;
+// a button's bevel two bands, light on the top and left, dark on the bottom
+// and right.
+void TableScaleTest::bordersAreATableUnitWhereTheyStand() {
+    QFETCH(qreal, scale);
+    TableFixture table(std::make_unique<SeededRandom>(1), {}, scale);
+    QWidget* const tableWidget = table.window->table();
+    // A dialog's panel label, placed among the table's units where its sides
+    // round differently.
+    QLabel* const dialogLabel =
+        form::MakeLabel(tableWidget, QStringLiteral("Joker"), QRect(301, 427, 34, 16),
+                        QColor(0xFF, 0xFF, 0x80), Qt::AlignHCenter);
+    using Bands = std::vector<QRgb>;  // from the outside in
+    const Bands single = {0xFF000000u};
+    struct Kind {
+        const char* name;
+        QWidget* widget;
+        Bands topLeft;
+        Bands bottomRight;
+        QPalette::ColorRole back = QPalette::Window;
+        // The etched line's rings are offset, which leaves the background
+        // at the top right and bottom left corners of the outermost pixels.
+        bool openCorners = false;
+        bool sizedToText = false;
+    };
+    const Kind kinds[] = {
+        {"a table label", table.Find("Label3"), single, single},
+        {"a score cell", table.Find("lblDISPSCORE5"), single, single},
+        {"a label sized to its text", table.Find("lblNAME6"), single, single, QPalette::Window,
+         false, true},
+        {"a panel", table.Find("picCONT1"), single, single},
+        {"a label in a hand row", table.Find("lblSCORE3"), single, single},
+        {"a dialog's panel label", dialogLabel, single, single},
+        {"the framed group",
+         table.Find("fraSCORE"),
+         {0xFF808080u, 0xFFFFFFFFu},
+         {0xFFFFFFFFu, 0xFF808080u},
+         QPalette::Window,
+         true},
+        {"a button's bevel",
+         table.Find("cmdEND"),
+         {0xFFFFFFFFu, 0xFFD4D0C8u},
+         {0xFF404040u, 0xFF808080u},
+         QPalette::Button},
+    };
+    for (const Kind& kind : kinds) {
+        QWidget* const widget = kind.widget;
+        QVERIFY2(widget != nullptr, kind.name);
+        const QRgb back = widget->palette().color(kind.back).rgb() | 0xFF000000u;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            SetLabelColours(label, back, back);  // its text would stand beside the border
+        }
+        widget->clearFocus();
+        QImage image(widget->size(), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        auto pixel = [&image](int x, int y) { return image.pixel(x, y) | 0xFF000000u; };
+        const QPoint at = InTable(*table.window, widget).topLeft();
+        const int w = image.width();
+        const int h = image.height();
+        // The group's line stands below the top, in the middle of its caption's line.
+        int top = 0;
+        while (top < h && pixel(w / 2, top) == back) {
+            ++top;
+        }
+        struct Side {
+            const char* name;
+            QPoint from;
+            QPoint step;
+            int edge;  // in the table's pixels
+            int inward;
+            const Bands& bands;
+        };
+        const Side sides[] = {
+            {"left", {0, (top + h) / 2}, {1, 0}, at.x(), 1, kind.topLeft},
+            {"top", {w / 2, top}, {0, 1}, at.y() + top, 1, kind.topLeft},
+            {"right", {w - 1, (top + h) / 2}, {-1, 0}, at.x() + w, -1, kind.bottomRight},
+            {"bottom", {w / 2, h - 1}, {0, -1}, at.y() + h, -1, kind.bottomRight},
+        };
+        int thickness[4] = {};  // of the outermost band of each side
+        for (int s = 0; s < 4; ++s) {
+            const Side& side = sides[s];
+            const QString where = QStringLiteral("%1, %2 side").arg(kind.name, side.name);
+            const int length = side.step.x() != 0 ? w : h - top;
+            const auto runs = Runs(image, side.from, side.step, length / 2);
+            QVERIFY2(runs.size() > side.bands.size(), qPrintable(where));
+            for (std::size_t b = 0; b < side.bands.size(); ++b) {
+                const auto [least, most] =
+                    UnitLine(side.edge, side.inward, static_cast<int>(b), scale);
+                QVERIFY2(runs[b].first == side.bands[b], qPrintable(where));
+                QVERIFY2(runs[b].second >= least && runs[b].second <= most,
+                         qPrintable(QStringLiteral("%1: band %2 is %3 pixels, not %4 to %5")
+                                        .arg(where)
+                                        .arg(b)
+                                        .arg(runs[b].second)
+                                        .arg(least)
+                                        .arg(most)));
+            }
+            QVERIFY2(runs[side.bands.size()].first == back, qPrintable(where));
+            thickness[s] = runs[0].second;
+        }
+        QVERIFY2(std::abs(thickness[0] - thickness[2]) <= 1, kind.name);
+        QVERIFY2(std::abs(thickness[1] - thickness[3]) <= 1, kind.name);
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            // Its text stands inside the border; a label sized to its text
+            // hugs it, the edge of its line at most a pixel under the border.
+            const int hug = kind.sizedToText ? 1 : 0;
+            const QRect inside = QRect(0, 0, w, h)
+                                     .adjusted(thickness[0] - hug, thickness[1] - hug,
+                                               hug - thickness[2], hug - thickness[3]);
+            QVERIFY2(inside.contains(label->contentsRect()), kind.name);
+        }
+        // The outermost ring, all of it. The bottom and right sides take the
+        // corners they share with the top and left ones.
+        const QRgb corner = kind.openCorners ? back : kind.bottomRight[0];
+        for (int x = 0; x < w; ++x) {
+            QVERIFY2(pixel(x, top) == (x >= w - thickness[2] ? corner : kind.topLeft[0]),
+                     kind.name);
+            QVERIFY2(pixel(x, h - 1) == (x < thickness[0] ? corner : kind.bottomRight[0]),
+                     kind.name);
+        }
+        for (int y = top + 1; y < h - 1; ++y) {
+            QVERIFY2(pixel(0, y) == (y >= h - thickness[3] ? corner : kind.topLeft[0]), kind.name);
+            QVERIFY2(pixel(w - 1, y) == (y < top + thickness[1] ? corner : kind.bottomRight[0]),
+                     kind.name);
         }
     }
 }
