@@ -82,10 +82,12 @@ $(BUILD)/deb/build.ninja: | deps
 	cmake -S . -B $(BUILD)/deb $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_INSTALL_PREFIX=/usr -DNUBOTERU_DEBIAN_LAYOUT=ON -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  -DCMAKE_MODULE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 
 deb: deps $(BUILD)/deb/build.ninja
-	cmake --build $(BUILD)/deb -j $(JOBS) --target nuboteru nuboteru-sim nuboteru_help \
+	cmake --build $(BUILD)/deb -j $(JOBS) --target nuboteru nuboteru-sound nuboteru-stats \
+	  nuboteru-sim nuboteru_help \
 	  nuboteru_scalable_icon nuboteru_man_pages nuboteru_debian_changelog
 	cd $(BUILD)/deb && cpack -G DEB
 	@ls -l $(BUILD)/deb/nuboteru_*.deb

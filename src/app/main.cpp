@@ -17,7 +17,7 @@
 #include "game/random.h"
 #include "ui/dialog_messages.h"
 #include "ui/main_window.h"
-#include "ui/sound_effects.h"
+#include "ui/module_sound_sink.h"
 
 namespace {
 
@@ -77,20 +77,6 @@ bool ParseSeed(std::string_view text, std::uint64_t& seed) {
     seed = static_cast<std::uint64_t>(value);
     return true;
 }
-
-// Makes the real sink when the first effect is played.
-class LazySoundSink final : public nuboteru::SoundSink {
-  public:
-    void Play(nuboteru::Sound sound) override {
-        if (!sink_) {
-            sink_ = std::make_unique<nuboteru::QtSoundSink>();
-        }
-        sink_->Play(sound);
-    }
-
-  private:
-    std::unique_ptr<nuboteru::QtSoundSink> sink_;
-};
 
 }  // namespace
 
@@ -187,9 +173,9 @@ int main(int argc, char** argv) {
         setup.timeScale = scale;
     }
     // The sound stack (Qt Multimedia and the audio output, some 3 MB) is
-    // loaded when the first sound plays: a window that is only looked at, or
-    // a game with no sound yet, does not carry it.
-    LazySoundSink sound;  // outlives the window that plays it
+    // loaded with its module when the first sound plays: a window that is
+    // only looked at, or a game with no sound yet, does not carry it.
+    ModuleSoundSink sound(SoundModule());  // outlives the window that plays it
     MainWindow window(std::move(setup));
     window.SetSoundSink(&sound);
     window.show();

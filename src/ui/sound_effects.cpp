@@ -9,8 +9,6 @@
 
 #include <cstring>
 
-#include "assets.h"
-
 namespace nuboteru {
 
 namespace {
@@ -77,10 +75,9 @@ qint64 EffectSource::readData(char* data, qint64 maxSize) {
     return count;
 }
 
-QtSoundSink::QtSoundSink() {
+QtSoundSink::QtSoundSink(const SoundFiles& files) {
     for (std::size_t i = 0; i < kSoundCount; ++i) {
-        const QString path =
-            assets::soundPath(QString::fromLatin1(SoundName(static_cast<Sound>(i))));
+        const QString& path = files[i];
         // An effect stored as it is plays straight from the program's own
         // bytes: no copy of the samples on the heap.
         const QResource resource(path);

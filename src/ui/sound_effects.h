@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "ui/game_module.h"
 #include "ui/sound_sink.h"
 
 class QAudioSink;
@@ -51,20 +52,20 @@ class EffectSource final : public QIODevice {
     qint64 at_ = 0;
 };
 
-// Plays the ten effects compiled into the program (assets' ":/sounds/") on
-// the default audio output. One sounds at a time: a new one cuts the one
-// still playing. Play returns at once and nothing ever waits for an effect
-// to end; without an audio output the game is silent, with no error and no
-// delay. The output is open only while an effect sounds. Make it once,
-// after the QApplication, and hand it to the window:
+// Plays the ten effects stored at `files` (the program's resources, see
+// GameSoundFiles) on the default audio output. One sounds at a time: a new
+// one cuts the one still playing. Play returns at once and nothing ever
+// waits for an effect to end; without an audio output the game is silent,
+// with no error and no delay. The output is open only while an effect sounds. The game makes it
+// in the module nuboteru-sound (ModuleSoundSink); tests make it directly:
 //
-//     QtSoundSink sound;  // lives as long as the window
+//     QtSoundSink sound(GameSoundFiles());  // lives as long as the window
 //     window.SetSoundSink(&sound);
 class QtSoundSink final : public QObject, public SoundSink {
     Q_OBJECT
 
   public:
-    QtSoundSink();
+    explicit QtSoundSink(const SoundFiles& files);
     ~QtSoundSink() override;
 
     void Play(Sound sound) override;

@@ -1,17 +1,14 @@
 #include "ui/stats_form.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegend>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
-#include <algorithm>
 
+#include <cstdio>
+
+#include "ui/dialog_messages.h"
 #include "ui/game_font.h"
 
 namespace nuboteru {
@@ -80,7 +77,7 @@ QString ProblemText(const StatsFile& file) {
 
 }  // namespace
 
-StatsForm::StatsForm(QWidget* parent, const StatsFile& file)
+StatsForm::StatsForm(QWidget* parent, const StatsFile& file, NewTotalsChartFunction makeChart)
     : FormDialog(parent, QStringLiteral("成績"), kBackground, CloseBox::kShown),
       figures_(WorkOutFigures(file.matches)) {
     setObjectName(QStringLiteral("frmSTATS"));
@@ -105,11 +102,8 @@ StatsForm::StatsForm(QWidget* parent, const StatsFile& file)
     layout->addWidget(table_, 2);
     FillTable();
 
-    // Made with its chart: a view made without one makes a chart of its own,
-    // which setChart() would leave to us to delete.
-    chart_ = new QChartView(BuildChart(), this);
-    chart_->setObjectName(QStringLiteral("chtTOTALS"));
-    chart_->setRenderHint(QPainter::Antialiasing);
+    chart_ = makeChart(figures_);
+    chart_->setParent(this);
     layout->addWidget(chart_, 3);
 
     auto* buttons = new QHBoxLayout;
@@ -169,62 +163,25 @@ void StatsForm::FillTable() {
     }
 }
 
-QChart* StatsForm::BuildChart() const {
-    auto* chart = new QChart;  // for the view, which owns it
-    chart->setTitleFont(GameFont(14, true));
-    chart->legend()->setFont(GameFont(form::kTextPixels));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    const int shown = figures_.chartMatches;
-    chart->setTitle(shown == 0 ? QStringLiteral("終えた対戦はまだありません")
-                               : QStringLiteral("直近 %1 対戦の合計").arg(shown));
-
-    auto* x = new QValueAxis;
-    auto* y = new QValueAxis;
-    for (QValueAxis* axis : {x, y}) {
-        axis->setLabelsFont(GameFont(form::kTextPixels));
-        axis->setTitleFont(GameFont(form::kTextPixels));
-        axis->setLabelFormat(QStringLiteral("%d"));
+void ShowStatistics(QWidget* parent, const std::filesystem::path& folder, GameModule& charts) {
+    const auto makeChart =
+        reinterpret_cast<NewTotalsChartFunction>(charts.Resolve(kNewTotalsChart));
+    if (makeChart == nullptr) {
+        std::fprintf(stderr, "nuboteru: no statistics: %s: %s\n", qPrintable(charts.filePath()),
+                     qPrintable(charts.error()));
+        AskBox(parent, QMessageBox::Critical, kGameTitle,
+               QStringLiteral("成績の画面を開けませんでした。\n"
+                              "ﾌｧｲﾙ「%1」を読み込めませんでした。")
+                   .arg(charts.filePath()),
+               QMessageBox::Ok);
+        return;
     }
-    x->setTitleText(QStringLiteral("対戦（右ほど新しい）"));
-    y->setTitleText(QStringLiteral("合計"));  // fewer is better, as 最良合計 (the lowest) says
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-
-    long long low = 0;
-    long long high = 0;
-    bool any = false;
-    for (const ChartLine& line : figures_.chart) {
-        auto* series = new QLineSeries;
-        series->setName(Q(line.name));
-        series->setPointsVisible(true);
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(line.points.size()));
-        for (const auto& [match, total] : line.points) {
-            points.append(QPointF(match, static_cast<double>(total)));
-            low = any ? std::min(low, total) : total;
-            high = any ? std::max(high, total) : total;
-            any = true;
-        }
-        series->replace(points);
-        chart->addSeries(series);
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
-    // Whole matches along the bottom, one tick every match while they are
-    // few, every fifth after.
-    x->setRange(shown <= 1 ? 0 : 1, std::max(shown, 2));
-    x->setTickType(QValueAxis::TicksDynamic);
-    x->setTickAnchor(0);
-    x->setTickInterval(shown <= 10 ? 1 : 5);
-    y->setRange(static_cast<double>(std::min(low, 0LL)), static_cast<double>(std::max(high, 10LL)));
-    y->applyNiceNumbers();
-    return chart;
+    StatsForm form(parent, ReadStats(folder), makeChart);
+    form.exec();
 }
 
 void ShowStatistics(QWidget* parent, const std::filesystem::path& folder) {
-    StatsForm form(parent, ReadStats(folder));
-    form.exec();
+    ShowStatistics(parent, folder, StatsModule());
 }
 
 }  // namespace nuboteru

@@ -7,12 +7,10 @@
 #include "store/stats.h"
 #include "store/stats_dialog.h"
 #include "ui/form_style.h"
+#include "ui/game_module.h"
 
 class QLabel;
 class QTableWidget;
-
-class QChart;
-class QChartView;
 
 namespace nuboteru {
 
@@ -24,10 +22,17 @@ namespace nuboteru {
 //
 //     const PlayHold hold(player);
 //     ShowStatistics(window, dataDir);
+//
+// The chart comes from the module nuboteru-stats (StatsModule()), opened the
+// first time. Without it the dialog does not open: a message box says that
+// 成績 could not be opened and names the module's file, and the game plays on.
 void ShowStatistics(QWidget* parent, const std::filesystem::path& folder);
+// The same with the chart from `charts`.
+void ShowStatistics(QWidget* parent, const std::filesystem::path& folder, GameModule& charts);
 
 // The dialog itself, for tests and timings: built on a file already read,
-// not yet shown.
+// its chart made by `makeChart` (NewTotalsChart, or the module's), not yet
+// shown.
 //
 // Controls: lblSUMMARY (how many matches), tblPLAYERS (a row per name:
 // 名前, 対戦数, 優勝, 平均合計, 最良合計, 最悪合計, ｹﾞｰﾑ勝ち, 中断),
@@ -38,17 +43,16 @@ class StatsForm : public form::FormDialog {
     Q_OBJECT
 
   public:
-    StatsForm(QWidget* parent, const StatsFile& file);
+    StatsForm(QWidget* parent, const StatsFile& file, NewTotalsChartFunction makeChart);
 
     const StatsFigures& figures() const { return figures_; }
 
   private:
     void FillTable();
-    QChart* BuildChart() const;
 
     StatsFigures figures_;
     QTableWidget* table_ = nullptr;
-    QChartView* chart_ = nullptr;
+    QWidget* chart_ = nullptr;
 };
 
 }  // namespace nuboteru

@@ -4,8 +4,9 @@
 Installs the build into a scratch folder (a staged install: DESTDIR and a
 prefix of its own), then checks:
 
-- the installed tree holds exactly the programs, the desktop entry, the
-  icons, the AppStream metainfo, the help document and the manual pages;
+- the installed tree holds exactly the programs, the game's two modules,
+  the desktop entry, the icons, the AppStream metainfo, the help document
+  and the manual pages;
 - desktop-file-validate and appstreamcli validate --no-net pass, and the
   entry, the metainfo and the pages agree with what is installed and with
   what the programs' --help says;
@@ -14,6 +15,10 @@ prefix of its own), then checks:
   with a settings file and a name history placed in that folder, a game
   played to its end and saved leaves its record there, with the names and
   the winner's score of those settings;
+- the game opens its installed modules only when it needs them: neither
+  the sound module nor Qt Multimedia or Qt Charts is loaded at start, the
+  sound module is after a game has sounded, the statistics module once S
+  has opened 成績;
 - a data folder that can't be written is named on the error output and in a
   message box, the game plays on, and the files in it are left as they were;
 - the uninstall removes every file the install put in place, and no other.
@@ -54,6 +59,21 @@ EXPECTED = {
 } | {f"share/icons/hicolor/{s}x{s}/apps/nuboteru.png" for s in ICON_SIZES}
 
 
+def module_files(build):
+    """The installed modules, below the library folder the build was
+    configured with."""
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as f:
+        libdir = next(line.rstrip("\n").split("=", 1)[1] for line in f
+                      if line.startswith("CMAKE_INSTALL_LIBDIR:"))
+    return {f"{libdir}/nuboteru/nuboteru-sound.so", f"{libdir}/nuboteru/nuboteru-stats.so"}
+
+
+def loaded(session, name):
+    """Whether the running game has a library whose path holds name."""
+    with open(f"/proc/{session.program.pid}/maps", encoding="utf-8") as f:
+        return name in f.read()
+
+
 def check(condition, message):
     if not condition:
         raise AssertionError(message)
@@ -90,7 +110,8 @@ def desktop_entry(path):
 
 def check_files(build, root):
     found = installed_files(root)
-    check(found == EXPECTED, f"installed {sorted(found)}, expected {sorted(EXPECTED)}")
+    expected = EXPECTED | module_files(build)
+    check(found == expected, f"installed {sorted(found)}, expected {sorted(expected)}")
     for size in ICON_SIZES:
         got = png_size(os.path.join(root, f"share/icons/hicolor/{size}x{size}/apps/nuboteru.png"))
         check(got == (size, size), f"the {size}x{size} icon is {got}")
@@ -193,13 +214,16 @@ def play_one_game(session):
     wait_for("the end of the game", game_over, 180)
 
 
-def check_launched_game(root, work, out_dir):
+def check_launched_game(root, work, out_dir, modules):
     places = fresh_places(work, "first")
     data = os.path.join(places["xdg"], "nuboteru")
     session = XSession()
     try:
         launch(session, root, places)
         wait_for("the data folder", lambda: os.path.isdir(data), 10)
+        for name in ("nuboteru-sound.so", "nuboteru-stats.so", "libQt6Multimedia",
+                     "libQt6Charts"):
+            check(not loaded(session, name), f"{name} is loaded before it is needed")
     finally:
         session.close()
     check(data_files(data) == [], f"the data folder holds {data_files(data)}")
@@ -221,6 +245,15 @@ def check_launched_game(root, work, out_dir):
         session.click(*SAVE_BUTTON)
         wait_for("the saved record", lambda: [n for n in os.listdir(data) if n.endswith(".tos")], 10)
         session.screenshot(os.path.join(out_dir, "installed-game-saved.png"))
+        sound, stats = (os.path.join(root, m) for m in sorted(modules))
+        check(loaded(session, sound), f"a game has sounded, but {sound} is not loaded")
+        check(not loaded(session, stats), f"{stats} is loaded before 成績 opened")
+        subprocess.run(["xdotool", "key", "s"], env=session.env, check=True)
+        wait_for("the statistics module", lambda: loaded(session, stats), 10)
+        wait_for("成績", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^成績$"], env=session.env,
+            capture_output=True).returncode == 0, 10)
+        session.screenshot(os.path.join(out_dir, "installed-game-statistics.png"))
     finally:
         session.close()
     records = [n for n in os.listdir(data) if n.endswith(".tos")]
@@ -303,7 +336,7 @@ def main():
         check_files(build, root)
         check_desktop_files(root)
         check_manual_pages(root)
-        check_launched_game(root, work, out_dir)
+        check_launched_game(root, work, out_dir, module_files(build))
         check_unwritable_folder(root, work, out_dir)
 
         # Another program's files in the same folders must stay.

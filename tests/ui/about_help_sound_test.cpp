@@ -15,6 +15,7 @@
 #include "dialog_tests.h"
 #include "ui/about_form.h"
 #include "ui/help.h"
+#include "ui/module_sound_sink.h"
 #include "ui/sound_effects.h"
 
 namespace nuboteru::test {
@@ -298,7 +299,7 @@ class SoundTest : public QObject {
     // device (as on the test machine) each is started and silent, and
     // nothing waits for it.
     void EveryEffectIsThereAndStartsWithoutADevice() {
-        QtSoundSink sink;
+        QtSoundSink sink(GameSoundFiles());
         for (int i = 0; i < 10; ++i) {
             const auto sound = static_cast<Sound>(i);
             QVERIFY2(sink.HasEffect(sound), SoundName(sound));

@@ -25,6 +25,7 @@
 #include "ui/help.h"
 #include "ui/options_form.h"
 #include "ui/records_form.h"
+#include "ui/stats_chart.h"
 #include "ui/stats_form.h"
 
 namespace {
@@ -45,7 +46,7 @@ int TimeStatistics() {
     const StatsFile file = ReadStats(".");
     const StatsFigures figures = WorkOutFigures(file.matches);
     const qint64 read = clock.nsecsElapsed();
-    StatsForm form(nullptr, file);
+    StatsForm form(nullptr, file, NewTotalsChart);
     const qint64 built = clock.nsecsElapsed();
     qint64 painted = 0;
     QWidget* viewport = form.findChild<QChartView*>(QStringLiteral("chtTOTALS"))->viewport();
@@ -100,7 +101,10 @@ int main(int argc, char** argv) {
         if (argc > 2 && std::strcmp(argv[2], "--time") == 0) {
             return TimeStatistics();
         }
-        ShowStatistics(nullptr, ".");
+        // The chart from the module built beside the game.
+        GameModule charts({QStringLiteral(NUBOTERU_BUILD_MODULES)},
+                          QStringLiteral("nuboteru-stats"));
+        ShowStatistics(nullptr, ".", charts);
     } else if (std::strcmp(which, "help") == 0) {
         DesktopHelpShell shell;
         QTimer::singleShot(0, [&shell] {

@@ -15,6 +15,7 @@
 #include <deque>
 
 #include "engine/engine.h"
+#include "ui/module_sound_sink.h"
 #include "ui/sound_effects.h"
 
 namespace {
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
         engine.TurnStep();
     }
 
-    QtSoundSink sink;
+    QtSoundSink sink(GameSoundFiles());
     QElapsedTimer clock;
     // A second of silence first, for a recorder to be running.
     constexpr int kLeadIn = 1000;

@@ -11,6 +11,7 @@
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
 #include "store/stats.h"
+#include "ui/stats_chart.h"
 #include "ui/stats_form.h"
 
 namespace nuboteru::test {
@@ -65,7 +66,7 @@ class StatsFormTest : public QObject {
     void showsEachNamesFiguresOnThreeMatches() {
         TempDir dir;
         WriteThreeMatches(dir);
-        StatsForm form(nullptr, ReadStats(dir.path()));
+        StatsForm form(nullptr, ReadStats(dir.path()), NewTotalsChart);
         QCOMPARE(form.windowTitle(), QStringLiteral("成績"));
         QCOMPARE(Find<QLabel>(&form, "lblSUMMARY")->text(),
                  QStringLiteral("終えた対戦 3 回　中断した対戦 1 回"));
@@ -96,7 +97,7 @@ class StatsFormTest : public QObject {
     void chartsTheTotalsOfEachName() {
         TempDir dir;
         WriteThreeMatches(dir);
-        StatsForm form(nullptr, ReadStats(dir.path()));
+        StatsForm form(nullptr, ReadStats(dir.path()), NewTotalsChart);
         QChart* chart = Find<QChartView>(&form, "chtTOTALS")->chart();
         QCOMPARE(chart->title(), QStringLiteral("直近 3 対戦の合計"));
         const QList<QAbstractSeries*> series = chart->series();
@@ -123,7 +124,7 @@ class StatsFormTest : public QObject {
 
     void saysWhenThereIsNothingOrTheFileCannotBeRead() {
         TempDir empty;
-        StatsForm none(nullptr, ReadStats(empty.path()));
+        StatsForm none(nullptr, ReadStats(empty.path()), NewTotalsChart);
         QCOMPARE(Find<QLabel>(&none, "lblSUMMARY")->text(),
                  QStringLiteral("まだ対戦の成績はありません。"));
         QVERIFY(Find<QLabel>(&none, "lblPROBLEM")->isHidden());
@@ -132,7 +133,7 @@ class StatsFormTest : public QObject {
 
         TempDir dir;
         std::filesystem::create_directory(dir.path() / kStatsFile);  // there, but no file
-        StatsForm unreadable(nullptr, ReadStats(dir.path()));
+        StatsForm unreadable(nullptr, ReadStats(dir.path()), NewTotalsChart);
         const QString problem = Find<QLabel>(&unreadable, "lblPROBLEM")->text();
         QVERIFY2(problem.startsWith(QStringLiteral("ﾌｧｲﾙ「Stats.txt」を読み込めませんでした。")),
                  qPrintable(problem));
@@ -149,7 +150,10 @@ class StatsFormTest : public QObject {
             // From the table, which has the focus as the dialog opens.
             QTest::keyClick(Find<QTableWidget>(modal, "tblPLAYERS"), Qt::Key_Escape);
         });
-        ShowStatistics(nullptr, dir.path());  // returns once closed
+        // The chart from the module built beside the game.
+        GameModule charts({QStringLiteral(NUBOTERU_BUILD_MODULES)},
+                          QStringLiteral("nuboteru-stats"));
+        ShowStatistics(nullptr, dir.path(), charts);  // returns once closed
         QCOMPARE(title, QStringLiteral("成績"));
     }
 };
