@@ -11,6 +11,7 @@ namespace nuboteru {
 
 namespace {
 
+using form::MakeChoice;
 using form::Px;
 using form::TwipsRect;
 
@@ -40,15 +41,6 @@ bool ReadFlag(const QSettings& settings, const QString& key, bool byDefault) {
         return false;
     }
     return byDefault;
-}
-
-template <typename Button>
-Button* MakeChoice(QWidget* parent, const QString& caption, const QRect& place,
-                   const QString& name) {
-    auto* button = new Button(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
 }
 
 }  // namespace

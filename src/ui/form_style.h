@@ -53,6 +53,16 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QColor& c
 QPushButton* MakeOptionButton(QWidget* parent, const QString& caption, const QColor& colour,
                               const QRect& place, const QString& name);
 
+// A radio button or check box with its caption, named and placed.
+template <typename Button>
+Button* MakeChoice(QWidget* parent, const QString& caption, const QRect& place,
+                   const QString& name) {
+    auto* button = new Button(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
+}
+
 // A label. `panel` makes it a panel: the table's bordered label (controls.h),
 // a single black border round its own background colour; otherwise it is
 // transparent and has no border.

@@ -28,6 +28,7 @@
 #include "ui/table_access.h"
 #include "ui/table_keys.h"
 #include "ui/table_views.h"
+#include "ui/utf8.h"
 
 namespace nuboteru {
 
@@ -38,10 +39,6 @@ const QString kSaveQuestion = QStringLiteral("現在のゲーム情報を保存�
 // Our own credits over the card back: the game, its licence, its year.
 const QString kCredits[] = {QStringLiteral("新ヌボテル"), QStringLiteral("GPL-3.0"),
                             QStringLiteral("2026")};
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // Whether `a` lies over its sibling `b`: later children are drawn on top.
 bool InFront(const QWidget* a, const QWidget* b) {

@@ -11,6 +11,7 @@
 
 #include "store/codec.h"
 #include "ui/dialog_messages.h"
+#include "ui/utf8.h"
 
 namespace nuboteru {
 
@@ -31,19 +32,6 @@ constexpr int kNameTops[4] = {660, 960, 1260, 1560};
 // Far more than a name needs, and far less than the longest line the game
 // reads back whole.
 constexpr int kNameLength = 64;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-// A radio button of an option group, at its place inside its row panel.
-QRadioButton* MakeRadio(QWidget* parent, const QString& caption, const QRect& place,
-                        const QString& name) {
-    auto* button = new QRadioButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
-}
 
 // A row of option buttons: a borderless panel of the dialog's colour.
 QWidget* MakeRowPanel(QWidget* parent, int top) {
@@ -85,8 +73,8 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
     auto* validator = new NameValidator(this);
     for (int p = 1; p <= 4; ++p) {
         const int top = kNameTops[p - 1];
-        QLabel* seat = form::MakeLabel(this, Q(kDefaultNames[p - 1]), TwipsRect(120, top, 540, 255),
-                                       kWhite, Qt::AlignHCenter);
+        QLabel* seat = form::MakeLabel(this, FromUtf8(kDefaultNames[p - 1]),
+                                       TwipsRect(120, top, 540, 255), kWhite, Qt::AlignHCenter);
         seat->setObjectName(form::IndexedName("lblNAME", p));
         form::MakeLabel(this, QStringLiteral("⇒"), TwipsRect(720, top + 60, 180, 180));
 
@@ -98,10 +86,10 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
         box->lineEdit()->setValidator(validator);
         box->lineEdit()->setMaxLength(kNameLength);
         for (const std::string& item : logic_.NameItems(p)) {
-            box->addItem(Q(item));
+            box->addItem(FromUtf8(item));
         }
         box->setCurrentIndex(-1);
-        box->setEditText(Q(logic_.NameText(p)));
+        box->setEditText(FromUtf8(logic_.NameText(p)));
         form::Paint(box, kWhite);
         connect(box, &QComboBox::activated, this, [this, p](int index) {
             logic_.ChooseNameItem(p, static_cast<std::size_t>(index));
@@ -121,7 +109,7 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
     speed_->setObjectName(QStringLiteral("cboSPEED"));
     speed_->setGeometry(TwipsRect(120, 2340, 1395, 300));
     for (const std::string& item : OptionsDialog::SpeedItems()) {
-        speed_->addItem(Q(item));
+        speed_->addItem(FromUtf8(item));
     }
     form::Paint(speed_, kWhite);
     form::MakeLabel(this, QStringLiteral("数が小さい方が速い"), TwipsRect(180, 2700, 1545, 180));
@@ -137,10 +125,10 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
     const char* const aceTexts[3] = {"１点", "11点", "15点"};
     const int aceLefts[3] = {3060, 3840, 4680};
     for (int i = 0; i < 3; ++i) {
-        aces->addButton(
-            MakeRadio(aceRow, QString::fromUtf8(aceTexts[i]),
-                      TwipsRect(aceLefts[i] - 2400, 0, 675, 255), form::IndexedName("optACE", i)),
-            i);
+        aces->addButton(form::MakeChoice<QRadioButton>(aceRow, QString::fromUtf8(aceTexts[i]),
+                                                       TwipsRect(aceLefts[i] - 2400, 0, 675, 255),
+                                                       form::IndexedName("optACE", i)),
+                        i);
     }
     aces->button(choices.ace)->setChecked(true);
 
@@ -148,12 +136,14 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
     form::MakeLabel(this, QStringLiteral("絵札"), TwipsRect(2400, 810, 510, 240), kRowTitle,
                     Qt::AlignHCenter);
     auto* faces = new QButtonGroup(this);
-    faces->addButton(MakeRadio(faceRow, QStringLiteral("そのまま"),
-                               TwipsRect(3060 - 2400, 0, 1035, 255), "optEFUDA0"),
-                     0);
-    faces->addButton(MakeRadio(faceRow, QStringLiteral("すべて10点"),
-                               TwipsRect(4140 - 2400, 0, 1335, 255), "optEFUDA1"),
-                     1);
+    faces->addButton(
+        form::MakeChoice<QRadioButton>(faceRow, QStringLiteral("そのまま"),
+                                       TwipsRect(3060 - 2400, 0, 1035, 255), "optEFUDA0"),
+        0);
+    faces->addButton(
+        form::MakeChoice<QRadioButton>(faceRow, QStringLiteral("すべて10点"),
+                                       TwipsRect(4140 - 2400, 0, 1335, 255), "optEFUDA1"),
+        1);
     faces->button(choices.face)->setChecked(true);
 
     QWidget* jokerRow = MakeRowPanel(this, 1140);
@@ -164,7 +154,7 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
     joker_->setObjectName(QStringLiteral("cboJOKER"));
     joker_->setGeometry(TwipsRect(3000 - 2400, 0, 915, 300));
     for (const std::string& item : OptionsDialog::JokerItems()) {
-        joker_->addItem(Q(item));
+        joker_->addItem(FromUtf8(item));
     }
     form::Paint(joker_, kWhite);
     // The rows' panels sit below their titles.
@@ -176,12 +166,13 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
     form::MakeLabel(this, QStringLiteral("ストップしたときの点数"),
                     TwipsRect(2400, 1620, 1770, 240), kHeading);
     auto* rules = new QButtonGroup(this);
-    rules->addButton(MakeRadio(this, QStringLiteral("０点とする"), TwipsRect(2580, 1920, 2235, 195),
-                               "optAGARI0"),
+    rules->addButton(form::MakeChoice<QRadioButton>(this, QStringLiteral("０点とする"),
+                                                    TwipsRect(2580, 1920, 2235, 195), "optAGARI0"),
                      0);
-    rules->addButton(MakeRadio(this, QStringLiteral("残り３人の合計のﾏｲﾅｽ点とする"),
-                               TwipsRect(2580, 2160, 2835, 195), "optAGARI1"),
-                     1);
+    rules->addButton(
+        form::MakeChoice<QRadioButton>(this, QStringLiteral("残り３人の合計のﾏｲﾅｽ点とする"),
+                                       TwipsRect(2580, 2160, 2835, 195), "optAGARI1"),
+        1);
     rules->button(choices.winnerRule)->setChecked(true);
 
     joker_->setCurrentIndex(choices.joker);

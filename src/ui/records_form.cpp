@@ -11,6 +11,7 @@
 
 #include "store/records.h"
 #include "ui/dialog_messages.h"
+#include "ui/utf8.h"
 
 namespace nuboteru {
 
@@ -30,10 +31,6 @@ constexpr int kClientHeight = 2160;
 constexpr int kFrameLeft = 2760;
 constexpr int kFrameTop = 180;
 constexpr int kNameLefts[4] = {2880, 3420, 3960, 4500};
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 
@@ -90,7 +87,7 @@ void RecordsForm::FillList() {
     filling_ = true;
     list_->clear();
     for (const std::string& item : logic_.Items()) {
-        list_->addItem(Q(item));
+        list_->addItem(FromUtf8(item));
     }
     if (const std::optional<std::size_t> selected = logic_.Selected()) {
         list_->setCurrentRow(static_cast<int>(*selected));
@@ -104,9 +101,9 @@ void RecordsForm::FillList() {
 void RecordsForm::ShowInfo() {
     const std::optional<RecordInfo>& info = logic_.Info();
     for (int p = 0; p < 4; ++p) {
-        names_[p]->setText(info ? Q(info->names[p]) : QString());
+        names_[p]->setText(info ? FromUtf8(info->names[p]) : QString());
     }
-    info_->setText(info ? Q(info->progress) : QString());
+    info_->setText(info ? FromUtf8(info->progress) : QString());
     info_->adjustSize();
 }
 

@@ -10,16 +10,11 @@
 #include "store/stats_dialog.h"
 #include "ui/form_style.h"
 #include "ui/game_font.h"
+#include "ui/utf8.h"
 
 namespace nuboteru {
 
-namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 QWidget* NewTotalsChart(const StatsFigures& figures) {
     auto* chart = new QChart;  // for the view, which owns it
@@ -48,7 +43,7 @@ QWidget* NewTotalsChart(const StatsFigures& figures) {
     bool any = false;
     for (const ChartLine& line : figures.chart) {
         auto* series = new QLineSeries;
-        series->setName(Q(line.name));
+        series->setName(FromUtf8(line.name));
         series->setPointsVisible(true);
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(line.points.size()));

@@ -10,6 +10,7 @@
 
 #include "ui/dialog_messages.h"
 #include "ui/game_font.h"
+#include "ui/utf8.h"
 
 namespace nuboteru {
 
@@ -23,10 +24,6 @@ const QColor kProblemText(0xA0, 0x00, 0x00);
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 600;
 constexpr int kMargin = 8;
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QString Number(long long value) {
     return QString::number(value);
@@ -63,14 +60,14 @@ QString SummaryText(const StatsFile& file, const StatsFigures& figures) {
 }
 
 QString ProblemText(const StatsFile& file) {
-    const QString name = Q(std::string(kStatsFile));
+    const QString name = FromUtf8(std::string(kStatsFile));
     if (file.error) {
         return QStringLiteral("ﾌｧｲﾙ「%1」を読み込めませんでした。\n%2")
-            .arg(Q(file.error->file), Q(file.error->reason));
+            .arg(FromUtf8(file.error->file), FromUtf8(file.error->reason));
     }
     if (!file.skippedLines.empty()) {
         return QStringLiteral("ﾌｧｲﾙ「%1」の %2 行目は成績として読めないため、飛ばしました。")
-            .arg(name, Q(SkippedLinesText(file.skippedLines)));
+            .arg(name, FromUtf8(SkippedLinesText(file.skippedLines)));
     }
     return QString();
 }
@@ -133,7 +130,7 @@ void StatsForm::FillTable() {
         const PlayerFigures& player = figures_.players[static_cast<std::size_t>(row)];
         const bool played = player.matches > 0;
         const QString cells[] = {
-            Q(player.name),
+            FromUtf8(player.name),
             Number(player.matches),
             Number(player.won),
             played ? QString::number(player.MeanTotal(), 'f', 1) : QStringLiteral("-"),
