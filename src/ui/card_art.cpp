@@ -123,28 +123,4 @@ void CardArt::KeepLastUsed(Set& set, int keep) const {
     }
 }
 
-QImage DevicePixels(QImage& image) {
-    return QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(),
-                  image.format());
-}
-
-void PaintCardAt(QImage& target, QPoint at, QSize deviceSize, CardArt& art, int index) {
-    QImage pixels = DevicePixels(target);
-    QPainter painter(&pixels);
-    painter.drawImage(at, art.Card(index, deviceSize));
-}
-
-void PaintCard(QImage& target, QPoint at, CardArt& art, int index) {
-    const qreal ratio = target.devicePixelRatio();
-    PaintCardAt(target, (QPointF(at) * ratio).toPoint(), CardArt::DeviceCardSize(ratio), art,
-                index);
-}
-
-QImage MakeImage(QSize logicalSize, qreal ratio, QRgb fill) {
-    QImage image((QSizeF(logicalSize) * ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(fill);
-    return image;
-}
-
 }  // namespace nuboteru

@@ -71,19 +71,4 @@ class CardArt {
     void KeepLastUsed(Set& set, int kept) const;
 };
 
-// An RGB32 image's pixels seen as an image of device pixels (ratio 1),
-// sharing its memory: a painter on it places things exactly on device pixels.
-QImage DevicePixels(QImage& image);
-
-// Paints card `index` into `target` (RGB32) with its top-left corner at
-// `at`, in device pixels, at the size `deviceSize`.
-void PaintCardAt(QImage& target, QPoint at, QSize deviceSize, CardArt& art, int index);
-
-// Paints card picture `index` into `target` (RGB32, any device pixel ratio)
-// with its top-left corner at `at` (logical pixels).
-void PaintCard(QImage& target, QPoint at, CardArt& art, int index);
-
-// An RGB32 image of `logicalSize` at `ratio`, filled with `fill`.
-QImage MakeImage(QSize logicalSize, qreal ratio, QRgb fill);
-
 }  // namespace nuboteru

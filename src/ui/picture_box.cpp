@@ -75,40 +75,22 @@ QPoint PictureBox::ToDevice(QPoint innerUnits) const {
 void PictureBox::Rescaled() {
     ratio_ = devicePixelRatioF();
     deviceScale_ = TableScaleOf(this) * ratio_;
-    deviceSize_ = (QSizeF(inner().size()) * ratio_).toSize();
     backPicture_ =
         backPicturePath_.isEmpty() ? QImage() : SharedPicture(backPicturePath_, deviceScale_);
-    if (content_) {
-        update();
-        return;
-    }
-    image_ = MakeImage(inner().size(), ratio_, back_);
-    const int card = shownCard_;
-    Clear();
-    if (card != 0 && art_ != nullptr) {
-        ShowCard(*art_, card);
-    }
-    if (redraw_) {
-        redraw_();
-    }
+    update();
 }
 
-void PictureBox::SetContentPainter(ContentPainter paint) {
-    content_ = std::move(paint);
-    image_ = QImage();  // drawn on every repaint instead
+void PictureBox::ShowCard(CardArt& art, int index) {
+    shownCard_ = index;
+    art_ = &art;
     update();
 }
 
 QImage PictureBox::image() const {
-    return content_ ? Render(QRect(QPoint(0, 0), deviceSize_)) : image_;
+    return Render(DeviceArea());
 }
 
 QImage PictureBox::Render(const QRect& devicePart) const {
-    if (!content_) {
-        QImage part = image_.copy(devicePart);
-        part.setDevicePixelRatio(image_.devicePixelRatio());
-        return part;
-    }
     QImage part(devicePart.size(), QImage::Format_RGB32);
     part.fill(back_);
     {
@@ -116,17 +98,21 @@ QImage PictureBox::Render(const QRect& devicePart) const {
         painter.translate(-devicePart.topLeft());
         // Tells the content painter what it may skip.
         painter.setClipRect(devicePart);
-        DrawContent(painter);
+        if (!backPicture_.isNull()) {
+            painter.drawImage(QPoint(0, 0), backPicture_);
+        }
+        if (shownCard_ != 0 && art_ != nullptr) {
+            // The card's corners are black in the picture itself.
+            const QSize size = CardArt::DeviceCardSize(deviceScale_);
+            painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+            painter.drawImage(QPoint(0, 0), art_->Card(shownCard_, size));
+        }
+        if (content_) {
+            content_(painter);
+        }
     }
     part.setDevicePixelRatio(ratio_);
     return part;
-}
-
-void PictureBox::DrawContent(QPainter& device) const {
-    if (!backPicture_.isNull()) {
-        device.drawImage(QPoint(0, 0), backPicture_);
-    }
-    content_(device);
 }
 
 QRect PictureBox::DevicePartOf(const QRect& widgetRect) const {
@@ -136,40 +122,11 @@ QRect PictureBox::DevicePartOf(const QRect& widgetRect) const {
     // QRectF's right and bottom stand past the last pixel.
     const QPoint end(static_cast<int>(std::ceil(part.right() * ratio_)),
                      static_cast<int>(std::ceil(part.bottom() * ratio_)));
-    return QRect(topLeft, end - QPoint(1, 1)).intersected(QRect(QPoint(0, 0), deviceSize_));
+    return QRect(topLeft, end - QPoint(1, 1)).intersected(DeviceArea());
 }
 
-void PictureBox::Clear() {
-    shownCard_ = 0;
-    if (content_) {
-        update();
-        return;
-    }
-    image_.fill(back_);
-    if (!backPicture_.isNull()) {
-        QImage pixels = DevicePixels(image_);
-        QPainter painter(&pixels);
-        painter.drawImage(QPoint(0, 0), backPicture_);
-    }
-    update();
-}
-
-void PictureBox::ShowCard(CardArt& art, int index) {
-    if (index != 0 && index == shownCard_ && &art == art_) {
-        return;
-    }
-    shownCard_ = index;
-    art_ = &art;
-    image_.fill(back_);
-    const QSize size = CardArt::DeviceCardSize(deviceScale_);
-    {
-        // The card's corners are black in the picture itself.
-        QImage pixels = DevicePixels(image_);
-        QPainter painter(&pixels);
-        painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
-    }
-    PaintCardAt(image_, QPoint(0, 0), size, art, index);
-    update();
+QRect PictureBox::DeviceArea() const {
+    return QRect(QPoint(0, 0), (QSizeF(inner().size()) * ratio_).toSize());
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
@@ -189,12 +146,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         case layout::Border::kNone:
             break;
     }
-    if (!content_) {
-        painter.drawImage(inner().topLeft(), image_);
-        return;
-    }
-    // Only the part the screen asks for is drawn, at the place the kept
-    // image's pixels would stand.
+    // Only the part the screen asks for is drawn.
     const QRect part = DevicePartOf(event->rect());
     if (!part.isEmpty()) {
         painter.drawImage(QPointF(inner().topLeft()) + QPointF(part.topLeft()) / ratio_,

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "assets.h"
-#include "ui/card_art.h"
 #include "ui/controls.h"
 
 namespace nuboteru {
@@ -47,7 +46,11 @@ StockArea::StockArea(QWidget* window) {
                           assets::stockBackgroundPath());
     remain_ = MakeLabel(box_, QStringLiteral("lblREMAIN"), QRect(0, 0, 1, 1), {},
                         {.text = kStockText, .border = false, .transparent = true});
-    box_->SetRedraw([this] { Show(shown_); });
+    box_->SetContentPainter([this](QPainter& device) {
+        if (const QImage* pile = Pile()) {
+            device.drawImage(QPoint(0, 0), *pile);
+        }
+    });
 }
 
 int StockArea::Stage(int cardsLeft) {
@@ -65,29 +68,31 @@ int StockArea::Stage(int cardsLeft) {
 }
 
 void StockArea::Show(int cardsLeft) {
-    shown_ = cardsLeft;
-    box_->Clear();
-    const int stage = Stage(cardsLeft);
-    if (stage != 0) {
-        const qreal scale = box_->deviceScale();
-        const QImage& decoded = DecodedPile(stage);
-        if (scale == 1.0) {
-            scaled_ = decoded;  // shares the pixels
-        } else if (scaledStage_ != stage || scaledAt_ != scale) {
-            // The pile is drawn soft-edged at four times its size and reduced;
-            // another size is made from it smoothly, never pixel by pixel.
-            // Only the pile on show is kept at this size.
-            scaled_ = decoded.scaled((QSizeF(decoded.size()) * scale).toSize(),
-                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
-        scaledStage_ = stage;
-        scaledAt_ = scale;
-        const QImage& pile = scaled_;
-        QImage pixels = DevicePixels(box_->Canvas());
-        QPainter painter(&pixels);
-        painter.drawImage(QPoint(0, 0), pile);
+    if (cardsLeft != shown_) {
+        shown_ = cardsLeft;
+        box_->Changed();
     }
-    box_->Changed();
+}
+
+const QImage* StockArea::Pile() {
+    const int stage = Stage(shown_);
+    if (stage == 0) {
+        return nullptr;
+    }
+    const qreal scale = box_->deviceScale();
+    const QImage& decoded = DecodedPile(stage);
+    if (scale == 1.0) {
+        scaled_ = decoded;  // shares the pixels
+    } else if (scaledStage_ != stage || scaledAt_ != scale) {
+        // The pile is drawn soft-edged at four times its size and reduced;
+        // another size is made from it smoothly, never pixel by pixel. Only
+        // the pile on show is kept at this size.
+        scaled_ = decoded.scaled((QSizeF(decoded.size()) * scale).toSize(), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+    }
+    scaledStage_ = stage;
+    scaledAt_ = scale;
+    return &scaled_;
 }
 
 void StockArea::SetText(const QString& text) {

@@ -16,8 +16,8 @@ class StockArea {
     // Stage 1 (thickest) to 12 (one card) for the cards left; 0 for none.
     static int Stage(int cardsLeft);
 
-    // Clears the area to its background and paints the pile for cardsLeft
-    // through its mask, both applied once when the pile is first shown.
+    // Shows the pile for cardsLeft over the area's background, through its
+    // mask, applied once when a stage is first shown.
     void Show(int cardsLeft);
     void SetText(const QString& text);
 
@@ -25,6 +25,9 @@ class StockArea {
     QLabel* remain() const { return remain_; }
 
   private:
+    // The pile on show, at the box's device scale; null for none.
+    const QImage* Pile();
+
     PictureBox* box_;
     QLabel* remain_;
     int shown_ = 0;

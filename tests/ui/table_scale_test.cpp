@@ -86,8 +86,8 @@ class TableScaleTest : public QObject {
     void rowIsPaintedForItsDevicePixels();
     void boxesPaintEveryPixelOfTheirPlace_data();
     void boxesPaintEveryPixelOfTheirPlace();
-    void rowsRepaintAPartAsTheWhole_data() { boxesPaintEveryPixelOfTheirPlace_data(); }
-    void rowsRepaintAPartAsTheWhole();
+    void boxesRepaintAPartAsTheWhole_data() { boxesPaintEveryPixelOfTheirPlace_data(); }
+    void boxesRepaintAPartAsTheWhole();
     void bordersAreATableUnitWhereTheyStand_data();
     void bordersAreATableUnitWhereTheyStand();
     void cardsAreDrawnForEverySize();
@@ -250,29 +250,32 @@ void TableScaleTest::boxesPaintEveryPixelOfTheirPlace() {
     }
 }
 
-// A row keeps no picture: each repaint draws the felt and the cards again,
-// only where the screen needs them. A part repainted (under a flying card,
-// say) must match the same part of the whole row, or the card would leave a
-// trail of misplaced felt behind it.
-void TableScaleTest::rowsRepaintAPartAsTheWhole() {
+// A box keeps no picture: each repaint draws the felt, the cards or the
+// pile again, only where the screen needs them. A part repainted (under a
+// flying card, say) must match the same part of the whole box, or the card
+// would leave a trail of misplaced felt behind it.
+void TableScaleTest::boxesRepaintAPartAsTheWhole() {
     QFETCH(qreal, scale);
     TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()), {}, scale);
     table.Click("cmdSTART");
     QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
-    for (const char* name : {"picSPACE1", "picSPACE3"}) {
-        auto* row = table.Find<PictureBox>(name);
-        QImage whole(row->size(), QImage::Format_RGB32);
-        row->render(&whole, QPoint(), QRegion(), QWidget::RenderFlags());
+    // The rows with their cards, the field card, the stock's pile, ...
+    for (PictureBox* box : table.window->table()->findChildren<PictureBox*>()) {
+        QImage whole(box->size(), QImage::Format_RGB32);
+        box->render(&whole, QPoint(), QRegion(), QWidget::RenderFlags());
         // Parts at odd places: across card edges, the border and the felt.
+        const QRect inBox = box->rect();
         for (const QRect part : {QRect(37, 11, 53, 71), QRect(0, 0, 29, 17),
-                                 QRect(row->width() - 41, row->height() - 23, 41, 23)}) {
-            QImage piece(row->size(), QImage::Format_RGB32);
+                                 QRect(box->width() - 41, box->height() - 23, 41, 23)}) {
+            const QRect cut = part.intersected(inBox);
+            QImage piece(box->size(), QImage::Format_RGB32);
             piece.fill(Qt::magenta);
             // The region's top-left lands at the offset given.
-            row->render(&piece, part.topLeft(), QRegion(part), QWidget::RenderFlags());
-            QVERIFY2(
-                piece.copy(part) == whole.copy(part),
-                qPrintable(QStringLiteral("%1 at %2,%3").arg(name).arg(part.x()).arg(part.y())));
+            box->render(&piece, cut.topLeft(), QRegion(cut), QWidget::RenderFlags());
+            QVERIFY2(piece.copy(cut) == whole.copy(cut), qPrintable(QStringLiteral("%1 at %2,%3")
+                                                                        .arg(box->objectName())
+                                                                        .arg(cut.x())
+                                                                        .arg(cut.y())));
         }
     }
 }

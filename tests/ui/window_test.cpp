@@ -103,21 +103,22 @@ void WindowTest::cardIsPaintedThroughTheMask_data() {
 void WindowTest::cardIsPaintedThroughTheMask() {
     QFETCH(qreal, ratio);
     CardArt art(ratio);
-    const QPoint at(3, 5);
-    QImage table = MakeImage(QSize(80, 104), ratio, qRgb(0x15, 0xC7, 0x20));
-    {
-        QPainter painter(&table);
-        painter.drawImage(QPoint(0, 0), assets::loadImage(assets::feltPath(), ratio));
-    }
+    // Drawn as the rows draw: on the device pixels, the card for its size.
+    const int dx = static_cast<int>(3 * ratio);
+    const int dy = static_cast<int>(5 * ratio);
+    QImage table(QSize(80, 104) * ratio, QImage::Format_RGB32);
+    table.fill(qRgb(0x15, 0xC7, 0x20));
+    QImage felt = assets::loadImage(assets::feltPath(), ratio);
+    felt.setDevicePixelRatio(1.0);
+    QPainter(&table).drawImage(QPoint(0, 0), felt);
     const QImage before = table.copy();
-    PaintCard(table, at, art, 27);  // hearts A
+    QPainter(&table).drawImage(QPoint(dx, dy),
+                               art.Card(27, CardArt::DeviceCardSize(ratio)));  // hearts A
 
     const QImage& mask = art.Mask();
     const QImage& card = art.Picture(27);
     QCOMPARE(card.devicePixelRatio(), ratio);
     QCOMPARE(card.size(), QSize(72, 96) * ratio);
-    const int dx = static_cast<int>(at.x() * ratio);
-    const int dy = static_cast<int>(at.y() * ratio);
     int keptFelt = 0;
     for (int y = 0; y < card.height(); ++y) {
         for (int x = 0; x < card.width(); ++x) {
