@@ -21,33 +21,19 @@ class BorderedLabel final : public QLabel {
     // thick, and its indent a constant part of the label. A label sized to
     // its text hugs it: its border stands on the edge of the text's line, as
     // at the table's own size.
+    // (QLabel's own margin: a frame's contents margins are set again from
+    // its frame whenever it is polished.)
     void FollowScale(qreal scale, bool sizedToText) {
-        const int margin = static_cast<int>(std::ceil(scale)) - (sizedToText ? 1 : 0);
-        margins_ = QMargins(margin, margin, margin, margin);
-        setContentsMargins(margins_);
+        setMargin(static_cast<int>(std::ceil(scale)) - (sizedToText ? 1 : 0));
         setIndent(layout::ToPixels(2, scale));
     }
 
   protected:
-    bool event(QEvent* event) override {
-        const bool handled = QLabel::event(event);
-        // A frame sets its margins from its frame again when it is polished
-        // or its style changes, to none where the label was still smaller
-        // than them.
-        if (contentsMargins() != margins_) {
-            setContentsMargins(margins_);
-        }
-        return handled;
-    }
-
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
         QPainter painter(this);
         DrawSingleBorder(painter, *this);
     }
-
-  private:
-    QMargins margins_;
 };
 
 // A plain panel with a single black border line.

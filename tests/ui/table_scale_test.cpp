@@ -400,7 +400,9 @@ void TableScaleTest::bordersAreATableUnitWhereTheyStand() {
             const QRect inside = QRect(0, 0, w, h)
                                      .adjusted(thickness[0] - hug, thickness[1] - hug,
                                                hug - thickness[2], hug - thickness[3]);
-            QVERIFY2(inside.contains(label->contentsRect()), kind.name);
+            const int margin = label->margin();
+            const QRect text = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+            QVERIFY2(inside.contains(text), kind.name);
         }
         // The outermost ring, all of it. The bottom and right sides take the
         // corners they share with the top and left ones.
