@@ -92,27 +92,31 @@ QImage PictureBox::image() const {
 
 QImage PictureBox::Render(const QRect& devicePart) const {
     QImage part(devicePart.size(), QImage::Format_RGB32);
-    part.fill(back_);
     {
         QPainter painter(&part);
         painter.translate(-devicePart.topLeft());
-        // Tells the content painter what it may skip.
-        painter.setClipRect(devicePart);
-        if (!backPicture_.isNull()) {
-            painter.drawImage(QPoint(0, 0), backPicture_);
-        }
-        if (shownCard_ != 0 && art_ != nullptr) {
-            // The card's corners are black in the picture itself.
-            const QSize size = CardArt::DeviceCardSize(deviceScale_);
-            painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
-            painter.drawImage(QPoint(0, 0), art_->Card(shownCard_, size));
-        }
-        if (content_) {
-            content_(painter);
-        }
+        Draw(painter, devicePart);
     }
     part.setDevicePixelRatio(ratio_);
     return part;
+}
+
+void PictureBox::Draw(QPainter& device, const QRect& part) const {
+    // The clip tells the content painter what it may skip.
+    device.setClipRect(part);
+    device.fillRect(part, back_);
+    if (!backPicture_.isNull()) {
+        device.drawImage(QPoint(0, 0), backPicture_);
+    }
+    if (shownCard_ != 0 && art_ != nullptr) {
+        // The card's corners are black in the picture itself.
+        const QSize size = CardArt::DeviceCardSize(deviceScale_);
+        device.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+        device.drawImage(QPoint(0, 0), art_->Card(shownCard_, size));
+    }
+    if (content_) {
+        content_(device);
+    }
 }
 
 QRect PictureBox::DevicePartOf(const QRect& widgetRect) const {
@@ -149,8 +153,10 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // Only the part the screen asks for is drawn.
     const QRect part = DevicePartOf(event->rect());
     if (!part.isEmpty()) {
-        painter.drawImage(QPointF(inner().topLeft()) + QPointF(part.topLeft()) / ratio_,
-                          Render(part));
+        // Straight onto the screen's pixels: no picture is made for it.
+        painter.translate(inner().topLeft());
+        painter.scale(1 / ratio_, 1 / ratio_);
+        Draw(painter, part);
     }
 }
 

@@ -78,6 +78,10 @@ class PictureBox : public QWidget {
 
   private:
     QRect innerUnits() const;
+    // Draws `part` of what the inner area shows (a rectangle of its device
+    // pixels) into `device`, whose origin is the inner area's top-left
+    // device pixel.
+    void Draw(QPainter& device, const QRect& part) const;
     // The image's device pixels under `widgetRect` (the box's own pixels).
     QRect DevicePartOf(const QRect& widgetRect) const;
     // The inner area's device pixels. Worked out where it stands: a box
