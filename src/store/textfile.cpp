@@ -1,5 +1,9 @@
 #include "store/textfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +14,9 @@
 namespace nuboteru {
 
 std::string ReasonForErrno(int error) {
+    if (error == kNotAFile) {
+        return "ﾌｧｲﾙではないもの（名前付きﾊﾟｲﾌﾟやﾃﾞﾊﾞｲｽなど）なので読み書きしません";
+    }
     struct Reason {
         int error;
         const char* text;
@@ -51,13 +58,47 @@ FileError ErrorFromErrno(const std::filesystem::path& path, int error) {
     return FileError{path.filename().string(), ReasonForErrno(error)};
 }
 
+int OpenRegularFile(const std::filesystem::path& path, int flags, int* error) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        // A named pipe opened for writing without a reader says ENXIO.
+        *error = errno == ENXIO ? kNotAFile : errno;
+        return -1;
+    }
+    struct stat info {};
+    int refused = 0;
+    if (::fstat(fd, &info) != 0) {
+        refused = errno;
+    } else if (S_ISDIR(info.st_mode)) {
+        refused = EISDIR;
+    } else if (!S_ISREG(info.st_mode)) {
+        refused = kNotAFile;
+    }
+    if (refused != 0) {
+        ::close(fd);
+        *error = refused;
+        return -1;
+    }
+    // A regular file never blocks; the flag goes so that nothing later has
+    // to think about it.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 std::optional<FileError> ForEachRawLine(
     const std::filesystem::path& path,
     const std::function<bool(std::string_view line, bool cut)>& onLine) {
+    int openError = 0;
+    const int fd = OpenRegularFile(path, O_RDONLY, &openError);
+    if (fd < 0) {
+        return ErrorFromErrno(path, openError);
+    }
     errno = 0;
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(::fdopen(fd, "rb"), &std::fclose);
     if (!file) {
-        return ErrorFromErrno(path, errno);
+        const int error = errno;
+        ::close(fd);
+        return ErrorFromErrno(path, error);
     }
     // One byte more than a line keeps, so that a CR right at the limit can
     // still be recognised as the line's end.

@@ -28,7 +28,8 @@ struct FileError {
 
 // The lines of a file, decoded. A file that does not exist (or is not a
 // regular file) is `missing`; one that exists but cannot be read gives an
-// error and no lines.
+// error and no lines (as does one replaced by a named pipe while it was
+// being looked at).
 struct FileLines {
     bool missing = false;
     std::optional<FileError> error;
@@ -50,14 +51,28 @@ std::optional<FileError> ForEachRawLine(
 // The text of a line as written to a file: code page 932 and CR LF.
 std::string EncodeLine(std::string_view utf8);
 
-// An error naming the file, with the reason from errno.
+// An error naming the file, with the reason from errno (or kNotAFile).
 FileError ErrorFromErrno(const std::filesystem::path& path, int error);
+
+// An error value beside errno's: something that is not a regular file (a
+// named pipe, a device, a socket) stands where the game looks for a file.
+inline constexpr int kNotAFile = -1;
+
+// Opens path with flags (O_RDONLY, or O_RDWR | O_APPEND | O_CREAT, ...) only
+// when it is a regular file, and never waits to do so. Any file of the data
+// folder may have been replaced by the user, and opening a named pipe waits
+// for its other end forever: the open is made without blocking, and what it
+// opened is looked at before a byte is read. Returns the descriptor, which
+// the caller closes, or -1 with *error set to an errno value (ENOENT when
+// nothing is there, EISDIR for a folder) or kNotAFile.
+int OpenRegularFile(const std::filesystem::path& path, int flags, int* error);
 
 // Why a file operation failed, for the player: the usual errors in Japanese,
 // followed by the system's own text in brackets, so that a report of the
 // problem still carries the exact error ("権限がありません（Permission
 // denied）"). An error not in the table is named an unexpected error of the
-// system, with its text in the same brackets.
+// system, with its text in the same brackets. kNotAFile has a text of its
+// own.
 std::string ReasonForErrno(int error);
 
 }  // namespace nuboteru
