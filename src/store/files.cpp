@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
+#include <set>
 #include <string>
 
 namespace nuboteru {
@@ -128,6 +131,68 @@ void SyncDirectory(const std::filesystem::path& dir) {
     }
 }
 
+// Where a file of the game really is: the folder and name of the file that
+// dir/name names, through any links; or why that can't be told (0 when it
+// can).
+struct Target {
+    std::filesystem::path folder;
+    std::string name;
+    int error = 0;
+
+    std::filesystem::path path() const { return folder / name; }
+};
+
+Target ResolveLinks(const std::filesystem::path& dir, std::string_view name) {
+    constexpr int kMostLinks = 40;  // as the kernel follows, before ELOOP
+    std::filesystem::path path = dir / std::string(name);
+    Target target;
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0) {
+            if (errno != ENOENT) {
+                target.error = errno;
+                return target;
+            }
+            break;  // nothing there yet: the file will be made where the path points
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            break;
+        }
+        if (links == kMostLinks) {
+            target.error = ELOOP;
+            return target;
+        }
+        char text[PATH_MAX];
+        const ssize_t size = ::readlink(path.c_str(), text, sizeof text);
+        if (size < 0 || static_cast<std::size_t>(size) == sizeof text) {
+            target.error = size < 0 ? errno : ENAMETOOLONG;
+            return target;
+        }
+        const std::filesystem::path linked(std::string(text, static_cast<std::size_t>(size)));
+        path = linked.is_absolute() ? linked : path.parent_path() / linked;
+    }
+    target.folder = path.parent_path();
+    target.name = path.filename().string();
+    // A link to "folder/", "." or "..": a folder, not a file.
+    if (!IsPlainName(target.name)) {
+        target.error = EISDIR;
+    }
+    return target;
+}
+
+// Why the file a target names may not be replaced by a regular file of the
+// game, or 0: a folder, a named pipe or a device stands there.
+int KindError(const Target& target) {
+    struct stat info {};
+    if (::lstat(target.path().c_str(), &info) != 0) {
+        return errno == ENOENT ? 0 : errno;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return EISDIR;
+    }
+    return S_ISREG(info.st_mode) ? 0 : kNotAFile;
+}
+
 // A new file written whole and synced under a temporary name in dir, with
 // the permissions of dir/name when that exists; or why not (0 when written).
 struct Temporary {
@@ -185,27 +250,125 @@ std::optional<FileError> WriteFileWhole(const std::filesystem::path& dir, std::s
     if (!IsPlainName(name)) {
         return ErrorFor(name, EINVAL);
     }
-    const std::filesystem::path target = dir / std::string(name);
-    const Temporary temporary = WriteTemporary(dir, name, bytes);
-    int error = temporary.error;
-    if (error == 0 && ::rename(temporary.path.c_str(), target.c_str()) != 0) {
+    const Target target = ResolveLinks(dir, name);
+    int error = target.error != 0 ? target.error : KindError(target);
+    if (error != 0) {
+        return ErrorFor(name, error);
+    }
+    const Temporary temporary = WriteTemporary(target.folder, target.name, bytes);
+    error = temporary.error;
+    if (error == 0 && ::rename(temporary.path.c_str(), target.path().c_str()) != 0) {
         error = errno;
         ::unlink(temporary.path.c_str());
     }
     if (error != 0) {
         return ErrorFor(name, error);
     }
-    SyncDirectory(dir);
-    RemoveLeftoverTemporaries(dir);
+    SyncDirectory(target.folder);
+    RemoveLeftoverTemporaries(target.folder);
     return std::nullopt;
+}
+
+std::optional<FileError> AppendLines(const std::filesystem::path& dir, std::string_view name,
+                                     const std::vector<std::string>& lines) {
+    if (!IsPlainName(name)) {
+        return ErrorFor(name, EINVAL);
+    }
+    // open() follows links by itself, and O_CREAT through a dangling link
+    // makes the file it names: the rule of the links above.
+    int error = 0;
+    Descriptor fd(OpenRegularFile(dir / std::string(name), O_RDWR | O_APPEND | O_CREAT, &error));
+    if (!fd.valid()) {
+        return ErrorFor(name, error);
+    }
+    while (::flock(fd.get(), LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            return ErrorFor(name, errno);
+        }
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        return ErrorFor(name, errno);
+    }
+    off_t whole = info.st_size;  // where the last whole line ends
+    std::string text;
+    char last = '\n';
+    if (whole > 0 && ::pread(fd.get(), &last, 1, whole - 1) != 1) {
+        return ErrorFor(name, errno != 0 ? errno : EIO);
+    }
+    if (last != '\n') {
+        text = "\n";  // a line cut short stays a line of its own
+    }
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+        error = WriteAll(fd.get(), text);
+        if (error != 0) {
+            // What went in of this line goes again: the file ends on a whole line.
+            if (::ftruncate(fd.get(), whole) != 0) {
+                // Then the cut line stays; the reader skips it.
+            }
+            return ErrorFor(name, error);
+        }
+        whole += static_cast<off_t>(text.size());
+        text.clear();
+    }
+    if (const int closeError = fd.Close(); closeError != 0) {
+        return ErrorFor(name, closeError);
+    }
+    return std::nullopt;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& dir) {
+    constexpr std::string_view kLockName = ".nuboteru-lock";
+    int error = 0;
+    // Read-only is enough for flock, and lets a lock file made by another
+    // user of a shared folder be used. O_NOFOLLOW: a link there is refused.
+    fd_ = OpenRegularFile(dir / kLockName, O_RDONLY | O_CREAT | O_NOFOLLOW, &error);
+    if (fd_ < 0) {
+        if (error != EACCES && error != EROFS && error != EPERM) {
+            error_ = ErrorFor(kLockName, error);
+        }
+        return;
+    }
+    while (::flock(fd_, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            error_ = ErrorFor(kLockName, errno);
+            return;
+        }
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) {
+        ::close(fd_);  // and with it the lock
+    }
 }
 
 namespace {
 
 // The journal of a save of several files: one line per file, "temporary
-// name TAB file name TAB size TAB check sum of the new bytes". Its name is
-// not one of the temporaries', so the clean-up of left-overs never takes it.
+// name TAB file name TAB size TAB check sum of the new bytes". The
+// temporary lies in the folder of the file the name leads to (see the
+// links, above), which is found again when the journal is finished. Each
+// save's journal is this name, "-" and six letters or digits; an older game
+// wrote the name alone. Neither is one of the temporaries' names, so the
+// clean-up of left-overs never takes a journal.
 constexpr std::string_view kJournalName = ".nuboteru-journal";
+
+std::string NewJournalName() {
+    return std::string(kJournalName) + "-" +
+           TemporaryName().substr(kTemporaryPrefix.size(), kTemporaryLetters);
+}
+
+bool IsJournalName(std::string_view name) {
+    if (name == kJournalName) {
+        return true;
+    }
+    return name.size() == kJournalName.size() + 1 + kTemporaryLetters &&
+           name.starts_with(kJournalName) && name[kJournalName.size()] == '-' &&
+           name.find_first_not_of(kNameLetters, kJournalName.size() + 1) == std::string_view::npos;
+}
 
 std::uint64_t CheckSum(std::string_view bytes) {
     std::uint64_t sum = 0xCBF29CE484222325ULL;  // FNV-1a
@@ -223,11 +386,12 @@ std::string JournalEntry(const std::string& temporary, std::string_view name,
     return temporary + "\t" + std::string(name) + "\t" + sum + "\n";
 }
 
-// The whole of a file, or nothing when it cannot be read.
-std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    struct stat info {};
-    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+// The whole of a regular file (flags may add O_NOFOLLOW), or nothing when
+// it cannot be read.
+std::optional<std::string> ReadWhole(const std::filesystem::path& path, int flags = 0) {
+    int error = 0;
+    Descriptor fd(OpenRegularFile(path, O_RDONLY | flags, &error));
+    if (!fd.valid()) {
         return std::nullopt;
     }
     std::string bytes;
@@ -253,22 +417,18 @@ void Tell(const SaveStepHook& hook, SaveStep step, std::string_view file) {
     }
 }
 
-// Why dir/name may not be replaced, or 0: a folder (or anything else that is
-// not a file) stands there, or the file may not be written.
-int ReplaceableError(const std::filesystem::path& dir, std::string_view name) {
-    const std::filesystem::path path = dir / std::string(name);
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) {
-        return errno == ENOENT ? 0 : errno;
+// Why the file of a target may not be replaced, or 0: a folder (or anything
+// else that is not a file) stands there, or the file may not be written.
+int ReplaceableError(const Target& target) {
+    if (target.error != 0) {
+        return target.error;
     }
-    if (S_ISDIR(info.st_mode)) {
-        return EISDIR;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return EINVAL;
+    if (const int error = KindError(target)) {
+        return error;
     }
     // As the user the game runs as (a program made setuid is judged by it).
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+    const int access = ::faccessat(AT_FDCWD, target.path().c_str(), W_OK, AT_EACCESS);
+    return access == 0 || errno == ENOENT ? 0 : errno;
 }
 
 // A line of the names of files: 「A」、「B」.
@@ -288,22 +448,13 @@ WholeFile ReadFileWhole(const std::filesystem::path& dir, std::string_view name)
         file.error = ErrorFor(name, EINVAL);
         return file;
     }
-    const std::filesystem::path path = dir / std::string(name);
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat info {};
+    int error = 0;
+    Descriptor fd(OpenRegularFile(dir / std::string(name), O_RDONLY, &error));
     if (!fd.valid()) {
-        file.missing = errno == ENOENT;
+        file.missing = error == ENOENT;
         if (!file.missing) {
-            file.error = ErrorFor(name, errno);
+            file.error = ErrorFor(name, error);
         }
-        return file;
-    }
-    if (::fstat(fd.get(), &info) != 0) {
-        file.error = ErrorFor(name, errno);
-        return file;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        file.error = ErrorFor(name, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
         return file;
     }
     char buffer[16 * 1024];
@@ -327,15 +478,27 @@ WholeFile ReadFileWhole(const std::filesystem::path& dir, std::string_view name)
 std::optional<FileError> ReplaceFilesTogether(const std::filesystem::path& dir,
                                               const std::vector<FileReplacement>& files,
                                               const SaveStepHook& hook) {
+    // Each link is followed once, here; the save then works on what it found.
+    std::vector<Target> targets;
     for (const FileReplacement& file : files) {
         if (!IsPlainName(file.name) || file.name.find_first_of("\t\n") != std::string::npos) {
             return ErrorFor(file.name, EINVAL);
         }
-        if (const int error = ReplaceableError(dir, file.name)) {
+        targets.push_back(ResolveLinks(dir, file.name));
+        if (const int error = ReplaceableError(targets.back())) {
             return ErrorFor(file.name, error);
         }
     }
-    // 1. Every new file whole beside the old ones.
+    std::set<std::filesystem::path> folders{dir};
+    for (const Target& target : targets) {
+        folders.insert(target.folder);
+    }
+    const auto syncFolders = [&folders] {
+        for (const std::filesystem::path& folder : folders) {
+            SyncDirectory(folder);
+        }
+    };
+    // 1. Every new file whole beside the old one it replaces.
     std::vector<std::filesystem::path> temporaries;
     const auto removeTemporaries = [&temporaries] {
         for (const std::filesystem::path& temporary : temporaries) {
@@ -343,19 +506,22 @@ std::optional<FileError> ReplaceFilesTogether(const std::filesystem::path& dir,
         }
     };
     std::string journal;
-    for (const FileReplacement& file : files) {
-        const Temporary temporary = WriteTemporary(dir, file.name, file.newBytes);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Temporary temporary =
+            WriteTemporary(targets[i].folder, targets[i].name, files[i].newBytes);
         if (temporary.error != 0) {
             removeTemporaries();
-            return ErrorFor(file.name, temporary.error);
+            return ErrorFor(files[i].name, temporary.error);
         }
         temporaries.push_back(temporary.path);
-        journal += JournalEntry(temporary.path.filename().string(), file.name, file.newBytes);
-        Tell(hook, SaveStep::kWritten, file.name);
+        journal +=
+            JournalEntry(temporary.path.filename().string(), files[i].name, files[i].newBytes);
+        Tell(hook, SaveStep::kWritten, files[i].name);
     }
-    // 2. The journal, in place in one rename, locked for as long as this
-    // save runs so that another copy's start-up leaves it alone.
-    const std::filesystem::path journalPath = dir / std::string(kJournalName);
+    // 2. The journal, in place in one rename under a name of its own, locked
+    // for as long as this save runs so that an older copy's start-up leaves
+    // it alone.
+    const std::filesystem::path journalPath = dir / NewJournalName();
     const Temporary journalTemporary = WriteTemporary(dir, kJournalName, journal);
     Descriptor journalLock(journalTemporary.error == 0
                                ? ::open(journalTemporary.path.c_str(), O_RDONLY | O_CLOEXEC)
@@ -377,8 +543,7 @@ std::optional<FileError> ReplaceFilesTogether(const std::filesystem::path& dir,
 
     // 3. The files replaced one after the other.
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::filesystem::path target = dir / files[i].name;
-        if (::rename(temporaries[i].c_str(), target.c_str()) == 0) {
+        if (::rename(temporaries[i].c_str(), targets[i].path().c_str()) == 0) {
             Tell(hook, SaveStep::kReplaced, files[i].name);
             continue;
         }
@@ -388,7 +553,7 @@ std::optional<FileError> ReplaceFilesTogether(const std::filesystem::path& dir,
         for (std::size_t j = 0; j < i; ++j) {
             const bool putBack = files[j].oldBytes
                                      ? !WriteFileWhole(dir, files[j].name, *files[j].oldBytes)
-                                     : ::unlink((dir / files[j].name).c_str()) == 0;
+                                     : ::unlink(targets[j].path().c_str()) == 0;
             if (!putBack) {
                 stillNew.push_back(files[j].name);
             }
@@ -397,40 +562,49 @@ std::optional<FileError> ReplaceFilesTogether(const std::filesystem::path& dir,
             ::unlink(temporaries[j].c_str());
         }
         ::unlink(journalPath.c_str());
-        SyncDirectory(dir);
+        syncFolders();
         FileError failure = ErrorFor(files[i].name, error);
         if (!stillNew.empty()) {
             failure.reason += "。" + Quoted(stillNew) + "だけが新しくなっています";
         }
         return failure;
     }
-    SyncDirectory(dir);
+    syncFolders();
     ::unlink(journalPath.c_str());
     SyncDirectory(dir);
     Tell(hook, SaveStep::kDone, {});
-    RemoveLeftoverTemporaries(dir);
+    for (const std::filesystem::path& folder : folders) {
+        RemoveLeftoverTemporaries(folder);
+    }
     return std::nullopt;
 }
 
-std::optional<InterruptedSave> FinishInterruptedSave(const std::filesystem::path& dir) {
-    const std::filesystem::path journalPath = dir / std::string(kJournalName);
-    Descriptor journal(::open(journalPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+namespace {
+
+// Finishes the save of one journal of dir (see FinishInterruptedSave); adds
+// to `result` the files of a save that could only be finished in part.
+void FinishJournal(const std::filesystem::path& dir, const std::string& journalName,
+                   InterruptedSave& result) {
+    const std::filesystem::path journalPath = dir / journalName;
+    int openError = 0;
+    Descriptor journal(OpenRegularFile(journalPath, O_RDONLY | O_NOFOLLOW, &openError));
     if (!journal.valid()) {
-        return std::nullopt;  // no save was interrupted (or none can be seen)
+        return;  // gone meanwhile, or something not a journal
     }
     // A save running right now holds its journal locked.
     struct stat locked {};
     struct stat named {};
     if (::flock(journal.get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(journal.get(), &locked) != 0 ||
-        ::stat(journalPath.c_str(), &named) != 0 || locked.st_ino != named.st_ino ||
+        ::lstat(journalPath.c_str(), &named) != 0 || locked.st_ino != named.st_ino ||
         locked.st_dev != named.st_dev) {
-        return std::nullopt;
+        return;
     }
-    const std::optional<std::string> text = ReadWhole(journalPath);
+    const std::optional<std::string> text = ReadWhole(journalPath, O_NOFOLLOW);
     struct Entry {
         std::string temporary;
         std::string name;
         std::string sizeAndSum;
+        Target target;
     };
     std::vector<Entry> entries;
     std::size_t start = 0;
@@ -446,34 +620,75 @@ std::optional<InterruptedSave> FinishInterruptedSave(const std::filesystem::path
         if (second == std::string::npos) {
             continue;
         }
-        Entry entry{line.substr(0, first), line.substr(first + 1, second - first - 1),
-                    line.substr(second + 1)};
-        // Only names of the game's own kind are touched.
+        Entry entry{line.substr(0, first),
+                    line.substr(first + 1, second - first - 1),
+                    line.substr(second + 1),
+                    {}};
+        // Only names of the game's own kind are touched; a file's temporary
+        // lies where its name leads, as when it was saved.
         if (IsTemporaryName(entry.temporary) && IsPlainName(entry.name)) {
-            entries.push_back(std::move(entry));
+            entry.target = ResolveLinks(dir, entry.name);
+            if (entry.target.error == 0) {
+                entries.push_back(std::move(entry));
+            }
         }
     }
     // Whatever still waits goes in place, as the save would have done.
     for (const Entry& entry : entries) {
-        const std::filesystem::path temporary = dir / entry.temporary;
+        const std::filesystem::path temporary = entry.target.folder / entry.temporary;
         struct stat info {};
-        if (::lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-            ::rename(temporary.c_str(), (dir / entry.name).c_str());
+        if (::lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            KindError(entry.target) == 0) {
+            ::rename(temporary.c_str(), entry.target.path().c_str());
+            SyncDirectory(entry.target.folder);
         }
     }
-    SyncDirectory(dir);
-    InterruptedSave result;
+    InterruptedSave outcome;
     for (const Entry& entry : entries) {
-        const std::optional<std::string> bytes = ReadWhole(dir / entry.name);
+        const std::optional<std::string> bytes = ReadWhole(entry.target.path());
         char sum[32];
         std::snprintf(sum, sizeof sum, "%zu\t%016llx", bytes ? bytes->size() : 0,
                       static_cast<unsigned long long>(bytes ? CheckSum(*bytes) : 0));
-        (bytes && entry.sizeAndSum == sum ? result.newFiles : result.oldFiles)
+        (bytes && entry.sizeAndSum == sum ? outcome.newFiles : outcome.oldFiles)
             .push_back(entry.name);
     }
     ::unlink(journalPath.c_str());
     SyncDirectory(dir);
-    if (result.newFiles.empty() || result.oldFiles.empty()) {
+    if (!outcome.newFiles.empty() && !outcome.oldFiles.empty()) {
+        result.newFiles.insert(result.newFiles.end(), outcome.newFiles.begin(),
+                               outcome.newFiles.end());
+        result.oldFiles.insert(result.oldFiles.end(), outcome.oldFiles.begin(),
+                               outcome.oldFiles.end());
+    }
+}
+
+}  // namespace
+
+std::optional<InterruptedSave> FinishInterruptedSave(const std::filesystem::path& dir) {
+    // The journals, oldest first: of two saves that both named a file, the
+    // later one's bytes are the ones to keep.
+    std::vector<std::pair<std::filesystem::file_time_type, std::string>> journals;
+    std::error_code error;
+    for (auto it = std::filesystem::directory_iterator(dir, error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        std::string name = it->path().filename().string();
+        std::error_code ignored;
+        if (IsJournalName(name) && it->is_regular_file(ignored) && !it->is_symlink(ignored)) {
+            journals.emplace_back(it->last_write_time(ignored), std::move(name));
+        }
+    }
+    if (journals.empty()) {
+        return std::nullopt;  // no save was interrupted (or none can be seen)
+    }
+    std::sort(journals.begin(), journals.end());
+    // A save another copy is making holds the lock: waiting for it leaves
+    // only the journals of saves that a crash stopped.
+    const FolderLock lock(dir);
+    InterruptedSave result;
+    for (const auto& journal : journals) {
+        FinishJournal(dir, journal.second, result);
+    }
+    if (result.newFiles.empty()) {
         return std::nullopt;
     }
     return result;

@@ -137,6 +137,13 @@ std::optional<FileError> OptionsDialog::Save(const SaveStepHook& hook) {
     if (HasLineBreak(names)) {
         return FileError{std::string(kGamerFile), std::string(kLineBreakInName)};
     }
+    // Another copy of the game saving into this folder now is waited for,
+    // and the history is read only then: each copy adds its line to what
+    // the other left.
+    const FolderLock lock(dir_);
+    if (lock.error()) {
+        return lock.error();
+    }
     // Both old files are read whole first. One that can't be read stops the
     // save before anything is written: the history could not be kept, and
     // a failure halfway could not put the old settings back.

@@ -81,7 +81,9 @@ class OptionsDialog {
     // history, both or neither (see ReplaceFilesTogether; `hook` is for
     // tests). When either old file can't be read nothing is written. 保存
     // is disabled when both were written; an error names the file that
-    // failed.
+    // failed. The folder's FolderLock is held from the reading of the old
+    // files to the end, so that the names another copy of the game saved
+    // meanwhile stay in the history.
     std::optional<FileError> Save(const SaveStepHook& hook = {});
 
   private:

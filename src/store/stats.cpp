@@ -475,20 +475,12 @@ StatsFile ReadStats(const std::filesystem::path& dir, std::string_view name) {
 std::optional<FileError> AppendMatches(const std::filesystem::path& dir,
                                        const std::vector<MatchStats>& matches,
                                        std::string_view name) {
-    WholeFile old = ReadFileWhole(dir, name);
-    if (old.error) {
-        return old.error;  // what could not be read is not written over
-    }
-    std::string& bytes = old.bytes;
-    // A last line without its end (cut short) stays a line of its own.
-    if (!bytes.empty() && bytes.back() != '\n') {
-        bytes += '\n';
-    }
+    std::vector<std::string> lines;
+    lines.reserve(matches.size());
     for (const MatchStats& match : matches) {
-        bytes += MatchLine(match);
-        bytes += '\n';
+        lines.push_back(MatchLine(match));
     }
-    return WriteFileWhole(dir, name, bytes);
+    return AppendLines(dir, name, lines);
 }
 
 }  // namespace nuboteru

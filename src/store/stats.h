@@ -92,11 +92,13 @@ struct StatsFile {
 StatsFile ReadStats(const std::filesystem::path& dir, std::string_view name = kStatsFile);
 
 // Adds the matches' lines at the end of dir's statistics file (another
-// name only for the simulator's --stats FILE). The file is
-// written whole (the old bytes as they are, the new lines after them), so a
-// crash or a full disk leaves the old file or the new one, never half of
-// it. A file that is there but cannot be read is never written over: the
-// error names it and nothing is added.
+// name only for the simulator's --stats FILE), in place, making the file
+// when there is none (it has no heading line). Two copies of the game
+// ending a match at once both keep their lines, and the end of a match
+// costs the same however long the file has grown (see AppendLines). The
+// bytes already there are never written over; a last line cut short gets
+// its line end first, so it stays a line of its own that the reader skips.
+// A full disk leaves the file as it was, and the error names the file.
 std::optional<FileError> AppendMatches(const std::filesystem::path& dir,
                                        const std::vector<MatchStats>& matches,
                                        std::string_view name = kStatsFile);

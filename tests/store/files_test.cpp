@@ -260,7 +260,9 @@ TEST(FinishInterruptedSaveTest, SaysWhichFileIsNewWhenTheSaveCannotBeFinished) {
         EXPECT_EQ(dir.Read("Option.txt"), c.option);
         EXPECT_EQ(dir.Read("Gamer.txt"), c.history);
         if (!c.readOnlyFolder) {
-            EXPECT_FALSE(fs::exists(dir.path() / ".nuboteru-journal"));
+            for (const std::string& name : Names(dir.path())) {
+                EXPECT_FALSE(name.starts_with(".nuboteru-journal")) << name;
+            }
             EXPECT_FALSE(FinishInterruptedSave(dir.path()));  // said once
         }
     }

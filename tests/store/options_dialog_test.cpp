@@ -253,56 +253,68 @@ TEST(OptionsDialogTest, OldSettingsThatCannotBeReadStopTheSave) {
 }
 
 // 保存 stopped by a crash at any step: the next start finds both files old
-// or both new (it finishes a save whose journal was in place).
+// or both new (it finishes a save whose journal was in place), also when
+// both are links to files kept in another folder, which stay links.
 TEST(OptionsDialogTest, ASaveStoppedAtAnyStepLeavesBothFilesOldOrBothNew) {
     const std::string oldOption = "0,0,7,0,0\r\n";
     const std::string oldHistory = "A,B,C,D\r\n";
     const std::string newOption = "0,0,20,0,0\r\n";
     const std::string newHistory = oldHistory + "Hana,Com1,Com2,Com3\r\n";
-    std::vector<std::string> outcomes;
-    for (int stopAt = 0; stopAt < 10; ++stopAt) {
-        SCOPED_TRACE(stopAt);
-        TempDir dir;
-        dir.Write("Option.txt", oldOption);
-        dir.Write("Gamer.txt", oldHistory);
-        OptionsDialog dialog(kDefaultNames, dir.path());
-        dialog.TypeName(1, "Hana");
-        dialog.ChooseJoker(19);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            int step = 0;
-            const auto error = dialog.Save([&](SaveStep, std::string_view) {
-                if (step++ == stopAt) {
-                    ::_exit(3);  // as a kill -9 would, with nothing tidied up
-                }
-            });
-            ::_exit(error ? 1 : 0);
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "linked files" : "files");
+        std::vector<std::string> outcomes;
+        for (int stopAt = 0; stopAt < 10; ++stopAt) {
+            SCOPED_TRACE(stopAt);
+            TempDir dir;
+            TempDir elsewhere;
+            const TempDir& home = linked ? elsewhere : dir;
+            home.Write("Option.txt", oldOption);
+            home.Write("Gamer.txt", oldHistory);
+            if (linked) {
+                fs::create_symlink(elsewhere.path() / "Option.txt", dir.path() / "Option.txt");
+                fs::create_symlink(elsewhere.path() / "Gamer.txt", dir.path() / "Gamer.txt");
+            }
+            OptionsDialog dialog(kDefaultNames, dir.path());
+            dialog.TypeName(1, "Hana");
+            dialog.ChooseJoker(19);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                int step = 0;
+                const auto error = dialog.Save([&](SaveStep, std::string_view) {
+                    if (step++ == stopAt) {
+                        ::_exit(3);  // as a kill -9 would, with nothing tidied up
+                    }
+                });
+                ::_exit(error ? 1 : 0);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            ASSERT_NE(WEXITSTATUS(status), 1);
+            const LoadedSettings loaded = LoadSettingsAtStartUp(dir.path());
+            EXPECT_FALSE(loaded.interruptedSave);
+            const std::string option = home.Read("Option.txt");
+            const std::string history = home.Read("Gamer.txt");
+            if (option == oldOption && history == oldHistory) {
+                outcomes.push_back("old");
+                EXPECT_EQ(loaded.settings.jokerPoints, 7);
+            } else if (option == newOption && history == newHistory) {
+                outcomes.push_back("new");
+                EXPECT_EQ(loaded.settings.jokerPoints, 20);
+                EXPECT_EQ(loaded.names[0], "Hana");
+            } else {
+                ADD_FAILURE() << "one file new, the other old";
+            }
+            EXPECT_EQ(fs::is_symlink(dir.path() / "Option.txt"), linked);
+            EXPECT_EQ(fs::is_symlink(dir.path() / "Gamer.txt"), linked);
+            if (WEXITSTATUS(status) == 0) {
+                break;  // the save ran to its end: every step has been tried
+            }
         }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_NE(WEXITSTATUS(status), 1);
-        const LoadedSettings loaded = LoadSettingsAtStartUp(dir.path());
-        EXPECT_FALSE(loaded.interruptedSave);
-        const std::string option = dir.Read("Option.txt");
-        const std::string history = dir.Read("Gamer.txt");
-        if (option == oldOption && history == oldHistory) {
-            outcomes.push_back("old");
-            EXPECT_EQ(loaded.settings.jokerPoints, 7);
-        } else if (option == newOption && history == newHistory) {
-            outcomes.push_back("new");
-            EXPECT_EQ(loaded.settings.jokerPoints, 20);
-            EXPECT_EQ(loaded.names[0], "Hana");
-        } else {
-            ADD_FAILURE() << "one file new, the other old";
-        }
-        if (WEXITSTATUS(status) == 0) {
-            break;  // the save ran to its end: every step has been tried
-        }
+        // Both written; the journal; each file replaced; done; and the whole save.
+        EXPECT_EQ(outcomes,
+                  (std::vector<std::string>{"old", "old", "new", "new", "new", "new", "new"}));
     }
-    // Both written; the journal; each file replaced; done; and the whole save.
-    EXPECT_EQ(outcomes,
-              (std::vector<std::string>{"old", "old", "new", "new", "new", "new", "new"}));
 }
 
 // The history gains a line of its own, whatever the old one ended with.

@@ -233,17 +233,45 @@ TEST(AppendMatchesTest, NeverWritesOverAFileItCannotRead) {
     EXPECT_EQ(dir.Read(kStatsFile), "precious\n");
 }
 
-TEST(AppendMatchesTest, SaysWhyWhenTheFolderCannotBeWritten) {
+// The lines go in place: the file stays the same file, so a second name
+// of it (a hard link, a backup tool's watch) sees them, and the cost of a
+// match's end does not grow with the file.
+TEST(AppendMatchesTest, AddsInPlaceToTheSameFile) {
     TempDir dir;
     dir.Write(kStatsFile, "old\n");
-    {
-        const ReadOnlyDir readOnly(dir.path());
-        const std::optional<FileError> error =
-            AppendMatches(dir.path(), {StoppedMatch(kEvening, kDefaultNames)});
-        ASSERT_TRUE(error);
-        EXPECT_EQ(error->file, kStatsFile);
+    struct stat before {};
+    ::stat((dir.path() / kStatsFile).c_str(), &before);
+    EXPECT_EQ(AppendMatches(dir.path(), {StoppedMatch(kEvening, kDefaultNames)}), std::nullopt);
+    struct stat after {};
+    ::stat((dir.path() / kStatsFile).c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(dir.Read(kStatsFile),
+              "old\n" + MatchLine(StoppedMatch(kEvening, kDefaultNames)) + "\n");
+}
+
+// A file that may not be written, or a folder where none may be made: the
+// error names the file, and what was there stays.
+TEST(AppendMatchesTest, SaysWhyWhenTheFolderCannotBeWritten) {
+    for (const bool fileThere : {true, false}) {
+        SCOPED_TRACE(fileThere ? "a read-only file" : "no file in a read-only folder");
+        TempDir dir;
+        if (fileThere) {
+            dir.Write(kStatsFile, "old\n");
+            ::chmod((dir.path() / kStatsFile).c_str(), 0444);
+        }
+        {
+            const ReadOnlyDir readOnly(dir.path());
+            const std::optional<FileError> error =
+                AppendMatches(dir.path(), {StoppedMatch(kEvening, kDefaultNames)});
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->file, kStatsFile);
+        }
+        if (fileThere) {
+            EXPECT_EQ(dir.Read(kStatsFile), "old\n");
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(dir.path() / kStatsFile));
+        }
     }
-    EXPECT_EQ(dir.Read(kStatsFile), "old\n");
 }
 
 // --- The 成績 dialog's figures ---
