@@ -290,10 +290,10 @@ std::optional<FileError> AppendLines(const std::filesystem::path& dir, std::stri
     if (::fstat(fd.get(), &info) != 0) {
         return ErrorFor(name, errno);
     }
-    off_t whole = info.st_size;  // where the last whole line ends
+    off_t kept = info.st_size;  // what a failed write cuts the file back to
     std::string text;
     char last = '\n';
-    if (whole > 0 && ::pread(fd.get(), &last, 1, whole - 1) != 1) {
+    if (kept > 0 && ::pread(fd.get(), &last, 1, kept - 1) != 1) {
         return ErrorFor(name, errno != 0 ? errno : EIO);
     }
     if (last != '\n') {
@@ -304,13 +304,14 @@ std::optional<FileError> AppendLines(const std::filesystem::path& dir, std::stri
         text += '\n';
         error = WriteAll(fd.get(), text);
         if (error != 0) {
-            // What went in of this line goes again: the file ends on a whole line.
-            if (::ftruncate(fd.get(), whole) != 0) {
-                // Then the cut line stays; the reader skips it.
-            }
+            // What went in of this line goes again, so the next line starts
+            // on a line of its own. Should even that fail, the cut line
+            // stays, and the reader skips it.
+            const int cutBack = ::ftruncate(fd.get(), kept);
+            static_cast<void>(cutBack);
             return ErrorFor(name, error);
         }
-        whole += static_cast<off_t>(text.size());
+        kept += static_cast<off_t>(text.size());
         text.clear();
     }
     if (const int closeError = fd.Close(); closeError != 0) {

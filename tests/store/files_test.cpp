@@ -149,6 +149,39 @@ TEST(WriteFileWholeTest, KeepsTheOldFilesPermissions) {
     EXPECT_EQ(ModeOf(dir.path() / "new.tos"), 0666 & ~mask);
 }
 
+// A full disk in the middle of the lines: the file keeps the lines that
+// went in whole and loses what went in of the one that did not fit, so the
+// next line starts on a line of its own.
+TEST(AppendLinesTest, AFullDiskCutsTheFileBackToItsLastWholeLine) {
+    struct Case {
+        const char* what;
+        std::string before;
+        rlim_t room;  // bytes the file may grow to
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        {"the first line does not fit", "old\n", 8, "old\n"},
+        {"the second line does not fit", "old\n", 14, "old\nfirst\n"},
+        {"after a line cut short", "torn", 12, "torn\nfirst\n"},
+        {"all fit", "", RLIM_INFINITY, "first\nsecond line\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.Write("Stats.txt", c.before);
+        std::optional<FileError> error;
+        {
+            FileSizeLimit full(c.room);
+            error = AppendLines(dir.path(), "Stats.txt", {"first", "second line"});
+        }
+        EXPECT_EQ(error.has_value(), c.room != RLIM_INFINITY);
+        if (error) {
+            EXPECT_EQ(*error, (FileError{"Stats.txt", ReasonForErrno(EFBIG)}));
+        }
+        EXPECT_EQ(dir.Read("Stats.txt"), c.after);
+    }
+}
+
 TEST(DeleteFileTest, DeletesOnlyThatFile) {
     TempDir dir;
     dir.Write("a.tos", "a");
