@@ -36,8 +36,10 @@ constexpr const char* kUsage =
     "The game reads and writes Option.txt, Gamer.txt and its records (*.tos) in\n"
     "its data folder: $XDG_DATA_HOME/nuboteru, or ~/.local/share/nuboteru when\n"
     "XDG_DATA_HOME is not set, unless --data-dir names another. It looks for the\n"
-    "help tosvika.chm in the data folder, then in the installed share/nuboteru,\n"
-    "then beside the program.\n"
+    "help tosvika.chm in the data folder, then beside the program, then in\n"
+    "  " NUBOTERU_INSTALLED_DATA
+    "\n"
+    "and passes over a copy that someone other than you or root could have written.\n"
     "\n"
     "For tests and benchmarks only:\n"
     "  NUBOTERU_TIME_SCALE=F   pauses, flights and the turn pace take F times\n"
