@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include <cstdio>
 #include <utility>
@@ -15,6 +14,9 @@ GameModule::GameModule(QStringList folders, const QString& name)
     : folders_(std::move(folders)), fileName_(name + QStringLiteral(".so")) {}
 
 QString GameModule::Find(std::vector<std::string>* refusals) const {
+    // A folder that is not absolute finds nothing (JudgeFile takes only
+    // absolute paths), so the dynamic linker is never handed a bare or
+    // relative name, which it would search for in its own paths.
     for (const QString& folder : folders_) {
         const QString path = QDir(folder).filePath(fileName_);
         const TrustVerdict verdict = JudgeFile(path.toStdString());
@@ -54,11 +56,6 @@ QFunctionPointer GameModule::Resolve(const char* symbol) {
                                             "%1: not loaded, as someone other than you or root "
                                             "could have written it")
                                             .arg(filePath());
-            return nullptr;
-        }
-        if (!QFileInfo(path).isAbsolute()) {
-            // Never a bare name: the dynamic linker would search its paths.
-            error_ = QStringLiteral("%1: no folder to look in").arg(path);
             return nullptr;
         }
         library_.setFileName(path);
