@@ -67,8 +67,14 @@ build-asan: deps $(BUILD)/asan/build.ninja
 run: build
 	$(BUILD)/release/nuboteru
 
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)/release --prefix "$(PREFIX)"
+# The game looks for its modules and help in the folders below the prefix
+# the build was configured with (never in folders found from where the
+# program lies), so the build is configured for PREFIX first; only the few
+# files that name those folders are compiled again.
+install: deps $(BUILD)/release/build.ninja
+	cmake -S . -B $(BUILD)/release -DCMAKE_INSTALL_PREFIX="$(PREFIX)"
+	cmake --build $(BUILD)/release -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)/release
 
 # Removes exactly what `make install` with the same PREFIX and DESTDIR put
 # in place, and the game's own folders once they are empty.

@@ -5,9 +5,11 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "app/data_folder.h"
 #include "game/random.h"
 #include "ui/dialog_messages.h"
+#include "ui/kept_size.h"
 #include "ui/main_window.h"
 #include "ui/module_sound_sink.h"
 
@@ -36,8 +39,10 @@ constexpr const char* kUsage =
     "The game reads and writes Option.txt, Gamer.txt and its records (*.tos) in\n"
     "its data folder: $XDG_DATA_HOME/nuboteru, or ~/.local/share/nuboteru when\n"
     "XDG_DATA_HOME is not set, unless --data-dir names another. It looks for the\n"
-    "help tosvika.chm in the data folder, then in the installed share/nuboteru,\n"
-    "then beside the program.\n"
+    "help tosvika.chm in the data folder, then beside the program, then in\n"
+    "  " NUBOTERU_INSTALLED_DATA
+    "\n"
+    "and passes over a copy that someone other than you or root could have written.\n"
     "\n"
     "For tests and benchmarks only:\n"
     "  NUBOTERU_TIME_SCALE=F   pauses, flights and the turn pace take F times\n"
@@ -68,14 +73,32 @@ void StartupHandler(QtMsgType type, const QMessageLogContext&, const QString&) {
     // load the platform plugin") only leads up to the fatal one.
 }
 
-bool ParseSeed(std::string_view text, std::uint64_t& seed) {
+// The seed of --seed, or what is wrong with `text`, said on one line: a
+// number too large for the generator's seed is told as such, not as "not an
+// integer".
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        return false;
+    if (error == std::errc::result_out_of_range && end == text.data() + text.size()) {
+        std::fprintf(stderr,
+                     "nuboteru: --seed \"%.*s\" is out of range: a seed lies from %lld to %lld\n",
+                     static_cast<int>(text.size()), text.data(),
+                     static_cast<long long>(std::numeric_limits<std::int64_t>::min()),
+                     static_cast<long long>(std::numeric_limits<std::int64_t>::max()));
+        return std::nullopt;
     }
-    seed = static_cast<std::uint64_t>(value);
-    return true;
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+        std::fprintf(stderr, "nuboteru: --seed needs an integer, not \"%.*s\"\n",
+                     static_cast<int>(text.size()), text.data());
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(value);
+}
+
+// The options that take a value; given last, with none after them, they
+// say so rather than pass for options nobody knows.
+bool NeedsValue(std::string_view arg) {
+    return arg == "--seed" || arg == "--scale";
 }
 
 }  // namespace
@@ -91,13 +114,15 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (arg == "--seed" && i + 1 < argc) {
-            std::uint64_t value = 0;
-            if (!ParseSeed(argv[++i], value)) {
-                std::fprintf(stderr, "nuboteru: --seed needs an integer, not \"%s\"\n", argv[i]);
+        if (NeedsValue(arg) && i + 1 == argc) {
+            std::fprintf(stderr, "nuboteru: %s needs a value\n", argv[i]);
+            return 2;
+        }
+        if (arg == "--seed") {
+            seed = ParseSeed(argv[++i]);
+            if (!seed) {
                 return 2;
             }
-            seed = value;
             continue;
         }
         if (arg == "--data-dir") {
@@ -111,13 +136,13 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        if (arg == "--scale" && i + 1 < argc) {
+        if (arg == "--scale") {
             const std::string_view text = argv[++i];
             double value = 0;
             const auto [end, error] =
                 std::from_chars(text.data(), text.data() + text.size(), value);
             if (error != std::errc() || end != text.data() + text.size() || !(value >= 1.0) ||
-                value > 8.0) {
+                value > nuboteru::kMostTableScale) {
                 std::fprintf(stderr, "nuboteru: --scale needs a number from 1 to 8, not \"%s\"\n",
                              argv[i]);
                 return 2;

@@ -6,10 +6,14 @@
 // modules of the game's own, nuboteru-sound.so and nuboteru-stats.so, which
 // the game opens with QLibrary at the first sound and the first 成績.
 //
-// The modules are looked for only in the program's own folders: the private
-// library folder of the installation, found from the program's folder, then
-// the program's folder itself (a build tree). Never the current directory
-// nor a path from the environment, which someone else could set.
+// The modules are looked for only in the program's own folder (a build
+// tree) and then in the installation's private library folder, an absolute
+// path fixed at build time. Never a folder found from the program's place
+// (a build below /tmp would look in /tmp/lib), the current directory nor a
+// path from the environment, which someone else could set. A module that
+// someone other than the user or root could have written is not loaded at
+// all (store/trusted_file.h): the game says so once on stderr and goes on as
+// without the module.
 #pragma once
 
 #include <QLibrary>
@@ -17,6 +21,8 @@
 #include <QStringList>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/events.h"
 
@@ -28,10 +34,10 @@ struct StatsFigures;
 class SoundSink;
 
 // One module: its file is looked for in `folders`, in order, and opened at
-// the first Resolve. A module that is missing or cannot be opened is not an
-// error of the game: Resolve says so with a null function and error() says
-// why, for the user. The module stays loaded as long as the program runs
-// (what it made may still be alive when this object goes).
+// the first Resolve; a file that others could have written counts as none. A module that is missing
+// or cannot be opened is not an error of the game: Resolve says so with a null function and error()
+// says why, for the user. The module stays loaded as long as the program runs (what it made may
+// still be alive when this object goes).
 class GameModule {
   public:
     // `name` is the file's name without ".so" ("nuboteru-sound").
@@ -47,14 +53,20 @@ class GameModule {
     const QString& error() const { return error_; }
 
   private:
+    // The first file in `folders_` that only the user or root could have
+    // written, or empty; each file passed over for that is added to
+    // `refusals` with the reason.
+    QString Find(std::vector<std::string>* refusals) const;
+
     QStringList folders_;
     QString fileName_;
     QLibrary library_;
     QString error_;
+    bool refusalsTold_ = false;
 };
 
-// Where the program's modules are: the installed private folder, found from
-// the program's own folder, then the program's folder (a build tree).
+// Where the program's modules are: the program's folder (a build tree), then
+// the installed private folder fixed at build time.
 QStringList GameModuleFolders();
 
 // The program's two modules, opened from GameModuleFolders().

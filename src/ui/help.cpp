@@ -5,8 +5,13 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSet>
 #include <QTimer>
 
+#include <cstdio>
+#include <string>
+
+#include "store/trusted_file.h"
 #include "ui/dialog_messages.h"
 
 namespace nuboteru {
@@ -16,11 +21,15 @@ namespace {
 // xdg-mime is a short shell script; one that hangs must not hang the game.
 constexpr int kQueryMilliseconds = 5000;
 
-// The installed data folder as seen from the installed program's folder;
-// the build says where it installs both.
-#ifndef NUBOTERU_DATA_FROM_PROGRAM
-#define NUBOTERU_DATA_FROM_PROGRAM "../share/nuboteru"
-#endif
+// Each document passed over because others could have written it is told
+// once on stderr, however often the button is pressed.
+void TellRefused(const QString& path, const std::string& reason) {
+    static QSet<QString> told;
+    if (!told.contains(path)) {
+        told.insert(path);
+        std::fprintf(stderr, "nuboteru: not opening %s: %s\n", qPrintable(path), reason.c_str());
+    }
+}
 
 }  // namespace
 
@@ -94,14 +103,23 @@ QString HelpMessage(HelpOutcome outcome) {
 
 void TryOpenHelp(HelpShell& shell, const QStringList& folders,
                  std::function<void(HelpOutcome)> told) {
+    // A document that someone other than the user or root could have put
+    // there or changed counts as none: the viewer would show it as the
+    // game's own help.
     QFileInfo document;
+    bool found = false;
     for (const QString& folder : folders) {
         document = QFileInfo(QDir(folder), kHelpFile);
-        if (document.isFile()) {
+        const TrustVerdict verdict = JudgeFile(document.absoluteFilePath().toStdString());
+        if (verdict.kind == TrustVerdict::kTrusted) {
+            found = true;
             break;
         }
+        if (verdict.kind == TrustVerdict::kRefused) {
+            TellRefused(document.absoluteFilePath(), verdict.reason);
+        }
     }
-    if (!document.isFile()) {
+    if (!found) {
         told(HelpOutcome::kNoFile);
         return;
     }
@@ -123,9 +141,8 @@ void TryOpenHelp(HelpShell& shell, const QStringList& folders,
 }
 
 QStringList HelpFolders(const QString& dataDir) {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    return {dataDir, QDir::cleanPath(programDir + QStringLiteral("/" NUBOTERU_DATA_FROM_PROGRAM)),
-            programDir};
+    return {dataDir, QCoreApplication::applicationDirPath(),
+            QStringLiteral(NUBOTERU_INSTALLED_DATA)};
 }
 
 void OpenHelp(QWidget* parent, HelpShell& shell, const QStringList& folders,

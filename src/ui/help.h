@@ -1,6 +1,7 @@
 // The help button: opens "tosvika.chm" with the desktop's program for HTML
 // Help documents, or says why it cannot. The document is looked for in the
-// game's data folder, then where it is installed, then beside the program.
+// game's data folder, then beside the program, then where it is installed;
+// one that others could have written is passed over.
 #pragma once
 
 #include <QObject>
@@ -60,16 +61,20 @@ enum class HelpOutcome {
 QString HelpMessage(HelpOutcome outcome);
 
 // Where the help button looks for the document, in this order: the data
-// folder (a copy the user put there wins), the installed share/nuboteru
-// found from the program's own folder (so an installed tree may be moved
-// whole), and the program's folder (a run from the build folder).
+// folder (a copy the user put there wins, as the document beside the game's
+// files always did; with `--data-dir .` that is the current directory), the
+// program's folder (a run from the build folder), and the installed data
+// folder, an absolute path fixed at build time. Never a folder found from
+// the program's place, which may lie below a folder others can write.
+// Whatever the folder, TryOpenHelp takes only a document that nobody but
+// the user and root could have written (store/trusted_file.h).
 QStringList HelpFolders(const QString& dataDir);
 
 // The help button cmdHELP without its message: takes the document from the
-// first of `folders` that holds one, asks the shell for its program and
-// starts the viewer on it, then tells `told` the outcome - at once when the
-// document is missing, else once the shell has answered. Returns at once
-// either way.
+// first of `folders` that holds one that nobody but the user and root could
+// have written (one passed over for that is told once on stderr), asks the shell for its program
+// and starts the viewer on it, then tells `told` the outcome - at once when the document is
+// missing, else once the shell has answered. Returns at once either way.
 void TryOpenHelp(HelpShell& shell, const QStringList& folders,
                  std::function<void(HelpOutcome)> told);
 

@@ -22,6 +22,7 @@
 #include "ui/declaration_form.h"
 #include "ui/dialog_messages.h"
 #include "ui/game_font.h"
+#include "ui/kept_size.h"
 #include "ui/options_form.h"
 #include "ui/records_form.h"
 #include "ui/stats_form.h"
@@ -89,10 +90,9 @@ MainWindow::MainWindow(WindowSetup setup)
         requestedScale_ = setup.tableScale;
         size = ToPixels(QRect(QPoint(), kClient), setup.tableScale).size();
     } else {
-        const QSize remembered = QSettings().value(kWindowSizeKey).toSize();
-        if (remembered.isValid()) {
-            size = remembered;
-        }
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        size = KeptWindowSize(QSettings().value(kWindowSizeKey),
+                              screen ? screen->availableGeometry().size() : QSize());
     }
     // The table keeps its aspect, centred in the window; every control lies on it.
     table_ = new QWidget(this);

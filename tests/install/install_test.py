@@ -18,7 +18,11 @@ prefix of its own), then checks:
 - the game opens its installed modules only when it needs them: neither
   the sound module nor Qt Multimedia or Qt Charts is loaded at start, the
   sound module is after a game has sounded, the statistics module once S
-  has opened 成績;
+  has opened 成績. The game finds them in the library folder fixed when the
+  build was configured, so it runs with the staged tree bound at the build's
+  prefix, in a mount namespace of its own (the machine's own prefix is left
+  alone). That needs root; without it the game runs from the staged tree and
+  must load no module at all, none being where the build looks;
 - a data folder that can't be written is named on the error output and in a
   message box, the game plays on, and the files in it are left as they were;
 - the uninstall removes every file the install put in place, and no other.
@@ -42,7 +46,6 @@ from window_e2e import (START_BUTTON, AUTOPLAY_BOX, ROW_TOP, WINDOW_BACKGROUND, 
                         cards_in_row, wait_for)
 
 APP_ID = "io.github.nuboteru.nuboteru"
-PREFIX = "/opt/nuboteru-test"
 ICON_SIZES = (32, 48, 64, 128, 256)
 SAVE_BUTTON = (512 + 4 + 40, 248 + 136 + 11)   # 保存 in the score frame
 SCORE_LABEL = (412 + 4, 84 + 12)
@@ -59,13 +62,34 @@ EXPECTED = {
 } | {f"share/icons/hicolor/{s}x{s}/apps/nuboteru.png" for s in ICON_SIZES}
 
 
+def cached(build, name):
+    """A variable of the build's CMake cache."""
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as f:
+        return next(line.rstrip("\n").split("=", 1)[1] for line in f
+                    if line.startswith(name + ":"))
+
+
 def module_files(build):
     """The installed modules, below the library folder the build was
     configured with."""
-    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as f:
-        libdir = next(line.rstrip("\n").split("=", 1)[1] for line in f
-                      if line.startswith("CMAKE_INSTALL_LIBDIR:"))
+    libdir = cached(build, "CMAKE_INSTALL_LIBDIR")
     return {f"{libdir}/nuboteru/nuboteru-sound.so", f"{libdir}/nuboteru/nuboteru-stats.so"}
+
+
+def can_bind_in_place(prefix):
+    """Whether the staged tree can be bound at the prefix for the game alone:
+    root may make a mount namespace of its own, and the prefix must exist to
+    be bound over."""
+    if os.geteuid() != 0 or not os.path.isdir(prefix):
+        return False
+    return run(["unshare", "--mount", "true"]).returncode == 0
+
+
+def in_place(root, prefix, argv):
+    """argv run in a mount namespace of its own where the staged tree stands
+    at the prefix, as if installed there; the process keeps its id."""
+    return ["unshare", "--mount", "sh", "-c", 'mount --bind "$0" "$1" && shift && exec "$@"',
+            root, prefix, *argv]
 
 
 def loaded(session, name):
@@ -183,12 +207,15 @@ def fresh_places(work, name):
     return places
 
 
-def launch(session, root, places, args=()):
+def launch(session, root, places, prefix=None):
+    """The installed game, from the staged tree, or (with prefix) with that
+    tree bound at the prefix."""
     env = {"HOME": places["home"], "XDG_DATA_HOME": places["xdg"],
            "XDG_CONFIG_HOME": os.path.join(places["home"], ".config"),
            "NUBOTERU_TIME_SCALE": "0.1"}
     # With this seed the first game ends with a hand emptied, not the stock.
-    session.start([os.path.join(root, "bin/nuboteru"), "--seed", "1", *args],
+    argv = [os.path.join(prefix or root, "bin/nuboteru"), "--seed", "1"]
+    session.start(in_place(root, prefix, argv) if prefix else argv,
                   cwd=places["cwd"], extra_env=env)
     window = session.wait_for_window("新ヌボテル")
     wait_for("the window's first paint",
@@ -214,12 +241,16 @@ def play_one_game(session):
     wait_for("the end of the game", game_over, 180)
 
 
-def check_launched_game(root, work, out_dir, modules):
+def check_launched_game(root, prefix, work, out_dir, modules):
     places = fresh_places(work, "first")
     data = os.path.join(places["xdg"], "nuboteru")
+    bound = can_bind_in_place(prefix)
+    if not bound:
+        print(f"not root, or no {prefix}: the game runs from the staged tree, "
+              "where it must find no module")
     session = XSession()
     try:
-        launch(session, root, places)
+        launch(session, root, places, prefix if bound else None)
         wait_for("the data folder", lambda: os.path.isdir(data), 10)
         for name in ("nuboteru-sound.so", "nuboteru-stats.so", "libQt6Multimedia",
                      "libQt6Charts"):
@@ -240,20 +271,27 @@ def check_launched_game(root, work, out_dir, modules):
         f.write(b"You,Com1,Com2,Com3\r\nAki,Ben,Cho,Dai\r\n")
     session = XSession()
     try:
-        launch(session, root, places)
+        launch(session, root, places, prefix if bound else None)
         play_one_game(session)
         session.click(*SAVE_BUTTON)
         wait_for("the saved record", lambda: [n for n in os.listdir(data) if n.endswith(".tos")], 10)
         session.screenshot(os.path.join(out_dir, "installed-game-saved.png"))
-        sound, stats = (os.path.join(root, m) for m in sorted(modules))
-        check(loaded(session, sound), f"a game has sounded, but {sound} is not loaded")
+        sound, stats = (os.path.join(prefix if bound else root, m) for m in sorted(modules))
+        if bound:
+            check(loaded(session, sound), f"a game has sounded, but {sound} is not loaded")
         check(not loaded(session, stats), f"{stats} is loaded before 成績 opened")
         subprocess.run(["xdotool", "key", "s"], env=session.env, check=True)
-        wait_for("the statistics module", lambda: loaded(session, stats), 10)
-        wait_for("成績", lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", "^成績$"], env=session.env,
-            capture_output=True).returncode == 0, 10)
-        session.screenshot(os.path.join(out_dir, "installed-game-statistics.png"))
+        if bound:
+            wait_for("the statistics module", lambda: loaded(session, stats), 10)
+            wait_for("成績", lambda: subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", "^成績$"], env=session.env,
+                capture_output=True).returncode == 0, 10)
+            session.screenshot(os.path.join(out_dir, "installed-game-statistics.png"))
+        else:
+            # Found from the program's place, they would be these: never.
+            time.sleep(1)
+            for module in (sound, stats):
+                check(not loaded(session, module), f"{module} was loaded from the staged tree")
     finally:
         session.close()
     records = [n for n in os.listdir(data) if n.endswith(".tos")]
@@ -330,13 +368,16 @@ def main():
     try:
         stage = os.path.join(work, "stage")
         env = dict(os.environ, DESTDIR=stage)
-        result = run(["cmake", "--install", build, "--prefix", PREFIX], env=env)
+        # The prefix the build was configured with: the game looks for its
+        # modules and help there, and nowhere found from its own place.
+        prefix = cached(build, "CMAKE_INSTALL_PREFIX")
+        result = run(["cmake", "--install", build, "--prefix", prefix], env=env)
         check(result.returncode == 0, f"cmake --install failed:\n{result.stdout}{result.stderr}")
-        root = stage + PREFIX
+        root = stage + prefix
         check_files(build, root)
         check_desktop_files(root)
         check_manual_pages(root)
-        check_launched_game(root, work, out_dir, module_files(build))
+        check_launched_game(root, prefix, work, out_dir, module_files(build))
         check_unwritable_folder(root, work, out_dir)
 
         # Another program's files in the same folders must stay.
@@ -344,7 +385,7 @@ def main():
         for other in others:
             with open(os.path.join(root, other), "w") as f:
                 f.write("not ours")
-        result = run(["cmake", f"-DBUILD={build}", f"-DPREFIX={PREFIX}", "-P",
+        result = run(["cmake", f"-DBUILD={build}", f"-DPREFIX={prefix}", "-P",
                       os.path.join(source, "desktop/uninstall.cmake")], env=env)
         check(result.returncode == 0, f"the uninstall failed:\n{result.stdout}{result.stderr}")
         left = installed_files(root)

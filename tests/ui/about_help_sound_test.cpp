@@ -7,12 +7,15 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "assets.h"
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
+#include "stderr_capture.h"
 #include "ui/about_form.h"
 #include "ui/help.h"
 #include "ui/module_sound_sink.h"
@@ -215,16 +218,95 @@ class HelpTest : public QObject {
         }
     }
 
-    // The data folder, then the installed data folder from the program's own
-    // folder, then that folder itself.
-    void ItLooksInTheDataFolderThenTheInstalledOneThenBesideTheProgram() {
+    // The data folder, then the program's own folder, then the installed
+    // data folder fixed at build time: never a folder found from the
+    // program's place, so a document planted in <program>/../share/nuboteru
+    // (below /tmp, anyone could put one there) is not opened.
+    void ItLooksInTheDataFolderThenBesideTheProgramThenTheInstalledOne() {
+        namespace fs = std::filesystem;
         const QString program = QCoreApplication::applicationDirPath();
-        const QStringList folders = HelpFolders(QStringLiteral("/home/u/data"));
-        QCOMPARE(folders.size(), 3);
-        QCOMPARE(folders[0], QStringLiteral("/home/u/data"));
-        QVERIFY2(folders[1].endsWith(QStringLiteral("/nuboteru")), qPrintable(folders[1]));
-        QVERIFY2(folders[1].contains(QStringLiteral("/share/")), qPrintable(folders[1]));
-        QCOMPARE(folders[2], program);
+        const fs::path share = fs::path(program.toStdString()).parent_path() / "share";
+        QVERIFY2(!fs::exists(share), share.c_str());
+        fs::create_directories(share / "nuboteru");
+        { std::ofstream(share / "nuboteru" / "tosvika.chm") << "ITSF"; }
+        TempDir data;
+        FakeShell shell;
+        shell.handler = "xchm.desktop";
+        std::optional<HelpOutcome> outcome;
+        TryOpenHelp(shell, HelpFolders(QString::fromStdString(data.path().string())),
+                    [&](HelpOutcome told) { outcome = told; });
+        fs::remove_all(share);
+        QVERIFY(outcome.has_value());
+        QVERIFY2(!shell.started.contains(
+                     QString::fromStdString((share / "nuboteru" / "tosvika.chm").string())),
+                 qPrintable(shell.started.join(' ')));
+        QCOMPARE(HelpFolders(QStringLiteral("/home/u/data")),
+                 (QStringList{QStringLiteral("/home/u/data"), program,
+                              QStringLiteral(NUBOTERU_INSTALLED_DATA)}));
+    }
+
+    // A document that someone other than the user or root could have
+    // written is passed over, said once on stderr however often the button
+    // is pressed; one in a later folder that nobody else could write opens.
+    void ItPassesOverADocumentOthersCouldHaveWritten() {
+        namespace fs = std::filesystem;
+        struct Case {
+            const char* name;
+            fs::perms folder;
+            fs::perms file;
+            const char* reason;
+        };
+        const Case cases[] = {
+            {"a folder anyone may write", fs::perms(0777), fs::perms(0644),
+             "may be written by others (mode 0777)"},
+            {"a folder its group may write", fs::perms(0775), fs::perms(0644),
+             "may be written by others (mode 0775)"},
+            {"a document anyone may write", fs::perms(0755), fs::perms(0646),
+             "may be written by others (mode 0646)"},
+        };
+        for (const Case& c : cases) {
+            for (const bool another : {true, false}) {
+                TempDir dir;
+                const fs::path open = dir.path() / "open";
+                const fs::path safe = dir.path() / "safe";
+                fs::create_directories(open);
+                fs::create_directories(safe);
+                dir.Write("open/tosvika.chm", "ITSF");
+                dir.Write("safe/tosvika.chm", "ITSF");
+                fs::permissions(open / "tosvika.chm", c.file);
+                fs::permissions(open, c.folder);
+                QStringList folders{QString::fromStdString(open.string())};
+                if (another) {
+                    folders << QString::fromStdString(safe.string());
+                }
+                StderrCapture capture;
+                QStringList started;
+                for (int press = 0; press < 2; ++press) {
+                    FakeShell shell;
+                    shell.handler = "xchm.desktop";
+                    std::optional<HelpOutcome> outcome;
+                    TryOpenHelp(shell, folders, [&](HelpOutcome told) { outcome = told; });
+                    QVERIFY2(outcome == (another ? HelpOutcome::kOpened : HelpOutcome::kNoFile),
+                             c.name);
+                    started = shell.started;
+                }
+                const std::string said = capture.Take();
+                fs::permissions(open, fs::perms(0755));
+                if (another) {
+                    QCOMPARE(started,
+                             (QStringList{"xdg-open", QString::fromStdString(
+                                                          (safe / "tosvika.chm").string())}));
+                } else {
+                    QVERIFY(started.isEmpty());
+                }
+                const std::string line =
+                    "nuboteru: not opening " + (open / "tosvika.chm").string() + ": ";
+                // One line for both presses.
+                QVERIFY2(std::count(said.begin(), said.end(), '\n') == 1, said.c_str());
+                QVERIFY2(said.rfind(line, 0) == 0, said.c_str());
+                QVERIFY2(said.find(c.reason) != std::string::npos, said.c_str());
+            }
+        }
     }
 };
 

@@ -1,17 +1,21 @@
 // The game's modules: opening them from the right folder, what a missing or
 // broken one does to the sounds and to 成績, and the modules built beside
 // the game.
+#include <QCoreApplication>
 #include <QDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
+#include "stderr_capture.h"
 #include "ui/dialog_messages.h"
 #include "ui/game_module.h"
 #include "ui/module_sound_sink.h"
@@ -26,41 +30,32 @@ QString Folder(const TempDir& dir) {
     return QString::fromStdString(dir.path().string());
 }
 
-// What the program writes on stderr while it lives.
-class StderrCapture {
-  public:
-    StderrCapture() : file_(dir_.path() / "stderr") {
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        std::FILE* out = std::fopen(file_.c_str(), "w");
-        dup2(fileno(out), STDERR_FILENO);
-        std::fclose(out);
-    }
-    ~StderrCapture() { Restore(); }
+QString Folder(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 
-    // Everything written so far; the stream is the test's again.
-    std::string Take() {
-        Restore();
-        std::ifstream in(file_);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+// A copy of the built module `name`.so in `folder` (made when missing),
+// with these permissions, as someone might have put it there.
+std::filesystem::path CopyModule(const std::filesystem::path& folder, const char* name,
+                                 std::filesystem::perms mode = std::filesystem::perms(0755)) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder);
+    const fs::path copy = folder / (std::string(name) + ".so");
+    fs::copy_file(kBuilt.toStdString() + "/" + name + ".so", copy,
+                  fs::copy_options::overwrite_existing);
+    fs::permissions(copy, mode);
+    return copy;
+}
 
-  private:
-    void Restore() {
-        if (saved_ >= 0) {
-            std::fflush(stderr);
-            dup2(saved_, STDERR_FILENO);
-            close(saved_);
-            saved_ = -1;
-        }
+// Count of the lines of `said` that hold `part`.
+int LinesHolding(const std::string& said, const std::string& part) {
+    int lines = 0;
+    std::istringstream in(said);
+    for (std::string line; std::getline(in, line);) {
+        lines += line.find(part) != std::string::npos ? 1 : 0;
     }
-
-    TempDir dir_;
-    std::filesystem::path file_;
-    int saved_ = -1;
-};
+    return lines;
+}
 
 class GameModuleTest : public QObject {
     Q_OBJECT
@@ -142,6 +137,94 @@ class GameModuleTest : public QObject {
         QVERIFY(QDir::setCurrent(before));
         QVERIFY(function == nullptr);
         QVERIFY(!module.error().isEmpty());
+    }
+
+    // The game looks beside itself and in the installed folder fixed at
+    // build time, never in a folder found from its own place: a module
+    // planted in <program>/../lib/nuboteru (below /tmp, anyone could put
+    // one there) is not opened.
+    void neverLooksInAFolderFoundFromTheProgramsPlace() {
+        namespace fs = std::filesystem;
+        const QString program = QCoreApplication::applicationDirPath();
+        const fs::path lib = fs::path(program.toStdString()).parent_path() / "lib";
+        QVERIFY2(!fs::exists(lib), lib.c_str());
+        const fs::path planted = CopyModule(lib / "nuboteru", "nuboteru-stats");
+        GameModule module(GameModuleFolders(), QStringLiteral("nuboteru-stats"));
+        module.Resolve(kNewTotalsChart);
+        const QString opened = module.filePath();
+        fs::remove_all(lib);
+        QVERIFY2(opened != Folder(planted), qPrintable(opened));
+        QVERIFY2(!opened.contains(QStringLiteral("/../")), qPrintable(opened));
+        QCOMPARE(GameModuleFolders(),
+                 (QStringList{program, QStringLiteral(NUBOTERU_INSTALLED_MODULES)}));
+    }
+
+    // A module that someone other than the user or root could have written
+    // is passed over as if it were not there, and said once on stderr with
+    // its path and why; a good one in a later folder is opened instead.
+    void refusesAModuleOthersCouldHaveWritten() {
+        namespace fs = std::filesystem;
+        struct Case {
+            const char* name;
+            fs::perms folder;
+            fs::perms file;
+            const char* reason;  // on stderr, after the path
+        };
+        const Case cases[] = {
+            {"a folder anyone may write", fs::perms(0777), fs::perms(0755),
+             "may be written by others (mode 0777)"},
+            {"a folder its group may write", fs::perms(0775), fs::perms(0755),
+             "may be written by others (mode 0775)"},
+            {"a file anyone may write", fs::perms(0755), fs::perms(0757),
+             "may be written by others (mode 0757)"},
+            {"a file its group may write", fs::perms(0755), fs::perms(0775),
+             "may be written by others (mode 0775)"},
+        };
+        for (const Case& c : cases) {
+            for (const bool another : {true, false}) {
+                TempDir dir;
+                const fs::path folder = dir.path() / "modules";
+                const fs::path copy = CopyModule(folder, "nuboteru-stats", c.file);
+                fs::permissions(folder, c.folder);
+                const QString name = QStringLiteral("%1%2").arg(
+                    QLatin1String(c.name), another ? QStringLiteral(", then a good one") : "");
+                QStringList folders{Folder(folder)};
+                if (another) {
+                    folders << kBuilt;
+                }
+                GameModule module(folders, QStringLiteral("nuboteru-stats"));
+                StderrCapture capture;
+                const QFunctionPointer first = module.Resolve(kNewTotalsChart);
+                const QFunctionPointer again = module.Resolve(kNewTotalsChart);
+                const std::string said = capture.Take();
+                QVERIFY2((first != nullptr) == another, qPrintable(name));
+                QVERIFY2((again != nullptr) == another, qPrintable(name));
+                QCOMPARE(module.filePath(), another ? kBuilt + "/nuboteru-stats.so" : Folder(copy));
+                const std::string line = "nuboteru: not loading " + copy.string() + ": ";
+                QVERIFY2(LinesHolding(said, line) == 1, said.c_str());
+                QVERIFY2(LinesHolding(said, c.reason) == 1, said.c_str());
+                if (!another) {
+                    QVERIFY2(module.error().contains(Folder(copy)), qPrintable(module.error()));
+                }
+                fs::permissions(folder, fs::perms(0755));
+            }
+        }
+    }
+
+    // A module of another user is refused even where nobody else may write.
+    void refusesAModuleOfAnotherUser() {
+        namespace fs = std::filesystem;
+        if (geteuid() != 0) {
+            QSKIP("giving a file to another user needs root");
+        }
+        TempDir dir;
+        const fs::path copy = CopyModule(dir.path(), "nuboteru-stats");
+        QCOMPARE(chown(copy.c_str(), 65534, 65534), 0);
+        GameModule module({Folder(dir)}, QStringLiteral("nuboteru-stats"));
+        StderrCapture capture;
+        QVERIFY(module.Resolve(kNewTotalsChart) == nullptr);
+        const std::string said = capture.Take();
+        QVERIFY2(LinesHolding(said, copy.string() + " belongs to uid 65534") == 1, said.c_str());
     }
 
     // Without its module the game is silent, says so once on stderr with the

@@ -18,6 +18,7 @@
 #include "ui/card_art.h"
 #include "ui/controls.h"
 #include "ui/form_style.h"
+#include "ui/kept_size.h"
 #include "window_fixture.h"
 
 namespace nuboteru::test {
@@ -94,6 +95,8 @@ class TableScaleTest : public QObject {
     void onlyTheCardsUsedLastAreKept();
     void fourColourDeckInksClubsGreenAndDiamondsBlue();
     void windowSizeIsKeptInTheUsersConfig();
+    void keptSizeIsReadAsTheScaleIsAndFitsTheScreen();
+    void windowOpensOnTheScreenWhateverTheConfigSays();
     void picturesAreRenderedAgainOnAScreenOfAnotherRatio();
 };
 
@@ -506,7 +509,7 @@ void TableScaleTest::fourColourDeckInksClubsGreenAndDiamondsBlue() {
 }
 
 void TableScaleTest::windowSizeIsKeptInTheUsersConfig() {
-    const QSize chosen(1000, 700);
+    const QSize chosen(760, 700);  // within the 800 × 800 screen
     {
         TableFixture table(std::make_unique<SeededRandom>(1), {}, 0);
         QCOMPARE(table.window->size(), layout::kClient);  // nothing kept yet
@@ -525,6 +528,63 @@ void TableScaleTest::windowSizeIsKeptInTheUsersConfig() {
         // A scale asked for on the command line wins over the kept size.
         TableFixture table(std::make_unique<SeededRandom>(1), {}, 2);
         QCOMPARE(table.window->size(), layout::kClient * 2);
+    }
+}
+
+// The config is the user's file, and may hold anything: what is not a size
+// from 1 to 8 times the table's, as --scale allows, opens the table at its
+// own size; a size the screen's available area can't hold is made to fit
+// it, but never smaller than the table.
+void TableScaleTest::keptSizeIsReadAsTheScaleIsAndFitsTheScreen() {
+    const QSize screen(1920, 1050);
+    const QSize client = layout::kClient;
+    struct Case {
+        const char* name;
+        QVariant kept;
+        QSize available;
+        QSize expected;
+    };
+    const Case cases[] = {
+        {"nothing kept", QVariant(), screen, client},
+        {"the table's own size", QSize(697, 465), screen, client},
+        {"a size between", QSize(1000, 700), screen, QSize(1000, 700)},
+        {"another shape", QSize(1500, 500), screen, QSize(1500, 500)},
+        {"huge", QSize(100000, 100000), screen, client},
+        {"the largest int", QSize(2147483647, 2147483647), screen, client},
+        {"wide beyond 8 times", QSize(697 * 8 + 1, 500), QSize(10000, 10000), client},
+        {"8 times on a screen that holds it", client * 8, QSize(10000, 10000), client * 8},
+        {"negative", QSize(-1000, -700), screen, client},
+        {"negative width only", QSize(-1, 700), screen, client},
+        {"zero", QSize(0, 0), screen, client},
+        {"smaller than the table", QSize(300, 200), screen, client},
+        {"not a size", QVariant(QStringLiteral("100000 100000")), screen, client},
+        {"larger than the screen", QSize(2500, 1400), screen, screen},
+        {"taller than the screen", QSize(1000, 1400), screen, QSize(1000, 1050)},
+        {"a screen smaller than the table", QSize(1000, 700), QSize(640, 400), client},
+        {"no screen", QSize(1000, 700), QSize(), QSize(1000, 700)},
+    };
+    for (const Case& c : cases) {
+        const QSize got = KeptWindowSize(c.kept, c.available);
+        QVERIFY2(got == c.expected, qPrintable(QStringLiteral("%1: %2 × %3")
+                                                   .arg(QLatin1String(c.name))
+                                                   .arg(got.width())
+                                                   .arg(got.height())));
+    }
+}
+
+// A size in the config larger than the screen, or absurd, opens a window
+// the screen shows whole, its title bar on the screen.
+void TableScaleTest::windowOpensOnTheScreenWhateverTheConfigSays() {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QSize kept : {QSize(1200, 1000), QSize(2147483647, 2147483647)}) {
+        QSettings().setValue(QStringLiteral("window/size"), kept);
+        TableFixture table(std::make_unique<SeededRandom>(1), {}, 0);
+        QSettings().remove(QStringLiteral("window/size"));
+        const QSize size = table.window->size();
+        QVERIFY2(size.width() <= available.width() && size.height() <= available.height(),
+                 qPrintable(QStringLiteral("%1 × %2").arg(size.width()).arg(size.height())));
+        QVERIFY(table.window->pos().x() >= available.left());
+        QVERIFY(table.window->pos().y() >= available.top());
     }
 }
 
