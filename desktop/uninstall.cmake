@@ -4,6 +4,7 @@
 # was installed before or wherever the install's manifest went.
 #
 #     cmake -DBUILD=build/release [-DPREFIX=/usr/local] -P desktop/uninstall.cmake
+cmake_minimum_required(VERSION 3.25)
 if(NOT BUILD)
     message(FATAL_ERROR "usage: cmake -DBUILD=DIR [-DPREFIX=DIR] -P uninstall.cmake")
 endif()
@@ -49,9 +50,11 @@ file(STRINGS ${record_file} lines)
 set(ours "")
 set(kept "")
 foreach(line IN LISTS lines)
-    string(REPLACE "\t" ";" fields "${line}")
-    list(GET fields 0 line_destdir)
-    list(GET fields 1 folder)
+    if(NOT line MATCHES "^([^\t]*)\t(.+)$")
+        continue()
+    endif()
+    set(line_destdir "${CMAKE_MATCH_1}")
+    set(folder "${CMAKE_MATCH_2}")
     # Ours: made by an install with this DESTDIR, at the prefix, below it,
     # or a parent of it the install had to make.
     string(FIND "${folder}/" "${prefix}/" below)
