@@ -328,9 +328,9 @@ QImage smallAppIcon(QSvgRenderer& deck, int size) {
     const QColor backColour = meanBackColour(deck);
     drawSmallCard(p, back, backColour);
     const QRect frame = back.adjusted(2, 2, -2, -2);
-    const QColor light = QColor::fromRgb((backColour.red() + 255) / 2,
-                                         (backColour.green() + 255) / 2,
-                                         (backColour.blue() + 255) / 2);
+    const QColor light =
+        QColor::fromRgb((backColour.red() + 255) / 2, (backColour.green() + 255) / 2,
+                        (backColour.blue() + 255) / 2);
     p.setPen(light);
     p.drawRect(frame.adjusted(0, 0, -1, -1));
 
