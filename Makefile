@@ -11,7 +11,7 @@ PACKAGES := \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core fp-utils \
 	fonts-ipafont-gothic qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev xchm xdg-utils \
-	xvfb xauth xdotool imagemagick \
+	xvfb xauth xdotool x11-utils imagemagick \
 	desktop-file-utils appstream man-db dpkg-dev
 
 # Extra packages only the check of the sounds by ear needs.
@@ -31,7 +31,7 @@ CMAKE_COMMON := -G Ninja -Wno-dev \
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all deps build build-asan run test test-release test-asan bench bench-window format fuzz sound-check clean install uninstall deb
+.PHONY: all deps build build-asan run install-files test test-release test-asan bench bench-window format fuzz sound-check clean install uninstall deb
 
 all: build
 
@@ -62,23 +62,31 @@ build: deps $(BUILD)/release/build.ninja
 build-asan: deps $(BUILD)/asan/build.ninja
 	cmake --build $(BUILD)/asan -j $(JOBS)
 
-# The game keeps its settings and records in the user's data folder
-# (~/.local/share/nuboteru) and finds its help beside the program.
-run: build
+# Builds only the game, its two modules and its help document (not the tests
+# and benchmarks), and starts it from the build folder: its modules and its
+# help are beside the program there, in $(BUILD)/release. The game keeps its
+# settings and records in the user's data folder (~/.local/share/nuboteru).
+run: deps $(BUILD)/release/build.ninja
+	cmake --build $(BUILD)/release -j $(JOBS) --target nuboteru nuboteru_help
 	$(BUILD)/release/nuboteru
 
-# The game looks for its modules and help in the folders below the prefix
-# the build was configured with (never in folders found from where the
-# program lies), so the build is configured for PREFIX first; only the few
-# files that name those folders are compiled again.
-install: deps $(BUILD)/release/build.ninja
+# What the install takes from the build, and nothing more. The game looks
+# for its modules and help in the folders below the prefix the build was
+# configured with (never in folders found from where the program lies), so
+# the build is configured for PREFIX first; only the few files that name
+# those folders are compiled again.
+install-files: deps $(BUILD)/release/build.ninja
 	cmake -S . -B $(BUILD)/release -DCMAKE_INSTALL_PREFIX="$(PREFIX)"
-	cmake --build $(BUILD)/release -j $(JOBS)
+	cmake --build $(BUILD)/release -j $(JOBS) --target nuboteru_install_files
+
+# Below /usr/local, the default, only root may write: `sudo make install`,
+# or PREFIX=$$HOME/.local.
+install: install-files
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)/release
 
 # Removes exactly what `make install` with the same PREFIX and DESTDIR put
 # in place, and the game's own folders once they are empty.
-uninstall: build
+uninstall: install-files
 	DESTDIR="$(DESTDIR)" cmake -DBUILD=$(BUILD)/release -DPREFIX="$(PREFIX)" -P desktop/uninstall.cmake
 
 # The Debian package, by CPack: a build of its own for /usr, with Debian's
@@ -92,9 +100,7 @@ $(BUILD)/deb/build.ninja: | deps
 	  -DCMAKE_MODULE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 
 deb: deps $(BUILD)/deb/build.ninja
-	cmake --build $(BUILD)/deb -j $(JOBS) --target nuboteru nuboteru-sound nuboteru-stats \
-	  nuboteru-sim nuboteru_help \
-	  nuboteru_scalable_icon nuboteru_man_pages nuboteru_debian_changelog
+	cmake --build $(BUILD)/deb -j $(JOBS) --target nuboteru_install_files
 	cd $(BUILD)/deb && cpack -G DEB
 	@ls -l $(BUILD)/deb/nuboteru_*.deb
 

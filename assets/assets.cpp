@@ -50,7 +50,7 @@ QString iconPath(int size) {
 
 QIcon appIcon() {
     QIcon icon;
-    for (int size : {32, 48, 64, 128, 256}) {
+    for (int size : {NUBOTERU_ICON_SIZES}) {
         icon.addFile(iconPath(size), QSize(size, size));
     }
     return icon;

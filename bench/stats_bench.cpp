@@ -34,7 +34,7 @@ const std::filesystem::path& TenThousandMatches() {
         SimulationOptions options;
         options.matches = 10'000;
         options.quiet = true;
-        options.stats = &stats;
+        options.onMatchEnd = [&stats](MatchStats match) { stats.push_back(std::move(match)); };
         std::FILE* sink = std::fopen("/dev/null", "w");
         RunSimulation(engine, random, options, sink);
         std::fclose(sink);

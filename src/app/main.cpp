@@ -175,6 +175,10 @@ int main(int argc, char** argv) {
     // The user's config (window size, deck colours): ~/.config/nuboteru/nuboteru.conf.
     QCoreApplication::setOrganizationName(QStringLiteral("nuboteru"));
     QCoreApplication::setApplicationName(QStringLiteral("nuboteru"));
+    // The desktop entry's name, so that a dock or a Wayland compositor pairs
+    // the window with its launcher and icon (X11 pairs by the window's class,
+    // the entry's StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral(NUBOTERU_APP_ID));
 
     using namespace nuboteru;
     // A folder that cannot be made or written is told once the window shows;

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "ai/strong_player.h"
+#include "app/sim_files.h"
 #include "app/simulator.h"
 #include "store/settings_files.h"
 #include "store/stats.h"
@@ -23,31 +23,43 @@ namespace {
 using namespace nuboteru;
 
 constexpr const char* kUsage =
-    "usage: nuboteru-sim [--matches N] [--seed S | --random-file FILE]\n"
+    "usage: nuboteru-sim [--help] [--matches N] [--seed S | --random-file FILE]\n"
     "                    [--same-card] [--keep-leader] [--trace] [--check] [--quiet]\n"
     "                    [--data-dir DIR] [--stats FILE]\n"
     "                    [--strong SEATS [--strong-deals N]] [--deal-seed D]\n"
+    "  --random-file FILE  replays the random values of FILE, one in [0, 1) a\n"
+    "                 line; a regular file of at most 64 MiB\n"
     "  --same-card    each next game is dealt from the same arrangement of cards\n"
     "  --keep-leader  the leader stays for the next game; only with --same-card,\n"
     "                 as 親も変えない counts only while 今と同じ配列 is ticked\n"
     "  --data-dir DIR reads Option.txt and Gamer.txt from DIR, by default the\n"
     "                 current directory\n"
-    "  --stats FILE   adds a line per match to FILE, the game's statistics file\n"
-    "                 (Stats.txt in its data folder), once all matches are played;\n"
-    "                 the report on standard output stays the same\n"
+    "  --stats FILE   adds a line to FILE, the game's statistics file (Stats.txt\n"
+    "                 in its data folder), as each match ends; the place is checked\n"
+    "                 before the first match. The report on standard output stays\n"
+    "                 the same\n"
     "  --strong SEATS the strong player sits in these seats (1 to 4, e.g. 1 or 1,3);\n"
     "                 it looks ahead for up to 25 ms a decision, and its times go\n"
     "                 to standard error at the end\n"
-    "  --strong-deals N  it looks at exactly N sampled deals a decision instead,\n"
-    "                 so that a run comes out the same on any machine\n"
+    "  --strong-deals N  it looks at exactly N sampled deals a decision instead\n"
+    "                 (1 to 20000), so that a run comes out the same on any machine\n"
     "  --deal-seed D  the shuffles draw from a generator of their own, seeded with\n"
     "                 D, so that runs with other players are dealt the same cards\n";
+
+// The most sampled deals a decision --strong-deals allows. A sampled deal
+// costs some 30 microseconds (1,000 deals took a mean 29 ms a decision), so
+// 20,000 take about 0.6 s a decision, and a match of some 40 decisions of
+// one strong seat half a minute: room for a study of strength 800 times
+// the window's 25 ms, while a mistyped extra digit can no longer hold a run
+// for hours with nothing to show.
+constexpr int kMaxStrongDeals = 20'000;
 
 struct UsageError {
     std::string what;
 };
 
 struct Arguments {
+    bool help = false;
     SimulationOptions options;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> randomFile;
@@ -99,7 +111,9 @@ Arguments ParseArguments(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (arg == "--matches") {
+        if (arg == "--help" || arg == "-h") {
+            args.help = true;
+        } else if (arg == "--matches") {
             args.options.matches = ParseNumber<std::uint64_t>(arg, value());
         } else if (arg == "--seed") {
             args.seed = static_cast<std::uint64_t>(ParseNumber<std::int64_t>(arg, value()));
@@ -125,10 +139,12 @@ Arguments ParseArguments(int argc, char** argv) {
         } else if (arg == "--strong") {
             args.strong = ParseSeats(arg, value());
         } else if (arg == "--strong-deals") {
-            args.budget.deals = ParseNumber<int>(arg, value());
-            if (args.budget.deals < 1) {
-                throw UsageError{"--strong-deals needs a count of 1 or more"};
+            const std::int64_t deals = ParseNumber<std::int64_t>(arg, value());
+            if (deals < 1 || deals > kMaxStrongDeals) {
+                throw UsageError{"--strong-deals needs a count of 1 to " +
+                                 std::to_string(kMaxStrongDeals)};
             }
+            args.budget.deals = static_cast<int>(deals);
         } else if (arg == "--deal-seed") {
             args.dealSeed = static_cast<std::uint64_t>(ParseNumber<std::int64_t>(arg, value()));
         } else {
@@ -138,38 +154,18 @@ Arguments ParseArguments(int argc, char** argv) {
     if (args.seed && args.randomFile) {
         throw UsageError{"--seed and --random-file exclude each other"};
     }
+    if (args.budget.deals > 0 &&
+        std::none_of(args.strong.begin(), args.strong.end(), [](bool seat) { return seat; })) {
+        throw UsageError{"--strong-deals needs --strong: only the strong player samples deals"};
+    }
     return args;
 }
 
-struct FileProblem {
+// Thrown out of the run when a match's line can't be added: the run stops
+// there rather than play on for nothing.
+struct StatsNotWritten {
     std::string message;
 };
-
-// One value in [0, 1) a line, parsed to the nearest double.
-std::vector<double> ReadValues(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
-        throw FileProblem{name + ": " + std::strerror(errno)};
-    }
-    std::vector<double> values;
-    std::string line;
-    for (long lineNo = 1; std::getline(in, line); ++lineNo) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        double value = 0;
-        const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
-        if (line.empty() || error != std::errc() || end != line.data() + line.size() ||
-            !(value >= 0.0 && value < 1.0)) {
-            throw FileProblem{name + ":" + std::to_string(lineNo) + ": not a value in [0, 1)"};
-        }
-        values.push_back(value);
-    }
-    if (in.bad()) {
-        throw FileProblem{name + ": " + std::strerror(errno)};
-    }
-    return values;
-}
 
 }  // namespace
 
@@ -177,20 +173,36 @@ int main(int argc, char** argv) {
     Arguments args;
     std::unique_ptr<RandomSource> random;
     std::uint64_t seed = 0;
+    std::optional<StatsPlace> statsPlace;
     try {
         args = ParseArguments(argc, argv);
-        if (args.randomFile) {
-            random = std::make_unique<ScriptedRandom>(ReadValues(*args.randomFile));
-        } else {
-            seed = args.seed.value_or(ClockSeed());
-            random = std::make_unique<SeededRandom>(seed);
-        }
     } catch (const UsageError& e) {
         std::fprintf(stderr, "nuboteru-sim: %s\n%s", e.what.c_str(), kUsage);
         return 2;
-    } catch (const FileProblem& e) {
-        std::fprintf(stderr, "nuboteru-sim: %s\n", e.message.c_str());
-        return 2;
+    }
+    if (args.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (args.randomFile) {
+        auto values = ReadRandomValues(*args.randomFile);
+        if (const auto* problem = std::get_if<SimFileProblem>(&values)) {
+            std::fprintf(stderr, "nuboteru-sim: %s\n", problem->message.c_str());
+            return 2;
+        }
+        random = std::make_unique<ScriptedRandom>(std::move(std::get<std::vector<double>>(values)));
+    } else {
+        seed = args.seed.value_or(ClockSeed());
+        random = std::make_unique<SeededRandom>(seed);
+    }
+    if (args.statsFile) {
+        auto place = CheckStatsPlace(*args.statsFile);
+        if (const auto* problem = std::get_if<SimFileProblem>(&place)) {
+            std::fprintf(stderr, "nuboteru-sim: %s (no statistics written)\n",
+                         problem->message.c_str());
+            return 5;
+        }
+        statsPlace = std::get<StatsPlace>(place);
     }
 
     const LoadedSettings loaded = LoadSettings(NamesSource::kHistory, "", args.dataDir);
@@ -201,9 +213,21 @@ int main(int argc, char** argv) {
     Engine engine(*random);
     engine.ApplySettings(loaded.settings);
     engine.ShowPlayerNames(loaded.names);
-    std::vector<MatchStats> stats;
-    if (args.statsFile) {
-        args.options.stats = &stats;
+    if (statsPlace) {
+        // Each match's line goes in as the match ends, so that a run cut
+        // short keeps the matches it played, and none is held in memory.
+        args.options.onMatchEnd = [&args, &statsPlace](MatchStats match) {
+            // The computers' strength as the game writes it (seats 2 to 4).
+            for (Player p = 2; p <= kPlayers; ++p) {
+                if (args.strong[p]) {
+                    match.strength[p - 2] = std::string(kStrongStrength);
+                }
+            }
+            if (const std::optional<FileError> error =
+                    AppendMatches(statsPlace->dir, {match}, statsPlace->name)) {
+                throw StatsNotWritten{"--stats \"" + *args.statsFile + "\": " + error->reason};
+            }
+        };
     }
     std::optional<SeededRandom> deals;
     if (args.dealSeed) {
@@ -247,24 +271,10 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         std::fprintf(stderr, "nuboteru-sim: invariant broken: %s\n", e.what());
         return 4;
-    }
-    if (args.statsFile) {
-        // The computers' strength as the game writes it (seats 2 to 4).
-        for (MatchStats& match : stats) {
-            for (Player p = 2; p <= kPlayers; ++p) {
-                if (args.strong[p]) {
-                    match.strength[p - 2] = std::string(kStrongStrength);
-                }
-            }
-        }
-        const std::filesystem::path file(*args.statsFile);
-        const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
-        if (const std::optional<FileError> error =
-                AppendMatches(dir, stats, file.filename().string())) {
-            std::fprintf(stderr, "nuboteru-sim: %s (no statistics written)\n",
-                         error->Message().c_str());
-            return 5;
-        }
+    } catch (const StatsNotWritten& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "nuboteru-sim: %s (the run stopped there)\n", e.message.c_str());
+        return 5;
     }
     return 0;
 }

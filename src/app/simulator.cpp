@@ -189,10 +189,9 @@ SimulationTotals RunSimulation(Engine& engine, RandomSource& random,
             }
         }
         ++totals.matches;
-        if (options.stats != nullptr) {
-            options.stats->push_back(FinishedMatch(LocalDateTimeNow(), engine.headings(),
-                                                   engine.cells(), engine.MatchWinner(),
-                                                   engine.settings()));
+        if (options.onMatchEnd) {
+            options.onMatchEnd(FinishedMatch(LocalDateTimeNow(), engine.headings(), engine.cells(),
+                                             engine.MatchWinner(), engine.settings()));
         }
         if (print) {
             out << "total";

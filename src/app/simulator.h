@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,9 +23,9 @@ struct SimulationOptions {
     bool check = false;
     bool quiet = false;
     bool recordEvents = false;  // only the benchmark turns the window's events on
-    // When given, every match played to its end is added here, as the
-    // window adds it to the statistics file.
-    std::vector<MatchStats>* stats = nullptr;
+    // When given, told of every match played to its end as it ends, as the
+    // window adds it to the statistics file. What it throws ends the run.
+    std::function<void(MatchStats)> onMatchEnd;
 };
 
 struct SimulationTotals {

@@ -134,7 +134,7 @@ TEST(SimulatorTest, KeepsTheStatisticsOfEveryMatchWithoutChangingTheReport) {
     const std::string report = Simulate(plain, options);
 
     std::vector<MatchStats> stats;
-    options.stats = &stats;
+    options.onMatchEnd = [&stats](MatchStats match) { stats.push_back(std::move(match)); };
     SeededRandom again(8);
     EXPECT_EQ(Simulate(again, options), report);
     ASSERT_EQ(stats.size(), 4u);

@@ -209,8 +209,8 @@ TEST(OtherPictures, SuitPicturesAreRedOrBlackOnATransparentGround) {
 
 TEST(OtherPictures, IconHasEverySizeAndShowsAWhiteCardOverABlueOne) {
     const QIcon icon = assets::appIcon();
-    EXPECT_EQ(icon.availableSizes().size(), 5);
-    for (int size : {32, 48, 64, 128, 256}) {
+    EXPECT_EQ(icon.availableSizes().size(), 8);
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
         const QImage img = load(assets::iconPath(size)).convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(qAlpha(img.pixel(size - 1, 0)), 0) << size;
         int white = 0;
@@ -227,6 +227,24 @@ TEST(OtherPictures, IconHasEverySizeAndShowsAWhiteCardOverABlueOne) {
         }
         EXPECT_GT(white, size * size / 8) << size;
         EXPECT_GT(blue, size * size / 20) << size;
+    }
+}
+
+// The small icons are drawn for their size on whole pixels: every pixel is
+// either wholly the icon's or wholly transparent. A big icon scaled down, or
+// tilted cards, leave half-transparent edges that blur at these sizes.
+TEST(OtherPictures, SmallIconsHaveNoSoftEdges) {
+    for (int size : {16, 22, 24}) {
+        const QImage img = load(assets::iconPath(size)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(img.size(), QSize(size, size));
+        int soft = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const int alpha = qAlpha(img.pixel(x, y));
+                soft += alpha != 0 && alpha != 255 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(soft, 0) << size;
     }
 }
 

@@ -6,10 +6,16 @@ prefix of its own), then checks:
 
 - the installed tree holds exactly the programs, the game's two modules,
   the desktop entry, the icons, the AppStream metainfo, the help document
-  and the manual pages;
+  and the manual pages; the icons of 16, 22 and 24 pixels are drawn for
+  their size, on whole pixels, not scaled down from a big one;
 - desktop-file-validate and appstreamcli validate --no-net pass, and the
   entry, the metainfo and the pages agree with what is installed and with
-  what the programs' --help says;
+  what the programs' --help says; the game's page names every file the
+  game keeps and every key of its config, as the sources spell them; each
+  release in the metainfo says what it brought; the copyright file's
+  patterns each match files of the source tree;
+- the installed game's window names its desktop entry, and its class is
+  the entry's StartupWMClass;
 - the installed game starts under Xvfb with HOME and XDG_DATA_HOME empty
   and its working directory elsewhere: it makes its data folder there;
   with a settings file and a name history placed in that folder, a game
@@ -25,7 +31,8 @@ prefix of its own), then checks:
   must load no module at all, none being where the build looks;
 - a data folder that can't be written is named on the error output and in a
   message box, the game plays on, and the files in it are left as they were;
-- the uninstall removes every file the install put in place, and no other.
+- the uninstall removes every file the install put in place, and no other,
+  and every folder the install made, but none that was there before.
 
 Usage: install_test.py BUILD_DIR SOURCE_DIR OUTPUT_DIR
 """
@@ -46,7 +53,8 @@ from window_e2e import (START_BUTTON, AUTOPLAY_BOX, ROW_TOP, WINDOW_BACKGROUND, 
                         cards_in_row, wait_for)
 
 APP_ID = "io.github.nuboteru.nuboteru"
-ICON_SIZES = (32, 48, 64, 128, 256)
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+SMALL_ICON_SIZES = (16, 22, 24)
 SAVE_BUTTON = (512 + 4 + 40, 248 + 136 + 11)   # 保存 in the score frame
 SCORE_LABEL = (412 + 4, 84 + 12)
 SCORE_BACKGROUND = (0xC0, 0xFF, 0xFF)
@@ -122,6 +130,13 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
+def alpha_values(path):
+    """The set of alpha values of a picture's pixels (ImageMagick)."""
+    result = run(["convert", path, "-alpha", "extract", "-format", "%c", "histogram:info:-"])
+    check(result.returncode == 0, f"convert {path}: {result.stderr}")
+    return {int(m) for m in re.findall(r"^\s*\d+: \(\s*(\d+)", result.stdout, re.M)}
+
+
 def desktop_entry(path):
     entry = {}
     with open(path, encoding="utf-8") as f:
@@ -141,6 +156,11 @@ def check_files(build, root):
         check(got == (size, size), f"the {size}x{size} icon is {got}")
     with open(os.path.join(root, "share/icons/hicolor/scalable/apps/nuboteru.svg"), "rb") as f:
         check(b"<svg" in f.read(), "the scalable icon is not an SVG document")
+    for size in SMALL_ICON_SIZES:
+        icon = os.path.join(root, f"share/icons/hicolor/{size}x{size}/apps/nuboteru.png")
+        check(alpha_values(icon) <= {0, 255},
+              f"the {size}x{size} icon has soft edges {sorted(alpha_values(icon))}: "
+              "scaled down, not drawn for its size")
     for program in ("nuboteru", "nuboteru-sim"):
         check(os.access(os.path.join(root, "bin", program), os.X_OK), f"{program} not executable")
     with open(os.path.join(root, "share/nuboteru/tosvika.chm"), "rb") as f:
@@ -163,6 +183,8 @@ def check_desktop_files(root):
         check(entry.get(key), f"the desktop entry has no {key}")
     check(entry["Name[ja]"] == "新ヌボテル", f"Name[ja]={entry['Name[ja]']}")
     check(entry.get("Icon") == "nuboteru", f"Icon={entry.get('Icon')}")
+    check(entry.get("StartupWMClass") == "nuboteru",
+          f"StartupWMClass={entry.get('StartupWMClass')}")
     with open(metainfo, encoding="utf-8") as f:
         xml = f.read()
     for needed in (f"<id>{APP_ID}</id>", f'<launchable type="desktop-id">{APP_ID}.desktop<',
@@ -170,13 +192,39 @@ def check_desktop_files(root):
                    '<name xml:lang="ja">新ヌボテル</name>', '<summary xml:lang="ja">',
                    '<p xml:lang="ja">'):
         check(needed in xml, f"the metainfo lacks {needed}")
+    releases = re.findall(r"<release [^>]*?(/?)>(.*?)(?:</release>|$)", xml, re.S)
+    check(releases, "the metainfo has no release")
+    for empty, body in releases:
+        check(not empty and re.search(r"<description>\s*<(p|ul)>.*\S.*</(p|ul)>\s*</description>",
+                                      body, re.S),
+              f"a release without a description: {body!r}")
 
 
 def options_of(help_text):
     return set(re.findall(r"--[a-z][a-z-]*", help_text))
 
 
-def check_manual_pages(root):
+def game_files_and_keys(source):
+    """The files the game keeps in its data folder and the keys of its
+    config, as the sources spell them."""
+    names = set()
+    for header in ("settings_files.h", "stats.h", "records.h"):
+        with open(os.path.join(source, "src/store", header), encoding="utf-8") as f:
+            text = f.read()
+        names |= set(re.findall(r'constexpr std::string_view k\w*File = "([^"]+)"', text))
+        names |= {"*" + e for e in re.findall(r'kRecordExtension = "([^"]+)"', text)}
+    keys = set()
+    ui = os.path.join(source, "src/ui")
+    for name in os.listdir(ui):
+        if name.endswith(".cpp"):
+            with open(os.path.join(ui, name), encoding="utf-8") as f:
+                keys |= set(re.findall(r'QString k\w*Key = QStringLiteral\("([^"]+)"\)', f.read()))
+    check({"Option.txt", "Gamer.txt", "Stats.txt", "*.tos"} <= names, f"files read: {names}")
+    check("window/size" in keys and len(keys) >= 5, f"config keys read: {keys}")
+    return names, keys
+
+
+def check_manual_pages(root, source):
     for program in ("nuboteru", "nuboteru-sim"):
         page = os.path.join(root, f"share/man/man6/{program}.6.gz")
         env = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80")
@@ -190,9 +238,44 @@ def check_manual_pages(root):
             check(option in text, f"the page of {program} does not tell of {option}")
         for needed in ("Option.txt", "Gamer.txt"):
             check(needed in text, f"the page of {program} does not name {needed}")
+        if program == "nuboteru":
+            files_section = text.split("\nFILES\n", 1)[-1].split("\nENVIRONMENT\n", 1)[0]
+            names, keys = game_files_and_keys(source)
+            for needed in sorted(names | keys):
+                check(needed in files_section, f"the FILES of {program}(6) leave out {needed}")
         with gzip.open(page) as f:
             check(f.read(4) == b".TH ", f"{page} is not a manual page")
     print("manual pages render without warnings")
+
+
+def tracked_files(source):
+    """The source tree's files: git's list, or what is there outside a
+    checkout."""
+    listed = run(["git", "-C", source, "ls-files"])
+    if listed.returncode == 0 and listed.stdout.strip():
+        return listed.stdout.split("\n")[:-1]
+    return [os.path.relpath(os.path.join(d, n), source)
+            for d, _, names in os.walk(source) if "/build" not in d + "/" for n in names]
+
+
+def check_copyright_patterns(source):
+    """Each pattern of every Files paragraph of the Debian copyright file
+    matches at least one file of the source tree."""
+    with open(os.path.join(source, "desktop/debian/copyright"), encoding="utf-8") as f:
+        text = f.read()
+    files = tracked_files(source)
+    patterns = []
+    for paragraph in re.split(r"\n\s*\n", text):
+        match = re.search(r"^Files:(.*(?:\n[ \t].*)*)", paragraph, re.M)
+        if match:
+            patterns += match.group(1).split()
+    check(patterns, "the copyright file has no Files paragraph")
+    for pattern in patterns:
+        regex = re.compile("".join(".*" if c == "*" else "." if c == "?" else re.escape(c)
+                                   for c in pattern) + r"\Z")
+        check(any(regex.match(name) for name in files),
+              f"the copyright file's pattern {pattern} matches no file of the source tree")
+    print("copyright patterns:", " ".join(patterns), "match the source tree")
 
 
 def data_files(folder):
@@ -241,6 +324,20 @@ def play_one_game(session):
     wait_for("the end of the game", game_over, 180)
 
 
+def check_window_names_its_entry(session, window, root):
+    """The window's class is the desktop entry's StartupWMClass, so an X11
+    dock pairs it with its launcher and icon. A Wayland compositor pairs it
+    by the desktop file name the game gives Qt, which Qt 6.4 shows on no X11
+    property: the program must at least hold that name (a QStringLiteral,
+    in UTF-16)."""
+    said = run(["xprop", "-id", window, "WM_CLASS"], env=session.env).stdout
+    check('WM_CLASS(STRING) = "nuboteru", "nuboteru"' in said, f"the window's class: {said}")
+    with open(os.path.join(root, "bin/nuboteru"), "rb") as f:
+        check(APP_ID.encode("utf-16-le") in f.read(),
+              f"the game does not give {APP_ID} as its desktop file name")
+    print("the window's class is nuboteru; the game names", APP_ID)
+
+
 def check_launched_game(root, prefix, work, out_dir, modules):
     places = fresh_places(work, "first")
     data = os.path.join(places["xdg"], "nuboteru")
@@ -250,8 +347,9 @@ def check_launched_game(root, prefix, work, out_dir, modules):
               "where it must find no module")
     session = XSession()
     try:
-        launch(session, root, places, prefix if bound else None)
+        window = launch(session, root, places, prefix if bound else None)
         wait_for("the data folder", lambda: os.path.isdir(data), 10)
+        check_window_names_its_entry(session, window, root)
         for name in ("nuboteru-sound.so", "nuboteru-stats.so", "libQt6Multimedia",
                      "libQt6Charts"):
             check(not loaded(session, name), f"{name} is loaded before it is needed")
@@ -371,12 +469,16 @@ def main():
         # The prefix the build was configured with: the game looks for its
         # modules and help there, and nowhere found from its own place.
         prefix = cached(build, "CMAKE_INSTALL_PREFIX")
+        # A folder that was there before the install, empty, must stay.
+        before = os.path.join(stage + prefix, "share/applications")
+        os.makedirs(before)
         result = run(["cmake", "--install", build, "--prefix", prefix], env=env)
         check(result.returncode == 0, f"cmake --install failed:\n{result.stdout}{result.stderr}")
         root = stage + prefix
         check_files(build, root)
         check_desktop_files(root)
-        check_manual_pages(root)
+        check_manual_pages(root, source)
+        check_copyright_patterns(source)
         check_launched_game(root, prefix, work, out_dir, module_files(build))
         check_unwritable_folder(root, work, out_dir)
 
@@ -391,9 +493,16 @@ def main():
         left = installed_files(root)
         check(left == others, f"the uninstall left {sorted(left - others)}, "
                               f"removed {sorted(others - left)}")
-        check(not os.path.exists(os.path.join(root, "share/nuboteru")),
-              "the uninstall left share/nuboteru")
-        print("the uninstall removed every file of the game, and only those")
+        folders = {os.path.relpath(os.path.join(d, n), stage)
+                   for d, names, _ in os.walk(stage) for n in names}
+        parts = prefix.strip("/").split("/")
+        kept = {"/".join(parts[:i]) for i in range(1, len(parts) + 1)}
+        kept |= {f"{prefix[1:]}/{f}" for f in ("bin", "share", "share/man", "share/man/man6",
+                                               "share/applications")}
+        check(folders == kept, f"after the uninstall the folders are {sorted(folders)}, "
+                               f"expected {sorted(kept)}")
+        print("the uninstall removed every file of the game, and only those, and the "
+              "folders the install made")
     finally:
         subprocess.run(["chmod", "-R", "u+rwx", work])
         shutil.rmtree(work)

@@ -243,6 +243,9 @@ int main(int argc, char** argv) {
         a.icons.push_back(art::appIcon(deck, size));
         w.save(QStringLiteral("icons/nuboteru-%1.png").arg(size), a.icons.back());
     }
+    for (int size : art::kSmallIconSizes) {
+        w.save(QStringLiteral("icons/nuboteru-%1.png").arg(size), art::smallAppIcon(deck, size));
+    }
     w.save(QStringLiteral("icons/nuboteru.svg"), art::appIconSvg(deck));
     w.save(QStringLiteral("contact-sheet.png"), contactSheet(a, family));
     w.save(QStringLiteral("contact-sheet-2x.png"), contactSheet2x(a));

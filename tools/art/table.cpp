@@ -275,6 +275,80 @@ QByteArray appIconSvg(QSvgRenderer& deck) {
     return buffer.data();
 }
 
+namespace {
+
+// The mean colour of the deck's back, for a back too small to show its
+// pattern.
+QColor meanBackColour(QSvgRenderer& deck) {
+    QImage img(36, 49, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    deck.render(&p, QStringLiteral("back"), QRectF(0, 0, 36, 49));
+    p.end();
+    img = img.convertToFormat(QImage::Format_ARGB32);
+    double r = 0, g = 0, b = 0, n = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (qAlpha(line[x]) == 255) {
+                r += qRed(line[x]);
+                g += qGreen(line[x]);
+                b += qBlue(line[x]);
+                ++n;
+            }
+        }
+    }
+    return n > 0 ? QColor(clampByte(r / n), clampByte(g / n), clampByte(b / n)) : QColor(Qt::blue);
+}
+
+// A card of whole pixels: its edge one pixel wide, its corner pixels left
+// out so that it looks rounded, its inside filled.
+void drawSmallCard(QPainter& p, const QRect& card, const QColor& fill) {
+    const QColor edge(0x20, 0x20, 0x20);
+    p.fillRect(card.adjusted(1, 1, -1, -1), fill);
+    p.fillRect(QRect(card.left() + 1, card.top(), card.width() - 2, 1), edge);
+    p.fillRect(QRect(card.left() + 1, card.bottom(), card.width() - 2, 1), edge);
+    p.fillRect(QRect(card.left(), card.top() + 1, 1, card.height() - 2), edge);
+    p.fillRect(QRect(card.right(), card.top() + 1, 1, card.height() - 2), edge);
+}
+
+}  // namespace
+
+QImage smallAppIcon(QSvgRenderer& deck, int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    // Cards of the deck's shape (about 3 by 4), the back to the upper left
+    // and the ace over it to the lower right, as on the big icon.
+    const int w = (size * 9 + 8) / 16;
+    const int h = (size * 12 + 8) / 16;
+    const QRect back(1, 1, w, h);
+    const QRect ace(size - 1 - w, size - 1 - h, w, h);
+
+    const QColor backColour = meanBackColour(deck);
+    drawSmallCard(p, back, backColour);
+    const QRect frame = back.adjusted(2, 2, -2, -2);
+    const QColor light =
+        QColor::fromRgb((backColour.red() + 255) / 2, (backColour.green() + 255) / 2,
+                        (backColour.blue() + 255) / 2);
+    p.setPen(light);
+    p.drawRect(frame.adjusted(0, 0, -1, -1));
+
+    drawSmallCard(p, ace, Qt::white);
+    // The spade is the one shape drawn smooth: it lies inside the white
+    // card, so its soft edge blends with white, never with what is behind
+    // the icon.
+    p.setRenderHint(QPainter::Antialiasing);
+    QTransform t;
+    t.translate(ace.left() + w / 2.0, ace.top() + h / 2.0);
+    t.scale(w * 0.3, w * 0.3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x10, 0x10, 0x10));
+    p.drawPath(t.map(suitPath(Suit::Spades)));
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+
 QImage suitPicture(int suit) {
     QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);

@@ -36,6 +36,16 @@ QImage appIcon(QSvgRenderer& deck, int size);
 // The same icon as an SVG document, for the desktop's scalable icons.
 QByteArray appIconSvg(QSvgRenderer& deck);
 
+// The sizes a menu or a panel shows the icon at, drawn for each of them
+// rather than scaled down from the big one.
+inline constexpr int kSmallIconSizes[] = {16, 22, 24};
+
+// The icon at one of kSmallIconSizes: the same two cards, but upright and on
+// whole pixels, with edges one pixel wide, the back in its mean colour with a
+// light frame and the ace as a plain spade. At 16 pixels the big icon's
+// tilted cards and the deck's fine pattern blur into a smudge.
+QImage smallAppIcon(QSvgRenderer& deck, int size);
+
 // A suit picture, 32 x 32 on a transparent background (0 clubs ... 3 spades).
 QImage suitPicture(int suit);
 
