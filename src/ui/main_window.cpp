@@ -401,6 +401,7 @@ void MainWindow::ClearHint() {
     }
     hinted_ = -1;
     rows_[0]->SetHint(0);
+    keys_->focus().SetHinted(0);
     QPalette palette = rows_[0]->pass()->palette();
     palette.setColor(QPalette::Button, QColor(layout::kPassBack));
     rows_[0]->pass()->setPalette(palette);
@@ -725,6 +726,7 @@ void MainWindow::OnHint() {
         rows_[0]->SetHint(hinted_);
         // Enter then plays what the hint shows.
         CardFocus& focus = keys_->focus();
+        focus.SetHinted(hinted_);
         focus.Move(hinted_ - focus.position());
     } else if (hinted_ == 0) {
         QPalette palette = rows_[0]->pass()->palette();

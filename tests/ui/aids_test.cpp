@@ -145,8 +145,25 @@ void AidsTest::hintMarksTheAdvisedMoveUntilTheHumanMoves() {
     QCOMPARE(pass->palette().color(QPalette::Button) != passColour, marked == 0);
     QVERIFY(table.OfferOpen());  // a hint is no move
     if (marked == kPlayable) {
-        // The keyboard's focus goes with the hint: Enter plays it.
-        QCOMPARE(table.window->findChild<CardFocus*>()->position(), kPlayable);
+        // The keyboard's focus goes with the hint: Enter plays it. Its blue
+        // frame and the hint's red are both seen above and below the card.
+        auto* focus = table.window->findChild<CardFocus*>();
+        QCOMPARE(focus->position(), kPlayable);
+        QVERIFY(focus->FrameShown());
+        auto* row = table.Find<PictureBox>("picSPACE1");
+        const QImage shown = row->grab().toImage();
+        const auto at = [&](int y) {
+            const QPoint inner = row->inner().topLeft();
+            const qreal r = shown.devicePixelRatio();
+            return shown.pixelColor(static_cast<int>((framedLeft + 20 + inner.x()) * r),
+                                    static_cast<int>((y + inner.y()) * r));
+        };
+        for (const int y : {kCardTop() - 5, kCardTop() + kCardHeight + 4}) {
+            QCOMPARE(at(y), QColor(0x00, 0x00, 0xFF));
+        }
+        for (const int y : {kCardTop() - 2, kCardTop() + kCardHeight + 1}) {
+            QCOMPARE(at(y), QColor(0xFF, 0x20, 0x20));
+        }
     }
 
     // The human moves: the mark is gone.
@@ -247,6 +264,16 @@ void AidsTest::theTablesMenuHoldsTheAidsAndMuteSilences() {
     table.PressRow(CardX(kPlayable, 5));
     QCOMPARE(table.sound.played().back(), Sound::kPut);
     QVERIFY(table.RunUntil([&] { return table.Idle(); }));
+
+    // The letters the menu shows choose their entries while it is open; a
+    // letter of no entry leaves it open.
+    QApplication::sendEvent(table.window.get(), &click);
+    QVERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Q);
+    QVERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_M);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(table.window->extraSettings().muted);
 }
 
 void AidsTest::extraSettingsAreKeptInTheUsersConfig() {
