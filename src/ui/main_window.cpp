@@ -145,7 +145,10 @@ MainWindow::MainWindow(WindowSetup setup)
     SetTableTabOrder(this);
     views_ = std::make_unique<TableViews>(std::vector<TableView*>{this, keys_, access_});
     player_ = std::make_unique<EventPlayer>(engine_, *views_, *flight_, this, std::move(clock));
-    player_->SetAsker(AskDeclarationDialog);
+    // The dialog's suits in the colours of the deck on the table.
+    player_->SetAsker([this](QWidget* parent, const DeclarationDialog& event) {
+        return AskDeclarationDialogInColours(parent, event, art_.fourColour());
+    });
     // Whatever ends a match (a turn step, the human's move, a stop) has run
     // when the events it made have been played.
     connect(player_.get(), &EventPlayer::Drained, this, &MainWindow::NoteMatchEnd);

@@ -1,5 +1,5 @@
 // The pictures of the table around the cards: felt, turn marker, stock pile,
-// the application icon and the suit pictures of the declaration dialog.
+// and the application icon (the declaration dialog's suits are in suits.h).
 #pragma once
 
 #include <QByteArray>
@@ -35,8 +35,5 @@ QImage appIcon(QSvgRenderer& deck, int size);
 
 // The same icon as an SVG document, for the desktop's scalable icons.
 QByteArray appIconSvg(QSvgRenderer& deck);
-
-// A suit picture, 32 x 32 on a transparent background (0 clubs ... 3 spades).
-QImage suitPicture(int suit);
 
 }  // namespace art
