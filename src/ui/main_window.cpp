@@ -521,6 +521,7 @@ void MainWindow::OnStart() {
     }
     player_->Command([this] { engine_.StartMatch(); }, true);
     matchOpen_ = engine_.GameRunning();
+    strengthPlayed_.Begin(extra_.strongComputers);
 }
 
 void MainWindow::OnCont() {
@@ -617,6 +618,7 @@ void MainWindow::OnLoadRecord() {
     // A record resumed between its games goes on as the match that runs; a
     // finished or empty one is only looked at.
     matchOpen_ = engine_.controls().menuInFront == Menu::kContinueStop;
+    strengthPlayed_.Begin(extra_.strongComputers);
 }
 
 void MainWindow::NoteMatchEnd() {
@@ -629,9 +631,7 @@ void MainWindow::NoteMatchEnd() {
                            ? FinishedMatch(now, engine_.headings(), engine_.cells(),
                                            engine_.MatchWinner(), engine_.settings())
                            : StoppedMatch(now, engine_.headings());
-    if (extra_.strongComputers) {
-        match.strength.fill(std::string(kStrongStrength));
-    }
+    match.strength.fill(std::string(strengthPlayed_.word()));
     AppendMatchStats(match);
 }
 
@@ -764,6 +764,9 @@ void MainWindow::ApplyStrength() {
 
 void MainWindow::ApplyExtraSettings(const ExtraSettings& extra) {
     const ExtraSettings before = std::exchange(extra_, extra);
+    if (matchOpen_) {
+        strengthPlayed_.Change(extra_.strongComputers);
+    }
     player_->SetSoundSink(extra_.muted ? nullptr : sink_);
     tableMenu_->SetMuted(extra_.muted);
     ApplyStrength();

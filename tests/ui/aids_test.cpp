@@ -73,6 +73,8 @@ class AidsTest : public QObject {
     void theChainStaysBesideTheFieldCardUntilItEnds();
     void theTablesMenuHoldsTheAidsAndMuteSilences();
     void extraSettingsAreKeptInTheUsersConfig();
+    void theStatisticsSayWhatStrengthWasPlayed_data();
+    void theStatisticsSayWhatStrengthWasPlayed();
 };
 
 void AidsTest::playableCardsAreMarkedAndTheOthersDimmed() {
@@ -316,6 +318,55 @@ void AidsTest::extraSettingsAreKeptInTheUsersConfig() {
     // The strong computers play the game out, ｵｰﾄﾌﾟﾚｲ in the human's seat.
     table.Click("chkAUTOPLAY");
     QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
+}
+
+namespace {
+
+// 追加設定's strength, answered in its dialog.
+void ChooseStrength(const TableFixture& table, bool strong) {
+    QTimer::singleShot(0, [strong] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        dialog->findChild<QAbstractButton*>(strong ? "optSTRONG" : "optSTANDARD")->click();
+        dialog->findChild<QAbstractButton*>("cmdOK")->click();
+    });
+    PressKey(table, Qt::Key_E);
+    QCOMPARE(table.window->extraSettings().strongComputers, strong);
+}
+
+}  // namespace
+
+void AidsTest::theStatisticsSayWhatStrengthWasPlayed_data() {
+    QTest::addColumn<bool>("strongInGameOne");
+    QTest::addColumn<QString>("recorded");
+    QTest::newRow("standard throughout") << false << "standard";
+    // Strong in the first game only: neither strong nor standard.
+    QTest::newRow("changed after game 1") << true << "mixed";
+}
+
+void AidsTest::theStatisticsSayWhatStrengthWasPlayed() {
+    QFETCH(bool, strongInGameOne);
+    QFETCH(QString, recorded);
+    TableFixture table(std::make_unique<SeededRandom>(7));
+    ChooseStrength(table, strongInGameOne);
+    table.Click("chkAUTOPLAY");
+    table.Click("cmdSTART");
+    for (int game = 1; game <= kGamesPerMatch; ++game) {
+        QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
+        if (game == 1) {
+            ChooseStrength(table, false);
+        }
+        if (game < kGamesPerMatch) {
+            table.Click("cmdCONT");
+            table.Click("cmdGO");
+        }
+    }
+    QVERIFY(table.RunUntil([&] { return table.Idle(); }));
+    const StatsFile stats = ReadStats(table.dir.path());
+    QCOMPARE(stats.matches.size(), std::size_t{1});
+    for (const std::string& strength : stats.matches[0].strength) {
+        QCOMPARE(QString::fromStdString(strength), recorded);
+    }
 }
 
 }  // namespace nuboteru::test
