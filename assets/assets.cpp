@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cards.h"
+#include "suits.h"
 
 namespace assets {
 
@@ -73,6 +74,10 @@ QImage drawCard(int index, QSize size, bool fourColour) {
     static const std::unique_ptr<QSvgRenderer> deck =
         std::make_unique<QSvgRenderer>(QStringLiteral(":/cards/deck.svgz"));
     return art::cardPicture(*deck, index, size, QStringLiteral("DejaVu Sans"), fourColour);
+}
+
+QImage drawSuit(int suit, int pixels, bool fourColour) {
+    return art::suitPicture(suit, pixels, fourColour);
 }
 
 QImage drawCardMask(QSize size) {

@@ -36,6 +36,9 @@ QString pilePath(int index);
 // Suit picture of the declaration dialog, 32 x 32, transparent around the
 // sign: 0 clubs, 1 diamonds, 2 hearts, 3 spades.
 QString suitPath(int suit);
+// The same suit drawn for `pixels` device pixels; `fourColour` inks clubs
+// green and diamonds blue, as the four-colour deck does.
+QImage drawSuit(int suit, int pixels, bool fourColour = false);
 
 // The application icon at 32, 48, 64, 128 or 256 pixels.
 QString iconPath(int size);

@@ -192,6 +192,11 @@ void Engine::CloseOffer() {
     controls_.passShown = false;
     offerAdvised_ = 0;
     EmitOffer();
+    // Why a card was refused holds only while the human is choosing.
+    if (refusalShown_) {
+        refusalShown_ = false;
+        Emit<Message>(kHuman, false, "");
+    }
 }
 
 void Engine::EmitOffer() {
@@ -760,6 +765,7 @@ void Engine::PlayPosition(int pos) {
         if (recording_ && pos >= 1 && pos <= hand.count()) {
             const Refusal why = WhyRefused(hand.at(pos), table_.fieldCard, hand.count(), settings_);
             Emit<Message>(kHuman, true, RefusalText(why, hand.count()));
+            refusalShown_ = true;
         }
         return;
     }

@@ -280,6 +280,8 @@ class Engine {
     int offerAdvised_ = 0;  // the rating's choice while the offer is open
     int shownChain_ = 0;    // the chain's length as last told to the window
     std::optional<PendingDeclaration> pending_;
+    // The human's row tells why a card was refused, until the offer closes.
+    bool refusalShown_ = false;
     Card playedCard_ = 0;  // the card being resolved, for the listener
     std::vector<TableEvent> events_;
     bool recording_ = true;

@@ -45,6 +45,29 @@ inline constexpr std::string_view kStatsFile = "Stats.txt";
 // The computer player of a seat, as its word in the file.
 inline constexpr std::string_view kStandardStrength = "standard";
 inline constexpr std::string_view kStrongStrength = "strong";
+// The computers' strength changed while the match was played.
+inline constexpr std::string_view kMixedStrength = "mixed";
+
+// The computers' strength a match was played at: the one in force when it
+// began, or mixed once another came into force before it ended, so that a
+// match is never counted as played at one strength when it was partly played
+// at the other.
+class StrengthPlayed {
+  public:
+    void Begin(bool strong) { word_ = Word(strong); }
+    void Change(bool strong) {
+        if (word_ != Word(strong)) {
+            word_ = kMixedStrength;
+        }
+    }
+    std::string_view word() const { return word_; }
+
+  private:
+    static std::string_view Word(bool strong) {
+        return strong ? kStrongStrength : kStandardStrength;
+    }
+    std::string_view word_ = kStandardStrength;
+};
 
 // A finished match went through its five games; a stopped one was given up
 // with 中断, and counts only as stopped: no scores are kept for it.

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "assets.h"
+#include "ui/controls.h"
 #include "ui/dialog_messages.h"
 #include "ui/game_font.h"
 
@@ -32,9 +33,21 @@ QLabel* MakeAutoLabel(QWidget* parent, const QString& text, int left, int top,
                       const QString& name) {
     QLabel* label = form::MakeLabel(parent, text, TwipsRect(left, top, 0, 0));
     label->setObjectName(name);
-    label->adjustSize();
+    FitToText(label);
     return label;
 }
+
+// The game's icon, drawn anew for the size it is shown at.
+class IconLabel final : public QLabel {
+  public:
+    using QLabel::QLabel;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        setPixmap(assets::appIcon().pixmap(size(), devicePixelRatioF()));
+    }
+};
 
 }  // namespace
 
@@ -55,14 +68,14 @@ AboutForm::AboutForm(QWidget* parent)
     shadow->setGeometry(TwipsRect(255, 315, 480, 480));
     form::Paint(shadow, kShadow);
 
-    auto* icon = new QLabel(this);
+    auto* icon = new IconLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
     icon->setGeometry(TwipsRect(180, 240, 480, 480));
-    icon->setPixmap(assets::appIcon().pixmap(32, 32));
+    icon->setPixmap(assets::appIcon().pixmap(icon->size()));
 
     QLabel* title = MakeAutoLabel(this, kGameTitle, 960, 180, QStringLiteral("lblTitle"));
-    title->setFont(GameFont(kTitlePixels, true));
-    title->adjustSize();
+    SetTableFont(title, GameFont(kTitlePixels, true));
+    FitToText(title);
     MakeAutoLabel(this, VersionText(), 1080, 600, QStringLiteral("lblVersion"));
     QLabel* description = form::MakeLabel(this, kDescription, TwipsRect(1080, 900, 2070, 420));
     description->setObjectName(QStringLiteral("lblDescription"));

@@ -28,6 +28,7 @@ class CardArt {
     explicit CardArt(qreal devicePixelRatio, bool fourColour = false);
 
     qreal ratio() const { return ratio_; }
+    bool fourColour() const { return fourColour_; }
     // The ready-made picture 1 to 54 (54 the back) and the mask, as RGB32,
     // at 1x or (for a ratio above 1) 2x.
     const QImage& Picture(int index);

@@ -23,6 +23,10 @@ const QColor kFrameColour(0x00, 0x00, 0xFF);
 const QColor kFrameEdge(0xFF, 0xFF, 0xFF);
 constexpr int kBar = 4;   // above and below the card
 constexpr int kSide = 2;  // beside its strip
+// On the card ヒント marks, the hint's red takes the frame's inner part:
+// the sides and all but the outer two units of the bars.
+const QColor kHintColour(0xFF, 0x20, 0x20);
+constexpr int kHintBar = 3;
 
 }  // namespace
 
@@ -85,6 +89,13 @@ void CardFocus::SetKeyboardInUse(bool inUse) {
     }
 }
 
+void CardFocus::SetHinted(int pos) {
+    if (hinted_ != pos) {
+        hinted_ = pos;
+        update();
+    }
+}
+
 bool CardFocus::Playable(int pos) const {
     return pos >= 1 && pos <= count() && playable_[static_cast<std::size_t>(pos - 1)];
 }
@@ -121,6 +132,9 @@ void CardFocus::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(scaled(frame.adjusted(-1, -1, 1, 1)), kFrameEdge);
     painter.fillRect(scaled(frame), kFrameColour);
+    if (hinted_ == position_) {
+        painter.fillRect(scaled(card.adjusted(-kSide, -kHintBar, kSide, kHintBar)), kHintColour);
+    }
     // The card itself shows through whole: the sides take only the
     // neighbours' edges.
     const qreal ratio = row_->devicePixelRatioF();

@@ -37,6 +37,9 @@ class CardFocus : public QFocusFrame {
     void Move(int by);
     // Whether the frame may be drawn: the keyboard is in use.
     void SetKeyboardInUse(bool inUse);
+    // The card ヒント marks (0 for none): where the frame stands on it, it
+    // shows the hint's red inside its own blue, so that both are seen.
+    void SetHinted(int pos);
 
     bool open() const { return !playable_.empty(); }
     int position() const { return position_; }  // 0 while no offer is open
@@ -58,6 +61,7 @@ class CardFocus : public QFocusFrame {
     PictureBox* row_;
     std::vector<bool> playable_;
     int position_ = 0;
+    int hinted_ = 0;
     bool keyboardInUse_ = false;
 };
 

@@ -64,4 +64,14 @@ int ClassicButtonStyle::pixelMetric(PixelMetric metric, const QStyleOption* opti
     }
 }
 
+QSize ClassicButtonStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                           const QSize& size, const QWidget* widget) const {
+    QSize contents = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_ItemViewItem) {
+        const qreal scale = widget != nullptr ? TableScaleOf(widget) : 1.0;
+        contents.rheight() += 2 * layout::ToPixels(1, scale);
+    }
+    return contents;
+}
+
 }  // namespace nuboteru

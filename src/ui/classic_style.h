@@ -1,7 +1,9 @@
 // The look of the game's buttons: flat faces in exactly the colour each
 // button is given, with the bevelled edge of a classic desktop button,
 // raised, or sunken while pressed or chosen; edges and check boxes grow with
-// the table's scale. The rest is Qt's Fusion style,
+// the table's scale. An item of a list keeps a table unit above and below
+// its text, where the focus's dotted line goes, so that it never covers an
+// underscore or a descender. The rest is Qt's Fusion style,
 // whose shaded buttons would otherwise lighten every button colour.
 #pragma once
 
@@ -16,6 +18,8 @@ class ClassicButtonStyle final : public QProxyStyle {
                        const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace nuboteru

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,8 @@ constexpr const char* kScaleProperty = "tableScale";
 constexpr const char* kPlaceProperty = "tablePlace";
 constexpr const char* kFontProperty = "tableFontPixels";
 constexpr const char* kAnchorProperty = "tableTextAnchor";
+constexpr const char* kIconProperty = "tableIconSize";
+constexpr const char* kFixedSizeProperty = "tableFixedSize";
 
 bool IsTable(const QWidget* widget) {
     return widget->property(kScaleProperty).isValid();
@@ -118,9 +121,58 @@ void Apply(QWidget* widget, qreal scale) {
             widget->setGeometry(ToWidgetGeometry(widget, TablePlace(widget)));
         }
     }
+    const QVariant fixedSize = widget->property(kFixedSizeProperty);
+    if (fixedSize.isValid()) {
+        widget->setFixedSize(layout::ToPixels(QRect(QPoint(), fixedSize.toSize()), scale).size());
+    }
+    const QVariant iconSize = widget->property(kIconProperty);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget);
+        button != nullptr && iconSize.isValid()) {
+        button->setIconSize(layout::ToPixels(QRect(QPoint(), iconSize.toSize()), scale).size());
+    }
     if (auto* box = qobject_cast<PictureBox*>(widget)) {
         box->Rescaled();
     }
+}
+
+// Controls whose children a window lays out itself, so that they may keep
+// places of their own; the children of any other control (a list's
+// viewport, a box's editor) are its own business.
+bool HoldsPlacedControls(const QWidget* widget) {
+    return widget->metaObject() == &QWidget::staticMetaObject ||
+           qobject_cast<const QGroupBox*>(widget) != nullptr;
+}
+
+// Every control below `container` that no layout places keeps the place it
+// has now, in table units; one that a layout places keeps a fixed size it
+// has.
+void KeepPlaces(QWidget* container) {
+    for (QObject* child : container->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget == nullptr || widget->isWindow()) {
+            continue;
+        }
+        if (container->layout() != nullptr) {
+            if (widget->minimumSize() == widget->maximumSize()) {
+                widget->setProperty(kFixedSizeProperty, widget->minimumSize());
+            }
+        } else if (!widget->property(kPlaceProperty).isValid()) {
+            widget->setProperty(kPlaceProperty, widget->geometry());
+        }
+        if (HoldsPlacedControls(widget)) {
+            KeepPlaces(widget);
+        }
+    }
+}
+
+// A font set on `widget` itself keeps its size in table units.
+void KeepFontSize(QWidget* widget) {
+    if (!widget->testAttribute(Qt::WA_SetFont) || widget->property(kFontProperty).isValid()) {
+        return;
+    }
+    const int pixels = widget->font().pixelSize() > 0 ? widget->font().pixelSize()
+                                                      : QFontInfo(widget->font()).pixelSize();
+    widget->setProperty(kFontProperty, pixels);
 }
 
 }  // namespace
@@ -237,6 +289,39 @@ void ScaleTable(QWidget* table, qreal scale) {
     for (QWidget* widget : all) {
         Apply(widget, scale);
     }
+}
+
+void SetTableIconSize(QAbstractButton* button, QSize units) {
+    button->setProperty(kIconProperty, units);
+    button->setIconSize(layout::ToPixels(QRect(QPoint(), units), TableScaleOf(button)).size());
+}
+
+qreal TableScaleShownBy(const QWidget* window) {
+    if (window == nullptr) {
+        return 1.0;
+    }
+    const QWidget* top = window->window();
+    if (IsTable(top)) {
+        return TableScaleOf(top);
+    }
+    for (const QWidget* widget : top->findChildren<QWidget*>()) {
+        if (IsTable(widget) && widget->window() == top) {
+            return TableScaleOf(widget);
+        }
+    }
+    return 1.0;
+}
+
+void ScaleWindowLikeTable(QWidget* top, qreal scale) {
+    KeepPlaces(top);
+    KeepFontSize(top);
+    for (QWidget* widget : top->findChildren<QWidget*>()) {
+        KeepFontSize(widget);
+    }
+    top->setProperty(kScaleProperty, scale);
+    // Its own font first: the controls that inherit it are measured by it.
+    Apply(top, scale);
+    ScaleTable(top, scale);
 }
 
 void SetBack(QWidget* widget, QRgb back) {

@@ -2,6 +2,7 @@
 // placed, named, coloured and set in the game's face as the layout says.
 #pragma once
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -105,5 +106,19 @@ void FitToText(QLabel* label, TextAnchor anchor = TextAnchor::kLeft);
 // Gives the table under `table` (the widget whose own coordinates are the
 // table's) the scale `scale`: places, fonts and pictures follow.
 void ScaleTable(QWidget* table, qreal scale);
+// Sets a button's icon size in table units; it follows the table's scale.
+void SetTableIconSize(QAbstractButton* button, QSize units);
+
+// --- A dialog at the table's size ---
+// The scale of the table that `window` (or the window `window` belongs to)
+// shows: a dialog opens at it, so that it is as large beside the table as at
+// the table's own size. 1 when there is no table.
+qreal TableScaleShownBy(const QWidget* window);
+// Makes the window `top`, laid out in pixels as at the table's own size, a
+// table of its own at `scale`: every control keeps its place (unless a
+// layout places it), its font, its icon's size and any fixed size in table
+// units, and ScaleTable turns them into pixels. Run once, when its controls
+// are all made.
+void ScaleWindowLikeTable(QWidget* top, qreal scale);
 
 }  // namespace nuboteru

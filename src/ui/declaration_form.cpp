@@ -3,10 +3,14 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 #include "assets.h"
+#include "ui/controls.h"
 
 namespace nuboteru {
 
@@ -38,6 +42,32 @@ const char* const kNumberTexts[13] = {"A", "2", "3",  "4", "5", "6", "7",
                                       "8", "9", "10", "J", "Q", "K"};
 constexpr int kPersonLefts[3] = {60, 840, 1620};
 
+// A suit drawn for the size and the screen it is shown at, so that it stays
+// sharp at every table scale.
+class SuitIconEngine final : public QIconEngine {
+  public:
+    SuitIconEngine(int suit, bool fourColour) : suit_(suit), fourColour_(fourColour) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        const int side = std::min(rect.width(), rect.height());
+        QImage image = assets::drawSuit(suit_, qRound(side * ratio), fourColour_);
+        image.setDevicePixelRatio(ratio);
+        painter->drawImage(
+            QPoint(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2),
+            image);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return QPixmap::fromImage(
+            assets::drawSuit(suit_, std::min(size.width(), size.height()), fourColour_));
+    }
+    QIconEngine* clone() const override { return new SuitIconEngine(suit_, fourColour_); }
+
+  private:
+    int suit_;
+    bool fourColour_;
+};
+
 // Selects the button of `id` in the group, or `fallback` when there is none.
 void Select(QButtonGroup* group, int id, int fallback) {
     QAbstractButton* button = group->button(id);
@@ -49,7 +79,7 @@ void Select(QButtonGroup* group, int id, int fallback) {
 
 }  // namespace
 
-DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationDialog& event)
+DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationDialog& event, bool fourColour)
     : FormDialog(parent, QStringLiteral("特別処理"), kBackground, CloseBox::kNone),
       joker_(event.joker),
       marks_(new QButtonGroup(this)),
@@ -60,7 +90,7 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationDialog& event
     QLabel* prompt = form::MakeLabel(this, QStringLiteral("選んで下さい"),
                                      TwipsRect(120, 90, 2505, 240), kPrompt);
     prompt->setObjectName(QStringLiteral("Label4"));
-    prompt->adjustSize();
+    FitToText(prompt);
 
     QGroupBox* markFrame = form::MakeFrame(this, QStringLiteral("ﾏｰｸ"), kBackground,
                                            TwipsRect(60, 330, 2595, 975), "Frame20");
@@ -69,8 +99,8 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationDialog& event
         QPushButton* button = form::MakeOptionButton(markFrame, QString(), kMarkColour,
                                                      TwipsRect(kMarkLefts[suit], 240, width, 555),
                                                      form::IndexedName("optMARK", suit));
-        button->setIcon(QIcon(assets::suitPath(suit)));
-        button->setIconSize(QSize(32, 32));
+        button->setIcon(QIcon(new SuitIconEngine(suit, fourColour)));
+        SetTableIconSize(button, QSize(32, 32));
         marks_->addButton(button, suit);
     }
 
@@ -122,6 +152,14 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationDialog& event
     SetClientSize(Px(kClientWidth), Px(clientHeight));
 }
 
+void DeclarationForm::showEvent(QShowEvent* event) {
+    FormDialog::showEvent(event);
+    // The focus shows on the choice from the start: the dialog opens in the
+    // middle of a move, for keys and mouse alike (showing a window forgets
+    // that the keyboard has a place, so it is said here).
+    setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 DeclarationAnswer DeclarationForm::Answer() const {
     DeclarationAnswer answer;
     answer.suit = marks_->checkedId();
@@ -131,7 +169,12 @@ DeclarationAnswer DeclarationForm::Answer() const {
 }
 
 DeclarationAnswer AskDeclarationDialog(QWidget* parent, const DeclarationDialog& event) {
-    DeclarationForm dialog(parent, event);
+    return AskDeclarationDialogInColours(parent, event, false);
+}
+
+DeclarationAnswer AskDeclarationDialogInColours(QWidget* parent, const DeclarationDialog& event,
+                                                bool fourColour) {
+    DeclarationForm dialog(parent, event, fourColour);
     dialog.exec();
     return dialog.Answer();
 }

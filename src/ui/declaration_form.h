@@ -19,17 +19,25 @@ namespace nuboteru {
 //
 //     const DeclarationAnswer a = AskDeclarationDialog(window, event);
 //     engine.Declare(a.suit, a.number, a.target);
+//
+// The suits are drawn in the deck's colours: with `fourColour`, clubs green
+// and diamonds blue.
 DeclarationAnswer AskDeclarationDialog(QWidget* parent, const DeclarationDialog& event);
+DeclarationAnswer AskDeclarationDialogInColours(QWidget* parent, const DeclarationDialog& event,
+                                                bool fourColour);
 
 // The dialog itself, for tests: built and preset, not yet shown.
 class DeclarationForm : public form::FormDialog {
     Q_OBJECT
 
   public:
-    DeclarationForm(QWidget* parent, const DeclarationDialog& event);
+    DeclarationForm(QWidget* parent, const DeclarationDialog& event, bool fourColour = false);
 
     // What the buttons show now.
     DeclarationAnswer Answer() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     bool joker_;

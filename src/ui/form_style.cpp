@@ -11,6 +11,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
 
 #include "ui/controls.h"
 #include "ui/game_font.h"
@@ -75,6 +78,11 @@ QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QColor& colo
 
 namespace {
 
+// Buttons of one row stand within half a button's height of each other.
+bool SameRow(const QRect& a, const QRect& b) {
+    return std::abs(a.center().y() - b.center().y()) * 2 < std::max(a.height(), b.height());
+}
+
 Qt::WindowFlags FlagsFor(FormDialog::CloseBox closeBox) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeBox == FormDialog::CloseBox::kShown) {
@@ -95,14 +103,31 @@ FormDialog::FormDialog(QWidget* parent, const QString& caption, const QColor& ba
 }
 
 void FormDialog::SetClientSize(int width, int height) {
-    setFixedSize(width, height);
-    const QScreen* screen = parentWidget() != nullptr && parentWidget()->screen() != nullptr
-                                ? parentWidget()->screen()
-                                : QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
+    const qreal scale = TableScaleShownBy(parentWidget());
+    ScaleWindowLikeTable(this, scale);
+    // The arrows in a group of option buttons go by what is on screen.
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button->group() != nullptr) {
+            button->installEventFilter(this);
+        }
     }
+    const QSize size = layout::ToPixels(QRect(0, 0, width, height), scale).size();
+    setFixedSize(size);
+    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner != nullptr && owner->screen() != nullptr
+                                ? owner->screen()
+                                : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    // Over the middle of the table when it is shown, else of the screen;
+    // never past the screen's edges, so that the title bar can be reached.
+    const QRect area = screen->availableGeometry();
+    const QRect over = owner != nullptr && owner->isVisible() ? owner->geometry() : area;
+    const int left = over.x() + (over.width() - size.width()) / 2;
+    const int top = over.y() + (over.height() - size.height()) / 2;
+    move(std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+         std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
 }
 
 void FormDialog::SetKeyButtons(QAbstractButton* enter, QAbstractButton* escape) {
@@ -151,6 +176,90 @@ bool FormDialog::focusNextPrevChild(bool next) {
     if (group != nullptr && group->exclusive() && group->checkedButton() != nullptr &&
         group->checkedButton() != button) {
         group->checkedButton()->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+    return true;
+}
+
+int ArrowNeighbour(const std::vector<QRect>& places, int from, int key) {
+    // Rows from the top, each from the left.
+    std::vector<std::vector<int>> rows;
+    std::vector<int> order(places.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return places[a].top() < places[b].top(); });
+    for (const int index : order) {
+        if (rows.empty() || !SameRow(places[rows.back().front()], places[index])) {
+            rows.emplace_back();
+        }
+        rows.back().push_back(index);
+    }
+    std::vector<int> reading;
+    int row = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::stable_sort(rows[r].begin(), rows[r].end(),
+                         [&](int a, int b) { return places[a].left() < places[b].left(); });
+        for (const int index : rows[r]) {
+            if (index == from) {
+                row = static_cast<int>(r);
+            }
+            reading.push_back(index);
+        }
+    }
+    if (reading.empty()) {
+        return from;
+    }
+    const int count = static_cast<int>(reading.size());
+    const int at =
+        static_cast<int>(std::find(reading.begin(), reading.end(), from) - reading.begin());
+    const bool oneRow = rows.size() == 1;
+    if (key == Qt::Key_Right || (oneRow && key == Qt::Key_Down)) {
+        return reading[(at + 1) % count];
+    }
+    if (key == Qt::Key_Left || (oneRow && key == Qt::Key_Up)) {
+        return reading[(at + count - 1) % count];
+    }
+    if (key != Qt::Key_Down && key != Qt::Key_Up) {
+        return from;
+    }
+    const int rowCount = static_cast<int>(rows.size());
+    const std::vector<int>& next =
+        rows[(row + (key == Qt::Key_Down ? 1 : rowCount - 1)) % rowCount];
+    const int x = places[from].center().x();
+    return *std::min_element(next.begin(), next.end(), [&](int a, int b) {
+        return std::abs(places[a].center().x() - x) < std::abs(places[b].center().x() - x);
+    });
+}
+
+bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button == nullptr || event->type() != QEvent::KeyPress || button->group() == nullptr) {
+        return QDialog::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down) {
+        return QDialog::eventFilter(watched, event);
+    }
+    std::vector<QRect> places;
+    std::vector<QAbstractButton*> buttons;
+    int from = -1;
+    for (QAbstractButton* member : button->group()->buttons()) {
+        if (!member->isVisible() || !member->isEnabled()) {
+            continue;
+        }
+        if (member == button) {
+            from = static_cast<int>(buttons.size());
+        }
+        buttons.push_back(member);
+        places.push_back(QRect(member->mapTo(this, QPoint()), member->size()));
+    }
+    if (from < 0) {
+        return QDialog::eventFilter(watched, event);
+    }
+    QAbstractButton* target = buttons[ArrowNeighbour(places, from, key)];
+    // As an option group's arrows do: the focus moves and chooses.
+    target->setFocus(Qt::ShortcutFocusReason);
+    if (target->isCheckable() && !target->isChecked()) {
+        target->click();
     }
     return true;
 }

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QRect>
 #include <QString>
+#include <vector>
 
 class QAbstractButton;
 class QGroupBox;
@@ -74,6 +75,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place,
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QColor& colour,
                      const QRect& place, const QString& name = QString());
 
+// The option button an arrow key moves to from `from` among `places` (the
+// buttons of one group, on screen): → and ← go to the next and previous in
+// reading order (rows from the top, each from the left), round from the last
+// to the first; ↓ and ↑ go to the nearest button of the row below or above,
+// round from the bottom row to the top, and in a group of one row they are →
+// and ←. Any other key stays at `from`.
+int ArrowNeighbour(const std::vector<QRect>& places, int from, int key);
+
 // After a modal window of the game has closed: the window it belongs to
 // takes the keyboard back when no shown window has it. A desktop's window
 // manager does this itself; without one the keys would go nowhere.
@@ -88,7 +97,8 @@ void ReturnKeysTo(QWidget* owner);
 // dialog's button for Esc, or acts as its close box; a dialog with neither
 // has no way out, and Esc does nothing. Tab goes from group to group: in a
 // group of option buttons it stops on the one chosen, and the arrows choose
-// within the group.
+// within the group (ArrowNeighbour). The focus shows from the start, on the
+// control that has it.
 class FormDialog : public QDialog {
     Q_OBJECT
 
@@ -109,6 +119,7 @@ class FormDialog : public QDialog {
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     CloseBox closeBox_;

@@ -145,7 +145,10 @@ MainWindow::MainWindow(WindowSetup setup)
     SetTableTabOrder(this);
     views_ = std::make_unique<TableViews>(std::vector<TableView*>{this, keys_, access_});
     player_ = std::make_unique<EventPlayer>(engine_, *views_, *flight_, this, std::move(clock));
-    player_->SetAsker(AskDeclarationDialog);
+    // The dialog's suits in the colours of the deck on the table.
+    player_->SetAsker([this](QWidget* parent, const DeclarationDialog& event) {
+        return AskDeclarationDialogInColours(parent, event, art_.fourColour());
+    });
     // Whatever ends a match (a turn step, the human's move, a stop) has run
     // when the events it made have been played.
     connect(player_.get(), &EventPlayer::Drained, this, &MainWindow::NoteMatchEnd);
@@ -401,6 +404,7 @@ void MainWindow::ClearHint() {
     }
     hinted_ = -1;
     rows_[0]->SetHint(0);
+    keys_->focus().SetHinted(0);
     QPalette palette = rows_[0]->pass()->palette();
     palette.setColor(QPalette::Button, QColor(layout::kPassBack));
     rows_[0]->pass()->setPalette(palette);
@@ -517,6 +521,7 @@ void MainWindow::OnStart() {
     }
     player_->Command([this] { engine_.StartMatch(); }, true);
     matchOpen_ = engine_.GameRunning();
+    strengthPlayed_.Begin(extra_.strongComputers);
 }
 
 void MainWindow::OnCont() {
@@ -613,6 +618,7 @@ void MainWindow::OnLoadRecord() {
     // A record resumed between its games goes on as the match that runs; a
     // finished or empty one is only looked at.
     matchOpen_ = engine_.controls().menuInFront == Menu::kContinueStop;
+    strengthPlayed_.Begin(extra_.strongComputers);
 }
 
 void MainWindow::NoteMatchEnd() {
@@ -625,9 +631,7 @@ void MainWindow::NoteMatchEnd() {
                            ? FinishedMatch(now, engine_.headings(), engine_.cells(),
                                            engine_.MatchWinner(), engine_.settings())
                            : StoppedMatch(now, engine_.headings());
-    if (extra_.strongComputers) {
-        match.strength.fill(std::string(kStrongStrength));
-    }
+    match.strength.fill(std::string(strengthPlayed_.word()));
     AppendMatchStats(match);
 }
 
@@ -725,6 +729,7 @@ void MainWindow::OnHint() {
         rows_[0]->SetHint(hinted_);
         // Enter then plays what the hint shows.
         CardFocus& focus = keys_->focus();
+        focus.SetHinted(hinted_);
         focus.Move(hinted_ - focus.position());
     } else if (hinted_ == 0) {
         QPalette palette = rows_[0]->pass()->palette();
@@ -759,6 +764,9 @@ void MainWindow::ApplyStrength() {
 
 void MainWindow::ApplyExtraSettings(const ExtraSettings& extra) {
     const ExtraSettings before = std::exchange(extra_, extra);
+    if (matchOpen_) {
+        strengthPlayed_.Change(extra_.strongComputers);
+    }
     player_->SetSoundSink(extra_.muted ? nullptr : sink_);
     tableMenu_->SetMuted(extra_.muted);
     ApplyStrength();

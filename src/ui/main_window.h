@@ -190,6 +190,7 @@ class MainWindow : public QWidget, private TableView {
     // A match runs or waits between its games and is not yet in the
     // statistics file.
     bool matchOpen_ = false;
+    StrengthPlayed strengthPlayed_;  // of the match that is open
 
     QWidget* table_ = nullptr;  // every control of the table lies on it
     qreal laidOutRatio_ = 0;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "store/records.h"
+#include "ui/controls.h"
 #include "ui/dialog_messages.h"
 #include "ui/utf8.h"
 
@@ -104,7 +105,7 @@ void RecordsForm::ShowInfo() {
         names_[p]->setText(info ? FromUtf8(info->names[p]) : QString());
     }
     info_->setText(info ? FromUtf8(info->progress) : QString());
-    info_->adjustSize();
+    FitToText(info_);
 }
 
 bool RecordsForm::eventFilter(QObject* watched, QEvent* event) {

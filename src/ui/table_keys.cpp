@@ -20,13 +20,19 @@ TableKeys::TableKeys(Parts parts)
 }
 
 void TableKeys::Show(const TableEvent& event) {
-    if (const auto* panel = std::get_if<ContinuationPanel>(&event)) {
-        // 継続 opens the panel: its first box takes the focus from 継続,
-        // which the game disables.
-        auto* first = parts_.window->findChild<QWidget*>(QStringLiteral("chkSAMECARD"));
-        if (panel->shown && first != nullptr) {
-            first->setFocus(Qt::OtherFocusReason);
-        }
+    // The button in front takes the keyboard, its focus in sight, so that
+    // Enter goes on with the game: ｹﾞｰﾑ開始 when a match may start, 継続
+    // once a game is over, 次のｹﾞｰﾑ on the continuation panel.
+    const char* front = nullptr;
+    if (const auto* menu = std::get_if<MenuInFront>(&event)) {
+        front = menu->menu == Menu::kStartEnd ? "cmdSTART" : nullptr;
+    } else if (const auto* enable = std::get_if<Enable>(&event)) {
+        front = enable->control == Control::kCont && enable->enabled ? "cmdCONT" : nullptr;
+    } else if (const auto* panel = std::get_if<ContinuationPanel>(&event)) {
+        front = panel->shown ? "cmdGO" : nullptr;
+    }
+    if (front != nullptr) {
+        FocusFront(parts_.window, front);
         return;
     }
     const auto* offer = std::get_if<Offer>(&event);
@@ -47,6 +53,12 @@ void TableKeys::Show(const TableEvent& event) {
 
 bool TableKeys::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Show && watched == parts_.window) {
+        // The window opens with the focus's dotted line on the button in
+        // front (showing a window forgets that the keyboard has a place).
+        parts_.window->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress) {
         return false;
     }
@@ -142,9 +154,18 @@ void SetTableTabOrder(QWidget* window) {
         before = next;
     }
     // The window opens with the focus on ｹﾞｰﾑ開始.
-    if (auto* start = window->findChild<QWidget*>(QStringLiteral("cmdSTART"))) {
-        start->setFocus(Qt::OtherFocusReason);
+    FocusFront(window, "cmdSTART");
+}
+
+void FocusFront(QWidget* window, const char* name) {
+    auto* front = window->findChild<QWidget*>(QString::fromLatin1(name));
+    if (front == nullptr) {
+        return;
     }
+    front->setFocus(Qt::OtherFocusReason);
+    // Shown at once, as after a key: the game leads the keyboard here.
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    front->update();
 }
 
 }  // namespace nuboteru

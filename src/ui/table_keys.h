@@ -6,8 +6,9 @@
 // It learns of the offer from the table's own events, as the window does:
 // which cards the rules let play and the card the computer's rating would
 // play, where the focus starts. It never reads the engine. When the offer
-// opens, the hand takes the keyboard's focus; when 継続 opens the
-// continuation panel, the panel's first box takes it.
+// opens, the hand takes the keyboard's focus; otherwise the button in front
+// takes it, its focus shown: ｹﾞｰﾑ開始, 継続 once a game is over, 次のｹﾞｰﾑ on
+// the continuation panel, so that Enter goes on with the game.
 #pragma once
 
 #include <QObject>
@@ -61,5 +62,9 @@ class TableKeys : public QObject, public TableView {
 // right-hand column and the score frame. Hidden and disabled ones are left
 // out as Qt does. The window opens with the focus on ｹﾞｰﾑ開始.
 void SetTableTabOrder(QWidget* window);
+
+// Gives the keyboard's focus to the window's control `name`, the focus's
+// dotted line in sight at once.
+void FocusFront(QWidget* window, const char* name);
 
 }  // namespace nuboteru

@@ -1,6 +1,7 @@
 #include "ui/table_menu.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
@@ -41,6 +42,27 @@ TableMenu::TableMenu(QWidget* window) : QObject(window), menu_(new QMenu(window)
         actions_[command] = action;
     }
     action(KeyAction::kMute)->setCheckable(true);
+    menu_->installEventFilter(this);
+}
+
+bool TableMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != menu_ || event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    // The keys the menu shows beside its entries; a menu would otherwise
+    // take a letter only as the first of an entry's caption.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const std::optional<KeyAction> command =
+        KeyActionAt(key->key(), key->modifiers(), KeyPlace::kTable);
+    const auto entry = command ? actions_.find(*command) : actions_.end();
+    if (entry == actions_.end()) {
+        return false;
+    }
+    if (entry->second->isEnabled()) {
+        menu_->hide();
+        entry->second->trigger();
+    }
+    return true;
 }
 
 void TableMenu::Popup(QPoint global) {

@@ -2,7 +2,7 @@
 // right click on the table or by the Menu key, each entry also on a key of
 // its own from the table of keys (keys.h), which the menu shows beside it.
 // The menu opens without waiting (no event loop of its own): the game goes
-// on behind it.
+// on behind it. While it is open, an entry's key chooses it there too.
 #pragma once
 
 #include <QObject>
@@ -34,6 +34,9 @@ class TableMenu final : public QObject {
     // 音を消す shows a tick while the sound is off.
     void SetMuted(bool muted);
     void SetEnabled(KeyAction command, bool enabled);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   signals:
     // kHint, kStatistics, kMute or kExtraSettings.

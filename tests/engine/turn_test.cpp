@@ -1,6 +1,8 @@
 // The turn step, the effects of a card, the calls and the human's moves.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/engine_fixture.h"
 
 namespace nuboteru::test {
@@ -323,6 +325,44 @@ TEST_F(TurnTest, AfterARefusedPositionThePlayableOneStillPlays) {
     engine().PlayPosition(2);
     EXPECT_TRUE(InOrder(Events(), {"offer closed", "sound PUT", "fly 1.2 to field showing ♣4"}));
     EXPECT_EQ(table().fieldCard, C(kClubs, 4));
+}
+
+TEST_F(TurnTest, TheRefusalsReasonGoesTheMomentTheHumanMoves) {
+    // On ♣K the ♥3 is refused; then the human moves in one of these ways,
+    // and the reason is gone before anything else of the move is shown (a
+    // joker's dialog, a pass's own words).
+    struct Case {
+        const char* what;
+        std::function<void(Engine&)> move;
+        const char* next;  // the start of what the table shows of the move
+    };
+    for (const Case& c : {
+             Case{"a playable card", [](Engine& e) { e.PlayPosition(2); }, "sound PUT"},
+             Case{"the joker", [](Engine& e) { e.PlayPosition(3); }, "dialog joker"},
+             Case{"a pass", [](Engine& e) { e.Pass(); }, "message 1 パス"},
+             Case{"autoplay",
+                  [](Engine& e) {
+                      e.SetAutoplay(true);
+                      e.TurnStep();  // the computer plays for the human
+                  },
+                  "sound PUT"},
+         }) {
+        SCOPED_TRACE(c.what);
+        StartWith(1);
+        SetField(C(kClubs, 13));
+        SetHand(1, {C(kHearts, 3), C(kClubs, 4), kJoker});
+        engine().TurnStep();
+        Events();
+        engine().PlayPosition(1);
+        EXPECT_EQ(Events(), std::vector<std::string>{"message 1 マークも数字も違います"});
+        c.move(engine());
+        const std::vector<std::string> events = Events();
+        const auto cleared = std::find(events.begin(), events.end(), "message 1 hidden");
+        const auto next = std::find_if(events.begin(), events.end(),
+                                       [&](const std::string& e) { return e.starts_with(c.next); });
+        ASSERT_NE(next, events.end());
+        EXPECT_LT(cleared, next);
+    }
 }
 
 TEST_F(TurnTest, ARefusedCardIsToldWhyOnTheHumansRow) {

@@ -73,6 +73,8 @@ class AidsTest : public QObject {
     void theChainStaysBesideTheFieldCardUntilItEnds();
     void theTablesMenuHoldsTheAidsAndMuteSilences();
     void extraSettingsAreKeptInTheUsersConfig();
+    void theStatisticsSayWhatStrengthWasPlayed_data();
+    void theStatisticsSayWhatStrengthWasPlayed();
 };
 
 void AidsTest::playableCardsAreMarkedAndTheOthersDimmed() {
@@ -145,8 +147,25 @@ void AidsTest::hintMarksTheAdvisedMoveUntilTheHumanMoves() {
     QCOMPARE(pass->palette().color(QPalette::Button) != passColour, marked == 0);
     QVERIFY(table.OfferOpen());  // a hint is no move
     if (marked == kPlayable) {
-        // The keyboard's focus goes with the hint: Enter plays it.
-        QCOMPARE(table.window->findChild<CardFocus*>()->position(), kPlayable);
+        // The keyboard's focus goes with the hint: Enter plays it. Its blue
+        // frame and the hint's red are both seen above and below the card.
+        auto* focus = table.window->findChild<CardFocus*>();
+        QCOMPARE(focus->position(), kPlayable);
+        QVERIFY(focus->FrameShown());
+        auto* row = table.Find<PictureBox>("picSPACE1");
+        const QImage shown = row->grab().toImage();
+        const auto at = [&](int y) {
+            const QPoint inner = row->inner().topLeft();
+            const qreal r = shown.devicePixelRatio();
+            return shown.pixelColor(static_cast<int>((framedLeft + 20 + inner.x()) * r),
+                                    static_cast<int>((y + inner.y()) * r));
+        };
+        for (const int y : {kCardTop() - 5, kCardTop() + kCardHeight + 4}) {
+            QCOMPARE(at(y), QColor(0x00, 0x00, 0xFF));
+        }
+        for (const int y : {kCardTop() - 2, kCardTop() + kCardHeight + 1}) {
+            QCOMPARE(at(y), QColor(0xFF, 0x20, 0x20));
+        }
     }
 
     // The human moves: the mark is gone.
@@ -247,6 +266,16 @@ void AidsTest::theTablesMenuHoldsTheAidsAndMuteSilences() {
     table.PressRow(CardX(kPlayable, 5));
     QCOMPARE(table.sound.played().back(), Sound::kPut);
     QVERIFY(table.RunUntil([&] { return table.Idle(); }));
+
+    // The letters the menu shows choose their entries while it is open; a
+    // letter of no entry leaves it open.
+    QApplication::sendEvent(table.window.get(), &click);
+    QVERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Q);
+    QVERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_M);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(table.window->extraSettings().muted);
 }
 
 void AidsTest::extraSettingsAreKeptInTheUsersConfig() {
@@ -289,6 +318,55 @@ void AidsTest::extraSettingsAreKeptInTheUsersConfig() {
     // The strong computers play the game out, ｵｰﾄﾌﾟﾚｲ in the human's seat.
     table.Click("chkAUTOPLAY");
     QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
+}
+
+namespace {
+
+// 追加設定's strength, answered in its dialog.
+void ChooseStrength(const TableFixture& table, bool strong) {
+    QTimer::singleShot(0, [strong] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        dialog->findChild<QAbstractButton*>(strong ? "optSTRONG" : "optSTANDARD")->click();
+        dialog->findChild<QAbstractButton*>("cmdOK")->click();
+    });
+    PressKey(table, Qt::Key_E);
+    QCOMPARE(table.window->extraSettings().strongComputers, strong);
+}
+
+}  // namespace
+
+void AidsTest::theStatisticsSayWhatStrengthWasPlayed_data() {
+    QTest::addColumn<bool>("strongInGameOne");
+    QTest::addColumn<QString>("recorded");
+    QTest::newRow("standard throughout") << false << "standard";
+    // Strong in the first game only: neither strong nor standard.
+    QTest::newRow("changed after game 1") << true << "mixed";
+}
+
+void AidsTest::theStatisticsSayWhatStrengthWasPlayed() {
+    QFETCH(bool, strongInGameOne);
+    QFETCH(QString, recorded);
+    TableFixture table(std::make_unique<SeededRandom>(7));
+    ChooseStrength(table, strongInGameOne);
+    table.Click("chkAUTOPLAY");
+    table.Click("cmdSTART");
+    for (int game = 1; game <= kGamesPerMatch; ++game) {
+        QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
+        if (game == 1) {
+            ChooseStrength(table, false);
+        }
+        if (game < kGamesPerMatch) {
+            table.Click("cmdCONT");
+            table.Click("cmdGO");
+        }
+    }
+    QVERIFY(table.RunUntil([&] { return table.Idle(); }));
+    const StatsFile stats = ReadStats(table.dir.path());
+    QCOMPARE(stats.matches.size(), std::size_t{1});
+    for (const std::string& strength : stats.matches[0].strength) {
+        QCOMPARE(QString::fromStdString(strength), recorded);
+    }
 }
 
 }  // namespace nuboteru::test

@@ -48,6 +48,26 @@ class DeclarationFormTest : public QObject {
         QVERIFY(!(form.windowFlags() & Qt::WindowMinMaxButtonsHint));
     }
 
+    // The suits are inked as the deck on the table: with four colours the
+    // clubs green and the diamonds blue.
+    void TheSuitsTakeTheDecksColours() {
+        struct Case {
+            bool fourColour;
+            int suit;
+            QRgb ink;  // the suit sign's own colour, in its middle
+        };
+        for (const Case& c :
+             {Case{false, 0, qRgb(0x10, 0x10, 0x10)}, Case{false, 1, qRgb(0xE0, 0x00, 0x00)},
+              Case{true, 0, qRgb(0x10, 0x88, 0x2E)}, Case{true, 1, qRgb(0x00, 0x00, 0xE0)},
+              Case{true, 2, qRgb(0xE0, 0x00, 0x00)}, Case{true, 3, qRgb(0x10, 0x10, 0x10)}}) {
+            DeclarationForm form(nullptr, EightEvent(0), c.fourColour);
+            auto* button =
+                Find<QPushButton>(&form, qPrintable(form::IndexedName("optMARK", c.suit)));
+            const QImage suit = button->icon().pixmap(QSize(32, 32)).toImage();
+            QCOMPARE(suit.pixel(16, 16) | 0xFF000000, c.ink | 0xFF000000);
+        }
+    }
+
     void ItOpensOnTheAdviceAndNamesTheTargets() {
         DeclarationForm form(nullptr, JokerEvent(2, 12, 3));
         QVERIFY(Find<QPushButton>(&form, "optMARK2")->isChecked());

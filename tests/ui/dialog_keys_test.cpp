@@ -80,6 +80,52 @@ class DialogKeysTest : public QObject {
         QCOMPARE(answer.number, 8);
     }
 
+    // The number grid, A to 7 above 8 to K: → and ← read on round the rows,
+    // ↓ and ↑ go to the nearest number of the other row; the suits, one
+    // row, take ↓ and ↑ as → and ←.
+    void theArrowsMoveToTheNeighbourOnScreen_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("7 → 8") << "optNUM6" << int(Qt::Key_Right) << "optNUM7";
+        QTest::newRow("K → A") << "optNUM12" << int(Qt::Key_Right) << "optNUM0";
+        QTest::newRow("8 ← 7") << "optNUM7" << int(Qt::Key_Left) << "optNUM6";
+        QTest::newRow("A ← K") << "optNUM0" << int(Qt::Key_Left) << "optNUM12";
+        QTest::newRow("3 ↓ 10") << "optNUM2" << int(Qt::Key_Down) << "optNUM9";
+        QTest::newRow("7 ↓ K") << "optNUM6" << int(Qt::Key_Down) << "optNUM12";
+        QTest::newRow("8 ↑ A") << "optNUM7" << int(Qt::Key_Up) << "optNUM0";
+        QTest::newRow("K ↓ 6") << "optNUM12" << int(Qt::Key_Down) << "optNUM5";
+        QTest::newRow("♠ → ♣") << "optMARK3" << int(Qt::Key_Right) << "optMARK0";
+        QTest::newRow("♣ ↓ ♦") << "optMARK0" << int(Qt::Key_Down) << "optMARK1";
+        QTest::newRow("♣ ↑ ♠") << "optMARK0" << int(Qt::Key_Up) << "optMARK3";
+        QTest::newRow("Com2 → Com3") << "optPERSON3" << int(Qt::Key_Right) << "optPERSON4";
+    }
+    void theArrowsMoveToTheNeighbourOnScreen() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        DeclarationForm form(nullptr, DeclarationDialog{true, 0, 5, 2, {"Com1", "Com2", "Com3"}});
+        ShowActive(&form);
+        auto* start = Find<QAbstractButton>(&form, qPrintable(from));
+        start->click();
+        start->setFocus();
+        Press(key);
+        QCOMPARE(Focused(), to);
+        QVERIFY(Find<QAbstractButton>(&form, qPrintable(to))->isChecked());
+    }
+
+    // The dialog opens in the middle of a move: the focus shows at once on
+    // the preset suit, before any key.
+    void theDeclarationShowsItsFocusFromTheStart() {
+        const GameStyle style;
+        DeclarationForm form(nullptr, DeclarationDialog{false, 2, 8, 0, {"Com1", "Com2", "Com3"}});
+        ShowActive(&form);
+        QCOMPARE(Focused(), QStringLiteral("optMARK2"));
+        const QImage shown = Find<QWidget>(&form, "optMARK2")->grab().toImage();
+        QCOMPARE(shown.pixel(3, 3), qRgb(0, 0, 0));   // the dotted line, pixel on
+        QVERIFY(shown.pixel(4, 3) != qRgb(0, 0, 0));  // and off
+    }
+
     // Arrows choose a record, Enter resumes it; Esc is ｷｬﾝｾﾙ; the menu key
     // opens the list's menu beside the chosen record.
     void aRecordIsChosenByKeys_data() {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -17,6 +18,7 @@
 #include "support/read_only_dir.h"
 #include "support/scripted_deals.h"
 #include "support/temp_dir.h"
+#include "ui/classic_style.h"
 
 namespace nuboteru::test {
 
@@ -38,6 +40,21 @@ inline void WhenModalOpens(std::function<void(QWidget*)> act, QWidget* notThis =
     });
     poll->start();
 }
+
+// The game's own style while it lives, as the game's window sets it: its
+// buttons, its focus's dotted line, its lists.
+class GameStyle {
+  public:
+    GameStyle() : previous_(QApplication::style()->name()) {
+        QApplication::setStyle(new ClassicButtonStyle);
+    }
+    ~GameStyle() { QApplication::setStyle(previous_); }
+    GameStyle(const GameStyle&) = delete;
+    GameStyle& operator=(const GameStyle&) = delete;
+
+  private:
+    QString previous_;
+};
 
 // Finds the control `name` of `T` in `parent`, failing the test when absent.
 template <typename T>

@@ -317,12 +317,12 @@ void KeysTest::theFrameLeavesTheCornerIndexFree() {
 void KeysTest::tabGoesRoundTheControls() {
     TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros()));
     Activate(table.window.get());
-    // The window opens on ｹﾞｰﾑ開始, without the focus's dotted line: it
-    // shows once the keyboard moves the focus.
+    // The window opens on ｹﾞｰﾑ開始, its focus's dotted line in sight.
     auto* start = table.Find<QPushButton>("cmdSTART");
     QCOMPARE(QApplication::focusWidget(), start);
     const QRgb face = qRgb(0xC0, 0xFF, 0xFF);
-    QCOMPARE(start->grab().toImage().pixel(3, 3), face);
+    QCOMPARE(start->grab().toImage().pixel(3, 3), qRgb(0, 0, 0));
+    QCOMPARE(start->grab().toImage().pixel(4, 3), face);
     Press(Qt::Key_Tab);
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), start);
@@ -430,8 +430,7 @@ void KeysTest::aWholeGameIsPlayedThroughKeysAlone() {
         }
     });
 
-    // ｹﾞｰﾑ開始 by keys.
-    QVERIFY(TabTo("cmdSTART"));
+    // ｹﾞｰﾑ開始 by the first key pressed after the window opened.
     Press(Qt::Key_Return);
     QVERIFY(engine.GameRunning());
     QVERIFY2(table.RunUntil([&] { return !engine.GameRunning() && table.Idle(); }),
@@ -451,13 +450,13 @@ void KeysTest::aWholeGameIsPlayedThroughKeysAlone() {
         QCOMPARE(table.Text(QStringLiteral("lblSCORE%1").arg(p)), cell + "点");
     }
 
-    // On to the next game, still by keys: 継続, the panel, 次のｹﾞｰﾑ.
-    QVERIFY(TabTo("cmdCONT"));
+    // On to the next game, still by keys: Enter on 継続, which the game's
+    // end put in front, then Enter on the panel's 次のｹﾞｰﾑ.
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdCONT"));
     Press(Qt::Key_Return);
     QVERIFY(table.Visible("picCONT1"));
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("chkSAMECARD"));
-    QVERIFY(TabTo("cmdGO"));
-    Press(Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdGO"));
+    Press(Qt::Key_Return);
     QVERIFY(!table.Visible("picCONT1"));
     QVERIFY(engine.GameRunning());
     QCOMPARE(engine.gameNo(), 2);

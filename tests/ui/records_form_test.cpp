@@ -275,6 +275,20 @@ class RecordsFormTest : public QObject {
             QVERIFY2(error.text.contains(reason), qPrintable(error.text));
         }
     }
+    // The focus's dotted line runs round the chosen record's line: a table
+    // unit above and below the text is kept for it, so that the underscores
+    // of "2026_12_13" read whole.
+    void theChosenRecordsNameReadsWhole() {
+        const GameStyle style;
+        TempDir dir;
+        dir.Write("2026_12_13.tos", "a1,a2,a3,a4\r\n");
+        SessionStrings session;
+        RecordsForm form(nullptr, session, dir.path());
+        auto* list = Find<QListWidget>(&form, "lstDATA");
+        const QRect line = list->visualItemRect(list->item(0));
+        const QFontMetrics metrics(list->font());
+        QVERIFY2(line.height() >= metrics.height() + 2, qPrintable(QString::number(line.height())));
+    }
 };
 
 const RegisterGroup<RecordsFormTest> registered("RecordsFormTest");

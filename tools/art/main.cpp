@@ -15,6 +15,7 @@
 #include <map>
 
 #include "cards.h"
+#include "suits.h"
 #include "table.h"
 
 namespace {

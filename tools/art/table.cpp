@@ -349,20 +349,4 @@ QImage smallAppIcon(QSvgRenderer& deck, int size) {
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage suitPicture(int suit) {
-    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const bool red = suit == 1 || suit == 2;
-    QTransform t;
-    t.translate(16, 16);
-    t.scale(12.5, 12.5);
-    p.setPen(QPen(red ? QColor(0x90, 0, 0) : QColor(0, 0, 0), 0.8));
-    p.setBrush(red ? QColor(0xE0, 0x00, 0x00) : QColor(0x10, 0x10, 0x10));
-    p.drawPath(t.map(suitPath(static_cast<Suit>(suit))));
-    p.end();
-    return img.convertToFormat(QImage::Format_ARGB32);
-}
-
 }  // namespace art

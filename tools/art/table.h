@@ -1,5 +1,5 @@
 // The pictures of the table around the cards: felt, turn marker, stock pile,
-// the application icon and the suit pictures of the declaration dialog.
+// and the application icon (the declaration dialog's suits are in suits.h).
 #pragma once
 
 #include <QByteArray>
@@ -45,8 +45,5 @@ inline constexpr int kSmallIconSizes[] = {16, 22, 24};
 // light frame and the ace as a plain spade. At 16 pixels the big icon's
 // tilted cards and the deck's fine pattern blur into a smudge.
 QImage smallAppIcon(QSvgRenderer& deck, int size);
-
-// A suit picture, 32 x 32 on a transparent background (0 clubs ... 3 spades).
-QImage suitPicture(int suit);
 
 }  // namespace art
