@@ -51,6 +51,12 @@ void WriteThreeMatches(const TempDir& dir) {
                               "\n" + third + "\n");
 }
 
+// A name as the dialog shows it: set apart in direction from what is
+// around it.
+QString Isolated(const QString& name) {
+    return QChar(0x2068) + name + QChar(0x2069);
+}
+
 QStringList Row(QTableWidget* table, int row) {
     QStringList cells;
     for (int column = 0; column < table->columnCount(); ++column) {
@@ -66,7 +72,7 @@ class StatsFormTest : public QObject {
     void showsEachNamesFiguresOnThreeMatches() {
         TempDir dir;
         WriteThreeMatches(dir);
-        StatsForm form(nullptr, ReadStats(dir.path()), NewTotalsChart);
+        StatsForm form(nullptr, ReadFigures(dir.path()), NewTotalsChart);
         QCOMPARE(form.windowTitle(), QStringLiteral("成績"));
         QCOMPARE(Find<QLabel>(&form, "lblSUMMARY")->text(),
                  QStringLiteral("終えた対戦 3 回　中断した対戦 1 回"));
@@ -80,11 +86,16 @@ class StatsFormTest : public QObject {
                                         "最悪合計", "ｹﾞｰﾑ勝ち", "中断"}));
         QCOMPARE(table->rowCount(), 5);
         // name, matches, won, mean, best, worst, games won, stopped
-        QCOMPARE(Row(table, 0), (QStringList{"You", "3", "2", "4.7", "-46", "48", "6", "1"}));
-        QCOMPARE(Row(table, 1), (QStringList{"Com1", "3", "1", "19.3", "13", "24", "6", "1"}));
-        QCOMPARE(Row(table, 2), (QStringList{"Com2", "3", "0", "45.0", "28", "69", "3", "1"}));
-        QCOMPARE(Row(table, 3), (QStringList{"Com3", "2", "0", "44.5", "35", "54", "1", "1"}));
-        QCOMPARE(Row(table, 4), (QStringList{"花子", "1", "0", "76.0", "76", "76", "2", "0"}));
+        QCOMPARE(Row(table, 0),
+                 (QStringList{Isolated("You"), "3", "2", "4.7", "-46", "48", "6", "1"}));
+        QCOMPARE(Row(table, 1),
+                 (QStringList{Isolated("Com1"), "3", "1", "19.3", "13", "24", "6", "1"}));
+        QCOMPARE(Row(table, 2),
+                 (QStringList{Isolated("Com2"), "3", "0", "45.0", "28", "69", "3", "1"}));
+        QCOMPARE(Row(table, 3),
+                 (QStringList{Isolated("Com3"), "2", "0", "44.5", "35", "54", "1", "1"}));
+        QCOMPARE(Row(table, 4),
+                 (QStringList{Isolated("花子"), "1", "0", "76.0", "76", "76", "2", "0"}));
 
         // The torn line is named; the rest was read.
         auto* problem = Find<QLabel>(&form, "lblPROBLEM");
@@ -97,7 +108,7 @@ class StatsFormTest : public QObject {
     void chartsTheTotalsOfEachName() {
         TempDir dir;
         WriteThreeMatches(dir);
-        StatsForm form(nullptr, ReadStats(dir.path()), NewTotalsChart);
+        StatsForm form(nullptr, ReadFigures(dir.path()), NewTotalsChart);
         QChart* chart = Find<QChartView>(&form, "chtTOTALS")->chart();
         QCOMPARE(chart->title(), QStringLiteral("直近 3 対戦の合計"));
         const QList<QAbstractSeries*> series = chart->series();
@@ -113,7 +124,7 @@ class StatsFormTest : public QObject {
         for (int i = 0; i < series.size(); ++i) {
             auto* line = qobject_cast<QLineSeries*>(series[i]);
             QVERIFY(line != nullptr);
-            QCOMPARE(line->name(), names[i]);
+            QCOMPARE(line->name(), Isolated(names[i]));
             QCOMPARE(line->points(), expected[i]);
         }
         // Every total lies inside the axes.
@@ -124,7 +135,7 @@ class StatsFormTest : public QObject {
 
     void saysWhenThereIsNothingOrTheFileCannotBeRead() {
         TempDir empty;
-        StatsForm none(nullptr, ReadStats(empty.path()), NewTotalsChart);
+        StatsForm none(nullptr, ReadFigures(empty.path()), NewTotalsChart);
         QCOMPARE(Find<QLabel>(&none, "lblSUMMARY")->text(),
                  QStringLiteral("まだ対戦の成績はありません。"));
         QVERIFY(Find<QLabel>(&none, "lblPROBLEM")->isHidden());
@@ -133,7 +144,7 @@ class StatsFormTest : public QObject {
 
         TempDir dir;
         std::filesystem::create_directory(dir.path() / kStatsFile);  // there, but no file
-        StatsForm unreadable(nullptr, ReadStats(dir.path()), NewTotalsChart);
+        StatsForm unreadable(nullptr, ReadFigures(dir.path()), NewTotalsChart);
         const QString problem = Find<QLabel>(&unreadable, "lblPROBLEM")->text();
         QVERIFY2(problem.startsWith(QStringLiteral("ﾌｧｲﾙ「Stats.txt」を読み込めませんでした。")),
                  qPrintable(problem));
