@@ -33,7 +33,9 @@ QWidget* NewTotalsChart(const StatsFigures& figures) {
     for (QValueAxis* axis : {x, y}) {
         axis->setLabelsFont(GameFont(form::kTextPixels));
         axis->setTitleFont(GameFont(form::kTextPixels));
-        axis->setLabelFormat(QStringLiteral("%d"));
+        // Whole numbers of 64 bits: "%d" would show a total beyond 32 bits
+        // by its low bits only.
+        axis->setLabelFormat(QStringLiteral("%lld"));
     }
     x->setTitleText(QStringLiteral("対戦（右ほど新しい）"));
     y->setTitleText(QStringLiteral("合計"));  // fewer is better, as 最良合計 (the lowest) says

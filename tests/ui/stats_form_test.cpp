@@ -2,6 +2,8 @@
 // what it says of a file it could not read or lines it skipped, and Esc.
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QTableWidget>
@@ -131,6 +133,70 @@ class StatsFormTest : public QObject {
         auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
         QVERIFY(y->min() <= -46 && y->max() >= 76);
         QVERIFY(chart->legend()->isVisible());
+    }
+
+    // A file written to wear 成績 out: a name holding U+202E, a name of
+    // 100,000 bytes, more names than the table keeps, more than the chart
+    // draws, and totals up to the largest that counts.
+    void showsHostileNamesShortSetApartAndBounded() {
+        TempDir dir;
+        const std::string evil =
+            "\u202E"
+            "evil";
+        const std::string long_(100'000, 'x');
+        const auto rows = std::array<std::array<long long, 4>, 5>{};
+        std::string bytes;
+        auto add = [&](const PlayerNames& names, long long total) {
+            MatchStats match = Match(names, rows, 1);
+            match.totals = {total, -total, 0, 1};
+            bytes += MatchLine(match) + "\n";
+        };
+        add({evil, long_, "You", "Com1"}, 1);
+        for (int i = 4; i < 2000; i += 4) {  // the table is full after these
+            const std::string n = std::to_string(i);
+            add({"P" + n, "Q" + n, "R" + n, "S" + n}, 2);
+        }
+        add({"Late1", "Late2", "Late3", "Late4"}, 3);
+        add({evil, long_, "You", "Com1"}, 999'999'999'999'999);
+        add({evil, long_, "You", "Com1"}, 5'000'000'000'000'000);  // counts 0
+        dir.Write(kStatsFile, bytes);
+        StatsForm form(nullptr, ReadFigures(dir.path()), NewTotalsChart);
+
+        auto* table = Find<QTableWidget>(&form, "tblPLAYERS");
+        QCOMPARE(table->rowCount(), 2000);
+        QCOMPARE(table->item(0, 0)->text(), Isolated(QStringLiteral("evil")));
+        const QString shortened = table->item(1, 0)->text();
+        QCOMPARE(shortened, Isolated(QString(32, QLatin1Char('x')) + QStringLiteral("…")));
+        // 1, the largest total that counts, and one beyond it that counts 0.
+        QCOMPARE(Row(table, 0).mid(1, 5),
+                 (QStringList{"3", "3", "333333333333333.3", "0", "999999999999999"}));
+        QCOMPARE(Find<QLabel>(&form, "lblPROBLEM")->text(),
+                 QStringLiteral("名前が多いため、表には先に現れた 2000 人だけを載せています。"));
+
+        QChart* chart = Find<QChartView>(&form, "chtTOTALS")->chart();
+        QCOMPARE(chart->title(), QStringLiteral("直近 30 対戦の合計（対戦の多い 8 人）"));
+        QStringList legend;
+        for (QAbstractSeries* series : chart->series()) {
+            legend << series->name();
+        }
+        QCOMPARE(legend.size(), 8);
+        QVERIFY2(legend.contains(Isolated(QStringLiteral("evil"))), qPrintable(legend.join(',')));
+        QVERIFY(legend.contains(shortened));
+        auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+        QVERIFY(y->min() <= -999'999'999'999'999.0 && y->max() >= 999'999'999'999'999.0);
+        // The axis's labels, as drawn.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QStringList labels;
+        for (QGraphicsItem* item : chart->scene()->items()) {
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
+                labels << text->toPlainText();
+            }
+        }
+        // In full, not cut to 32 bits.
+        QVERIFY2(labels.contains(QStringLiteral("1000000000000000")) &&
+                     labels.contains(QStringLiteral("-1000000000000000")),
+                 qPrintable(labels.join(',')));
     }
 
     void saysWhenThereIsNothingOrTheFileCannotBeRead() {
