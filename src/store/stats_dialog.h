@@ -137,13 +137,16 @@ struct StatsReport {
 };
 StatsReport ReadFigures(const std::filesystem::path& dir, std::string_view name = kStatsFile);
 
-// A name as the table, the legend and the chart show it: its first
+// A name as the table and the chart's legend show it: its first
 // `characters` characters, and "…" when there were more (cut between
-// characters, never inside one), set apart from the text around it in
-// direction. Shown between U+2068 FIRST STRONG ISOLATE and U+2069 POP
-// DIRECTIONAL ISOLATE, a name runs in its own direction, and its direction
-// controls are left out: a name holding U+202E RIGHT-TO-LEFT OVERRIDE would
-// otherwise show "evil" as "live", or turn what follows it around.
+// characters, never inside one), set apart in direction from the text
+// around it. Between U+2068 FIRST STRONG ISOLATE and U+2069 POP
+// DIRECTIONAL ISOLATE a name runs in its own direction and turns nothing
+// after it around. The name's own direction controls (U+202A to U+202E,
+// U+2066 to U+2069) are left out: an isolate keeps an override from
+// leaking out, but not from reversing the name itself, and a name holding
+// U+202E RIGHT-TO-LEFT OVERRIDE would still show "evil" as "live"; a stray
+// U+2069 of its own would end the isolate early.
 std::string ShownName(std::string_view name, std::size_t characters = kShownNameCharacters);
 
 // "3, 7, 12": the numbers of the lines skipped, the first `shown` of them,
