@@ -15,8 +15,15 @@ double NumericValue(std::string_view text);
 // number. Below that bound the five cells of a column add up exactly and the
 // total is shown in full; beyond it a total would be shown as "inf" or with
 // its last digits lost. No game comes near it.
-inline constexpr double kLargestScoreCell = 999'999'999'999'999;
+inline constexpr long long kLargestWholeScoreCell = 999'999'999'999'999;
+inline constexpr double kLargestScoreCell = static_cast<double>(kLargestWholeScoreCell);
 double ScoreCellValue(std::string_view text);
+// The same rule for a cell already held as a whole number, as the statistics
+// file holds the scores: itself, or 0 beyond the bound. Any number of such
+// values then adds up in 128 bits without overflow.
+constexpr long long WholeScoreCellValue(long long value) {
+    return value >= -kLargestWholeScoreCell && value <= kLargestWholeScoreCell ? value : 0;
+}
 
 // Nearest integer, halves to even: 0.5 -> 0, 1.5 -> 2, -2.5 -> -2.
 double RoundHalfEven(double value);

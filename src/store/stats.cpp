@@ -1,11 +1,18 @@
 #include "store/stats.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
+#include <type_traits>
 
 #include "game/numbers.h"
 #include "store/files.h"
@@ -23,23 +30,46 @@ constexpr std::string_view kZero = "zero";
 
 // --- The check of a line: CRC-32 (the polynomial of zip and PNG) ---
 
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-    std::array<std::uint32_t, 256> table{};
+// Eight tables, so that the check takes eight bytes a step ("slicing by
+// eight"): a statistics file may hold millions of lines, each checked as
+// it is read. Table k gives the CRC of a byte followed by k zero bytes.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+constexpr CrcTables MakeCrcTables() {
+    CrcTables tables{};
     for (std::uint32_t n = 0; n < 256; ++n) {
         std::uint32_t c = n;
         for (int k = 0; k < 8; ++k) {
             c = (c & 1) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
         }
-        table[n] = c;
+        tables[0][n] = c;
     }
-    return table;
+    for (std::size_t k = 1; k < tables.size(); ++k) {
+        for (std::size_t n = 0; n < 256; ++n) {
+            const std::uint32_t c = tables[k - 1][n];
+            tables[k][n] = tables[0][c & 0xFF] ^ (c >> 8);
+        }
+    }
+    return tables;
 }
-constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
+constexpr CrcTables kCrcTables = MakeCrcTables();
 
 std::uint32_t Crc32(std::string_view bytes) {
+    const auto& t = kCrcTables;
+    auto byte = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i]));
+    };
     std::uint32_t c = 0xFFFFFFFFU;
-    for (const char byte : bytes) {
-        c = kCrcTable[(c ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (c >> 8);
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        const std::uint32_t low =
+            c ^ (byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24);
+        c = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^
+            t[4][low >> 24] ^ t[3][byte(i + 4)] ^ t[2][byte(i + 5)] ^ t[1][byte(i + 6)] ^
+            t[0][byte(i + 7)];
+    }
+    for (; i < bytes.size(); ++i) {
+        c = t[0][(c ^ byte(i)) & 0xFF] ^ (c >> 8);
     }
     return c ^ 0xFFFFFFFFU;
 }
@@ -69,6 +99,18 @@ int HexValue(char c) {
     return -1;
 }
 
+// The first `c` in text, or npos. The words, names and numbers of a line
+// are short, and a file may hold millions of lines: a plain loop finds a
+// character in them quicker than a call of memchr does.
+std::size_t Find(std::string_view text, char c) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == c) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 // --- Names ---
 
 // The bytes a name cannot hold as they are: they separate the fields, the
@@ -93,51 +135,74 @@ std::string EscapeName(std::string_view name) {
     return text;
 }
 
-std::optional<std::string> UnescapeName(std::string_view text) {
-    std::string name;
-    name.reserve(text.size());
+// Into `name`, in the room it has; false for text that is no escaped name.
+bool UnescapeInto(std::string_view text, std::string& name) {
+    if (Find(text, '%') == std::string_view::npos) {
+        name.assign(text);
+        return true;
+    }
+    name.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') {
             name += text[i];
             continue;
         }
         if (i + 2 >= text.size()) {
-            return std::nullopt;  // a "%" without its two digits
+            return false;  // a "%" without its two digits
         }
         const int high = HexValue(text[i + 1]);
         const int low = HexValue(text[i + 2]);
         if (high < 0 || low < 0) {
-            return std::nullopt;
+            return false;
         }
         name += static_cast<char>(high * 16 + low);
         i += 2;
     }
-    return name;
+    return true;
 }
 
 // --- Fields ---
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) {
-            return parts;
-        }
-        start = end + 1;
+// A whole number as the file writes it, at the start of text, which it
+// then leaves: an optional "-" and decimal digits, within Number's range.
+// (What std::from_chars reads, read by hand for the same reason: digits
+// too few to go beyond the range are added up without a check each.)
+template <typename Number>
+std::optional<Number> TakeInteger(std::string_view& text) {
+    static_assert(std::is_signed_v<Number>);
+    using Magnitude = std::make_unsigned_t<Number>;
+    constexpr std::size_t kSafeDigits = std::numeric_limits<Number>::digits10;
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::size_t first = negative ? 1 : 0;
+    std::size_t i = first;
+    Magnitude magnitude = 0;
+    for (; i < text.size() && i - first < kSafeDigits && text[i] >= '0' && text[i] <= '9'; ++i) {
+        magnitude = static_cast<Magnitude>(magnitude * 10 + static_cast<Magnitude>(text[i] - '0'));
     }
+    if (i == first) {
+        return std::nullopt;  // no digit
+    }
+    const Magnitude largest =
+        static_cast<Magnitude>(std::numeric_limits<Number>::max()) + (negative ? 1U : 0U);
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const auto digit = static_cast<Magnitude>(text[i] - '0');
+        if (magnitude > largest / 10 || (magnitude == largest / 10 && digit > largest % 10)) {
+            return std::nullopt;  // beyond the range
+        }
+        magnitude = static_cast<Magnitude>(magnitude * 10 + digit);
+    }
+    text.remove_prefix(i);
+    if (negative && magnitude > 0) {
+        return static_cast<Number>(-static_cast<Number>(magnitude - 1) - 1);
+    }
+    return static_cast<Number>(magnitude);
 }
 
+// A whole number and nothing else.
 template <typename Number>
 std::optional<Number> ParseInteger(std::string_view text) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
+    const std::optional<Number> value = TakeInteger<Number>(text);
+    return text.empty() ? value : std::nullopt;
 }
 
 // Exactly N integers separated by ",".
@@ -145,16 +210,20 @@ template <std::size_t N, typename Number>
 std::optional<std::array<Number, N>> ParseList(std::string_view text) {
     std::array<Number, N> values{};
     for (std::size_t i = 0; i < N; ++i) {
-        const std::size_t comma = i + 1 < N ? text.find(',') : text.size();
-        if (comma == std::string_view::npos) {
-            return std::nullopt;
-        }
-        const std::optional<Number> value = ParseInteger<Number>(text.substr(0, comma));
+        const std::optional<Number> value = TakeInteger<Number>(text);
         if (!value) {
             return std::nullopt;
         }
         values[i] = *value;
-        text.remove_prefix(i + 1 < N ? comma + 1 : comma);
+        if (i + 1 < N) {
+            if (text.empty() || text[0] != ',') {
+                return std::nullopt;
+            }
+            text.remove_prefix(1);
+        }
+    }
+    if (!text.empty()) {
+        return std::nullopt;
     }
     return values;
 }
@@ -174,8 +243,12 @@ std::string JoinNumbers(const std::array<Number, N>& values) {
 // A strength is a word of small letters, digits and "-": what a later game
 // writes there is kept as it is.
 bool IsWord(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") ==
-                                std::string_view::npos;
+    for (const char c : text) {
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) {
+            return false;
+        }
+    }
+    return !text.empty();
 }
 
 std::string DateText(const LocalDateTime& when) {
@@ -220,20 +293,18 @@ std::string NamesText(const PlayerNames& names) {
     return text;
 }
 
-std::optional<PlayerNames> ParseNames(std::string_view text) {
-    const std::vector<std::string_view> parts = Split(text, ',');
-    if (parts.size() != kPlayers) {
-        return std::nullopt;
-    }
-    PlayerNames names;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        std::optional<std::string> name = UnescapeName(parts[i]);
-        if (!name) {
-            return std::nullopt;
+bool ParseNamesInto(std::string_view text, PlayerNames& names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::size_t comma = Find(text, ',');
+        if ((comma == std::string_view::npos) != (i + 1 == names.size())) {
+            return false;  // not four names
         }
-        names[i] = std::move(*name);
+        if (!UnescapeInto(text.substr(0, comma), names[i])) {
+            return false;
+        }
+        text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
     }
-    return names;
+    return true;
 }
 
 // A cell's numeric value as the whole number the totals count, kept within
@@ -248,64 +319,105 @@ std::string GameKey(int game) {
     return "game" + std::to_string(game);
 }
 
-// The fields of a line, key and value, in the line's order: a handful, so a
-// search along them is quicker than any map.
-using Fields = std::vector<std::pair<std::string_view, std::string_view>>;
+// The fields of a line this version knows, found in one pass along the
+// line: a statistics file may hold millions of lines.
+enum Field : std::size_t {
+    kDate,
+    kNames,
+    kStrength,
+    kAce,
+    kJqk,
+    kJoker,
+    kWinnerScores,
+    kSteps,
+    kGame1,  // to game5
+    kTotals = kGame1 + kGamesPerMatch,
+    kWinner,
+    kKnownFields
+};
+using Fields = std::array<std::optional<std::string_view>, kKnownFields>;
 
-std::optional<MatchStats> ParseFields(MatchEnd end, const Fields& fields) {
-    auto field = [&](std::string_view key) -> std::optional<std::string_view> {
-        for (const auto& [name, value] : fields) {
-            if (name == key) {
-                return value;
-            }
+std::optional<Field> KnownField(std::string_view key) {
+    // game1 to game5 by their digit, the others one by one.
+    if (key.size() == 5 && key.starts_with("game") && key[4] >= '1' &&
+        key[4] < static_cast<char>('1' + kGamesPerMatch)) {
+        return static_cast<Field>(kGame1 + static_cast<std::size_t>(key[4] - '1'));
+    }
+    static constexpr std::array<std::pair<std::string_view, Field>, 10> kKeys = {{
+        {"date", kDate},
+        {"names", kNames},
+        {"strength", kStrength},
+        {"ace", kAce},
+        {"jqk", kJqk},
+        {"joker", kJoker},
+        {"winner-scores", kWinnerScores},
+        {"steps", kSteps},
+        {"totals", kTotals},
+        {"winner", kWinner},
+    }};
+    for (const auto& [name, field] : kKeys) {
+        if (key.size() == name.size() && key[0] == name[0] && key == name) {
+            return field;
         }
-        return std::nullopt;
-    };
-    MatchStats match;
+    }
+    return std::nullopt;
+}
+
+// Sets every field of match from the fields of a line; false when they
+// are not a match's, which may leave match changed.
+bool ParseFields(MatchEnd end, const Fields& fields, MatchStats& match) {
     match.end = end;
-    const auto date = field("date");
-    const auto names = field("names");
+    const auto& date = fields[kDate];
+    const auto& names = fields[kNames];
     if (!date || !names) {
-        return std::nullopt;
+        return false;
     }
     const std::optional<LocalDateTime> when = ParseDate(*date);
-    std::optional<PlayerNames> parsedNames = ParseNames(*names);
-    if (!when || !parsedNames) {
-        return std::nullopt;
+    if (!when || !ParseNamesInto(*names, match.names)) {
+        return false;
     }
     match.when = *when;
-    match.names = std::move(*parsedNames);
     if (end == MatchEnd::kStopped) {
-        return match;
+        // The rest as a match has it before it is finished.
+        static const MatchStats kNotFinished;
+        match.strength = kNotFinished.strength;
+        match.settings = kNotFinished.settings;
+        match.rows = kNotFinished.rows;
+        match.totals = kNotFinished.totals;
+        match.winner = kNotFinished.winner;
+        return true;
     }
 
-    const auto strength = field("strength");
-    const auto ace = field("ace");
-    const auto jqk = field("jqk");
-    const auto joker = field("joker");
-    const auto winnerScores = field("winner-scores");
-    const auto steps = field("steps");
-    const auto totals = field("totals");
-    const auto winner = field("winner");
+    const auto& strength = fields[kStrength];
+    const auto& ace = fields[kAce];
+    const auto& jqk = fields[kJqk];
+    const auto& joker = fields[kJoker];
+    const auto& winnerScores = fields[kWinnerScores];
+    const auto& steps = fields[kSteps];
+    const auto& totals = fields[kTotals];
+    const auto& winner = fields[kWinner];
     if (!strength || !ace || !jqk || !joker || !winnerScores || !steps || !totals || !winner) {
-        return std::nullopt;
+        return false;
     }
-    const std::vector<std::string_view> words = Split(*strength, ',');
-    if (words.size() != match.strength.size()) {
-        return std::nullopt;
-    }
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (!IsWord(words[i])) {
-            return std::nullopt;
+    std::string_view words = *strength;
+    for (std::size_t i = 0; i < match.strength.size(); ++i) {
+        const std::size_t comma = Find(words, ',');
+        if ((comma == std::string_view::npos) != (i + 1 == match.strength.size())) {
+            return false;  // not three words
         }
-        match.strength[i] = std::string(words[i]);
+        const std::string_view word = words.substr(0, comma);
+        if (!IsWord(word)) {
+            return false;
+        }
+        match.strength[i].assign(word);
+        words.remove_prefix(comma == std::string_view::npos ? words.size() : comma + 1);
     }
     const auto acePoints = ParseInteger<int>(*ace);
     const auto facePoints = ParseList<3, int>(*jqk);
     const auto jokerPoints = ParseInteger<int>(*joker);
     const auto moveSteps = ParseInteger<int>(*steps);
     if (!acePoints || !facePoints || !jokerPoints || !moveSteps) {
-        return std::nullopt;
+        return false;
     }
     match.settings.acePoints = *acePoints;
     match.settings.facePoints = *facePoints;
@@ -316,27 +428,27 @@ std::optional<MatchStats> ParseFields(MatchEnd end, const Fields& fields) {
     } else if (*winnerScores == kZero) {
         match.settings.winnerScore = WinnerScore::kZero;
     } else {
-        return std::nullopt;
+        return false;
     }
-    for (int game = 1; game <= kGamesPerMatch; ++game) {
-        const auto row = field(GameKey(game));
+    for (std::size_t game = 0; game < kGamesPerMatch; ++game) {
+        const auto& row = fields[kGame1 + game];
         if (!row) {
-            return std::nullopt;
+            return false;
         }
         const auto scores = ParseList<kPlayers, long long>(*row);
         if (!scores) {
-            return std::nullopt;
+            return false;
         }
-        match.rows[static_cast<std::size_t>(game - 1)] = *scores;
+        match.rows[game] = *scores;
     }
     const auto parsedTotals = ParseList<kPlayers, long long>(*totals);
     const auto parsedWinner = ParseInteger<int>(*winner);
     if (!parsedTotals || !parsedWinner || *parsedWinner < 1 || *parsedWinner > kPlayers) {
-        return std::nullopt;
+        return false;
     }
     match.totals = *parsedTotals;
     match.winner = *parsedWinner;
-    return match;
+    return true;
 }
 
 }  // namespace
@@ -399,75 +511,230 @@ std::string MatchLine(const MatchStats& match) {
     return line;
 }
 
-std::optional<MatchStats> ParseMatchLine(std::string_view line) {
+namespace {
+
+// ParseMatchLine into match, in the room its names already have: the
+// statistics file is read into one match, line after line. False for a
+// line that is not a good line of this version, which may leave match
+// changed.
+bool ParseLineInto(std::string_view line, MatchStats& match) {
     const std::size_t check = line.rfind(kCheckKey);
     if (check == std::string_view::npos) {
-        return std::nullopt;
+        return false;
     }
     const std::string_view body = line.substr(0, check);
     const std::string_view crc = line.substr(check + kCheckKey.size());
     // Small letters only, as written: the check is of the line's exact bytes.
-    if (crc.size() != 8 || crc.find_first_not_of(kHexDigits) != std::string_view::npos) {
-        return std::nullopt;
+    if (crc.size() != 8 || !std::all_of(crc.begin(), crc.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        })) {
+        return false;
     }
     std::uint32_t written = 0;
     std::from_chars(crc.data(), crc.data() + crc.size(), written, 16);
     if (written != Crc32(body)) {
-        return std::nullopt;
+        return false;
     }
-    const std::vector<std::string_view> tokens = Split(body, ' ');
-    if (tokens.size() < 2 || tokens[0] != kMagic) {
-        return std::nullopt;
+    // The line's words, separated by one space each: its version, how the
+    // match ended, then its fields.
+    std::size_t space = body.find(' ');
+    if (space == std::string_view::npos || body.substr(0, space) != kMagic) {
+        return false;
     }
+    std::string_view rest = body.substr(space + 1);
+    space = rest.find(' ');
+    const std::string_view kind = rest.substr(0, space);
     MatchEnd end = MatchEnd::kFinished;
-    if (tokens[1] == kStopped) {
+    if (kind == kStopped) {
         end = MatchEnd::kStopped;
-    } else if (tokens[1] != kFinished) {
-        return std::nullopt;
+    } else if (kind != kFinished) {
+        return false;
     }
     Fields fields;
-    fields.reserve(tokens.size() - 2);
-    for (std::size_t i = 2; i < tokens.size(); ++i) {
-        const std::size_t equals = tokens[i].find('=');
+    std::vector<std::string_view> otherKeys;  // of a later version
+    while (space != std::string_view::npos) {
+        rest.remove_prefix(space + 1);
+        space = rest.find(' ');
+        const std::string_view word = rest.substr(0, space);
+        const std::size_t equals = Find(word, '=');
         if (equals == std::string_view::npos || equals == 0) {
-            return std::nullopt;  // not a field
+            return false;  // not a field
         }
-        const std::string_view key = tokens[i].substr(0, equals);
-        for (const auto& field : fields) {
-            if (field.first == key) {
-                return std::nullopt;  // a field given twice
+        const std::string_view key = word.substr(0, equals);
+        if (const std::optional<Field> known = KnownField(key)) {
+            if (fields[*known]) {
+                return false;  // a field given twice
             }
+            fields[*known] = word.substr(equals + 1);
+        } else {
+            if (std::find(otherKeys.begin(), otherKeys.end(), key) != otherKeys.end()) {
+                return false;
+            }
+            otherKeys.push_back(key);
         }
-        fields.emplace_back(key, tokens[i].substr(equals + 1));
     }
-    return ParseFields(end, fields);
+    return ParseFields(end, fields, match);
+}
+
+}  // namespace
+
+std::optional<MatchStats> ParseMatchLine(std::string_view line) {
+    MatchStats match;
+    if (!ParseLineInto(line, match)) {
+        return std::nullopt;
+    }
+    return match;
+}
+
+namespace {
+
+// The file opened for reading, or why not. It is opened as ReadFileWhole
+// opens a file, in this one place.
+struct OpenedStats {
+    int fd = -1;
+    bool missing = false;
+    std::optional<FileError> error;
+};
+
+OpenedStats OpenStats(const std::filesystem::path& dir, std::string_view name) {
+    OpenedStats opened;
+    const std::string file(name);
+    if (file.empty() || file == "." || file == ".." ||
+        file.find_first_of(std::string_view("/\0", 2)) != std::string::npos) {
+        opened.error = ErrorFromErrno(file, EINVAL);  // not a file of this folder
+        return opened;
+    }
+    const int fd = ::open((dir / file).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        opened.missing = errno == ENOENT;
+        if (!opened.missing) {
+            opened.error = ErrorFromErrno(file, errno);
+        }
+        return opened;
+    }
+    struct stat info {};
+    int error = 0;
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    }
+    if (error != 0) {
+        ::close(fd);
+        opened.error = ErrorFromErrno(file, error);
+        return opened;
+    }
+    opened.fd = fd;
+    return opened;
+}
+
+// Hands `line` every line of fd without its LF, and a line longer than
+// `longest` as too long, without its bytes. Holds one block of the file and
+// at most one line that runs across blocks. Returns 0 or an errno value.
+int ForEachLine(int fd, std::size_t longest,
+                const std::function<void(std::string_view line, bool tooLong)>& line) {
+    std::vector<char> block(256 * 1024);
+    std::string started;  // a line the last block ended in
+    bool tooLong = false;
+    while (true) {
+        const ssize_t got = ::read(fd, block.data(), block.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return errno;
+        }
+        if (got == 0) {
+            break;
+        }
+        std::string_view rest(block.data(), static_cast<std::size_t>(got));
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            const std::string_view piece = rest.substr(0, end);
+            tooLong = tooLong || started.size() + piece.size() > longest;
+            if (end == std::string_view::npos) {
+                if (!tooLong) {
+                    started.append(piece);
+                } else {
+                    std::string().swap(started);
+                }
+                break;
+            }
+            rest.remove_prefix(end + 1);
+            if (tooLong) {
+                line({}, true);
+            } else if (started.empty()) {
+                line(piece, false);
+            } else {
+                started.append(piece);
+                line(started, false);
+            }
+            started.clear();
+            tooLong = false;
+        }
+    }
+    // The last line may lack its end.
+    if (tooLong) {
+        line({}, true);
+    } else if (!started.empty()) {
+        line(started, false);
+    }
+    return 0;
+}
+
+}  // namespace
+
+StatsReading ReadStatsLines(const std::filesystem::path& dir, std::string_view name,
+                            const std::function<void(MatchStats&& match)>& take) {
+    StatsReading reading;
+    const OpenedStats opened = OpenStats(dir, name);
+    reading.missing = opened.missing;
+    reading.error = opened.error;
+    if (opened.fd < 0) {
+        return reading;
+    }
+    long number = 0;
+    MatchStats match;  // each line's, in the room of the last one's
+    auto skip = [&] {
+        ++reading.skipped;
+        if (reading.skippedLines.size() < kSkippedLinesKept) {
+            reading.skippedLines.push_back(number);
+        }
+    };
+    // Lines end in LF; a CR before it is taken away, as in the game's other
+    // files.
+    const int error =
+        ForEachLine(opened.fd, kLongestStatsLine, [&](std::string_view line, bool tooLong) {
+            ++number;
+            if (tooLong) {
+                skip();
+                return;
+            }
+            if (!line.empty() && line.back() == '\r') {
+                line.remove_suffix(1);
+            }
+            if (line.empty()) {
+                return;
+            }
+            if (ParseLineInto(line, match)) {
+                take(std::move(match));
+            } else {
+                skip();
+            }
+        });
+    ::close(opened.fd);
+    if (error != 0) {
+        reading.error = ErrorFromErrno(std::string(name), error);
+    }
+    return reading;
 }
 
 StatsFile ReadStats(const std::filesystem::path& dir, std::string_view name) {
     StatsFile file;
-    WholeFile whole = ReadFileWhole(dir, name);
-    file.missing = whole.missing;
-    file.error = std::move(whole.error);
-    // Lines end in LF; a CR before it is taken away, as in the game's other
-    // files. The last line may lack its end.
-    std::string_view rest = whole.bytes;
-    long number = 0;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        ++number;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (line.empty()) {
-            continue;
-        }
-        if (std::optional<MatchStats> match = ParseMatchLine(line)) {
-            file.matches.push_back(std::move(*match));
-        } else {
-            file.skippedLines.push_back(number);
-        }
+    static_cast<StatsReading&>(file) = ReadStatsLines(
+        dir, name, [&](MatchStats&& match) { file.matches.push_back(std::move(match)); });
+    if (file.error) {
+        file.matches.clear();
     }
     return file;
 }

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,13 +104,38 @@ MatchStats StoppedMatch(const LocalDateTime& when, const PlayerNames& headings);
 std::string MatchLine(const MatchStats& match);
 std::optional<MatchStats> ParseMatchLine(std::string_view line);
 
-struct StatsFile {
+// A line longer than this is skipped unread, so that reading holds at most
+// this much of the file at a time. Every line the game writes is shorter:
+// its names are read from lines of at most kMaxLineBytes, and a byte read
+// takes at most three here (as UTF-8, or escaped), so each of the four
+// names stays below a quarter of this.
+inline constexpr std::size_t kLongestStatsLine = 1024 * 1024;
+// How many numbers of skipped lines are kept: more than the dialog names,
+// so that it can tell there were more, and few whatever the file holds.
+inline constexpr std::size_t kSkippedLinesKept = 32;
+
+// How the reading of the file went.
+struct StatsReading {
     bool missing = false;            // no file yet: no match has ended
     std::optional<FileError> error;  // there, but could not be read
-    std::vector<MatchStats> matches;
-    // Lines skipped as torn or foreign, numbered from 1. Empty lines are
-    // passed over without a word.
+    // Lines skipped as torn, foreign or too long: how many, and the first
+    // kSkippedLinesKept of their numbers, from 1. Empty lines are passed
+    // over without a word.
+    long skipped = 0;
     std::vector<long> skippedLines;
+};
+
+// Reads the file a line at a time and hands `take` every match in the
+// order of the file, holding no more than one line at a time: the file may
+// hold millions of matches. On an error `take` may already have had some
+// matches of the file, which the caller should then not show.
+StatsReading ReadStatsLines(const std::filesystem::path& dir, std::string_view name,
+                            const std::function<void(MatchStats&& match)>& take);
+
+// The whole file in memory, for small files and tests; 成績 reads it with
+// ReadStatsLines.
+struct StatsFile : StatsReading {
+    std::vector<MatchStats> matches;  // none on an error
 };
 
 StatsFile ReadStats(const std::filesystem::path& dir, std::string_view name = kStatsFile);

@@ -14,8 +14,6 @@
 
 namespace nuboteru {
 
-namespace {}  // namespace
-
 QWidget* NewTotalsChart(const StatsFigures& figures) {
     auto* chart = new QChart;  // for the view, which owns it
     chart->setTitleFont(GameFont(14, true));
@@ -23,15 +21,21 @@ QWidget* NewTotalsChart(const StatsFigures& figures) {
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     const int shown = figures.chartMatches;
-    chart->setTitle(shown == 0 ? QStringLiteral("終えた対戦はまだありません")
-                               : QStringLiteral("直近 %1 対戦の合計").arg(shown));
+    QString title = shown == 0 ? QStringLiteral("終えた対戦はまだありません")
+                               : QStringLiteral("直近 %1 対戦の合計").arg(shown);
+    if (figures.chartNamesLeftOut > 0) {
+        title += QStringLiteral("（対戦の多い %1 人）").arg(figures.chart.size());
+    }
+    chart->setTitle(title);
 
     auto* x = new QValueAxis;
     auto* y = new QValueAxis;
     for (QValueAxis* axis : {x, y}) {
         axis->setLabelsFont(GameFont(form::kTextPixels));
         axis->setTitleFont(GameFont(form::kTextPixels));
-        axis->setLabelFormat(QStringLiteral("%d"));
+        // Whole numbers of 64 bits: "%d" would show a total beyond 32 bits
+        // by its low bits only.
+        axis->setLabelFormat(QStringLiteral("%lld"));
     }
     x->setTitleText(QStringLiteral("対戦（右ほど新しい）"));
     y->setTitleText(QStringLiteral("合計"));  // fewer is better, as 最良合計 (the lowest) says
@@ -43,7 +47,7 @@ QWidget* NewTotalsChart(const StatsFigures& figures) {
     bool any = false;
     for (const ChartLine& line : figures.chart) {
         auto* series = new QLineSeries;
-        series->setName(FromUtf8(line.name));
+        series->setName(FromUtf8(line.shown));
         series->setPointsVisible(true);
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(line.points.size()));

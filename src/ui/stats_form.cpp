@@ -47,8 +47,9 @@ const QString kHeadingTips[] = {
 };
 constexpr int kColumns = static_cast<int>(std::size(kHeadings));
 
-QString SummaryText(const StatsFile& file, const StatsFigures& figures) {
-    if (file.error) {
+QString SummaryText(const StatsReport& report) {
+    const StatsFigures& figures = report.figures;
+    if (report.reading.error) {
         return QStringLiteral("成績を読み込めませんでした。");
     }
     if (figures.finished == 0 && figures.stopped == 0) {
@@ -59,34 +60,40 @@ QString SummaryText(const StatsFile& file, const StatsFigures& figures) {
         .arg(figures.stopped);
 }
 
-QString ProblemText(const StatsFile& file) {
+QString ProblemText(const StatsReport& report) {
+    const StatsReading& reading = report.reading;
     const QString name = FromUtf8(std::string(kStatsFile));
-    if (file.error) {
+    if (reading.error) {
         return QStringLiteral("ﾌｧｲﾙ「%1」を読み込めませんでした。\n%2")
-            .arg(FromUtf8(file.error->file), FromUtf8(file.error->reason));
+            .arg(FromUtf8(reading.error->file), FromUtf8(reading.error->reason));
     }
-    if (!file.skippedLines.empty()) {
-        return QStringLiteral("ﾌｧｲﾙ「%1」の %2 行目は成績として読めないため、飛ばしました。")
-            .arg(name, FromUtf8(SkippedLinesText(file.skippedLines)));
+    QStringList lines;
+    if (!reading.skippedLines.empty()) {
+        lines << QStringLiteral("ﾌｧｲﾙ「%1」の %2 行目は成績として読めないため、飛ばしました。")
+                     .arg(name, FromUtf8(SkippedLinesText(reading.skippedLines)));
     }
-    return QString();
+    if (report.figures.namesLeftOut) {
+        lines << QStringLiteral("名前が多いため、表には先に現れた %1 人だけを載せています。")
+                     .arg(kNamesKept);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
 
-StatsForm::StatsForm(QWidget* parent, const StatsFile& file, NewTotalsChartFunction makeChart)
+StatsForm::StatsForm(QWidget* parent, const StatsReport& report, NewTotalsChartFunction makeChart)
     : FormDialog(parent, QStringLiteral("成績"), kBackground, CloseBox::kShown),
-      figures_(WorkOutFigures(file.matches)) {
+      figures_(report.figures) {
     setObjectName(QStringLiteral("frmSTATS"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->setSpacing(kMargin);
 
-    QLabel* summary = new QLabel(SummaryText(file, figures_), this);
+    QLabel* summary = new QLabel(SummaryText(report), this);
     summary->setObjectName(QStringLiteral("lblSUMMARY"));
     layout->addWidget(summary);
 
-    QLabel* problem = new QLabel(ProblemText(file), this);
+    QLabel* problem = new QLabel(ProblemText(report), this);
     problem->setObjectName(QStringLiteral("lblPROBLEM"));
     problem->setWordWrap(true);
     form::Paint(problem, kBackground, kProblemText);
@@ -130,7 +137,7 @@ void StatsForm::FillTable() {
         const PlayerFigures& player = figures_.players[static_cast<std::size_t>(row)];
         const bool played = player.matches > 0;
         const QString cells[] = {
-            FromUtf8(player.name),
+            FromUtf8(ShownName(player.name)),
             Number(player.matches),
             Number(player.won),
             played ? QString::number(player.MeanTotal(), 'f', 1) : QStringLiteral("-"),
@@ -173,7 +180,7 @@ void ShowStatistics(QWidget* parent, const std::filesystem::path& folder, GameMo
                QMessageBox::Ok);
         return;
     }
-    StatsForm form(parent, ReadStats(folder), makeChart);
+    StatsForm form(parent, ReadFigures(folder), makeChart);
     form.exec();
 }
 

@@ -30,20 +30,21 @@ void ShowStatistics(QWidget* parent, const std::filesystem::path& folder);
 // The same with the chart from `charts`.
 void ShowStatistics(QWidget* parent, const std::filesystem::path& folder, GameModule& charts);
 
-// The dialog itself, for tests and timings: built on a file already read,
-// its chart made by `makeChart` (NewTotalsChart, or the module's), not yet
-// shown.
+// The dialog itself, for tests and timings: built on a file already read
+// (ReadFigures), its chart made by `makeChart` (NewTotalsChart, or the
+// module's), not yet shown.
 //
 // Controls: lblSUMMARY (how many matches), tblPLAYERS (a row per name:
 // 名前, 対戦数, 優勝, 平均合計, 最良合計, 最悪合計, ｹﾞｰﾑ勝ち, 中断),
 // chtTOTALS (the chart, a line per name), lblPROBLEM (a file that could
-// not be read, or the lines skipped; hidden when there is nothing to say)
-// and cmdCLOSE (閉じる).
+// not be read, the lines skipped, or names left out of the table; hidden
+// when there is nothing to say) and cmdCLOSE (閉じる). Names are shown as
+// ShownName() makes them.
 class StatsForm : public form::FormDialog {
     Q_OBJECT
 
   public:
-    StatsForm(QWidget* parent, const StatsFile& file, NewTotalsChartFunction makeChart);
+    StatsForm(QWidget* parent, const StatsReport& report, NewTotalsChartFunction makeChart);
 
     const StatsFigures& figures() const { return figures_; }
 

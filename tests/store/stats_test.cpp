@@ -188,6 +188,29 @@ TEST(ReadStatsTest, TellsAMissingFileFromOneThatCannotBeRead) {
     EXPECT_TRUE(unreadable.matches.empty());
 }
 
+// However many lines are skipped, and however long a line, the reading
+// holds only a few numbers of lines and one line at a time: the lines
+// around them are read all the same.
+TEST(ReadStatsTest, KeepsLittleOfWhatItSkips) {
+    const MatchStats match = Finished(kDefaultNames, kRows);
+    const std::string good = MatchLine(match);
+    std::string bytes = good + "\n";  // line 1
+    for (int i = 0; i < 100; ++i) {
+        bytes += "torn\n";  // lines 2 to 101
+    }
+    bytes += std::string(kLongestStatsLine + 1, 'x') + "\n";  // 102: too long to read
+    bytes += good + "\n";                                     // 103
+    bytes += std::string(kLongestStatsLine * 2, 'y');         // 104: too long, no end
+    const StatsDir stats(bytes);
+    const StatsFile file = ReadStats(stats.dir.path());
+    EXPECT_FALSE(file.error);
+    EXPECT_EQ(file.matches, (std::vector<MatchStats>{match, match}));
+    EXPECT_EQ(file.skipped, 102);
+    ASSERT_EQ(file.skippedLines.size(), kSkippedLinesKept);
+    EXPECT_EQ(file.skippedLines.front(), 2);
+    EXPECT_EQ(file.skippedLines.back(), static_cast<long>(kSkippedLinesKept) + 1);
+}
+
 TEST(AppendMatchesTest, AddsLinesAfterWhateverTheFileHeld) {
     const std::string a = MatchLine(Finished(kDefaultNames, kRows));
     const MatchStats stopped = StoppedMatch(kEvening, kDefaultNames);
@@ -352,6 +375,124 @@ TEST(StatsFiguresTest, TheChartShowsTheLastFinishedMatchesOldestFirst) {
     const StatsFigures none = WorkOutFigures({StoppedMatch(kEvening, kDefaultNames)});
     EXPECT_EQ(none.chartMatches, 0);
     EXPECT_TRUE(none.chart.empty());
+}
+
+// Totals of 10^15 or more either way count 0, as a record's score cells
+// do; sums of any number of large totals that count stay exact.
+TEST(StatsFiguresTest, CountsAbsurdTotalsAsZeroAndNeverOverflows) {
+    constexpr long long kLargest = 999'999'999'999'999;
+    struct Case {
+        const char* name;
+        std::vector<long long> totals;  // You's, match after match
+        double mean;
+        long long best, worst;
+    };
+    for (const Case& c : {
+             Case{"the largest that counts", {kLargest, kLargest}, 1e15 - 1, kLargest, kLargest},
+             Case{"10^15 and beyond count 0",
+                  {1'000'000'000'000'000, -9'000'000'000'000'000'000, 6},
+                  2.0,
+                  0,
+                  6},
+             Case{"the ends of a long long",
+                  {9'223'372'036'854'775'807, -9'223'372'036'854'775'807 - 1},
+                  0.0,
+                  0,
+                  0},
+             // Twenty thousand of them would overflow a sum of 64 bits.
+             Case{"many of the largest", std::vector<long long>(20'000, -kLargest), -(1e15 - 1),
+                  -kLargest, -kLargest},
+         }) {
+        SCOPED_TRACE(c.name);
+        std::vector<MatchStats> matches;
+        for (const long long total : c.totals) {
+            MatchStats match = Finished(kDefaultNames, kRows);
+            match.totals[0] = total;
+            match.rows[0][0] = total;  // its game won as its score counts
+            matches.push_back(match);
+        }
+        const StatsFigures figures = WorkOutFigures(matches);
+        ASSERT_FALSE(figures.players.empty());
+        const PlayerFigures& you = figures.players[0];
+        EXPECT_DOUBLE_EQ(you.MeanTotal(), c.mean);
+        EXPECT_EQ(you.best, c.best);
+        EXPECT_EQ(you.worst, c.worst);
+        for (const auto& [x, total] : figures.chart[0].points) {
+            EXPECT_LE(total < 0 ? -total : total, kLargest);
+        }
+    }
+}
+
+// A file written to wear 成績 out keeps it bounded: names beyond the table's
+// bound are left out (and said to be), the chart draws the names with the
+// most matches, and names of any length cost the same.
+TEST(StatsFiguresTest, KeepsBoundedNamesAndSaysWhatItLeftOut) {
+    std::vector<MatchStats> matches;
+    for (std::size_t i = 0; i < kNamesKept; i += kPlayers) {
+        const std::string n = std::to_string(i);
+        matches.push_back(Finished({"P" + n, "Q" + n, "R" + n, "S" + n}, kRows));
+    }
+    // The last match holds a name of the match before it, and the first name.
+    matches.push_back(Finished({"P1996", "P0", "Late", "Late2"}, kRows));
+    StatsFigures figures = WorkOutFigures(matches);
+    EXPECT_EQ(figures.players.size(), kNamesKept);
+    EXPECT_TRUE(figures.namesLeftOut);
+    EXPECT_EQ(figures.players[0].name, "P0");
+    EXPECT_EQ(figures.players[0].matches, 2);  // a kept name still counts
+    EXPECT_EQ(figures.players[1].name, "Q0");
+    // The chart's 30 matches hold 119 names: the one of two of them is
+    // drawn, and the first seven of the others, in their order.
+    ASSERT_EQ(figures.chart.size(), kChartNames);
+    EXPECT_EQ(figures.chartNamesLeftOut, 4 * kChartMatches - 1 - kChartNames);
+    EXPECT_EQ(figures.chart[0].name, "P1884");
+    EXPECT_EQ(figures.chart[7].name, "P1996");
+    EXPECT_EQ(figures.chart[7].points.size(), 2u);
+    EXPECT_FALSE(WorkOutFigures({matches.back()}).namesLeftOut);
+
+    // Long names alike in their first bytes count apart, each kept short.
+    const std::string a(100'000, 'a');
+    const std::string b = a + "b";
+    figures =
+        WorkOutFigures({Finished({a, b, a, "x"}, kRows), Finished({b, "y", "z", "w"}, kRows)});
+    ASSERT_EQ(figures.players.size(), 6u);
+    EXPECT_EQ(figures.players[0].matches, 2);  // a, twice in one match
+    EXPECT_EQ(figures.players[1].matches, 2);  // b
+    for (const PlayerFigures& player : figures.players) {
+        EXPECT_LE(player.name.size(), kNameKeptBytes + std::string("…").size());
+    }
+    EXPECT_EQ(figures.players[0].name, std::string(kNameKeptBytes, 'a') + "…");
+    for (const ChartLine& line : figures.chart) {
+        EXPECT_LE(line.name.size(), kNameKeptBytes + std::string("…").size());
+    }
+}
+
+// Names shown: cut between characters, ended by "…" when cut, set apart in
+// direction and without direction controls of their own.
+TEST(StatsFiguresTest, ShowsNamesShortAndSetApart) {
+    const std::string fsi = "\u2068";
+    const std::string pdi = "\u2069";
+    struct Case {
+        const char* name;
+        std::string full;
+        std::size_t characters;
+        std::string shown;  // between FSI and PDI
+    };
+    for (const Case& c : {
+             Case{"short", "You", 32, "You"},
+             Case{"exactly the length", "abcd", 4, "abcd"},
+             Case{"one more", "abcde", 4, "abcd…"},
+             Case{"Japanese", "山田太郎花子", 4, "山田太郎…"},
+             Case{"four bytes each", "😀😁😂", 2, "😀😁…"},
+             Case{"an override", "\u202Eevil", 32, "evil"},
+             Case{"every control", "a\u202A\u202B\u202C\u202D\u2066\u2067\u2068\u2069b", 32, "ab"},
+             Case{"stray continuation bytes", std::string("a\x80\x80\x80\x80\x80") + "b", 1,
+                  "a\x80\x80\x80…"},
+             Case{"empty", "", 32, ""},
+             Case{"a megabyte", std::string(1 << 20, 'x'), 3, "xxx…"},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ShownName(c.full, c.characters), fsi + c.shown + pdi);
+    }
 }
 
 TEST(StatsFiguresTest, NamesTheSkippedLinesBriefly) {

@@ -43,10 +43,10 @@ int TimeStatistics() {
     const double processorStart = processorMs();
     QElapsedTimer clock;
     clock.start();
-    const StatsFile file = ReadStats(".");
-    const StatsFigures figures = WorkOutFigures(file.matches);
+    const StatsReport report = ReadFigures(".");
+    const StatsFigures& figures = report.figures;
     const qint64 read = clock.nsecsElapsed();
-    StatsForm form(nullptr, file, NewTotalsChart);
+    StatsForm form(nullptr, report, NewTotalsChart);
     const qint64 built = clock.nsecsElapsed();
     qint64 painted = 0;
     QWidget* viewport = form.findChild<QChartView*>(QStringLiteral("chtTOTALS"))->viewport();
@@ -70,10 +70,10 @@ int TimeStatistics() {
     form.exec();
     auto ms = [](qint64 ns) { return static_cast<double>(ns) / 1e6; };
     std::printf(
-        "成績 on %zu matches (%zu lines skipped), %zu names: read and worked out %.1f ms, "
+        "成績 on %ld matches (%ld lines skipped), %zu names: read and worked out %.1f ms, "
         "built %.1f ms, shown and painted %.1f ms in all (processor time %.1f ms)\n",
-        file.matches.size(), file.skippedLines.size(), figures.players.size(), ms(read),
-        ms(built - read), ms(painted), processor);
+        figures.finished + figures.stopped, report.reading.skipped, figures.players.size(),
+        ms(read), ms(built - read), ms(painted), processor);
     return 0;
 }
 

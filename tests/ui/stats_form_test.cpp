@@ -2,6 +2,8 @@
 // what it says of a file it could not read or lines it skipped, and Esc.
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QTableWidget>
@@ -51,6 +53,12 @@ void WriteThreeMatches(const TempDir& dir) {
                               "\n" + third + "\n");
 }
 
+// A name as the dialog shows it: set apart in direction from what is
+// around it.
+QString Isolated(const QString& name) {
+    return QChar(0x2068) + name + QChar(0x2069);
+}
+
 QStringList Row(QTableWidget* table, int row) {
     QStringList cells;
     for (int column = 0; column < table->columnCount(); ++column) {
@@ -66,7 +74,7 @@ class StatsFormTest : public QObject {
     void showsEachNamesFiguresOnThreeMatches() {
         TempDir dir;
         WriteThreeMatches(dir);
-        StatsForm form(nullptr, ReadStats(dir.path()), NewTotalsChart);
+        StatsForm form(nullptr, ReadFigures(dir.path()), NewTotalsChart);
         QCOMPARE(form.windowTitle(), QStringLiteral("成績"));
         QCOMPARE(Find<QLabel>(&form, "lblSUMMARY")->text(),
                  QStringLiteral("終えた対戦 3 回　中断した対戦 1 回"));
@@ -80,11 +88,16 @@ class StatsFormTest : public QObject {
                                         "最悪合計", "ｹﾞｰﾑ勝ち", "中断"}));
         QCOMPARE(table->rowCount(), 5);
         // name, matches, won, mean, best, worst, games won, stopped
-        QCOMPARE(Row(table, 0), (QStringList{"You", "3", "2", "4.7", "-46", "48", "6", "1"}));
-        QCOMPARE(Row(table, 1), (QStringList{"Com1", "3", "1", "19.3", "13", "24", "6", "1"}));
-        QCOMPARE(Row(table, 2), (QStringList{"Com2", "3", "0", "45.0", "28", "69", "3", "1"}));
-        QCOMPARE(Row(table, 3), (QStringList{"Com3", "2", "0", "44.5", "35", "54", "1", "1"}));
-        QCOMPARE(Row(table, 4), (QStringList{"花子", "1", "0", "76.0", "76", "76", "2", "0"}));
+        QCOMPARE(Row(table, 0),
+                 (QStringList{Isolated("You"), "3", "2", "4.7", "-46", "48", "6", "1"}));
+        QCOMPARE(Row(table, 1),
+                 (QStringList{Isolated("Com1"), "3", "1", "19.3", "13", "24", "6", "1"}));
+        QCOMPARE(Row(table, 2),
+                 (QStringList{Isolated("Com2"), "3", "0", "45.0", "28", "69", "3", "1"}));
+        QCOMPARE(Row(table, 3),
+                 (QStringList{Isolated("Com3"), "2", "0", "44.5", "35", "54", "1", "1"}));
+        QCOMPARE(Row(table, 4),
+                 (QStringList{Isolated("花子"), "1", "0", "76.0", "76", "76", "2", "0"}));
 
         // The torn line is named; the rest was read.
         auto* problem = Find<QLabel>(&form, "lblPROBLEM");
@@ -97,7 +110,7 @@ class StatsFormTest : public QObject {
     void chartsTheTotalsOfEachName() {
         TempDir dir;
         WriteThreeMatches(dir);
-        StatsForm form(nullptr, ReadStats(dir.path()), NewTotalsChart);
+        StatsForm form(nullptr, ReadFigures(dir.path()), NewTotalsChart);
         QChart* chart = Find<QChartView>(&form, "chtTOTALS")->chart();
         QCOMPARE(chart->title(), QStringLiteral("直近 3 対戦の合計"));
         const QList<QAbstractSeries*> series = chart->series();
@@ -113,7 +126,7 @@ class StatsFormTest : public QObject {
         for (int i = 0; i < series.size(); ++i) {
             auto* line = qobject_cast<QLineSeries*>(series[i]);
             QVERIFY(line != nullptr);
-            QCOMPARE(line->name(), names[i]);
+            QCOMPARE(line->name(), Isolated(names[i]));
             QCOMPARE(line->points(), expected[i]);
         }
         // Every total lies inside the axes.
@@ -122,9 +135,73 @@ class StatsFormTest : public QObject {
         QVERIFY(chart->legend()->isVisible());
     }
 
+    // A file written to wear 成績 out: a name holding U+202E, a name of
+    // 100,000 bytes, more names than the table keeps, more than the chart
+    // draws, and totals up to the largest that counts.
+    void showsHostileNamesShortSetApartAndBounded() {
+        TempDir dir;
+        const std::string evil =
+            "\u202E"
+            "evil";
+        const std::string long_(100'000, 'x');
+        const auto rows = std::array<std::array<long long, 4>, 5>{};
+        std::string bytes;
+        auto add = [&](const PlayerNames& names, long long total) {
+            MatchStats match = Match(names, rows, 1);
+            match.totals = {total, -total, 0, 1};
+            bytes += MatchLine(match) + "\n";
+        };
+        add({evil, long_, "You", "Com1"}, 1);
+        for (int i = 4; i < 2000; i += 4) {  // the table is full after these
+            const std::string n = std::to_string(i);
+            add({"P" + n, "Q" + n, "R" + n, "S" + n}, 2);
+        }
+        add({"Late1", "Late2", "Late3", "Late4"}, 3);
+        add({evil, long_, "You", "Com1"}, 999'999'999'999'999);
+        add({evil, long_, "You", "Com1"}, 5'000'000'000'000'000);  // counts 0
+        dir.Write(kStatsFile, bytes);
+        StatsForm form(nullptr, ReadFigures(dir.path()), NewTotalsChart);
+
+        auto* table = Find<QTableWidget>(&form, "tblPLAYERS");
+        QCOMPARE(table->rowCount(), 2000);
+        QCOMPARE(table->item(0, 0)->text(), Isolated(QStringLiteral("evil")));
+        const QString shortened = table->item(1, 0)->text();
+        QCOMPARE(shortened, Isolated(QString(32, QLatin1Char('x')) + QStringLiteral("…")));
+        // 1, the largest total that counts, and one beyond it that counts 0.
+        QCOMPARE(Row(table, 0).mid(1, 5),
+                 (QStringList{"3", "3", "333333333333333.3", "0", "999999999999999"}));
+        QCOMPARE(Find<QLabel>(&form, "lblPROBLEM")->text(),
+                 QStringLiteral("名前が多いため、表には先に現れた 2000 人だけを載せています。"));
+
+        QChart* chart = Find<QChartView>(&form, "chtTOTALS")->chart();
+        QCOMPARE(chart->title(), QStringLiteral("直近 30 対戦の合計（対戦の多い 8 人）"));
+        QStringList legend;
+        for (QAbstractSeries* series : chart->series()) {
+            legend << series->name();
+        }
+        QCOMPARE(legend.size(), 8);
+        QVERIFY2(legend.contains(Isolated(QStringLiteral("evil"))), qPrintable(legend.join(',')));
+        QVERIFY(legend.contains(shortened));
+        auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+        QVERIFY(y->min() <= -999'999'999'999'999.0 && y->max() >= 999'999'999'999'999.0);
+        // The axis's labels, as drawn.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QStringList labels;
+        for (QGraphicsItem* item : chart->scene()->items()) {
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) {
+                labels << text->toPlainText();
+            }
+        }
+        // In full, not cut to 32 bits.
+        QVERIFY2(labels.contains(QStringLiteral("1000000000000000")) &&
+                     labels.contains(QStringLiteral("-1000000000000000")),
+                 qPrintable(labels.join(',')));
+    }
+
     void saysWhenThereIsNothingOrTheFileCannotBeRead() {
         TempDir empty;
-        StatsForm none(nullptr, ReadStats(empty.path()), NewTotalsChart);
+        StatsForm none(nullptr, ReadFigures(empty.path()), NewTotalsChart);
         QCOMPARE(Find<QLabel>(&none, "lblSUMMARY")->text(),
                  QStringLiteral("まだ対戦の成績はありません。"));
         QVERIFY(Find<QLabel>(&none, "lblPROBLEM")->isHidden());
@@ -133,7 +210,7 @@ class StatsFormTest : public QObject {
 
         TempDir dir;
         std::filesystem::create_directory(dir.path() / kStatsFile);  // there, but no file
-        StatsForm unreadable(nullptr, ReadStats(dir.path()), NewTotalsChart);
+        StatsForm unreadable(nullptr, ReadFigures(dir.path()), NewTotalsChart);
         const QString problem = Find<QLabel>(&unreadable, "lblPROBLEM")->text();
         QVERIFY2(problem.startsWith(QStringLiteral("ﾌｧｲﾙ「Stats.txt」を読み込めませんでした。")),
                  qPrintable(problem));
