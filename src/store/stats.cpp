@@ -604,24 +604,14 @@ OpenedStats OpenStats(const std::filesystem::path& dir, std::string_view name) {
         opened.error = ErrorFromErrno(file, EINVAL);  // not a file of this folder
         return opened;
     }
-    const int fd = ::open((dir / file).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        opened.missing = errno == ENOENT;
-        if (!opened.missing) {
-            opened.error = ErrorFromErrno(file, errno);
-        }
-        return opened;
-    }
-    struct stat info {};
+    // Never waits on a named pipe put in the file's place.
     int error = 0;
-    if (::fstat(fd, &info) != 0) {
-        error = errno;
-    } else if (!S_ISREG(info.st_mode)) {
-        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    }
-    if (error != 0) {
-        ::close(fd);
-        opened.error = ErrorFromErrno(file, error);
+    const int fd = OpenRegularFile(dir / file, O_RDONLY, &error);
+    if (fd < 0) {
+        opened.missing = error == ENOENT;
+        if (!opened.missing) {
+            opened.error = ErrorFromErrno(file, error);
+        }
         return opened;
     }
     opened.fd = fd;

@@ -115,6 +115,13 @@ void FiguresTally::Add(const MatchStats& match) {
         return;
     }
     ++figures_.finished;
+    const auto all = [&](std::string_view word) {
+        return std::all_of(match.strength.begin(), match.strength.end(),
+                           [word](const std::string& seat) { return seat == word; });
+    };
+    ++(all(kStandardStrength) ? figures_.finishedStandard
+       : all(kStrongStrength) ? figures_.finishedStrong
+                              : figures_.finishedMixed);
     std::array<long long, kPlayers> totals{};
     for (std::size_t seat = 0; seat < kPlayers; ++seat) {
         totals[seat] = WholeScoreCellValue(match.totals[seat]);

@@ -90,6 +90,12 @@ struct StatsFigures {
     bool namesLeftOut = false;
     long finished = 0;
     long stopped = 0;
+    // The finished matches by the computers' strength they were played at:
+    // standard in every seat, strong in every seat, or a mix of the two (a
+    // strength that changed during the match, or seats that differed).
+    long finishedStandard = 0;
+    long finishedStrong = 0;
+    long finishedMixed = 0;
     // The last kChartMatches finished matches: their count, and a line per
     // name among them, in the order the names first appear in them, up to
     // kChartNames lines; how many names of those matches have none.

@@ -102,8 +102,33 @@ FormDialog::FormDialog(QWidget* parent, const QString& caption, const QColor& ba
     Paint(this, background);
 }
 
+namespace {
+
+// The screen a dialog of `parent` opens on.
+const QScreen* ScreenOf(const QWidget* parent) {
+    const QWidget* owner = parent != nullptr ? parent->window() : nullptr;
+    return owner != nullptr && owner->screen() != nullptr ? owner->screen()
+                                                          : QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+qreal FormDialog::ScaleFor(const QWidget* parent, QSize client) {
+    const qreal scale = TableScaleShownBy(parent);
+    const QScreen* screen = ScreenOf(parent);
+    if (screen == nullptr || client.isEmpty() || scale <= 1) {
+        return scale;
+    }
+    // Never larger than the screen can show whole (a dialog's frame takes a
+    // little more), nor smaller than its own size.
+    const QSize room = screen->availableGeometry().size() * 0.95;
+    const qreal fits = std::min(static_cast<qreal>(room.width()) / client.width(),
+                                static_cast<qreal>(room.height()) / client.height());
+    return std::max<qreal>(1, std::min(scale, fits));
+}
+
 void FormDialog::SetClientSize(int width, int height) {
-    const qreal scale = TableScaleShownBy(parentWidget());
+    const qreal scale = ScaleFor(parentWidget(), QSize(width, height));
     ScaleWindowLikeTable(this, scale);
     // The arrows in a group of option buttons go by what is on screen.
     for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
@@ -113,15 +138,13 @@ void FormDialog::SetClientSize(int width, int height) {
     }
     const QSize size = layout::ToPixels(QRect(0, 0, width, height), scale).size();
     setFixedSize(size);
-    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    const QScreen* screen = owner != nullptr && owner->screen() != nullptr
-                                ? owner->screen()
-                                : QGuiApplication::primaryScreen();
+    const QScreen* screen = ScreenOf(parentWidget());
     if (screen == nullptr) {
         return;
     }
     // Over the middle of the table when it is shown, else of the screen;
     // never past the screen's edges, so that the title bar can be reached.
+    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
     const QRect area = screen->availableGeometry();
     const QRect over = owner != nullptr && owner->isVisible() ? owner->geometry() : area;
     const int left = over.x() + (over.width() - size.width()) / 2;

@@ -108,7 +108,14 @@ class FormDialog : public QDialog {
     FormDialog(QWidget* parent, const QString& caption, const QColor& background,
                CloseBox closeBox);
 
-    // Fixes the client area and centres the dialog on the screen.
+    // The scale a dialog of `parent` whose client area is `client` pixels
+    // at the table's own size opens at: the table's, unless the screen could
+    // not show it whole so large.
+    static qreal ScaleFor(const QWidget* parent, QSize client);
+
+    // Fixes the client area (pixels at the table's own size), brings the
+    // dialog to ScaleFor's scale, and centres it over the table, whole on
+    // the screen.
     void SetClientSize(int width, int height);
 
     // The buttons that Enter and Esc press; either may be none.

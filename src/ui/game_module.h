@@ -83,7 +83,7 @@ inline constexpr char kNewSoundSink[] = "nuboteru_new_sound_sink";
 
 // nuboteru-stats: the chart of 成績's totals (chtTOTALS) for `figures`,
 // without a parent yet.
-using NewTotalsChartFunction = QWidget* (*)(const StatsFigures& figures);
+using NewTotalsChartFunction = QWidget* (*)(const StatsFigures& figures, double scale);
 inline constexpr char kNewTotalsChart[] = "nuboteru_new_totals_chart";
 
 }  // namespace nuboteru

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "ui/controls.h"
 #include "ui/dialog_messages.h"
 #include "ui/game_font.h"
 #include "ui/utf8.h"
@@ -55,9 +56,18 @@ QString SummaryText(const StatsReport& report) {
     if (figures.finished == 0 && figures.stopped == 0) {
         return QStringLiteral("まだ対戦の成績はありません。");
     }
-    return QStringLiteral("終えた対戦 %1 回　中断した対戦 %2 回")
-        .arg(figures.finished)
-        .arg(figures.stopped);
+    QString text = QStringLiteral("終えた対戦 %1 回　中断した対戦 %2 回")
+                       .arg(figures.finished)
+                       .arg(figures.stopped);
+    // Said once a match was played against 強い computers: which matches
+    // were, and which were played partly at each strength.
+    if (figures.finishedStrong > 0 || figures.finishedMixed > 0) {
+        text += QStringLiteral("\nｺﾝﾋﾟｭｰﾀの強さ　標準 %1 回　強い %2 回　混在 %3 回")
+                    .arg(figures.finishedStandard)
+                    .arg(figures.finishedStrong)
+                    .arg(figures.finishedMixed);
+    }
+    return text;
 }
 
 QString ProblemText(const StatsReport& report) {
@@ -83,11 +93,13 @@ QString ProblemText(const StatsReport& report) {
 
 StatsForm::StatsForm(QWidget* parent, const StatsReport& report, NewTotalsChartFunction makeChart)
     : FormDialog(parent, QStringLiteral("成績"), kBackground, CloseBox::kShown),
-      figures_(report.figures) {
+      figures_(report.figures),
+      scale_(ScaleFor(parent, QSize(kClientWidth, kClientHeight))) {
     setObjectName(QStringLiteral("frmSTATS"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-    layout->setSpacing(kMargin);
+    const int margin = layout::ToPixels(kMargin, scale_);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(margin);
 
     QLabel* summary = new QLabel(SummaryText(report), this);
     summary->setObjectName(QStringLiteral("lblSUMMARY"));
@@ -106,7 +118,7 @@ StatsForm::StatsForm(QWidget* parent, const StatsReport& report, NewTotalsChartF
     layout->addWidget(table_, 2);
     FillTable();
 
-    chart_ = makeChart(figures_);
+    chart_ = makeChart(figures_, scale_);
     chart_->setParent(this);
     layout->addWidget(chart_, 3);
 
@@ -159,11 +171,13 @@ void StatsForm::FillTable() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
-    table_->verticalHeader()->setDefaultSectionSize(20);
+    table_->verticalHeader()->setDefaultSectionSize(layout::ToPixels(20, scale_));
+    // The headings in the dialog's face and size, as its other text.
+    table_->horizontalHeader()->setFont(GameFont(form::kTextPixels));
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < kColumns; ++column) {
         table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
-        table_->setColumnWidth(column, 64);
+        table_->setColumnWidth(column, layout::ToPixels(64, scale_));
     }
 }
 

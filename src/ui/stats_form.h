@@ -52,6 +52,7 @@ class StatsForm : public form::FormDialog {
     void FillTable();
 
     StatsFigures figures_;
+    qreal scale_;  // the table's, which the dialog opens at
     QTableWidget* table_ = nullptr;
     QWidget* chart_ = nullptr;
 };

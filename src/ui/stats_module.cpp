@@ -6,8 +6,9 @@
 #include "ui/game_module.h"
 #include "ui/stats_chart.h"
 
-extern "C" Q_DECL_EXPORT QWidget* nuboteru_new_totals_chart(const nuboteru::StatsFigures& figures) {
-    return nuboteru::NewTotalsChart(figures);
+extern "C" Q_DECL_EXPORT QWidget* nuboteru_new_totals_chart(const nuboteru::StatsFigures& figures,
+                                                            double scale) {
+    return nuboteru::NewTotalsChart(figures, scale);
 }
 
 // The module's entry has the type the game resolves it as.

@@ -53,7 +53,7 @@ std::vector<DialogCase> Dialogs(const TempDir& dir, SessionStrings& session) {
          }},
         {"statistics",
          [](QWidget* parent) {
-             return std::make_unique<StatsForm>(parent, StatsFile{}, NewTotalsChart);
+             return std::make_unique<StatsForm>(parent, StatsReport{}, NewTotalsChart);
          }},
     };
 }
@@ -83,11 +83,23 @@ class DialogScaleTest : public QObject {
         dir.Write("A.tos", "a1,a2,a3,a4\r\n");
         SessionStrings session;
         for (const DialogCase& c : Dialogs(dir, session)) {
-            for (const qreal scale : {1.5, 2.0}) {
-                const QString what = QStringLiteral("%1 at %2").arg(c.name).arg(scale);
+            for (const qreal tableScale : {1.5, 2.0}) {
+                const QString what = QStringLiteral("%1 at %2").arg(c.name).arg(tableScale);
                 const std::unique_ptr<QWidget> plain = c.make(nullptr);
-                ScaledWindow owner(scale);
+                ScaledWindow owner(tableScale);
                 const std::unique_ptr<QWidget> scaled = c.make(&owner.window);
+                // The table's scale, unless the screen can't show the dialog
+                // whole so large: then as large as it can.
+                const qreal scale = form::FormDialog::ScaleFor(&owner.window, plain->size());
+                const QSize room = owner.window.screen()->availableGeometry().size();
+                const QSize wanted = plain->size() * tableScale;
+                if (wanted.width() <= room.width() * 0.9 &&
+                    wanted.height() <= room.height() * 0.9) {
+                    QCOMPARE(scale, tableScale);
+                }
+                QVERIFY2(scale <= tableScale && scaled->width() <= room.width() &&
+                             scaled->height() <= room.height(),
+                         qPrintable(what));
                 QVERIFY2(Near(scaled->width(), layout::ToPixels(plain->width(), scale)) &&
                              Near(scaled->height(), layout::ToPixels(plain->height(), scale)),
                          qPrintable(what));

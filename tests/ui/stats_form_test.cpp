@@ -6,6 +6,7 @@
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
@@ -133,6 +134,65 @@ class StatsFormTest : public QObject {
         auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
         QVERIFY(y->min() <= -46 && y->max() >= 76);
         QVERIFY(chart->legend()->isVisible());
+    }
+
+    // Eight names, as many as the chart draws: each line has a colour and a
+    // marker of its own, and every point, the first and last matches' and
+    // the highest and lowest totals, lies inside the plot, not on its edge.
+    void everyLineLooksItsOwnAndEveryPointShowsWhole() {
+        TempDir dir;
+        const std::array<std::array<long long, 4>, 5> rows = {
+            {{0, 10, 20, 30}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}};
+        const std::string first = MatchLine(Match({"A", "B", "C", "D"}, rows, 1));
+        const std::string second = MatchLine(Match({"E", "F", "G", "H"}, rows, 1));
+        dir.Write(kStatsFile, first + "\n" + second + "\n");
+        StatsForm form(nullptr, ReadFigures(dir.path()), NewTotalsChart);
+        QChart* chart = Find<QChartView>(&form, "chtTOTALS")->chart();
+        const QList<QAbstractSeries*> series = chart->series();
+        QCOMPARE(series.size(), 8);
+        QSet<QRgb> colours;
+        QSet<QByteArray> markers;
+        for (QAbstractSeries* each : series) {
+            auto* line = qobject_cast<QLineSeries*>(each);
+            colours.insert(line->pen().color().rgb());
+            const QImage marker = line->lightMarker();
+            QVERIFY(!marker.isNull());
+            // The shape alone, whatever its colour.
+            QByteArray shape;
+            for (int y = 0; y < marker.height(); ++y) {
+                for (int x = 0; x < marker.width(); ++x) {
+                    shape.append(qAlpha(marker.pixel(x, y)) > 127 ? '#' : '.');
+                }
+            }
+            markers.insert(shape);
+        }
+        QCOMPARE(colours.size(), 8);
+        QCOMPARE(markers.size(), 8);
+        auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).front());
+        auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+        QVERIFY2(x->min() < 1 && x->max() > 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(x->min()).arg(x->max())));
+        QVERIFY2(y->min() < 0 && y->max() > 30,
+                 qPrintable(QStringLiteral("%1 %2").arg(y->min()).arg(y->max())));
+    }
+
+    // A match played partly against 強い computers counts as neither
+    // standard nor strong.
+    void saysWhatStrengthTheMatchesWerePlayedAt() {
+        TempDir dir;
+        const std::array<std::array<long long, 4>, 5> rows{};
+        std::string lines;
+        for (const char* strength : {"standard", "strong", "mixed", "strong"}) {
+            MatchStats match = Match({"You", "Com1", "Com2", "Com3"}, rows, 1);
+            match.strength.fill(strength);
+            lines += MatchLine(match) + "\n";
+        }
+        dir.Write(kStatsFile, lines);
+        StatsForm form(nullptr, ReadFigures(dir.path()), NewTotalsChart);
+        QVERIFY2(Find<QLabel>(&form, "lblSUMMARY")
+                     ->text()
+                     .contains(QStringLiteral("標準 1 回　強い 2 回　混在 1 回")),
+                 qPrintable(Find<QLabel>(&form, "lblSUMMARY")->text()));
     }
 
     // A file written to wear 成績 out: a name holding U+202E, a name of
