@@ -1,8 +1,10 @@
 // Opens one of the game's dialogs on its own, as the game would, for people
 // to look at (screenshots under Xvfb): in the current directory's files.
 //
-//     nuboteru-dialog-demo eight|joker|option|load|about|help|stats
+//     nuboteru-dialog-demo eight|joker|option|load|about|help|stats [--scale F]
 //     nuboteru-dialog-demo stats --time
+//
+// `--scale F` opens the dialog as over a table shown at F times its size.
 //
 // `stats --time` opens 成績 on the current directory's statistics file,
 // prints how long it took to read and work out the file, to build the
@@ -13,6 +15,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -20,6 +23,8 @@
 
 #include "engine/engine.h"
 #include "ui/about_form.h"
+#include "ui/classic_style.h"
+#include "ui/controls.h"
 #include "ui/declaration_form.h"
 #include "ui/game_font.h"
 #include "ui/help.h"
@@ -83,20 +88,28 @@ int main(int argc, char** argv) {
     using namespace nuboteru;
     QApplication app(argc, argv);
     InstallGameFace();
+    QApplication::setStyle(new ClassicButtonStyle);  // as the game's window sets it
     const char* which = argc > 1 ? argv[1] : "";
+    // A window that shows a table at the scale asked for, never shown itself.
+    QWidget window;
+    QWidget* owner = nullptr;
+    if (argc > 3 && std::strcmp(argv[2], "--scale") == 0) {
+        ScaleTable(new QWidget(&window), std::atof(argv[3]));
+        owner = &window;
+    }
     SessionStrings session;
     if (std::strcmp(which, "eight") == 0) {
-        AskDeclarationDialog(nullptr, {false, 2, 8, 0, {"Com1", "Com2", "Com3"}});
+        AskDeclarationDialog(owner, {false, 2, 8, 0, {"Com1", "Com2", "Com3"}});
     } else if (std::strcmp(which, "joker") == 0) {
-        AskDeclarationDialog(nullptr, {true, 3, 12, 3, {"Com1", "Com2", "Com3"}});
+        AskDeclarationDialog(owner, {true, 3, 12, 3, {"Com1", "Com2", "Com3"}});
     } else if (std::strcmp(which, "option") == 0) {
-        RunOptionsDialog(nullptr, {"太郎", "Com1", "Com2", "Com3"}, session);
+        RunOptionsDialog(owner, {"太郎", "Com1", "Com2", "Com3"}, session);
     } else if (std::strcmp(which, "load") == 0) {
         SeededRandom random(1);
         Engine engine(random);
-        ResumeRecordFlow(nullptr, engine, session, [] { return true; });
+        ResumeRecordFlow(owner, engine, session, [] { return true; });
     } else if (std::strcmp(which, "about") == 0) {
-        ShowAbout(nullptr);
+        ShowAbout(owner);
     } else if (std::strcmp(which, "stats") == 0) {
         if (argc > 2 && std::strcmp(argv[2], "--time") == 0) {
             return TimeStatistics();
@@ -104,7 +117,7 @@ int main(int argc, char** argv) {
         // The chart from the module built beside the game.
         GameModule charts({QStringLiteral(NUBOTERU_BUILD_MODULES)},
                           QStringLiteral("nuboteru-stats"));
-        ShowStatistics(nullptr, ".", charts);
+        ShowStatistics(owner, ".", charts);
     } else if (std::strcmp(which, "help") == 0) {
         DesktopHelpShell shell;
         QTimer::singleShot(0, [&shell] {
@@ -113,7 +126,8 @@ int main(int argc, char** argv) {
         });
         return QApplication::exec();
     } else {
-        std::fprintf(stderr, "usage: %s eight|joker|option|load|about|help|stats [--time]\n",
+        std::fprintf(stderr,
+                     "usage: %s eight|joker|option|load|about|help|stats [--scale F | --time]\n",
                      argv[0]);
         return 2;
     }
