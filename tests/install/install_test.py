@@ -90,7 +90,10 @@ def can_bind_in_place(prefix):
     be bound over."""
     if os.geteuid() != 0 or not os.path.isdir(prefix):
         return False
-    return run(["unshare", "--mount", "true"]).returncode == 0
+    # A container may let a namespace be made but no folder be bound in it.
+    with tempfile.TemporaryDirectory() as empty:
+        return run(["unshare", "--mount", "sh", "-c", 'mount --bind "$0" "$1"',
+                    empty, prefix]).returncode == 0
 
 
 def in_place(root, prefix, argv):
