@@ -10,27 +10,12 @@
 #include <cstring>
 #include <string_view>
 
+#include "store/descriptor.h"
 #include "store/textfile.h"
 
 namespace nuboteru {
 
 namespace {
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 SimFileProblem ErrnoProblem(const std::string& name) {
     return SimFileProblem{name + ": " + std::strerror(errno)};

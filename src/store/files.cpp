@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 
+#include "store/descriptor.h"
+
 namespace nuboteru {
 
 namespace {
@@ -28,31 +30,6 @@ bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now, so that a failure of the close (a full disk may show only
-    // there) can be reported; returns 0 or an errno value.
-    int Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-  private:
-    int fd_;
-};
 
 // Writes all bytes; returns 0 or an errno value.
 int WriteAll(int fd, std::string_view bytes) {
