@@ -27,23 +27,6 @@ std::string Cards(int count) {
     return std::to_string(count) + "枚";
 }
 
-// Why the human's click on a card plays nothing, as the human's row says it.
-std::string RefusalText(Refusal refusal, int handCount) {
-    switch (refusal) {
-        case Refusal::kNone:
-            break;
-        case Refusal::kDoesNotFollow:
-            return "マークも数字も違います";
-        case Refusal::kEightInSmallHand:
-            return "手札" + Cards(handCount) + "では8は出せません";
-        case Refusal::kJokerInSmallHand:
-            return "手札" + Cards(handCount) + "ではジョーカーは出せません";
-        case Refusal::kJokerWithoutPoints:
-            return "点が0以下のジョーカーは出せません";
-    }
-    return {};
-}
-
 Sound DrawSound(int chain) {
     if (chain == 1) {
         return Sound::kGet1;
@@ -764,7 +747,7 @@ void Engine::PlayPosition(int pos) {
         const Hand& hand = table_.hand(kHuman);
         if (recording_ && pos >= 1 && pos <= hand.count()) {
             const Refusal why = WhyRefused(hand.at(pos), table_.fieldCard, hand.count(), settings_);
-            Emit<Message>(kHuman, true, RefusalText(why, hand.count()));
+            Emit<RefusedCard>(why, hand.count());
             refusalShown_ = true;
         }
         return;

@@ -24,6 +24,22 @@ std::string ShownText(const char* what, Player p, bool shown, const std::string&
     return std::string(what) + ' ' + std::to_string(p) + (shown ? ' ' + text : " hidden");
 }
 
+const char* RefusalName(Refusal why) {
+    switch (why) {
+        case Refusal::kNone:
+            break;
+        case Refusal::kDoesNotFollow:
+            return "not-following";
+        case Refusal::kEightInSmallHand:
+            return "eight";
+        case Refusal::kJokerInSmallHand:
+            return "joker";
+        case Refusal::kJokerWithoutPoints:
+            return "joker-without-points";
+    }
+    return "none";
+}
+
 }  // namespace
 
 std::string PictureText(Picture picture) {
@@ -97,6 +113,10 @@ std::string Describe(const TableEvent& event) {
             },
             [](const FrameCaption& e) { return "frame " + e.text; },
             [](const Pause& e) { return "pause " + to_string(e.milliseconds); },
+            [](const RefusedCard& e) {
+                return "refused " + std::string(RefusalName(e.why)) + " in a hand of " +
+                       to_string(e.handCount);
+            },
             [](const DeclarationDialog& e) {
                 return std::string("dialog ") + (e.joker ? "joker" : "eight") + " suit " +
                        to_string(e.suit) + " number " + to_string(e.number) + " target " +

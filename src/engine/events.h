@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "ai/evaluate.h"
 #include "engine/sounds.h"
 #include "game/card.h"
 
@@ -162,6 +163,12 @@ struct FrameCaption {
 struct Pause {
     int milliseconds;
 };
+// The human chose a card the rules refuse, and why; the human's row says so
+// until the offer closes (a Message hides it).
+struct RefusedCard {
+    Refusal why;
+    int handCount;
+};
 // The human must declare: the dialog opens with these presets. After an 8
 // only a suit is asked; after a joker also a number and the player who draws.
 struct DeclarationDialog {
@@ -177,7 +184,7 @@ using TableEvent =
                  FieldCard, ChainCount, ShowDeclaredCard, CoverDeclaredCard, Banner, StockPile,
                  StockText, ScoreCell, GameHeading, NameHeading, WinnerHeading, RowName, TurnMarker,
                  MenuInFront, Enable, Offer, ContinuationPanel, SameCardTick, FrameCaption, Pause,
-                 DeclarationDialog>;
+                 RefusedCard, DeclarationDialog>;
 
 // An overload set of lambdas for std::visit over the events. Written without
 // a catch-all, it fails to compile until every kind of event is handled.

@@ -24,6 +24,7 @@
 #include "ui/game_font.h"
 #include "ui/kept_size.h"
 #include "ui/options_form.h"
+#include "ui/play_words.h"
 #include "ui/records_form.h"
 #include "ui/stats_form.h"
 #include "ui/table_access.h"
@@ -475,6 +476,9 @@ void MainWindow::Show(const TableEvent& event) {
                    // dialog are the event player's: they take time or an answer.
                    [](const PlaySound&) {},
                    [](const Pause&) {},
+                   [&](const RefusedCard& e) {
+                       row(kHuman).SetMessage(true, RefusalWords(e.why, e.handCount));
+                   },
                    [](const FlyFromStock&) {},
                    [](const DeclarationDialog&) {},
                },

@@ -281,7 +281,7 @@ TEST_F(TurnTest, APlayablePositionIsPlayedAndAnyOtherLeavesTheOfferOpen) {
         bool played;
         std::vector<std::string> told;  // a refused card says why; no card says nothing
     };
-    const std::vector<std::string> noMatch = {"message 1 マークも数字も違います"};
+    const std::vector<std::string> noMatch = {"refused not-following in a hand of 5"};
     // On ♥K: ♥4, ♣5, ♥6, ♠7, ♥9 - the clubs and the spade may not be played.
     const std::vector<Card> hand = {C(kHearts, 4), C(kClubs, 5), C(kHearts, 6), C(kSpades, 7),
                                     C(kHearts, 9)};
@@ -321,7 +321,7 @@ TEST_F(TurnTest, AfterARefusedPositionThePlayableOneStillPlays) {
     engine().TurnStep();
     Events();
     engine().PlayPosition(1);
-    EXPECT_EQ(Events(), std::vector<std::string>{"message 1 マークも数字も違います"});
+    EXPECT_EQ(Events(), std::vector<std::string>{"refused not-following in a hand of 2"});
     engine().PlayPosition(2);
     EXPECT_TRUE(InOrder(Events(), {"offer closed", "sound PUT", "fly 1.2 to field showing ♣4"}));
     EXPECT_EQ(table().fieldCard, C(kClubs, 4));
@@ -354,7 +354,7 @@ TEST_F(TurnTest, TheRefusalsReasonGoesTheMomentTheHumanMoves) {
         engine().TurnStep();
         Events();
         engine().PlayPosition(1);
-        EXPECT_EQ(Events(), std::vector<std::string>{"message 1 マークも数字も違います"});
+        EXPECT_EQ(Events(), std::vector<std::string>{"refused not-following in a hand of 3"});
         c.move(engine());
         const std::vector<std::string> events = Events();
         const auto cleared = std::find(events.begin(), events.end(), "message 1 hidden");
@@ -365,7 +365,7 @@ TEST_F(TurnTest, TheRefusalsReasonGoesTheMomentTheHumanMoves) {
     }
 }
 
-TEST_F(TurnTest, ARefusedCardIsToldWhyOnTheHumansRow) {
+TEST_F(TurnTest, ARefusedCardIsToldWithWhy) {
     struct Case {
         const char* what;
         int jokerPoints;
@@ -376,19 +376,19 @@ TEST_F(TurnTest, ARefusedCardIsToldWhyOnTheHumansRow) {
              Case{"neither suit nor number",
                   15,
                   {C(kClubs, 4), C(kHearts, 9)},
-                  "message 1 マークも数字も違います"},
+                  "refused not-following in a hand of 2"},
              Case{"an 8 in a hand of two",
                   15,
                   {C(kClubs, 8), C(kHearts, 9)},
-                  "message 1 手札2枚では8は出せません"},
+                  "refused eight in a hand of 2"},
              Case{"the joker in a hand of two",
                   15,
                   {kJoker, C(kHearts, 9)},
-                  "message 1 手札2枚ではジョーカーは出せません"},
+                  "refused joker in a hand of 2"},
              Case{"the joker without points",
                   0,
                   {kJoker, C(kHearts, 9), C(kClubs, 4), C(kClubs, 5)},
-                  "message 1 点が0以下のジョーカーは出せません"},
+                  "refused joker-without-points in a hand of 4"},
          }) {
         SCOPED_TRACE(c.what);
         StartWith(1);
