@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
     }
     Engine engine(*random);
     engine.ApplySettings(loaded.settings);
-    engine.ShowPlayerNames(loaded.names);
+    engine.SetPlayerNames(loaded.names);
     if (statsPlace) {
         // Each match's line goes in as the match ends, so that a run cut
         // short keeps the matches it played, and none is held in memory.

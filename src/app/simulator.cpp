@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "present/presenter.h"
+#include "present/trace.h"
+
 namespace nuboteru {
 
 namespace {
@@ -31,37 +34,29 @@ class Output {
     std::string buffer_;
 };
 
-class TraceWriter final : public PlayListener {
+// Writes the trace of the facts an engine command told, if tracing; else
+// drops them (they are recorded only for the benchmark then).
+class Tracer {
   public:
-    explicit TraceWriter(Output& out) : out_(out) {}
+    Tracer(Engine& engine, Output& out, bool tracing)
+        : engine_(engine), out_(out), tracing_(tracing) {}
 
-    void OnDeal(Player leader, Card fieldCard) override {
-        out_ << "deal " << leader << " " << fieldCard << "\n";
-    }
-    void OnPlay(Player p, Card card, std::optional<Card> declared, Player target,
-                std::optional<Card> drew) override {
-        out_ << "play " << p << " " << card;
-        if (card == kJoker) {
-            out_ << " target " << target << " drew " << drew.value_or(0);
+    void AfterCommand() {
+        if (!tracing_) {
+            return;
         }
-        if (declared) {
-            out_ << " declare " << *declared;
+        for (const Fact& fact : engine_.TakeFacts()) {
+            AppendTrace(fact, line_);
         }
-        out_ << "\n";
-    }
-    void OnPass(Player p, std::optional<Card> drew) override {
-        out_ << "pass " << p << " " << drew.value_or(0) << "\n";
-    }
-    void OnDraw(Player p, int mustDraw, const std::vector<Card>& drawn) override {
-        out_ << "draw " << p << " " << mustDraw;
-        for (Card card : drawn) {
-            out_ << " " << card;
-        }
-        out_ << "\n";
+        out_ << std::string_view(line_);
+        line_.clear();
     }
 
   private:
+    Engine& engine_;
     Output& out_;
+    bool tracing_;
+    std::string line_;
 };
 
 // Ticks the continuation panel's boxes as a user would: 親も変えない can only
@@ -130,11 +125,12 @@ SimulationTotals RunSimulation(Engine& engine, RandomSource& random,
                                const SimulationOptions& options, std::FILE* file) {
     Output out(file);
     const bool print = !options.quiet;
-    TraceWriter trace(out);
-    engine.SetRecording(options.recordEvents);
-    engine.SetListener(options.trace && print ? &trace : nullptr);
+    const bool tracing = options.trace && print;
+    Tracer trace(engine, out, tracing);
+    engine.SetRecording(tracing || options.recordEvents);
     engine.SetAutoplay(true);
 
+    Presenter presenter;  // for the benchmark: the table's share of the work
     SimulationTotals totals;
     for (std::uint64_t match = 1; match <= options.matches; ++match) {
         for (int game = 1; game <= kGamesPerMatch; ++game) {
@@ -143,6 +139,7 @@ SimulationTotals RunSimulation(Engine& engine, RandomSource& random,
             } else {
                 PlayNextGame(engine, options);
             }
+            trace.AfterCommand();
             const Player leader = engine.dealer();
             std::uint64_t steps = 0;
             while (engine.GameRunning()) {
@@ -160,8 +157,10 @@ SimulationTotals RunSimulation(Engine& engine, RandomSource& random,
                         throw InvariantBroken(*broken);
                     }
                 }
-                if (options.recordEvents) {
-                    engine.events().clear();
+                if (tracing) {
+                    trace.AfterCommand();
+                } else if (options.recordEvents) {
+                    presenter.Present(engine.TakeFacts());
                 }
             }
             totals.steps += steps;

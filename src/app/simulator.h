@@ -22,7 +22,9 @@ struct SimulationOptions {
     bool trace = false;
     bool check = false;
     bool quiet = false;
-    bool recordEvents = false;  // only the benchmark turns the window's events on
+    // Only the benchmark turns this on: the facts recorded and presented as
+    // for the table, to measure what the window's game costs.
+    bool recordEvents = false;
     // When given, told of every match played to its end as it ends, as the
     // window adds it to the statistics file. What it throws ends the run.
     std::function<void(MatchStats)> onMatchEnd;

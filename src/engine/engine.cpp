@@ -23,17 +23,6 @@ std::string Whole(double value) {
     return text;
 }
 
-std::string Cards(int count) {
-    return std::to_string(count) + "枚";
-}
-
-Sound DrawSound(int chain) {
-    if (chain == 1) {
-        return Sound::kGet1;
-    }
-    return chain <= 4 ? Sound::kGet2 : Sound::kGet3;
-}
-
 }  // namespace
 
 Engine::Engine(RandomSource& random) : random_(&random) {}
@@ -41,40 +30,35 @@ Engine::Engine(RandomSource& random) : random_(&random) {}
 Engine::Engine(const Engine& other, RandomSource& random) : Engine(other) {
     random_ = &random;
     deals_ = nullptr;
-    events_.clear();
+    facts_.clear();
     recording_ = false;
-    listener_ = nullptr;
     strategies_ = {};
     inferring_ = false;
 }
 
-std::vector<TableEvent> Engine::TakeEvents() {
-    std::vector<TableEvent> taken;
-    taken.swap(events_);
+std::vector<Fact> Engine::TakeFacts() {
+    std::vector<Fact> taken;
+    taken.swap(facts_);
     return taken;
 }
 
-// --- Small pieces of the display ---
-
-void Engine::PaintHandNow(Player p, Faces faces) {
-    std::vector<Picture> pictures;
-    for (Card card : table_.hand(p).cards()) {
-        pictures.push_back(faces == Faces::kAllShown ? card : SeenInRow(p, card));
-    }
-    Emit<PaintHand>(p, std::move(pictures));
+std::vector<Card> Engine::HandOf(Player p) const {
+    const auto& cards = table_.hand(p).cards();
+    return {cards.begin(), cards.end()};
 }
 
-std::optional<Card> Engine::DrawAndFly(Player p, WhenStockEmpty whenEmpty) {
+Hands Engine::AllHands() const {
+    Hands hands;
+    for (Player p = 1; p <= kPlayers; ++p) {
+        hands[p] = HandOf(p);
+    }
+    return hands;
+}
+
+std::optional<Card> Engine::DrawOne(Player p) {
     const std::optional<Card> card = table_.DrawFromStock(p);
     if (inferring_ && card) [[unlikely]] {
         knowledge_.Drew(p);
-    }
-    const Hand& hand = table_.hand(p);
-    if (card || (whenEmpty == WhenStockEmpty::kLastCardFlies && !hand.empty())) {
-        Emit<FlyFromStock>(p, hand.count(), SeenInRow(p, hand.at(hand.count())));
-    }
-    if (card || whenEmpty == WhenStockEmpty::kLastCardFlies) {
-        EmitPaintHand(p);
     }
     return card;
 }
@@ -82,117 +66,47 @@ std::optional<Card> Engine::DrawAndFly(Player p, WhenStockEmpty whenEmpty) {
 void Engine::SetCell(int cell, std::string text, double value) {
     cells_[cell] = std::move(text);
     cellValues_[cell] = value;
-    Emit<ScoreCell>(cell, cells_[cell]);
+    Tell<ScoreCellSet>(cell, cells_[cell]);
 }
 
-void Engine::ShowNames(const PlayerNames& names) {
+void Engine::SetPlayerNames(const PlayerNames& names) {
     headings_ = names;
-    if (!recording_) {
-        return;
-    }
-    for (Player p = 1; p <= kPlayers; ++p) {
-        Emit<NameHeading>(p, names[p - 1]);
-    }
-    for (Player p = 1; p <= kPlayers; ++p) {
-        Emit<RowName>(p, names[p - 1]);
-    }
-}
-
-void Engine::SetEnabled(Control control, bool enabled) {
-    switch (control) {
-        case Control::kCont:
-            controls_.contEnabled = enabled;
-            break;
-        case Control::kStop:
-            controls_.stopEnabled = enabled;
-            break;
-        case Control::kScoreFrame:
-            controls_.scoreFrameEnabled = enabled;
-            break;
-        case Control::kDataSave:
-            controls_.dataSaveEnabled = enabled;
-            break;
-        case Control::kRedo:
-        case Control::kKeepLeader:
-            break;  // follow the same-card tick
-    }
-    Emit<Enable>(control, enabled);
-}
-
-void Engine::ShowChainCount(int length) {
-    // Told only when it changes: most plays leave it at 0.
-    if (recording_ && length != shownChain_) {
-        shownChain_ = length;
-        Emit<ChainCount>(length);
-    }
-}
-
-void Engine::SetPanel(bool shown) {
-    controls_.panelShown = shown;
-    Emit<ContinuationPanel>(shown);
-}
-
-void Engine::SetMenu(Menu menu) {
-    controls_.menuInFront = menu;
-    Emit<MenuInFront>(menu);
-}
-
-void Engine::ShowPlayerNames(const PlayerNames& names) {
-    playerNames_ = names;
-    ShowNames(names);
-}
-
-void Engine::MarkCurrentPlayer() {
-    Emit<TurnMarker>(curPlayer_);
-    if (curPlayer_ != 0 && recording_) {
-        // "↓" while the order runs down the screen, "↑" after a reversal.
-        Emit<RowName>(curPlayer_,
-                      (table_.direction > 0 ? "↓" : "↑") + playerNames_[curPlayer_ - 1]);
-    }
+    Tell<NamesSet>(names, true);
 }
 
 Player Engine::NextPlayer() {
-    Emit<RowName>(curPlayer_, playerNames_[curPlayer_ - 1]);
+    const Player from = curPlayer_;
     curPlayer_ += table_.direction;
     if (curPlayer_ > kPlayers) {
         curPlayer_ = 1;
     } else if (curPlayer_ < 1) {
         curPlayer_ = kPlayers;
     }
-    MarkCurrentPlayer();
+    Tell<TurnMoves>(from, curPlayer_, table_.direction);
     return curPlayer_;
 }
 
 void Engine::OpenOffer(int advised) {
-    controls_.offerOpen = true;
-    controls_.passShown = table_.chain == 0;
-    offerAdvised_ = advised;
-    EmitOffer();
+    offer_ = HumanOffer{true, table_.chain == 0, advised};
+    TellOffer();
 }
 
 void Engine::CloseOffer() {
-    controls_.offerOpen = false;
-    controls_.passShown = false;
-    offerAdvised_ = 0;
-    EmitOffer();
-    // Why a card was refused holds only while the human is choosing.
-    if (refusalShown_) {
-        refusalShown_ = false;
-        Emit<Message>(kHuman, false, "");
-    }
+    offer_ = HumanOffer{};
+    TellOffer();
 }
 
-void Engine::EmitOffer() {
+void Engine::TellOffer() {
     if (!recording_) {
         return;
     }
     std::vector<bool> playable;
-    if (controls_.offerOpen) {
+    if (offer_.open) {
         for (int pos = 1; pos <= cardEval_.count(); ++pos) {
             playable.push_back(cardEval_.Playable(pos));
         }
     }
-    Emit<Offer>(controls_.offerOpen, controls_.passShown, std::move(playable), offerAdvised_);
+    Tell<OfferChanged>(offer_.open, offer_.pass, std::move(playable), offer_.advised);
 }
 
 // --- The match ---
@@ -201,64 +115,37 @@ void Engine::StartMatch() {
     if (GameRunning() || pending_) {
         return;
     }
-    Emit<PlaySound>(Sound::kStart);
+    Tell<MatchBegins>();
     gameNo_ = 1;
     table_.ShuffleDeck(DealSource());
     StartGame(GameStart::kNewMatch);
 }
 
-void Engine::ResetTable(GameStart start) {
-    Emit<StockText>("");
-    for (Player p = 1; p <= kPlayers; ++p) {
-        // Only a game's start takes the match winner's colours away.
-        Emit<WinnerHeading>(p, false);
-        Emit<NameHeading>(p, headings_[p - 1]);
-        Emit<ScoreLabel>(p, false, "");
-        Emit<Call>(p, false, "");
-    }
-    for (int game = 1; game <= kGamesPerMatch; ++game) {
-        Emit<GameHeading>(game, false);
-    }
+void Engine::StartGame(GameStart start) {
+    phase_ = MatchPhase::kPlaying;
+    Tell<GameBegins>(gameNo_, start == GameStart::kNewMatch);
     if (start == GameStart::kNewMatch) {
         for (int cell = 0; cell < kScoreCells; ++cell) {
             SetCell(cell, "0", 0);
         }
     }
-}
-
-void Engine::StartGame(GameStart start) {
-    SetPanel(false);
-    SetMenu(Menu::kContinueStop);
-    SetEnabled(Control::kCont, false);
-    SetEnabled(Control::kStop, true);
-    SetEnabled(Control::kScoreFrame, false);
-    ResetTable(start);
     table_.DealCards();
     if (inferring_) {
         ResetKnowledge();
     }
-    if (recording_) {
-        Emit<StockText>("残り" + Cards(table_.StockLeft()));
-    }
-    Emit<StockPile>(table_.StockLeft());
-    Emit<FieldCard>(table_.fieldCard);
-    ShowChainCount(table_.chain);
     if (curPlayer_ == 0) {
         curPlayer_ = 1;
     }
     dealer_ = curPlayer_;
-    for (int i = 0; i < kPlayers; ++i) {
-        EmitPaintHand((dealer_ - 1 + i) % kPlayers + 1);
+    if (recording_) {
+        Tell<Dealt>(dealer_, AllHands(), table_.fieldCard, table_.StockLeft(), table_.chain);
     }
-    MarkCurrentPlayer();
-    Emit<Pause>(kSecond);
-    Emit<GameHeading>(gameNo_, true);
+    Tell<TurnMoves>(Player{0}, curPlayer_, table_.direction);
+    Tell<Linger>(kSecond);
+    Tell<GameUnderWay>(gameNo_);
     stopped_ = false;
     saved_ = false;
     lastEnd_ = GameEnd::kNone;
-    if (listener_ != nullptr) {
-        listener_->OnDeal(dealer_, table_.fieldCard);
-    }
 }
 
 void Engine::ScoreGame() {
@@ -290,16 +177,10 @@ void Engine::ScoreGame() {
     }
 }
 
-void Engine::ShowGameScores() {
+void Engine::EnterGameScores() {
     for (Player p = 1; p <= kPlayers; ++p) {
-        const std::string score = std::to_string(gameScore_[p]);
-        if (recording_) {
-            Emit<ScoreLabel>(p, true, score + "点");
-            if (multiplier_[p] > 1) {
-                Emit<Message>(p, true, std::to_string(multiplier_[p]) + "倍！");
-            }
-        }
-        SetCell(CellIndex(gameNo_, p), score, static_cast<double>(gameScore_[p]));
+        SetCell(CellIndex(gameNo_, p), std::to_string(gameScore_[p]),
+                static_cast<double>(gameScore_[p]));
     }
     UpdateTotals();
 }
@@ -329,105 +210,82 @@ Player Engine::MatchWinner() const {
 
 void Engine::EndGame() {
     CloseOffer();
-    ShowChainCount(0);
-    for (Player p = 1; p <= kPlayers; ++p) {
-        Emit<Message>(p, false, "");
-        // After a hand emptied with stock left, the calls stay on show.
-        if (table_.StockExhausted()) {
-            Emit<Call>(p, false, "");
-        }
-    }
-    for (Player p = 2; p <= kPlayers; ++p) {
-        EmitPaintHand(p, Faces::kAllShown);  // the computer players' hands are revealed
-    }
+    const Player wentOut = lastEnd_ == GameEnd::kEmptyHand ? curPlayer_ : 0;
     ScoreGame();
-    ShowGameScores();
-    MarkCurrentPlayer();
-    stopped_ = true;
-    Emit<GameHeading>(gameNo_, false);
-    ++gameNo_;
-    if (gameNo_ > kGamesPerMatch) {
-        SetMenu(Menu::kStartEnd);
-        Emit<WinnerHeading>(MatchWinner(), true);
-    } else {
-        Emit<GameHeading>(gameNo_, true);
-        SetEnabled(Control::kCont, true);
+    if (recording_) {
+        Tell<GameEnded>(gameNo_, wentOut, table_.StockExhausted(), AllHands(), gameScore_,
+                        multiplier_);
     }
-    SetEnabled(Control::kScoreFrame, true);
-    SetEnabled(Control::kDataSave, true);
+    EnterGameScores();
+    Tell<TurnMoves>(Player{0}, curPlayer_, table_.direction);
+    stopped_ = true;
+    const int finished = gameNo_++;
+    if (gameNo_ > kGamesPerMatch) {
+        phase_ = MatchPhase::kNoMatch;
+        Tell<MatchEnded>(MatchOver::kPlayedOut, MatchWinner(), headings_, cells_);
+    } else {
+        phase_ = MatchPhase::kBetweenGames;
+        Tell<BetweenGames>(finished, gameNo_);
+    }
 }
 
 void Engine::Stop() {
-    if (controls_.menuInFront != Menu::kContinueStop || pending_) {
+    if (phase_ == MatchPhase::kNoMatch || pending_) {
         return;
     }
     stopped_ = true;
     CloseOffer();
-    ShowChainCount(0);
-    SetMenu(Menu::kStartEnd);
-    SetEnabled(Control::kScoreFrame, true);
-    SetEnabled(Control::kDataSave, true);
-    // The panel would otherwise stay over the table with a button that
-    // starts a game.
-    if (controls_.panelShown) {
-        SetPanel(false);
-    }
+    phase_ = MatchPhase::kNoMatch;
+    Tell<MatchEnded>(MatchOver::kStopped, Player{0}, headings_, cells_);
 }
 
 void Engine::Continue() {
-    if (!controls_.contEnabled || GameRunning()) {
+    if (phase_ != MatchPhase::kBetweenGames) {
         return;
     }
-    for (Player p = 1; p <= kPlayers; ++p) {
-        Emit<Message>(p, false, "");
-    }
-    SetEnabled(Control::kCont, false);
-    SetSameCard(false);
-    Emit<SameCardTick>(false);
-    SetPanel(true);
+    phase_ = MatchPhase::kChoosingDeal;
+    dealChoice_.sameCard = false;
+    Tell<ContinuationOpen>();
 }
 
 void Engine::SetSameCard(bool ticked) {
-    controls_.sameCard = ticked;
-    Emit<Enable>(Control::kRedo, ticked);
-    Emit<Enable>(Control::kKeepLeader, ticked);
+    dealChoice_.sameCard = ticked;
+    Tell<SameCardChosen>(ticked);
 }
 
 void Engine::SetRedo(bool ticked) {
-    if (controls_.sameCard) {
-        controls_.redo = ticked;
+    if (dealChoice_.sameCard) {
+        dealChoice_.redo = ticked;
     }
 }
 
 void Engine::SetKeepLeader(bool ticked) {
-    if (controls_.sameCard) {
-        controls_.keepLeader = ticked;
+    if (dealChoice_.sameCard) {
+        dealChoice_.keepLeader = ticked;
     }
 }
 
 void Engine::NextGame() {
-    if (!controls_.panelShown || GameRunning()) {
+    if (phase_ != MatchPhase::kChoosingDeal) {
         return;
     }
-    SetPanel(false);
+    const DealChoice& choice = dealChoice_;
     // A match resumed from a record has no arrangement to reuse yet.
-    if (controls_.sameCard && table_.deck.shuffled) {
+    if (choice.sameCard && table_.deck.shuffled) {
         table_.RestoreArrangement();
     } else {
         table_.ShuffleDeck(DealSource());
     }
     // 重ね書き and 親も変えない count only with the same cards: while
     // unticked those boxes are greyed out, and a greyed-out box must not act.
-    if (controls_.sameCard && controls_.redo && gameNo_ > 1) {
-        Emit<GameHeading>(gameNo_, false);
+    if (choice.sameCard && choice.redo && gameNo_ > 1) {
         --gameNo_;
-        Emit<GameHeading>(gameNo_, true);
         for (Player p = 1; p <= kPlayers; ++p) {
             SetCell(CellIndex(gameNo_, p), "0", 0);
         }
         UpdateTotals();
     }
-    if (controls_.sameCard && controls_.keepLeader) {
+    if (choice.sameCard && choice.keepLeader) {
         curPlayer_ = dealer_;
     }
     StartGame(GameStart::kNextGame);
@@ -437,37 +295,37 @@ void Engine::ResumeRecord(const RecordToResume& record) {
     if (GameRunning()) {
         return;
     }
-    Emit<FrameCaption>(record.name);
-    if (gameNo_ >= 1 && gameNo_ <= kGamesPerMatch) {
-        Emit<GameHeading>(gameNo_, false);
+    // A match between its games that the record replaces was given up.
+    if (phase_ != MatchPhase::kNoMatch) {
+        Tell<MatchEnded>(MatchOver::kReplacedByRecord, Player{0}, headings_, cells_);
     }
-    ShowNames(record.names);  // the players' own names stay as they are
+    const int previousGame = gameNo_ >= 1 && gameNo_ <= kGamesPerMatch ? gameNo_ : 0;
+    const bool goesOn = record.lastGame >= 1 && record.lastGame < kGamesPerMatch;
+    Tell<RecordResumed>(record.name, previousGame, goesOn ? record.lastGame + 1 : 0);
+    headings_ = record.names;  // the players' own names stay as they are
+    Tell<NamesSet>(record.names, false);
     // A record may bring any text; where it is read as a number, its
     // numeric value counts, unless it is beyond what a total can hold.
     for (int cell = 0; cell < kGameCells; ++cell) {
         SetCell(cell, record.cells[cell], ScoreCellValue(record.cells[cell]));
     }
     UpdateTotals();
-    if (record.lastGame >= 1 && record.lastGame < kGamesPerMatch) {
+    if (goesOn) {
         gameNo_ = record.lastGame + 1;
-        Emit<GameHeading>(gameNo_, true);
-        SetMenu(Menu::kContinueStop);
-        SetEnabled(Control::kCont, true);
-        SetEnabled(Control::kStop, true);
+        phase_ = MatchPhase::kBetweenGames;
         curPlayer_ = record.lowestPlayer;
     } else {
         // A finished match, or one with no game played: a new match starts
-        // from here, so the start and end buttons come to the front.
-        SetMenu(Menu::kStartEnd);
+        // from here.
+        phase_ = MatchPhase::kNoMatch;
         curPlayer_ = record.lastGame == kGamesPerMatch ? 0 : record.lowestPlayer;
     }
-    MarkCurrentPlayer();
+    Tell<TurnMoves>(Player{0}, curPlayer_, table_.direction);
 }
 
 void Engine::RecordSaved(const std::string& recordName) {
     saved_ = true;
-    SetEnabled(Control::kDataSave, false);
-    Emit<FrameCaption>(recordName);
+    Tell<nuboteru::RecordSaved>(recordName);
 }
 
 void Engine::SetUpPosition(const Position& position) {
@@ -511,12 +369,7 @@ StepResult Engine::TurnStep() {
         return StepResult::kNothing;
     }
     const Player p = curPlayer_;
-    Emit<Banner>(false, "");
-    Emit<FieldCard>(table_.fieldCard);
-    Emit<CoverDeclaredCard>();
-    for (Player q = 1; q <= kPlayers; ++q) {
-        Emit<Message>(q, false, "");
-    }
+    Tell<TurnStarts>(p, table_.fieldCard);
     const int pos = EvaluateHand(table_, *ratings_, p, *random_, cardEval_);
     if (pos == 0) {
         if (inferring_) [[unlikely]] {
@@ -526,7 +379,7 @@ StepResult Engine::TurnStep() {
         return StepResult::kDrew;
     }
     if (ComputerPlays(p)) {
-        if (controls_.offerOpen) {
+        if (offer_.open) {
             CloseOffer();
         }
         if (inferring_ && strategies_[p] != nullptr) [[unlikely]] {
@@ -540,38 +393,29 @@ StepResult Engine::TurnStep() {
 }
 
 void Engine::DrawForTurn(Player p) {
-    Emit<Call>(p, false, "");
-    if (table_.chain == 0) {
+    const bool chain = table_.chain > 0;
+    if (!chain) {
         table_.chain = 1;
     }
     const int mustDraw = table_.chain;
-    Emit<PlaySound>(DrawSound(mustDraw));
-    if (recording_) {
-        Emit<Message>(p, true, std::to_string(mustDraw) + "枚引く！");
-    }
     std::vector<Card> drawn;
     for (int i = 0; i < mustDraw; ++i) {
-        // Once the stock is exhausted, nothing is drawn and nothing flies.
-        const std::optional<Card> card = DrawAndFly(p, WhenStockEmpty::kNothingFlies);
-        if (card && listener_ != nullptr) {
+        // Once the stock is exhausted, nothing more is drawn.
+        const std::optional<Card> card = DrawOne(p);
+        if (card && recording_) {
             drawn.push_back(*card);
         }
     }
-    if (listener_ != nullptr) {
-        listener_->OnDraw(p, mustDraw, drawn);
-    }
-    Emit<StockPile>(table_.StockLeft());
     table_.chain = 0;
-    ShowChainCount(0);
-    if (table_.StockExhausted()) {
-        Emit<PlaySound>(Sound::kEnding);
-        Emit<StockText>("");
+    const bool exhausted = table_.StockExhausted();
+    if (recording_) {
+        Tell<Drew>(p, chain ? DrawReason::kChain : DrawReason::kNothingToPlay, mustDraw,
+                   std::move(drawn), HandOf(p), table_.StockLeft(), exhausted);
+    }
+    if (exhausted) {
         lastEnd_ = GameEnd::kStockExhausted;
         EndGame();
         return;
-    }
-    if (recording_) {
-        Emit<StockText>("残り" + Cards(table_.StockLeft()));
     }
     curPlayer_ = NextPlayer();
 }
@@ -583,52 +427,31 @@ void Engine::PlayCard(Player p, int pos) {
         NoteChoice(p, ratings_->ForField(table_.fieldCard, hand.count()).card[card].key);
         knowledge_.Played(p, pos);
     }
-    Emit<PlaySound>(Sound::kPut);
     table_.fieldCard = card;
-    if (recording_) {
-        std::vector<Picture> row;
-        for (int i = 1; i <= hand.count(); ++i) {
-            row.push_back(i == pos ? kNoPicture : SeenInRow(p, hand.at(i)));
-        }
-        Emit<FlyToField>(p, pos, card, std::move(row));
-    }
-    Emit<FieldCard>(card);
     table_.RemoveFromHand(p, pos);
-    EmitPaintHand(p);
+    if (recording_) {
+        Tell<Played>(p, pos, card, HandOf(p));
+    }
     playedCard_ = card;
     ResolvePlay();
 }
 
 void Engine::ResolvePlay() {
     const Player p = curPlayer_;
-    const int left = table_.hand(p).count();
-    if (left == 1) {
-        Emit<PlaySound>(Sound::kDomiro);
-        Emit<Call>(p, true, "ドミロ！");
-    } else {
-        Emit<Call>(p, false, "");
-    }
-    if (left == 0) {
+    if (table_.hand(p).empty()) {
         // The last card ends the game; its own effect does not apply.
-        Emit<PlaySound>(Sound::kCallStop);
-        Emit<Call>(p, true, "ストップ！");
-        if (listener_ != nullptr) {
-            listener_->OnPlay(p, playedCard_, std::nullopt, 0, std::nullopt);
-        }
         lastEnd_ = GameEnd::kEmptyHand;
         EndGame();
         return;
     }
     const Card card = table_.fieldCard;
     if (card == kJoker) {
-        Emit<PlaySound>(Sound::kJoker);
         table_.chain = 0;
         DeclareCard(true);
         return;
     }
     const int number = kCardFacts.number[card];
     if (number == 8) {
-        Emit<PlaySound>(Sound::kEight);
         table_.chain = 0;
         DeclareCard(false);
         return;
@@ -639,24 +462,14 @@ void Engine::ResolvePlay() {
     const bool jack = number == 11;
     table_.chain = jack ? 0 : table_.chain + (number <= 3 ? number : 0);
     table_.direction = jack ? -table_.direction : table_.direction;
-    if (listener_ != nullptr) {
-        listener_->OnPlay(p, playedCard_, std::nullopt, 0, std::nullopt);
+    if (jack) {
+        Tell<Reversed>(table_.direction);
     }
     FinishPlay();
 }
 
 void Engine::FinishPlay() {
-    // Recording is tested first, so that a simulation does not branch on the
-    // chain.
-    if (recording_) {
-        const Player p = curPlayer_;
-        if (table_.chain > 0) {
-            Emit<Message>(p, true, "ﾁｪｰﾝ" + std::to_string(table_.chain));
-        } else {
-            Emit<Message>(p, false, "");
-        }
-        ShowChainCount(table_.chain);
-    }
+    Tell<ChainStands>(curPlayer_, table_.chain);
     curPlayer_ = NextPlayer();
 }
 
@@ -687,11 +500,7 @@ void Engine::DeclareCard(bool joker) {
         return;
     }
     pending_ = PendingDeclaration{joker, advised, target};
-    if (recording_) {
-        Emit<DeclarationDialog>(
-            joker, SuitOf(advised), NumberOf(advised), target,
-            std::array<std::string, 3>{playerNames_[1], playerNames_[2], playerNames_[3]});
-    }
+    Tell<DeclarationAsked>(joker, advised, target);
 }
 
 void Engine::Declare(int suit, int number, Player target) {
@@ -713,42 +522,37 @@ void Engine::Declare(int suit, int number, Player target) {
 void Engine::CompleteDeclaration(Card declared, Player target) {
     std::optional<Card> drew;
     if (target != 0) {
-        Emit<Call>(target, false, "");
-        Emit<PlaySound>(Sound::kGet1);
-        Emit<Message>(target, true, "１枚引かされる！");
-        Emit<Pause>(kSecond);
-        drew = DrawAndFly(target, WhenStockEmpty::kLastCardFlies);
-        Emit<StockPile>(table_.StockLeft());
-    }
-    if (declared == table_.fieldCard) {
-        Emit<Banner>(true, "変えません");
-    } else {
-        table_.fieldCard = declared;
-        Emit<ShowDeclaredCard>(declared);
+        Tell<JokerAimed>(curPlayer_, target);
+        Tell<Linger>(kSecond);
+        drew = DrawOne(target);
         if (recording_) {
-            Emit<Banner>(true, CardName(declared) + "に変えます");
+            std::vector<Card> cards;
+            if (drew) {
+                cards.push_back(*drew);
+            }
+            Tell<Drew>(target, DrawReason::kJokerVictim, 1, std::move(cards), HandOf(target),
+                       table_.StockLeft(), false);
         }
     }
-    if (listener_ != nullptr) {
-        listener_->OnPlay(curPlayer_, playedCard_, declared, target, drew);
-    }
+    const bool changed = declared != table_.fieldCard;
+    table_.fieldCard = declared;
+    Tell<Declared>(curPlayer_, playedCard_, declared, changed, target, drew);
     FinishPlay();
 }
 
 // --- The human's moves ---
 
 void Engine::PlayPosition(int pos) {
-    if (!controls_.offerOpen || stopped_ || curPlayer_ != kHuman) {
+    if (!offer_.open || stopped_ || curPlayer_ != kHuman) {
         return;
     }
     if (!cardEval_.Playable(pos)) {
-        // A card the rules refuse is told why on the human's row; a press
-        // beside the cards says nothing.
+        // A card the rules refuse is told why; a press beside the cards
+        // tells nothing.
         const Hand& hand = table_.hand(kHuman);
-        if (recording_ && pos >= 1 && pos <= hand.count()) {
-            const Refusal why = WhyRefused(hand.at(pos), table_.fieldCard, hand.count(), settings_);
-            Emit<RefusedCard>(why, hand.count());
-            refusalShown_ = true;
+        if (pos >= 1 && pos <= hand.count()) {
+            Tell<Refused>(WhyRefused(hand.at(pos), table_.fieldCard, hand.count(), settings_),
+                          hand.count());
         }
         return;
     }
@@ -757,7 +561,7 @@ void Engine::PlayPosition(int pos) {
 }
 
 void Engine::Pass() {
-    if (!controls_.offerOpen || !controls_.passShown || stopped_ || curPlayer_ != kHuman) {
+    if (!offer_.open || !offer_.pass || stopped_ || curPlayer_ != kHuman) {
         return;
     }
     CloseOffer();
@@ -765,23 +569,22 @@ void Engine::Pass() {
 }
 
 void Engine::PassTurn(Player p) {
-    Emit<Call>(p, false, "");
-    Emit<PlaySound>(Sound::kGet1);
-    Emit<Message>(p, true, "パス。１枚引きます");
-    // Also with the stock empty the flight runs, showing the hand's last card.
-    const std::optional<Card> drew = DrawAndFly(p, WhenStockEmpty::kLastCardFlies);
-    Emit<StockPile>(table_.StockLeft());
-    if (listener_ != nullptr) {
-        listener_->OnPass(p, drew);
+    const std::optional<Card> drew = DrawOne(p);
+    if (recording_) {
+        std::vector<Card> cards;
+        if (drew) {
+            cards.push_back(*drew);
+        }
+        Tell<Drew>(p, DrawReason::kPass, 1, std::move(cards), HandOf(p), table_.StockLeft(), false);
     }
     curPlayer_ = NextPlayer();
 }
 
 void Engine::SetAutoplay(bool on) {
-    controls_.autoplay = on;
-    if (on && controls_.passShown) {
-        controls_.passShown = false;
-        EmitOffer();
+    autoplay_ = on;
+    if (on && offer_.pass) {
+        offer_.pass = false;
+        TellOffer();
     }
 }
 

@@ -1,10 +1,11 @@
 // The game engine: all the state of the table and the match, driven by
 // commands that mirror what the user does and the turn loop's steps.
 //
-// A command runs the rules to their end at once and appends to events() what
-// the window must show. Where the human must choose a declaration, the engine
-// stops with a pending declaration and goes on when Declare() arrives.
-// Commands that make no sense in the current state change nothing.
+// A command runs the rules to their end at once and appends the facts of play
+// it caused (engine/facts.h); how they look is for whoever shows them. Where
+// the human must choose a declaration, the engine stops with a pending
+// declaration and goes on when Declare() arrives. Commands that make no
+// sense in the current state change nothing.
 #pragma once
 
 #include <array>
@@ -16,7 +17,7 @@
 #include "ai/evaluate.h"
 #include "ai/seat_view.h"
 #include "ai/strategy.h"
-#include "engine/events.h"
+#include "engine/facts.h"
 #include "game/card_points.h"
 #include "game/game_settings.h"
 #include "game/random.h"
@@ -24,21 +25,6 @@
 #include "game/table.h"
 
 namespace nuboteru {
-
-// Told about each step of play, for tracing a game without its events.
-class PlayListener {
-  public:
-    virtual ~PlayListener() = default;
-    virtual void OnDeal(Player leader, Card fieldCard) = 0;
-    // declared only when an 8 or the joker was played; target (else 0) and
-    // drew only after a joker, drew nothing when the stock was empty.
-    virtual void OnPlay(Player p, Card card, std::optional<Card> declared, Player target,
-                        std::optional<Card> drew) = 0;
-    virtual void OnDraw(Player p, int mustDraw, const std::vector<Card>& drawn) = 0;
-    // p passed and drew a card (nothing when the stock was empty). Only the
-    // human and a searching player pass; the standard rules never do.
-    virtual void OnPass(Player /*p*/, std::optional<Card> /*drew*/) {}
-};
 
 enum class StepResult { kNothing, kOffered, kPlayed, kDrew };
 enum class GameEnd { kNone, kEmptyHand, kStockExhausted };
@@ -63,20 +49,26 @@ struct Position {
     std::optional<Player> toMove;
 };
 
-// Which controls the window shows and enables.
-struct Controls {
-    Menu menuInFront = Menu::kStartEnd;
-    bool contEnabled = false;
-    bool stopEnabled = true;
-    bool scoreFrameEnabled = true;
-    bool dataSaveEnabled = true;
-    bool panelShown = false;
-    bool sameCard = false;
-    bool redo = false;
-    bool keepLeader = false;
-    bool autoplay = false;
-    bool offerOpen = false;
-    bool passShown = false;
+// Where the match stands between the commands.
+enum class MatchPhase {
+    kNoMatch,       // no match runs: ｹﾞｰﾑ開始 starts one
+    kPlaying,       // a game is played
+    kBetweenGames,  // a game is over and the next may follow (継続)
+    kChoosingDeal,  // the choice of how the next game is dealt is open
+};
+
+// How the next game of the match is dealt, as chosen while it is open.
+struct DealChoice {
+    bool sameCard = false;    // the arrangement of the game before
+    bool redo = false;        // over the game before's scores; only with sameCard
+    bool keepLeader = false;  // the same leader; only with sameCard
+};
+
+// The human's move while it is offered.
+struct HumanOffer {
+    bool open = false;
+    bool pass = false;  // パス is one of the moves
+    int advised = 0;    // the rules' choice, 0 while closed
 };
 
 class Engine {
@@ -84,8 +76,8 @@ class Engine {
     explicit Engine(RandomSource& random);
     // A copy of the whole game that draws from random. A copy always gets a
     // source of its own: one that kept drawing from the original's generator
-    // would change the original's game. The copy records no events, tells no
-    // listener, keeps no record of what the play shows of the hands, deals
+    // would change the original's game. The copy records no facts, keeps no
+    // record of what the play shows of the hands, deals
     // from its own source and plays every seat by the standard rules; it
     // shares only the constant rating table.
     Engine(const Engine& other, RandomSource& random);
@@ -97,8 +89,8 @@ class Engine {
         ratings_ = std::make_shared<const RatingTable>(settings);
         cardPoints_ = MakeCardPointsTable(settings);
     }
-    // The names from the settings onto the headings and the rows.
-    void ShowPlayerNames(const PlayerNames& names);
+    // The players' names from the settings, onto the score table.
+    void SetPlayerNames(const PlayerNames& names);
 
     void StartMatch();  // ｹﾞｰﾑ開始, after the window's question about saving
     StepResult TurnStep();
@@ -123,11 +115,11 @@ class Engine {
     void RecordSaved(const std::string& recordName);
 
     // --- What the window reads ---
-    std::vector<TableEvent>& events() { return events_; }
-    std::vector<TableEvent> TakeEvents();
-    // Events cost time and memory; a simulation runs without them.
+    // The facts since the last call, oldest first.
+    std::vector<Fact> TakeFacts();
+    // Facts cost time and memory; a simulation that shows nothing runs
+    // without them.
     void SetRecording(bool on) { recording_ = on; }
-    void SetListener(PlayListener* listener) { listener_ = listener; }
     // The shuffles draw from deals instead of the game's source (nullptr: the
     // game's own), so that games with different players are dealt alike.
     void SetDealSource(RandomSource* deals) { deals_ = deals; }
@@ -153,8 +145,12 @@ class Engine {
     const Table& table() const { return table_; }
     const CardEval& cardEval() const { return cardEval_; }
     const Settings& settings() const { return settings_; }
-    const Controls& controls() const { return controls_; }
-    const PlayerNames& playerNames() const { return playerNames_; }
+    MatchPhase phase() const { return phase_; }
+    const DealChoice& dealChoice() const { return dealChoice_; }
+    const HumanOffer& offer() const { return offer_; }
+    bool autoplay() const { return autoplay_; }
+    // The human is to choose a move: the table waits for nobody else.
+    bool HumanToMove() const { return offer_.open && !autoplay_; }
     const PlayerNames& headings() const { return headings_; }
     const std::array<std::string, kScoreCells>& cells() const { return cells_; }
     const std::array<long long, kPlayers + 1>& gameScores() const { return gameScore_; }
@@ -169,8 +165,8 @@ class Engine {
     // --- For tests and tools: a position laid out by hand ---
     // Replaces what `position` gives and keeps the rest, in a game that runs
     // (after StartMatch), as if play had led there. Nothing is checked: a
-    // position the rules never reach plays on as well as it can. Emits no
-    // events; the window never sends this.
+    // position the rules never reach plays on as well as it can. Tells no
+    // facts; the window never sends this.
     void SetUpPosition(const Position& position);
 
   private:
@@ -178,44 +174,32 @@ class Engine {
     // The copy behind the public one, which fixes what a copy must not share.
     Engine(const Engine&) = default;
 
-    // The event is built from its fields, in the list, only while recording:
-    // a simulation pays nothing for what no window will show, not even the
-    // text of a message. (A field computed at the call is computed all the
-    // same; such calls test recording_ themselves.)
-    template <typename Event, typename... Fields>
-    void Emit(Fields&&... fields) {
+    // The fact is built from its fields, in the list, only while recording:
+    // a simulation that shows nothing pays nothing for facts. (A field
+    // computed at the call is computed all the same; such calls test
+    // recording_ themselves.)
+    template <typename Kind, typename... Fields>
+    void Tell(Fields&&... fields) {
         if (recording_) [[unlikely]] {
-            Record<Event>(std::forward<Fields>(fields)...);
+            Record<Kind>(std::forward<Fields>(fields)...);
         }
     }
-    // Out of line: inlined, the building of an event made every function of
-    // a turn save and restore registers it needs only while recording.
-    template <typename Event, typename... Fields>
+    // Out of line: inlined, the building of a fact made every function of a
+    // turn save and restore registers it needs only while recording.
+    template <typename Kind, typename... Fields>
     [[gnu::noinline]] void Record(Fields&&... fields) {
-        events_.emplace_back(std::in_place_type<Event>, Event{std::forward<Fields>(fields)...});
+        facts_.emplace_back(std::in_place_type<Kind>, Kind{std::forward<Fields>(fields)...});
     }
-    // The human's cards face up in the row, the others' face down; at the end
-    // of a game every hand is shown.
     static bool IsHuman(Player p) { return p == kHuman; }
-    static Picture SeenInRow(Player p, Card card) { return IsHuman(p) ? card : kCardBack; }
     // The computer plays for the others, and for the human under autoplay.
-    bool ComputerPlays(Player p) const { return !IsHuman(p) || controls_.autoplay; }
-    enum class Faces { kAsSeated, kAllShown };
-    void EmitPaintHand(Player p, Faces faces = Faces::kAsSeated) {
-        if (recording_) {
-            PaintHandNow(p, faces);
-        }
-    }
-    void PaintHandNow(Player p, Faces faces);
-    // One card from the stock to the end of p's hand, flying there, and the
-    // row painted again. With the stock exhausted nothing is drawn; after a
-    // joker or a pass the flight still runs, showing the hand's last card.
-    enum class WhenStockEmpty { kNothingFlies, kLastCardFlies };
-    std::optional<Card> DrawAndFly(Player p, WhenStockEmpty whenEmpty);
+    bool ComputerPlays(Player p) const { return !IsHuman(p) || autoplay_; }
+    std::vector<Card> HandOf(Player p) const;
+    Hands AllHands() const;
+    // One card from the stock to the end of p's hand; nothing once the
+    // stock is exhausted.
+    std::optional<Card> DrawOne(Player p);
     // A score cell's text and the number it counts as.
     void SetCell(int cell, std::string text, double value);
-    // The names on the score table's headings and on the rows.
-    void ShowNames(const PlayerNames& names);
 
     // A match's first game clears the score table; a following game keeps it.
     enum class GameStart { kNewMatch, kNextGame };
@@ -223,13 +207,12 @@ class Engine {
     void ResetTable(GameStart start);
     void EndGame();
     void ScoreGame();
-    void ShowGameScores();
+    void EnterGameScores();
     void UpdateTotals();
     Player NextPlayer();
-    void MarkCurrentPlayer();
     void OpenOffer(int advised);
     void CloseOffer();
-    void EmitOffer();
+    void TellOffer();
     void PlayCard(Player p, int pos);
     void ResolvePlay();
     void FinishPlay();  // the rest of a play once any declaration is made
@@ -250,11 +233,6 @@ class Engine {
     void NoteChoice(Player p, int playedKey);
     void ResetKnowledge();
     RandomSource& DealSource() { return deals_ != nullptr ? *deals_ : *random_; }
-    void SetEnabled(Control control, bool enabled);
-    // The chain's length by the field card: a chain of `length`, or none.
-    void ShowChainCount(int length);
-    void SetPanel(bool shown);
-    void SetMenu(Menu menu);
 
     RandomSource* random_;
     RandomSource* deals_ = nullptr;
@@ -264,8 +242,7 @@ class Engine {
     // Constant once made, and 70 KB: shared by every copy.
     std::shared_ptr<const RatingTable> ratings_ = std::make_shared<const RatingTable>(settings_);
     CardPointsTable cardPoints_ = MakeCardPointsTable(settings_);
-    PlayerNames playerNames_ = kDefaultNames;
-    PlayerNames headings_ = kDefaultNames;  // lblNAME(1) to (4)
+    PlayerNames headings_ = kDefaultNames;  // the score table's names
     std::array<std::string, kScoreCells> cells_{};
     std::array<double, kScoreCells> cellValues_{};  // NumericValue of each cell
     std::array<long long, kPlayers + 1> gameScore_{};
@@ -276,16 +253,14 @@ class Engine {
     bool stopped_ = true;  // no game runs
     bool saved_ = true;
     GameEnd lastEnd_ = GameEnd::kNone;
-    Controls controls_;
-    int offerAdvised_ = 0;  // the rating's choice while the offer is open
-    int shownChain_ = 0;    // the chain's length as last told to the window
+    MatchPhase phase_ = MatchPhase::kNoMatch;
+    DealChoice dealChoice_;
+    HumanOffer offer_;
+    bool autoplay_ = false;
     std::optional<PendingDeclaration> pending_;
-    // The human's row tells why a card was refused, until the offer closes.
-    bool refusalShown_ = false;
-    Card playedCard_ = 0;  // the card being resolved, for the listener
-    std::vector<TableEvent> events_;
+    Card playedCard_ = 0;  // the 8 or joker whose declaration is awaited
+    std::vector<Fact> facts_;
     bool recording_ = true;
-    PlayListener* listener_ = nullptr;
     std::array<Strategy*, kPlayers + 1> strategies_{};
     // What the play has shown of the hands, kept while a strategy may ask.
     bool inferring_ = false;

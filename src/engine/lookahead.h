@@ -28,9 +28,8 @@ class Engine::Lookahead final : public Playout {
         base_.table_.deck.current.fill(0);
         base_.table_.deck.arrangement.fill(0);
         base_.table_.deck.shuffled = false;
-        base_.controls_.autoplay = true;  // the human's seat plays by the rules too
-        base_.controls_.offerOpen = false;
-        base_.controls_.passShown = false;
+        base_.autoplay_ = true;  // the human's seat plays by the rules too
+        base_.offer_ = HumanOffer{};
     }
 
     GameScores PlayOut(const SampledDeal& deal, const Move& first, RandomSource& random) override {
@@ -44,7 +43,7 @@ class Engine::Lookahead final : public Playout {
             throw std::logic_error("a sampled deal with a stock of another size");
         }
         Engine game(base_, random);
-        game.controls_.autoplay = true;
+        game.autoplay_ = true;
         game.table_.hands = deal.hands;
         for (int i = 0; i < deal.stockCount; ++i) {
             game.table_.deck.current[game.table_.deckPos + i] = deal.stock[i];

@@ -4,13 +4,6 @@
 
 namespace nuboteru {
 
-std::string CardName(Card card) {
-    static constexpr std::array<const char*, 4> kSuitNames = {"ｸﾗﾌﾞ", "ﾀﾞｲﾔ", "ﾊｰﾄ", "ｽﾍﾟｰﾄﾞ"};
-    static constexpr std::array<const char*, 14> kNumberTexts = {
-        "", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    return std::string(kSuitNames[SuitOf(card)]) + "の" + kNumberTexts[NumberOf(card)];
-}
-
 std::string CardText(Card card) {
     static constexpr std::array<const char*, 4> kSuitMarks = {"♣", "♦", "♥", "♠"};
     static constexpr std::array<const char*, 14> kNumberTexts = {

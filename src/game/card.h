@@ -44,9 +44,6 @@ constexpr Card MakeCard(int suit, int number) {
     return 13 * suit + number;
 }
 
-// "ｽﾍﾟｰﾄﾞのQ", "ｸﾗﾌﾞの10": the name the declaration banner shows (cards 1 to 52).
-std::string CardName(Card card);
-
 // A card as a person reads it in a test or a description: "♠9", "♥A",
 // "♣10", "JK" for the joker; "#n" for a number that is no card.
 std::string CardText(Card card);

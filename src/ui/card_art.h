@@ -18,7 +18,7 @@
 #include <array>
 #include <map>
 
-#include "engine/events.h"
+#include "present/table_events.h"
 
 namespace nuboteru {
 

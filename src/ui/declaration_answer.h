@@ -1,13 +1,13 @@
 // The human's declaration after an 8 or the joker, as the window asks for it.
 //
-// The event player meets a DeclarationDialog event, stops playing the queue,
+// The event player meets a DeclarationQuestion event, stops playing the queue,
 // asks (a modal dialog: the queue waits while it is open) and hands the
 // answer to Engine::Declare, which runs the rest of the play.
 #pragma once
 
 #include <functional>
 
-#include "engine/events.h"
+#include "present/table_events.h"
 
 class QWidget;
 
@@ -20,11 +20,12 @@ struct DeclarationAnswer {
 };
 
 // Asks the human over `parent`; returns once the choice is made.
-using AskDeclaration = std::function<DeclarationAnswer(QWidget* parent, const DeclarationDialog&)>;
+using AskDeclaration =
+    std::function<DeclarationAnswer(QWidget* parent, const DeclarationQuestion&)>;
 
 // The computer's advice, which the dialog presets: the answer of a human who
 // takes every preset as it stands.
-inline DeclarationAnswer PresetAnswer(const DeclarationDialog& dialog) {
+inline DeclarationAnswer PresetAnswer(const DeclarationQuestion& dialog) {
     return {dialog.suit, dialog.number, dialog.target};
 }
 

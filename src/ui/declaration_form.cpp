@@ -79,7 +79,7 @@ void Select(QButtonGroup* group, int id, int fallback) {
 
 }  // namespace
 
-DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationDialog& event, bool fourColour)
+DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationQuestion& event, bool fourColour)
     : FormDialog(parent, QStringLiteral("特別処理"), kBackground, CloseBox::kNone),
       joker_(event.joker),
       marks_(new QButtonGroup(this)),
@@ -168,11 +168,11 @@ DeclarationAnswer DeclarationForm::Answer() const {
     return answer;
 }
 
-DeclarationAnswer AskDeclarationDialog(QWidget* parent, const DeclarationDialog& event) {
+DeclarationAnswer AskDeclarationDialog(QWidget* parent, const DeclarationQuestion& event) {
     return AskDeclarationDialogInColours(parent, event, false);
 }
 
-DeclarationAnswer AskDeclarationDialogInColours(QWidget* parent, const DeclarationDialog& event,
+DeclarationAnswer AskDeclarationDialogInColours(QWidget* parent, const DeclarationQuestion& event,
                                                 bool fourColour) {
     DeclarationForm dialog(parent, event, fourColour);
     dialog.exec();

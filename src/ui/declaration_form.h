@@ -2,7 +2,7 @@
 // a suit; after the joker, a suit, a number and the opponent who draws.
 #pragma once
 
-#include "engine/events.h"
+#include "present/table_events.h"
 #include "ui/declaration_answer.h"
 #include "ui/form_style.h"
 
@@ -22,8 +22,8 @@ namespace nuboteru {
 //
 // The suits are drawn in the deck's colours: with `fourColour`, clubs green
 // and diamonds blue.
-DeclarationAnswer AskDeclarationDialog(QWidget* parent, const DeclarationDialog& event);
-DeclarationAnswer AskDeclarationDialogInColours(QWidget* parent, const DeclarationDialog& event,
+DeclarationAnswer AskDeclarationDialog(QWidget* parent, const DeclarationQuestion& event);
+DeclarationAnswer AskDeclarationDialogInColours(QWidget* parent, const DeclarationQuestion& event,
                                                 bool fourColour);
 
 // The dialog itself, for tests: built and preset, not yet shown.
@@ -31,7 +31,7 @@ class DeclarationForm : public form::FormDialog {
     Q_OBJECT
 
   public:
-    DeclarationForm(QWidget* parent, const DeclarationDialog& event, bool fourColour = false);
+    DeclarationForm(QWidget* parent, const DeclarationQuestion& event, bool fourColour = false);
 
     // What the buttons show now.
     DeclarationAnswer Answer() const;

@@ -15,14 +15,14 @@ constexpr qint64 kNanosecondsPerMillisecond = 1'000'000;
 
 }  // namespace
 
-EventPlayer::EventPlayer(Engine& engine, TableView& view, Flight& flight, QWidget* dialogParent,
+EventPlayer::EventPlayer(MatchKeeper& match, TableView& view, Flight& flight, QWidget* dialogParent,
                          std::unique_ptr<TableClock> clock)
     : QObject(nullptr),
-      engine_(engine),
+      match_(match),
       view_(view),
       flight_(flight),
       dialogParent_(dialogParent),
-      ask_([](QWidget*, const DeclarationDialog& dialog) { return PresetAnswer(dialog); }),
+      ask_([](QWidget*, const DeclarationQuestion& dialog) { return PresetAnswer(dialog); }),
       clock_(std::move(clock)) {}
 
 EventPlayer::~EventPlayer() {
@@ -34,12 +34,12 @@ bool EventPlayer::Idle() const {
     return queue_.empty() && !waiting_ && !playing_ && !stopRequested_;
 }
 
-void EventPlayer::Command(const std::function<void()>& command, bool gameStarts) {
-    command();
-    if (gameStarts && engine_.GameRunning()) {
+void EventPlayer::Command(const std::function<void(Engine&)>& command, bool gameStarts) {
+    std::vector<TableEvent> shown = match_.Run(command);
+    if (gameStarts && match_.engine().GameRunning()) {
         stepAtOnce_ = true;
     }
-    Enqueue(engine_.TakeEvents());
+    Enqueue(std::move(shown));
 }
 
 void EventPlayer::Enqueue(std::vector<TableEvent> events) {
@@ -134,7 +134,7 @@ void EventPlayer::PlayOne(TableEvent& event) {
                 view_.Show(event);  // the row with a gap where the card stood
                 StartFlight(layout::FlightCardCorner(e.player, e.position), layout::kFieldCorner,
                             e.picture);
-            } else if constexpr (std::is_same_v<E, DeclarationDialog>) {
+            } else if constexpr (std::is_same_v<E, DeclarationQuestion>) {
                 Ask(e);
             } else {
                 view_.Show(event);
@@ -145,24 +145,26 @@ void EventPlayer::PlayOne(TableEvent& event) {
 
 void EventPlayer::StartFlight(QPoint from, QPoint to, int picture) {
     waiting_ = true;
-    flight_.Start(from, to, engine_.settings().moveSteps, picture, [this] {
+    flight_.Start(from, to, match_.engine().settings().moveSteps, picture, [this] {
         waiting_ = false;
         Play();
     });
 }
 
-void EventPlayer::Ask(const DeclarationDialog& dialog) {
-    ++held_;
-    const DeclarationAnswer answer = ask_(dialogParent_, dialog);
-    --held_;
-    engine_.Declare(answer.suit, answer.number, answer.target);
-    if (engine_.DeclarationPending()) {
-        // An answer the rules refuse would leave the game waiting for ever:
-        // the advice stands in for it.
-        const DeclarationAnswer preset = PresetAnswer(dialog);
-        engine_.Declare(preset.suit, preset.number, preset.target);
-    }
-    for (TableEvent& event : engine_.TakeEvents()) {
+void EventPlayer::Ask(const DeclarationQuestion& question) {
+    const DeclarationAnswer answer = [&] {
+        const PlayHold hold(*this);
+        return ask_(dialogParent_, question);
+    }();
+    for (TableEvent& event : match_.Run([&](Engine& engine) {
+             engine.Declare(answer.suit, answer.number, answer.target);
+             if (engine.DeclarationPending()) {
+                 // An answer the rules refuse would leave the game waiting for
+                 // ever: the advice stands in for it.
+                 const DeclarationAnswer preset = PresetAnswer(question);
+                 engine.Declare(preset.suit, preset.number, preset.target);
+             }
+         })) {
         queue_.push_back(std::move(event));
     }
 }
@@ -170,8 +172,7 @@ void EventPlayer::Ask(const DeclarationDialog& dialog) {
 void EventPlayer::QueueRanDry() {
     if (stopRequested_) {
         stopRequested_ = false;
-        engine_.Stop();
-        Enqueue(engine_.TakeEvents());
+        Enqueue(match_.Run([](Engine& engine) { engine.Stop(); }));
         return;
     }
     // While the human's row is open the table waits for the human without a
@@ -180,8 +181,8 @@ void EventPlayer::QueueRanDry() {
     // moves however long the human thought (each offer rates the hand, and a
     // rating takes a random value). A click, a pass, ｵｰﾄﾌﾟﾚｲ or 中断 runs
     // a command, and the pace goes on from there.
-    const bool humanToMove = engine_.controls().offerOpen && !engine_.controls().autoplay;
-    if (engine_.GameRunning() && !engine_.DeclarationPending() && !humanToMove) {
+    const Engine& engine = match_.engine();
+    if (engine.GameRunning() && !engine.DeclarationPending() && !engine.HumanToMove()) {
         StartTurnPace(stepAtOnce_ ? 0 : kTurnPace);
     }
     stepAtOnce_ = false;
@@ -192,8 +193,7 @@ void EventPlayer::TurnStep() {
     if (!Idle() || held_ > 0) {
         return;  // the queue's end or the hold's release sets the pace again
     }
-    engine_.TurnStep();
-    Enqueue(engine_.TakeEvents());
+    Enqueue(match_.Run([](Engine& engine) { engine.TurnStep(); }));
 }
 
 }  // namespace nuboteru

@@ -1,5 +1,5 @@
-// Plays the engine's table events on the window, in order, with timers, and
-// keeps the pace of a running game.
+// Plays what the table shows of the game, in order, with timers, and keeps
+// the pace of a running game.
 //
 // Most events show at once. A pause is a call of the table's clock, a
 // flight takes its time from the same clock, a sound is started and
@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/engine.h"
+#include "present/match_keeper.h"
 #include "ui/declaration_answer.h"
 #include "ui/flight.h"
 #include "ui/sound_sink.h"
@@ -38,17 +38,21 @@ class EventPlayer : public QObject {
 
   public:
     // `clock` is the table's clock, which `flight` runs on as well.
-    EventPlayer(Engine& engine, TableView& view, Flight& flight, QWidget* dialogParent,
+    EventPlayer(MatchKeeper& match, TableView& view, Flight& flight, QWidget* dialogParent,
                 std::unique_ptr<TableClock> clock);
     ~EventPlayer() override;
 
-    // Runs an engine command now and plays what it emits. `gameStarts`: the
-    // command deals a game, whose first turn step follows the deal at once.
-    void Command(const std::function<void()>& command, bool gameStarts = false);
+    // Runs an engine command now and plays what the table shows of it.
+    // `gameStarts`: the command deals a game, whose first turn step follows
+    // the deal at once.
+    void Command(const std::function<void(Engine&)>& command, bool gameStarts = false);
 
     // Nothing queued, nothing in progress: the moment the human's moves and
     // the start of a game may act.
     bool Idle() const;
+    // The human is to choose a move and the table shows everything before
+    // it: the one test of whether the human's row and パス act.
+    bool HumanToMove() const { return Idle() && match_.engine().HumanToMove(); }
 
     // 中断 after its confirmation: takes effect at once when idle, else once
     // the step in progress has been played to its end.
@@ -76,13 +80,13 @@ class EventPlayer : public QObject {
     void Play();
     void PlayOne(TableEvent& event);
     void StartFlight(QPoint from, QPoint to, int picture);
-    void Ask(const DeclarationDialog& dialog);
+    void Ask(const DeclarationQuestion& question);
     void QueueRanDry();
     void TurnStep();
     void StartPause(qint64 milliseconds);
     void StartTurnPace(int milliseconds);
 
-    Engine& engine_;
+    MatchKeeper& match_;
     TableView& view_;
     Flight& flight_;
     QWidget* dialogParent_;

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/events.h"
+#include "present/table_events.h"
 
 class QWidget;
 

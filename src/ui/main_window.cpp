@@ -24,7 +24,6 @@
 #include "ui/game_font.h"
 #include "ui/kept_size.h"
 #include "ui/options_form.h"
-#include "ui/play_words.h"
 #include "ui/records_form.h"
 #include "ui/stats_form.h"
 #include "ui/table_access.h"
@@ -52,6 +51,15 @@ bool InFront(const QWidget* a, const QWidget* b) {
     return false;
 }
 
+// Each seat's strong player looks ahead on a stream of its own.
+MatchKeeper::StrongSeeds StrongSeeds() {
+    MatchKeeper::StrongSeeds seeds{};
+    for (std::uint64_t& seed : seeds) {
+        seed = QRandomGenerator::system()->generate64();
+    }
+    return seeds;
+}
+
 // A place among a bordered panel's children, given in its inner area.
 QRect Inside(const QRect& place, layout::Border border) {
     const int edge = layout::BorderWidth(border);
@@ -69,12 +77,11 @@ void PrepareGameLook() {
 MainWindow::MainWindow(WindowSetup setup)
     : random_(std::move(setup.random)),
       dataDir_(std::move(setup.dataDir)),
-      engine_(*random_),
+      match_(*random_, dataDir_, StrongSeeds()),
       art_(devicePixelRatioF(), setup.fourColour || ExtraSettings::Load().fourColour),
       helpShell_(setup.helpShell ? std::move(setup.helpShell)
                                  : std::make_unique<DesktopHelpShell>()),
       extra_(ExtraSettings::Load()),
-      hint_(std::move(setup.hint)),
       sessionFourColour_(setup.fourColour) {
     using namespace layout;
     setObjectName(QStringLiteral("frmMAIN"));
@@ -145,14 +152,14 @@ MainWindow::MainWindow(WindowSetup setup)
     access_ = new TableAccess(this, keys_->focus());
     SetTableTabOrder(this);
     views_ = std::make_unique<TableViews>(std::vector<TableView*>{this, keys_, access_});
-    player_ = std::make_unique<EventPlayer>(engine_, *views_, *flight_, this, std::move(clock));
+    player_ = std::make_unique<EventPlayer>(match_, *views_, *flight_, this, std::move(clock));
     // The dialog's suits in the colours of the deck on the table.
-    player_->SetAsker([this](QWidget* parent, const DeclarationDialog& event) {
+    player_->SetAsker([this](QWidget* parent, const DeclarationQuestion& event) {
         return AskDeclarationDialogInColours(parent, event, art_.fourColour());
     });
-    // Whatever ends a match (a turn step, the human's move, a stop) has run
-    // when the events it made have been played.
-    connect(player_.get(), &EventPlayer::Drained, this, &MainWindow::NoteMatchEnd);
+    // A match that ended was added to the statistics as its end was told; a
+    // failure is shown once the table has shown the end.
+    connect(player_.get(), &EventPlayer::Drained, this, &MainWindow::ShowStatsError);
 
     connect(start_, &QPushButton::clicked, this, &MainWindow::OnStart);
     connect(end_, &QPushButton::clicked, this, &QWidget::close);
@@ -163,24 +170,16 @@ MainWindow::MainWindow(WindowSetup setup)
     connect(rows_[0]->box(), &PictureBox::Pressed, this, &MainWindow::OnRowPressed);
     connect(autoplay_, &QCheckBox::toggled, this, &MainWindow::OnAutoplay);
     connect(sameCard_, &QCheckBox::toggled, this, &MainWindow::OnSameCard);
-    connect(redo_, &QCheckBox::toggled, this, [this](bool on) { engine_.SetRedo(on); });
-    connect(keepLeader_, &QCheckBox::toggled, this, [this](bool on) { engine_.SetKeepLeader(on); });
+    connect(redo_, &QCheckBox::toggled, this,
+            [this](bool on) { player_->Command([on](Engine& engine) { engine.SetRedo(on); }); });
+    connect(keepLeader_, &QCheckBox::toggled, this, [this](bool on) {
+        player_->Command([on](Engine& engine) { engine.SetKeepLeader(on); });
+    });
     connect(score_->save(), &QPushButton::clicked, this, &MainWindow::OnSave);
     connect(score_->option(), &QPushButton::clicked, this, &MainWindow::OnOptions);
     connect(score_->load(), &QPushButton::clicked, this, &MainWindow::OnLoadRecord);
     connect(help_, &QPushButton::clicked, this, &MainWindow::OnHelp);
-    // The strong player's look-ahead draws from streams of its own, so the
-    // game's random values stay those of the standard players.
-    for (Player p = 1; p <= kPlayers; ++p) {
-        strong_[p] = std::make_unique<StrongPlayer>(QRandomGenerator::system()->generate64(),
-                                                    SearchBudget{});
-    }
-    if (!hint_) {
-        hint_ = [this](Engine& engine, const Offer&) {
-            return engine.AdviseOffer(*strong_[kHuman]);
-        };
-    }
-    ApplyStrength();
+    match_.SetStrongComputers(extra_.strongComputers);
     tableMenu_ = new TableMenu(this);
     tableMenu_->SetMuted(extra_.muted);
     connect(tableMenu_, &TableMenu::Chosen, this, &MainWindow::OnTableCommand);
@@ -192,8 +191,10 @@ MainWindow::MainWindow(WindowSetup setup)
     LoadedSettings loaded = LoadSettingsAtStartUp(dataDir_);
     startupProblem_ = loaded.error;
     interruptedSave_ = loaded.interruptedSave;
-    engine_.ApplySettings(loaded.settings);
-    player_->Command([&] { engine_.ShowPlayerNames(loaded.names); });
+    player_->Command([&](Engine& engine) {
+        engine.ApplySettings(loaded.settings);
+        engine.SetPlayerNames(loaded.names);
+    });
 
     resize(size.expandedTo(kClient));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -395,8 +396,8 @@ void MainWindow::ShowChain(int length) {
 }
 
 void MainWindow::ShowMarks() {
-    const bool humanToMove = offer_.open && !autoplay_->isChecked();
-    rows_[0]->SetMarks(humanToMove && extra_.playableMarks ? offer_.playable : std::vector<bool>{});
+    const bool marked = match_.engine().HumanToMove() && extra_.playableMarks;
+    rows_[0]->SetMarks(marked ? offer_.playable : std::vector<bool>{});
 }
 
 void MainWindow::ClearHint() {
@@ -476,11 +477,8 @@ void MainWindow::Show(const TableEvent& event) {
                    // dialog are the event player's: they take time or an answer.
                    [](const PlaySound&) {},
                    [](const Pause&) {},
-                   [&](const RefusedCard& e) {
-                       row(kHuman).SetMessage(true, RefusalWords(e.why, e.handCount));
-                   },
                    [](const FlyFromStock&) {},
-                   [](const DeclarationDialog&) {},
+                   [](const DeclarationQuestion&) {},
                },
                event);
 }
@@ -506,7 +504,8 @@ void MainWindow::ReportStartupProblems() {
 bool MainWindow::SaveMatch() {
     bool saved = false;
     const PlayHold hold(*player_);
-    player_->Command([&] { saved = SaveScoreTable(this, engine_, session_, dataDir_); });
+    player_->Command(
+        [&](Engine& engine) { saved = SaveScoreTable(this, engine, session_, dataDir_); });
     return saved;
 }
 
@@ -514,22 +513,20 @@ bool MainWindow::SaveMatch() {
 
 void MainWindow::OnStart() {
     // A start never runs inside a step still being played.
-    if (!player_->Idle() || engine_.GameRunning()) {
+    if (!player_->Idle() || match_.engine().GameRunning()) {
         return;
     }
-    if (!engine_.saved() &&
+    if (!match_.engine().saved() &&
         Ask(kSaveQuestion, QStringLiteral("新規ｹﾞｰﾑ"), QMessageBox::Yes | QMessageBox::No,
             QMessageBox::Warning) == QMessageBox::Yes &&
         !SaveMatch()) {
         return;  // the failed save has been shown; nothing starts
     }
-    player_->Command([this] { engine_.StartMatch(); }, true);
-    matchOpen_ = engine_.GameRunning();
-    strengthPlayed_.Begin(extra_.strongComputers);
+    player_->Command([](Engine& engine) { engine.StartMatch(); }, true);
 }
 
 void MainWindow::OnCont() {
-    player_->Command([this] { engine_.Continue(); });
+    player_->Command([](Engine& engine) { engine.Continue(); });
 }
 
 void MainWindow::OnStop() {
@@ -540,15 +537,15 @@ void MainWindow::OnStop() {
 }
 
 void MainWindow::OnGo() {
-    if (!player_->Idle() || engine_.GameRunning()) {
+    if (!player_->Idle() || match_.engine().GameRunning()) {
         return;
     }
-    player_->Command([this] { engine_.NextGame(); }, true);
+    player_->Command([](Engine& engine) { engine.NextGame(); }, true);
 }
 
 void MainWindow::OnPass() {
-    if (player_->Idle() && offer_.open && offer_.pass) {
-        player_->Command([this] { engine_.Pass(); });
+    if (player_->HumanToMove() && offer_.pass) {
+        player_->Command([](Engine& engine) { engine.Pass(); });
     }
 }
 
@@ -557,24 +554,25 @@ void MainWindow::OnRowPressed(QPointF at) {
 }
 
 void MainWindow::OnCardChosen(int pos) {
-    // The row acts only while the offer is open and nothing is being played.
-    if (!player_->Idle() || !offer_.open) {
+    // The row acts only while the human is to move and nothing is being
+    // played.
+    if (!player_->HumanToMove()) {
         return;
     }
     // A press beside the cards does nothing; a card the rules refuse is told
     // why by the engine, and the offer stays open for another choice.
     if (pos >= 1 && pos <= static_cast<int>(offer_.playable.size())) {
-        player_->Command([&] { engine_.PlayPosition(pos); });
+        player_->Command([pos](Engine& engine) { engine.PlayPosition(pos); });
     }
 }
 
 void MainWindow::OnAutoplay(bool on) {
-    player_->Command([&] { engine_.SetAutoplay(on); });
+    player_->Command([on](Engine& engine) { engine.SetAutoplay(on); });
     ShowMarks();
 }
 
 void MainWindow::OnSameCard(bool ticked) {
-    player_->Command([&] { engine_.SetSameCard(ticked); });
+    player_->Command([ticked](Engine& engine) { engine.SetSameCard(ticked); });
 }
 
 void MainWindow::OnSave() {
@@ -587,60 +585,27 @@ void MainWindow::OnSave() {
 void MainWindow::OnOptions() {
     const OptionsOutcome chosen = [this] {
         const PlayHold hold(*player_);
-        return RunOptionsDialog(this, engine_.headings(), session_, dataDir_);
+        return RunOptionsDialog(this, match_.engine().headings(), session_, dataDir_);
     }();
-    player_->Command([&] {
-        engine_.ApplySettings(chosen.settings);
+    player_->Command([&](Engine& engine) {
+        engine.ApplySettings(chosen.settings);
         if (chosen.names) {
-            engine_.ShowPlayerNames(*chosen.names);
+            engine.SetPlayerNames(*chosen.names);
         }
     });
 }
 
 void MainWindow::OnLoadRecord() {
     const PlayHold hold(*player_);
-    // The match on the table, should a record take its place.
-    const bool wasOpen = matchOpen_;
-    const PlayerNames names = engine_.headings();
-    bool resumed = false;
-    player_->Command([&] {
-        resumed =
-            ResumeRecordFlow(
-                this, engine_, session_,
-                [this] { return SaveScoreTable(this, engine_, session_, dataDir_); }, dataDir_)
-                .has_value();
+    player_->Command([this](Engine& engine) {
+        ResumeRecordFlow(
+            this, engine, session_,
+            [this, &engine] { return SaveScoreTable(this, engine, session_, dataDir_); }, dataDir_);
     });
-    if (!resumed) {
-        return;
-    }
-    // A match between its games that a record replaces was given up: it
-    // counts as stopped, under its own names, not the record's.
-    if (wasOpen) {
-        matchOpen_ = false;
-        AppendMatchStats(StoppedMatch(LocalDateTimeNow(), names));
-    }
-    // A record resumed between its games goes on as the match that runs; a
-    // finished or empty one is only looked at.
-    matchOpen_ = engine_.controls().menuInFront == Menu::kContinueStop;
-    strengthPlayed_.Begin(extra_.strongComputers);
 }
 
-void MainWindow::NoteMatchEnd() {
-    if (!matchOpen_ || engine_.GameRunning() || engine_.controls().menuInFront != Menu::kStartEnd) {
-        return;
-    }
-    matchOpen_ = false;
-    const LocalDateTime now = LocalDateTimeNow();
-    MatchStats match = engine_.gameNo() > kGamesPerMatch
-                           ? FinishedMatch(now, engine_.headings(), engine_.cells(),
-                                           engine_.MatchWinner(), engine_.settings())
-                           : StoppedMatch(now, engine_.headings());
-    match.strength.fill(std::string(strengthPlayed_.word()));
-    AppendMatchStats(match);
-}
-
-void MainWindow::AppendMatchStats(const MatchStats& match) {
-    if (const std::optional<FileError> error = AppendMatches(dataDir_, {match})) {
+void MainWindow::ShowStatsError() {
+    if (const std::optional<FileError> error = match_.TakeStatsError()) {
         Ask(QStringLiteral("成績をﾌｧｲﾙ「%1」に書き加えられませんでした。\n%2\n"
                            "ﾌｧｲﾙはそのままにしてあります。")
                 .arg(FromUtf8(error->file), FromUtf8(error->reason)),
@@ -700,8 +665,7 @@ void MainWindow::OnTableCommand(KeyAction command) {
             if (at == nullptr || at->window() != this) {
                 at = table_;
             }
-            tableMenu_->SetEnabled(KeyAction::kHint,
-                                   offer_.open && !autoplay_->isChecked() && player_->Idle());
+            tableMenu_->SetEnabled(KeyAction::kHint, player_->HumanToMove());
             const QPoint cursor = QCursor::pos();
             const bool byMouse = rect().contains(mapFromGlobal(cursor));
             tableMenu_->Popup(byMouse ? cursor : at->mapToGlobal(at->rect().center()));
@@ -725,10 +689,11 @@ void MainWindow::OnTableCommand(KeyAction command) {
 }
 
 void MainWindow::OnHint() {
-    if (!offer_.open || autoplay_->isChecked() || !player_->Idle() || hinted_ >= 0) {
+    if (!player_->HumanToMove() || hinted_ >= 0) {
         return;
     }
-    hinted_ = HintToMark(hint_(engine_, offer_), offer_);
+    const int advised = hint_ ? hint_(match_.engine(), offer_) : match_.AdviseHuman();
+    hinted_ = HintToMark(advised, offer_);
     if (hinted_ > 0) {
         rows_[0]->SetHint(hinted_);
         // Enter then plays what the hint shows.
@@ -760,20 +725,11 @@ void MainWindow::OnExtraSettings() {
     }
 }
 
-void MainWindow::ApplyStrength() {
-    for (Player p = 2; p <= kPlayers; ++p) {
-        engine_.SetStrategy(p, extra_.strongComputers ? strong_[p].get() : nullptr);
-    }
-}
-
 void MainWindow::ApplyExtraSettings(const ExtraSettings& extra) {
     const ExtraSettings before = std::exchange(extra_, extra);
-    if (matchOpen_) {
-        strengthPlayed_.Change(extra_.strongComputers);
-    }
     player_->SetSoundSink(extra_.muted ? nullptr : sink_);
     tableMenu_->SetMuted(extra_.muted);
-    ApplyStrength();
+    match_.SetStrongComputers(extra_.strongComputers);
     ShowMarks();
     if (extra_.fourColour != before.fourColour && !sessionFourColour_) {
         // Every picture of the table is painted again from the new deck.
@@ -788,7 +744,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     bool close = false;
-    if (!engine_.saved()) {
+    if (!match_.engine().saved()) {
         switch (Ask(kSaveQuestion, QStringLiteral("終了確認"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     QMessageBox::Warning)) {
@@ -807,8 +763,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Information) == QMessageBox::Yes;
     }
     if (close) {
-        // A match whose end is still being shown is counted all the same.
-        NoteMatchEnd();
+        ShowStatsError();
         closeConfirmed_ = true;
         // The size is the user's to keep, in the user's config, never in Option.txt.
         QSettings().setValue(kWindowSizeKey, isMaximized() ? normalGeometry().size() : size());

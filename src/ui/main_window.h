@@ -1,7 +1,8 @@
 // frmMAIN, the card table: builds the controls at their places, hands the
-// user's actions to the engine as commands, shows the table events the
-// event player plays, and asks the questions of starting, stopping, saving
-// and closing.
+// user's actions to the match as engine commands, shows what the event
+// player plays, and asks the questions of starting, stopping, saving and
+// closing. The match itself (its engine, strategies and statistics) is kept
+// below, without Qt.
 //
 // Object names are those of the game's design. An indexed control carries
 // its index after the name: picSPACE0 (the turn marker) to picSPACE4,
@@ -25,8 +26,8 @@
 #include <memory>
 #include <optional>
 
-#include "ai/strong_player.h"
 #include "engine/engine.h"
+#include "present/match_keeper.h"
 #include "store/files.h"
 #include "store/session.h"
 #include "store/stats.h"
@@ -66,8 +67,6 @@ struct WindowSetup {
     double tableScale = 0;
     // Clubs green and diamonds blue; also on when the user's config says so.
     bool fourColour = false;
-    // Who advises ヒント; none: the strong player.
-    HintAdvisor hint;
 };
 
 class MainWindow : public QWidget, private TableView {
@@ -85,11 +84,12 @@ class MainWindow : public QWidget, private TableView {
     void SetAsker(AskDeclaration ask) { player_->SetAsker(std::move(ask)); }
     // Where the sounds go while they are not muted (音を消す).
     void SetSoundSink(SoundSink* sink);
+    // Who advises ヒント instead of the strong player (for the tests).
     void SetHintAdvisor(HintAdvisor hint) { hint_ = std::move(hint); }
     const ExtraSettings& extraSettings() const { return extra_; }
     TableMenu& tableMenu() { return *tableMenu_; }
 
-    Engine& engine() { return engine_; }
+    Engine& engine() { return match_.engine(); }
     EventPlayer& player() { return *player_; }
     SessionStrings& session() { return session_; }
 
@@ -121,7 +121,6 @@ class MainWindow : public QWidget, private TableView {
     void OnExtraSettings();
     // 成績: the statistics of the data folder, while the play holds.
     void OnStatistics();
-    // 成績: the statistics of the data folder, while the play holds.
 
     // The table's scale: the largest that fits the window, keeping the
     // table's aspect (1 at the smallest window).
@@ -145,8 +144,6 @@ class MainWindow : public QWidget, private TableView {
     // The hint's mark taken off the card or パス.
     void ClearHint();
     void ApplyExtraSettings(const ExtraSettings& extra);
-    // コンピュータの強さ onto the three computer seats.
-    void ApplyStrength();
     void ShowBanner(const Banner& banner);
     void ShowMenu(Menu menu);
     void BuildRightColumn();
@@ -163,15 +160,12 @@ class MainWindow : public QWidget, private TableView {
     void FitTable();
     // The table's scale in a window of `window`'s size.
     qreal ScaleFor(QSize window) const;
-    // Once a match has ended, by its fifth game or by 中断, adds it to the
-    // statistics file (a failure is shown); a match is added once.
-    void NoteMatchEnd();
-    // Adds one match to the statistics file; a failure is shown.
-    void AppendMatchStats(const MatchStats& match);
+    // A match the keeper could not add to the statistics file is told.
+    void ShowStatsError();
 
     std::unique_ptr<RandomSource> random_;
     std::filesystem::path dataDir_;
-    Engine engine_;
+    MatchKeeper match_;
     SessionStrings session_;
     CardArt art_;
     std::unique_ptr<HelpShell> helpShell_;
@@ -180,17 +174,10 @@ class MainWindow : public QWidget, private TableView {
     bool closeConfirmed_ = false;
     bool helpAsked_ = false;  // the desktop's answer is awaited
     ExtraSettings extra_;
-    SoundSink* sink_ = nullptr;  // where the sounds go while not muted
-    HintAdvisor hint_;
-    // A strong player per seat: [1] advises ヒント, [2] to [4] play when
-    // the computers are 強い.
-    std::array<std::unique_ptr<StrongPlayer>, kPlayers + 1> strong_;
+    SoundSink* sink_ = nullptr;       // where the sounds go while not muted
+    HintAdvisor hint_;                // none: the strong player advises
     int hinted_ = -1;                 // the hand position marked by ヒント, 0 パス, -1 none
     bool sessionFourColour_ = false;  // --four-colour: whatever the config says
-    // A match runs or waits between its games and is not yet in the
-    // statistics file.
-    bool matchOpen_ = false;
-    StrengthPlayed strengthPlayed_;  // of the match that is open
 
     QWidget* table_ = nullptr;  // every control of the table lies on it
     qreal laidOutRatio_ = 0;

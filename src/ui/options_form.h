@@ -36,7 +36,7 @@ struct OptionsOutcome {
 //
 //     const OptionsOutcome s = RunOptionsDialog(window, engine.headings(), session);
 //     engine.ApplySettings(s.settings);
-//     if (s.names) engine.ShowPlayerNames(*s.names);  // then play the events
+//     if (s.names) engine.SetPlayerNames(*s.names);  // then play the events
 OptionsOutcome RunOptionsDialog(QWidget* parent, const PlayerNames& headings,
                                 SessionStrings& session, const std::filesystem::path& dir = ".");
 

@@ -6,7 +6,7 @@
 // a sink that records which effects a game played, in order.
 #pragma once
 
-#include "engine/events.h"
+#include "present/table_events.h"
 
 namespace nuboteru {
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "game/score_table.h"
+#include "present/player_texts.h"
 #include "ui/card_focus.h"
 #include "ui/picture_box.h"
 
@@ -229,7 +230,7 @@ QString CardAccessibleName(Picture picture) {
         return QStringLiteral("裏向きのカード");
     }
     if (picture >= 1 && picture < kJoker) {
-        return QString::fromStdString(CardName(picture));
+        return QString::fromStdString(texts::CardName(picture));
     }
     return {};
 }

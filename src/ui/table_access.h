@@ -18,7 +18,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/events.h"
+#include "present/table_events.h"
 #include "ui/event_player.h"
 
 class QWidget;

@@ -2,7 +2,7 @@
 """Fails when a source file includes a box it must not.
 
 The boxes of src/ depend one way: engine -> ai -> game, store -> game,
-ui -> engine and store, app -> everything. Nothing below ui includes Qt, so
+present -> engine and store, ui -> present, app -> everything. Nothing below ui includes Qt, so
 the core, its tests and the simulator build on a machine without it.
 
 Usage: check_includes.py SRC_DIR
@@ -17,10 +17,11 @@ ALLOWED = {
     "ai": {"game"},
     "engine": {"ai", "game"},
     "store": {"game"},
-    "ui": {"engine", "ai", "store", "game", "assets"},
-    "app": {"ui", "engine", "ai", "store", "game", "assets"},
+    "present": {"engine", "ai", "store", "game"},
+    "ui": {"present", "engine", "ai", "store", "game", "assets"},
+    "app": {"ui", "present", "engine", "ai", "store", "game", "assets"},
 }
-QT_FREE = {"game", "ai", "engine", "store"}
+QT_FREE = {"game", "ai", "engine", "store", "present"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^(Q[A-Za-z0-9_]+|Qt[A-Za-z]*/.*|q[a-z0-9_]+\.h)$")

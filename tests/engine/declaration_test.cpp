@@ -110,12 +110,12 @@ TEST_F(DeclarationTest, TheHumansJokerOpensTheFullDialogWithTheAdvice) {
     SetField(C(kClubs, 2));
     SetHand(1, {kJoker, C(kSpades, 4), C(kSpades, 5), C(kHearts, 9)});
     SetHand(3, {C(kDiamonds, 4), C(kDiamonds, 6)});
-    engine().ShowPlayerNames({"太郎", "A", "B", "C"});
+    engine().SetPlayerNames({"太郎", "A", "B", "C"});
     engine().TurnStep();
     Events();
     engine().PlayPosition(1);
-    const auto events = engine().TakeEvents();
-    const auto* dialog = std::get_if<DeclarationDialog>(&events.back());
+    const auto events = TakeShown();
+    const auto* dialog = std::get_if<DeclarationQuestion>(&events.back());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Describe(*dialog), "dialog joker suit 3 number 9 target 3");
     EXPECT_EQ(dialog->targetNames, (std::array<std::string, 3>{"A", "B", "C"}));

@@ -1,5 +1,5 @@
 // An engine on a scripted deck, with helpers to lay out a position by hand
-// and to read back the table events it produced.
+// and to read back what the table shows of the facts it told.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,10 +10,19 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "present/presenter.h"
 #include "support/cards.h"
 #include "support/scripted_deals.h"
 
 namespace nuboteru::test {
+
+inline std::vector<std::string> Described(const std::vector<TableEvent>& events) {
+    std::vector<std::string> described;
+    for (const TableEvent& event : events) {
+        described.push_back(Describe(event));
+    }
+    return described;
+}
 
 class EngineTest : public ::testing::Test {
   protected:
@@ -24,6 +33,7 @@ class EngineTest : public ::testing::Test {
         engine_.reset();
         random_ = std::make_unique<ScriptedRandom>(std::move(values));
         engine_ = std::make_unique<Engine>(*random_);
+        presenter_ = Presenter();
     }
     Engine& engine() { return *engine_; }
 
@@ -33,7 +43,7 @@ class EngineTest : public ::testing::Test {
         Reset(IdentityShuffleThenZeros());
         engine().StartMatch();
         SetToMove(p);
-        engine().TakeEvents();
+        TakeShown();
     }
     // A position that gives only this one part.
     template <typename Part, typename Value>
@@ -57,18 +67,15 @@ class EngineTest : public ::testing::Test {
     void SetStockLeft(int left) { LayOut(With(&Position::stockLeft, left)); }
     Card NextStockCard() const { return table().deck.current[table().deckPos]; }
 
-    std::vector<std::string> Events() {
-        std::vector<std::string> described;
-        for (const TableEvent& event : engine().TakeEvents()) {
-            described.push_back(Describe(event));
-        }
-        return described;
-    }
+    // What the table shows of the facts told since the last call.
+    std::vector<TableEvent> TakeShown() { return presenter_.Present(engine().TakeFacts()); }
+    std::vector<std::string> Events() { return Described(TakeShown()); }
 
     const Table& table() const { return engine_->table(); }
 
     std::unique_ptr<ScriptedRandom> random_;
     std::unique_ptr<Engine> engine_;
+    Presenter presenter_;
 };
 
 // Every expected line appears in `events`, in this order (others may lie

@@ -81,12 +81,12 @@ TEST_F(MatchTest, HandsAreScoredWithEightsDoublingAndTheWinnerRule) {
         EXPECT_EQ(Row(1),
                   (std::array<std::string, 4>{
                       "26", rule == WinnerScore::kMinusOthersTotal ? "-117" : "0", "76", "15"}));
-        EXPECT_TRUE(InOrder(
-            events,
-            {"hand 2", "hand 3 ♣8 ♦8 ♣3", "hand 4 JK", "score 1 26点", "cell 0 26",
-             "score 2 " + Row(1)[1] + "点", "score 3 76点", "message 3 4倍！", "cell 2 76",
-             "score 4 15点", "cell 3 15", "cell 20 26", "marker 2", "name 2 ↓Com1", "game 1 black",
-             "game 2 red", "enable cmdCONT", "enable fraSCORE", "enable cmdDATASAVE"}));
+        EXPECT_TRUE(
+            InOrder(events, {"hand 2", "hand 3 ♣8 ♦8 ♣3", "hand 4 JK", "score 1 26点",
+                             "score 2 " + Row(1)[1] + "点", "score 3 76点", "message 3 4倍！",
+                             "score 4 15点", "cell 0 26", "cell 2 76", "cell 3 15", "cell 20 26",
+                             "marker 2", "name 2 ↓Com1", "game 1 black", "game 2 red",
+                             "enable cmdCONT", "enable fraSCORE", "enable cmdDATASAVE"}));
         EXPECT_TRUE(Has(events, "call 2 ストップ！"));
         EXPECT_FALSE(Has(events, "call 1 hidden"));  // stock left: the calls stay
         EXPECT_EQ(engine().curPlayer(), 2);
@@ -226,15 +226,14 @@ TEST_F(MatchTest, TheContinuationPanelsTicksReplayTheDealAndTheGame) {
     PlayOut();
     engine().Continue();
     PlayOut();  // does nothing: no game runs
-    EXPECT_TRUE(engine().controls().panelShown);
-    EXPECT_FALSE(engine().controls().contEnabled);
+    EXPECT_EQ(engine().phase(), MatchPhase::kChoosingDeal);
     EXPECT_TRUE(InOrder(Events(), {"message 1 hidden", "disable cmdCONT", "disable chkREDO",
                                    "disable chkOYA", "samecard unticked", "panel shown"}));
 
     // 親も変えない and 重ね書き can only be ticked with the same cards.
     engine().SetRedo(true);
     engine().SetKeepLeader(true);
-    EXPECT_FALSE(engine().controls().redo);
+    EXPECT_FALSE(engine().dealChoice().redo);
     engine().SetSameCard(true);
     EXPECT_TRUE(InOrder(Events(), {"enable chkREDO", "enable chkOYA"}));
     engine().SetRedo(true);
@@ -243,8 +242,8 @@ TEST_F(MatchTest, TheContinuationPanelsTicksReplayTheDealAndTheGame) {
     // Game 1 is played again on the same deal, led by the same player.
     EXPECT_EQ(engine().gameNo(), 1);
     EXPECT_EQ(Row(1), (std::array<std::string, 4>{"0", "0", "0", "0"}));
-    EXPECT_TRUE(InOrder(Events(), {"panel hidden", "game 2 black", "game 1 red", "cell 0 0",
-                                   "cell 3 0", "cell 20 0", "menu continue/stop"}));
+    EXPECT_TRUE(InOrder(Events(), {"cell 0 0", "cell 3 0", "cell 20 0", "panel hidden",
+                                   "menu continue/stop", "game 2 black", "game 1 red"}));
     EXPECT_EQ(engine().dealer(), 1);
     for (Player p = 1; p <= kPlayers; ++p) {
         EXPECT_EQ(table().hand(p), firstDeal.hand(p));
@@ -257,8 +256,8 @@ TEST_F(MatchTest, TheContinuationPanelsTicksReplayTheDealAndTheGame) {
     PlayOut();
     const std::array<std::string, 4> replayed = Row(1);
     engine().Continue();
-    EXPECT_TRUE(engine().controls().redo);
-    EXPECT_TRUE(engine().controls().keepLeader);
+    EXPECT_TRUE(engine().dealChoice().redo);
+    EXPECT_TRUE(engine().dealChoice().keepLeader);
     const Player lowest = engine().curPlayer();
     engine().NextGame();
     EXPECT_EQ(engine().gameNo(), 2);
@@ -295,8 +294,7 @@ TEST_F(MatchTest, AfterTheFifthGameTheLowestTotalWins) {
     EXPECT_TRUE(InOrder(Events(), {"game 5 black", "menu start/end", "heading colours 2 winner",
                                    "enable fraSCORE"}));
     EXPECT_EQ(engine().gameNo(), 6);
-    EXPECT_FALSE(engine().controls().contEnabled);
-    EXPECT_EQ(engine().controls().menuInFront, Menu::kStartEnd);
+    EXPECT_EQ(engine().phase(), MatchPhase::kNoMatch);
 }
 
 // The winner's heading stays white on red until the next game starts: new
@@ -319,7 +317,7 @@ TEST_F(MatchTest, TheWinnersColoursLastUntilTheNextGameStarts) {
         return std::none_of(events.begin(), events.end(),
                             [](const std::string& e) { return e.starts_with("heading colours"); });
     };
-    engine().ShowPlayerNames({"A", "B", "C", "D"});
+    engine().SetPlayerNames({"A", "B", "C", "D"});
     auto events = Events();
     EXPECT_TRUE(Has(events, "heading 1 A"));
     EXPECT_TRUE(noColours(events));
@@ -368,7 +366,7 @@ TEST_F(MatchTest, AStopBetweenGamesHidesTheOpenPanelAndGivesUpTheMatch) {
     Events();
     engine().Stop();
     EXPECT_TRUE(InOrder(Events(), {"menu start/end", "panel hidden"}));
-    EXPECT_FALSE(engine().controls().panelShown);
+    EXPECT_EQ(engine().phase(), MatchPhase::kNoMatch);
     engine().NextGame();  // its button is gone with the panel
     EXPECT_FALSE(engine().GameRunning());
 }
@@ -378,13 +376,16 @@ TEST_F(MatchTest, ResumingARecordSetsUpTheNextGame) {
         int lastGame;
         Player lowest;
         int gameNo;
-        Menu menu;
+        MatchPhase phase;
+        const char* menu;
         Player current;
-        bool contEnabled;
     };
-    for (const Case& c :
-         {Case{2, 3, 3, Menu::kContinueStop, 3, true}, Case{4, 1, 5, Menu::kContinueStop, 1, true},
-          Case{5, 2, 0, Menu::kStartEnd, 0, false}, Case{0, 1, 0, Menu::kStartEnd, 1, false}}) {
+    constexpr auto kBetween = MatchPhase::kBetweenGames;
+    constexpr auto kNoMatch = MatchPhase::kNoMatch;
+    for (const Case& c : {Case{2, 3, 3, kBetween, "menu continue/stop", 3},
+                          Case{4, 1, 5, kBetween, "menu continue/stop", 1},
+                          Case{5, 2, 0, kNoMatch, "menu start/end", 0},
+                          Case{0, 1, 0, kNoMatch, "menu start/end", 1}}) {
         SCOPED_TRACE(c.lastGame);
         Reset(IdentityShuffleThenZeros());
         RecordToResume record = Record(ZeroCells(), c.lastGame, c.lowest);
@@ -392,18 +393,19 @@ TEST_F(MatchTest, ResumingARecordSetsUpTheNextGame) {
         record.names = {"花子", "B", "C", "D"};
         engine().ResumeRecord(record);
         EXPECT_EQ(engine().gameNo(), c.gameNo);
-        EXPECT_EQ(engine().controls().menuInFront, c.menu);
+        EXPECT_EQ(engine().phase(), c.phase);
         EXPECT_EQ(engine().curPlayer(), c.current);
-        EXPECT_EQ(engine().controls().contEnabled, c.contEnabled);
         EXPECT_EQ(engine().headings()[0], "花子");
-        EXPECT_EQ(engine().playerNames()[0], "You");  // the players' own names stay
         const auto events = Events();
+        EXPECT_EQ(presenter_.playerNames()[0], "You");  // the players' own names stay
+        EXPECT_TRUE(Has(events, c.menu));
+        EXPECT_EQ(Has(events, "enable cmdCONT"), c.phase == kBetween);
         EXPECT_TRUE(
             InOrder(events, {"frame 2004_01_13 9-05", "heading 1 花子", "name 1 花子", "cell 0 0",
                              "cell 20 0", "marker " + std::to_string(c.current)}));
         if (c.current != 0) {
             EXPECT_TRUE(Has(events, "name " + std::to_string(c.current) + " ↓" +
-                                        engine().playerNames()[c.current - 1]));
+                                        presenter_.playerNames()[c.current - 1]));
         }
         EXPECT_TRUE(engine().saved());
     }

@@ -7,6 +7,7 @@
 
 #include "ai/strong_player.h"
 #include "engine/engine_fixture.h"
+#include "present/trace.h"
 
 namespace nuboteru::test {
 namespace {
@@ -41,31 +42,21 @@ class ScriptedStrategy final : public Strategy {
     Move declaration_;
 };
 
-// Records the trace of the plays, to compare two games.
-class Trace final : public PlayListener {
-  public:
-    void OnDeal(Player leader, Card field) override { Add({0, leader, field}); }
-    void OnPlay(Player p, Card card, std::optional<Card> declared, Player target,
-                std::optional<Card> drew) override {
-        Add({1, p, card, declared.value_or(0), target, drew.value_or(0)});
+// The trace of the plays the engine told since the last call, to compare
+// two games.
+std::string TraceOf(Engine& engine) {
+    std::string trace;
+    for (const Fact& fact : engine.TakeFacts()) {
+        AppendTrace(fact, trace);
     }
-    void OnDraw(Player p, int mustDraw, const std::vector<Card>& drawn) override {
-        std::vector<int> line{2, p, mustDraw};
-        line.insert(line.end(), drawn.begin(), drawn.end());
-        Add(line);
-    }
-    void OnPass(Player p, std::optional<Card> drew) override { Add({3, p, drew.value_or(0)}); }
-    std::vector<std::vector<int>> lines;
+    return trace;
+}
 
-  private:
-    void Add(std::vector<int> line) { lines.push_back(std::move(line)); }
-};
-
-// A whole match, every seat by the computer.
-void PlayMatch(Engine& engine) {
-    engine.SetRecording(false);
+// A whole match, every seat by the computer; its trace.
+std::string PlayMatch(Engine& engine) {
     engine.SetAutoplay(true);
     engine.StartMatch();
+    std::string trace = TraceOf(engine);
     for (int game = 1; game <= kGamesPerMatch; ++game) {
         if (game > 1) {
             engine.Continue();
@@ -73,8 +64,10 @@ void PlayMatch(Engine& engine) {
         }
         while (engine.GameRunning()) {
             engine.TurnStep();
+            trace += TraceOf(engine);
         }
     }
+    return trace;
 }
 
 TEST(StrategyTest, AStrategyThatChoosesAsTheStandardRulesLeavesTheGameAsItWas) {
@@ -82,9 +75,7 @@ TEST(StrategyTest, AStrategyThatChoosesAsTheStandardRulesLeavesTheGameAsItWas) {
         SCOPED_TRACE(seed);
         SeededRandom plainRandom(seed);
         Engine plain(plainRandom);
-        Trace plainTrace;
-        plain.SetListener(&plainTrace);
-        PlayMatch(plain);
+        const std::string plainTrace = PlayMatch(plain);
 
         SeededRandom random(seed);
         Engine engine(random);
@@ -92,11 +83,9 @@ TEST(StrategyTest, AStrategyThatChoosesAsTheStandardRulesLeavesTheGameAsItWas) {
         ScriptedStrategy fourth;
         engine.SetStrategy(2, &second);
         engine.SetStrategy(4, &fourth);
-        Trace trace;
-        engine.SetListener(&trace);
-        PlayMatch(engine);
+        const std::string trace = PlayMatch(engine);
 
-        EXPECT_EQ(trace.lines, plainTrace.lines);
+        EXPECT_EQ(trace, plainTrace);
         EXPECT_EQ(random.Used(), plainRandom.Used());
         EXPECT_EQ(engine.cells(), plain.cells());
         EXPECT_GT(second.plays, 0);
@@ -140,14 +129,18 @@ TEST_F(StrategyEngineTest, ASeatThatPassesDrawsOneAndThePlayMovesOn) {
     const Card next = NextStockCard();
     ScriptedStrategy strategy(ScriptedStrategy::Plays::kPass);
     engine().SetStrategy(3, &strategy);
-    Trace trace;
-    engine().SetListener(&trace);
     EXPECT_EQ(engine().TurnStep(), StepResult::kDrew);
-    EXPECT_TRUE(InOrder(Events(), {"sound GET1", "message 3 パス。１枚引きます"}));
+    const std::vector<Fact> facts = engine().TakeFacts();
+    EXPECT_TRUE(InOrder(Described(presenter_.Present(facts)),
+                        {"sound GET1", "message 3 パス。１枚引きます"}));
     EXPECT_EQ(table().hand(3).count(), 3);
     EXPECT_EQ(table().hand(3).at(3), next);
     EXPECT_EQ(engine().curPlayer(), 4);
-    EXPECT_EQ(trace.lines, (std::vector<std::vector<int>>{{3, 3, next}}));
+    std::string trace;
+    for (const Fact& fact : facts) {
+        AppendTrace(fact, trace);
+    }
+    EXPECT_EQ(trace, "pass 3 " + std::to_string(next) + "\n");
 }
 
 TEST_F(StrategyEngineTest, ADeclarationTheRulesRefuseFallsBackToTheAdvice) {

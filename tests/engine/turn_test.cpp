@@ -87,21 +87,21 @@ TEST_F(TurnTest, TheHumanIsOfferedTheHandOnlyWithSomethingToPlay) {
     SetField(C(kHearts, 1));
     SetHand(1, {C(kClubs, 5), C(kSpades, 9)});
     EXPECT_EQ(engine().TurnStep(), StepResult::kDrew);
-    EXPECT_FALSE(engine().controls().offerOpen);
+    EXPECT_FALSE(engine().offer().open);
     EXPECT_TRUE(Has(Events(), "fly stock to 1.3 showing ♦9"));  // face up for the human
 
     SetToMove(1);
     SetHand(1, {C(kHearts, 9), C(kSpades, 9)});
     EXPECT_EQ(engine().TurnStep(), StepResult::kOffered);
     EXPECT_TRUE(Has(Events(), "offer with pass playable 1 advised 1"));
-    EXPECT_TRUE(engine().controls().passShown);
+    EXPECT_TRUE(engine().offer().pass);
 
     SetChain(2);
     SetHand(1, {C(kSpades, 9), C(kHearts, 2)});
     EXPECT_EQ(engine().TurnStep(), StepResult::kOffered);
     // No pass while a chain is pending, and only the chain's answer plays.
     EXPECT_TRUE(Has(Events(), "offer playable 2 advised 2"));
-    EXPECT_FALSE(engine().controls().passShown);
+    EXPECT_FALSE(engine().offer().pass);
     EXPECT_EQ(engine().curPlayer(), 1);
 }
 
@@ -120,7 +120,7 @@ TEST_F(TurnTest, TheTurnWrapsAroundInBothDirections) {
         EXPECT_EQ(engine().curPlayer(), c.to);
         const std::string arrow = c.direction > 0 ? "↓" : "↑";
         EXPECT_TRUE(Has(Events(), "name " + std::to_string(c.to) + " " + arrow +
-                                      engine().playerNames()[c.to - 1]));
+                                      presenter_.playerNames()[c.to - 1]));
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(TurnTest, AutoplayPlaysForTheHumanAtTheNextStep) {
     SetHand(1, {C(kHearts, 9), C(kSpades, 9)});
     engine().TurnStep();
     engine().SetAutoplay(true);
-    EXPECT_FALSE(engine().controls().passShown);
+    EXPECT_FALSE(engine().offer().pass);
     Events();
     EXPECT_EQ(engine().TurnStep(), StepResult::kPlayed);
     EXPECT_TRUE(InOrder(Events(), {"offer closed", "sound PUT", "fly 1.1 to field showing ♥9",
@@ -154,7 +154,7 @@ TEST_F(TurnTest, ThePlayedCardFliesFromARowWithAGap) {
     SetField(C(kHearts, 1));
     SetHand(3, {C(kClubs, 5), C(kHearts, 9), C(kSpades, 4)});
     engine().TurnStep();
-    for (const TableEvent& event : engine().TakeEvents()) {
+    for (const TableEvent& event : TakeShown()) {
         if (const auto* fly = std::get_if<FlyToField>(&event)) {
             EXPECT_EQ(fly->rowPictures, (std::vector<Picture>{kCardBack, kNoPicture, kCardBack}));
             EXPECT_EQ(fly->picture, C(kHearts, 9));
@@ -267,7 +267,7 @@ TEST_F(TurnTest, TheOfferTellsEveryCardsPlayabilityAndTheRatingsChoice) {
         SetField(c.field);
         SetHand(1, c.hand);
         engine().TurnStep();
-        const std::vector<TableEvent> events = engine().TakeEvents();
+        const std::vector<TableEvent> events = TakeShown();
         const auto* offer = std::get_if<Offer>(&events.back());
         ASSERT_NE(offer, nullptr);
         EXPECT_EQ(Describe(*offer), c.offer);
@@ -281,7 +281,7 @@ TEST_F(TurnTest, APlayablePositionIsPlayedAndAnyOtherLeavesTheOfferOpen) {
         bool played;
         std::vector<std::string> told;  // a refused card says why; no card says nothing
     };
-    const std::vector<std::string> noMatch = {"refused not-following in a hand of 5"};
+    const std::vector<std::string> noMatch = {"message 1 マークも数字も違います"};
     // On ♥K: ♥4, ♣5, ♥6, ♠7, ♥9 - the clubs and the spade may not be played.
     const std::vector<Card> hand = {C(kHearts, 4), C(kClubs, 5), C(kHearts, 6), C(kSpades, 7),
                                     C(kHearts, 9)};
@@ -300,7 +300,7 @@ TEST_F(TurnTest, APlayablePositionIsPlayedAndAnyOtherLeavesTheOfferOpen) {
             EXPECT_EQ(table().fieldCard, hand[c.pos - 1]);
             EXPECT_EQ(table().hand(1).count(), 4);
             EXPECT_EQ(engine().curPlayer(), 2);
-            EXPECT_FALSE(engine().controls().offerOpen);
+            EXPECT_FALSE(engine().offer().open);
         } else {
             // Nothing else happens: no random value, the same offer still
             // open for another choice.
@@ -308,8 +308,8 @@ TEST_F(TurnTest, APlayablePositionIsPlayedAndAnyOtherLeavesTheOfferOpen) {
             EXPECT_EQ(random_->Used(), used);
             EXPECT_EQ(table().hand(1).count(), 5);
             EXPECT_EQ(engine().curPlayer(), 1);
-            EXPECT_TRUE(engine().controls().offerOpen);
-            EXPECT_TRUE(engine().controls().passShown);
+            EXPECT_TRUE(engine().offer().open);
+            EXPECT_TRUE(engine().offer().pass);
         }
     }
 }
@@ -321,7 +321,7 @@ TEST_F(TurnTest, AfterARefusedPositionThePlayableOneStillPlays) {
     engine().TurnStep();
     Events();
     engine().PlayPosition(1);
-    EXPECT_EQ(Events(), std::vector<std::string>{"refused not-following in a hand of 2"});
+    EXPECT_EQ(Events(), std::vector<std::string>{"message 1 マークも数字も違います"});
     engine().PlayPosition(2);
     EXPECT_TRUE(InOrder(Events(), {"offer closed", "sound PUT", "fly 1.2 to field showing ♣4"}));
     EXPECT_EQ(table().fieldCard, C(kClubs, 4));
@@ -354,7 +354,7 @@ TEST_F(TurnTest, TheRefusalsReasonGoesTheMomentTheHumanMoves) {
         engine().TurnStep();
         Events();
         engine().PlayPosition(1);
-        EXPECT_EQ(Events(), std::vector<std::string>{"refused not-following in a hand of 3"});
+        EXPECT_EQ(Events(), std::vector<std::string>{"message 1 マークも数字も違います"});
         c.move(engine());
         const std::vector<std::string> events = Events();
         const auto cleared = std::find(events.begin(), events.end(), "message 1 hidden");
@@ -370,25 +370,25 @@ TEST_F(TurnTest, ARefusedCardIsToldWithWhy) {
         const char* what;
         int jokerPoints;
         std::vector<Card> hand;  // the first card is clicked
-        const char* told;
+        Refusal told;
     };
     for (const Case& c : {
              Case{"neither suit nor number",
                   15,
                   {C(kClubs, 4), C(kHearts, 9)},
-                  "refused not-following in a hand of 2"},
+                  Refusal::kDoesNotFollow},
              Case{"an 8 in a hand of two",
                   15,
                   {C(kClubs, 8), C(kHearts, 9)},
-                  "refused eight in a hand of 2"},
+                  Refusal::kEightInSmallHand},
              Case{"the joker in a hand of two",
                   15,
                   {kJoker, C(kHearts, 9)},
-                  "refused joker in a hand of 2"},
+                  Refusal::kJokerInSmallHand},
              Case{"the joker without points",
                   0,
                   {kJoker, C(kHearts, 9), C(kClubs, 4), C(kClubs, 5)},
-                  "refused joker-without-points in a hand of 4"},
+                  Refusal::kJokerWithoutPoints},
          }) {
         SCOPED_TRACE(c.what);
         StartWith(1);
@@ -400,8 +400,13 @@ TEST_F(TurnTest, ARefusedCardIsToldWithWhy) {
         engine().TurnStep();
         Events();
         engine().PlayPosition(1);
-        EXPECT_EQ(Events(), std::vector<std::string>{c.told});
-        EXPECT_TRUE(engine().controls().offerOpen);
+        const std::vector<Fact> facts = engine().TakeFacts();
+        ASSERT_EQ(facts.size(), 1u);
+        const auto* refused = std::get_if<Refused>(&facts.front());
+        ASSERT_NE(refused, nullptr);
+        EXPECT_EQ(refused->why, c.told);
+        EXPECT_EQ(refused->handCount, static_cast<int>(c.hand.size()));
+        EXPECT_TRUE(engine().offer().open);
         // The card that may be played still plays.
         engine().PlayPosition(2);
         EXPECT_EQ(table().fieldCard, C(kHearts, 9));
@@ -434,7 +439,7 @@ TEST_F(TurnTest, TheChainsLengthIsToldUntilTheChainEnds) {
     EXPECT_EQ(chains(), std::vector<std::string>{"chain 5"});
     // The human's turn: the chain stays in sight while the offer is open.
     engine().TurnStep();
-    EXPECT_TRUE(engine().controls().offerOpen);
+    EXPECT_TRUE(engine().offer().open);
     EXPECT_EQ(chains(), std::vector<std::string>{});
     engine().PlayPosition(1);  // a 9 passes the chain on
     EXPECT_EQ(chains(), std::vector<std::string>{});
@@ -524,7 +529,7 @@ TEST_F(TurnTest, AdviceForTheHumansOfferLeavesTheGameAsItWas) {
         EXPECT_TRUE(Events().empty());
         EXPECT_EQ(random_->Used(), used);
         EXPECT_EQ(table().hand(1).count(), 3);
-        EXPECT_TRUE(engine().controls().offerOpen);
+        EXPECT_TRUE(engine().offer().open);
     }
 }
 

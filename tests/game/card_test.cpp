@@ -20,16 +20,5 @@ TEST(CardTest, SuitAndNumberFollowTheNumbering) {
     }
 }
 
-TEST(CardTest, CardNameIsSuitThenNoThenNumber) {
-    struct Case {
-        Card card;
-        const char* name;
-    };
-    for (const Case& c : {Case{1, "ｸﾗﾌﾞのA"}, Case{10, "ｸﾗﾌﾞの10"}, Case{21, "ﾀﾞｲﾔの8"},
-                          Case{37, "ﾊｰﾄのJ"}, Case{51, "ｽﾍﾟｰﾄﾞのQ"}, Case{52, "ｽﾍﾟｰﾄﾞのK"}}) {
-        EXPECT_EQ(CardName(c.card), c.name) << c.card;
-    }
-}
-
 }  // namespace
 }  // namespace nuboteru

@@ -10,7 +10,6 @@
 
 #include "ui/card_focus.h"
 #include "ui/picture_box.h"
-#include "ui/play_words.h"
 #include "window_fixture.h"
 
 namespace nuboteru::test {
@@ -68,7 +67,6 @@ class AidsTest : public QObject {
     void cleanup() { QSettings().clear(); }
     void playableCardsAreMarkedAndTheOthersDimmed();
     void aRefusedCardSaysWhyAndTheOfferStaysOpen();
-    void eachRefusalHasItsWords();
     void hintMarksTheAdvisedMoveUntilTheHumanMoves_data();
     void hintMarksTheAdvisedMoveUntilTheHumanMoves();
     void theStrongPlayerAdvisesTheWinningCard();
@@ -115,23 +113,6 @@ void AidsTest::aRefusedCardSaysWhyAndTheOfferStaysOpen() {
     QCOMPARE(table.engine().table().hand(1).count(), 4);
     QVERIFY(table.RunUntil([&] { return table.Idle(); }));
     QVERIFY(!table.Visible("lblMESSAGE1"));
-}
-
-void AidsTest::eachRefusalHasItsWords() {
-    // The engine tells why; these are the words the human's row shows.
-    const struct {
-        Refusal why;
-        int handCount;
-        const char* words;
-    } cases[] = {
-        {Refusal::kDoesNotFollow, 5, "マークも数字も違います"},
-        {Refusal::kEightInSmallHand, 2, "手札2枚では8は出せません"},
-        {Refusal::kJokerInSmallHand, 1, "手札1枚ではジョーカーは出せません"},
-        {Refusal::kJokerWithoutPoints, 4, "点が0以下のジョーカーは出せません"},
-    };
-    for (const auto& c : cases) {
-        QCOMPARE(RefusalWords(c.why, c.handCount), QString::fromUtf8(c.words));
-    }
 }
 
 void AidsTest::hintMarksTheAdvisedMoveUntilTheHumanMoves_data() {

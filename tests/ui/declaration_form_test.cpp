@@ -12,12 +12,12 @@
 namespace nuboteru::test {
 namespace {
 
-DeclarationDialog EightEvent(int suit) {
-    return DeclarationDialog{false, suit, 8, 0, {"Com1", "Com2", "Com3"}};
+DeclarationQuestion EightEvent(int suit) {
+    return DeclarationQuestion{false, suit, 8, 0, {"Com1", "Com2", "Com3"}};
 }
 
-DeclarationDialog JokerEvent(int suit, int number, Player target) {
-    return DeclarationDialog{true, suit, number, target, {"花子", "Bob", "Com3"}};
+DeclarationQuestion JokerEvent(int suit, int number, Player target) {
+    return DeclarationQuestion{true, suit, number, target, {"花子", "Bob", "Com3"}};
 }
 
 class DeclarationFormTest : public QObject {
@@ -138,11 +138,11 @@ class DeclarationFormTest : public QObject {
         game.engine.PlayPosition(1);
 
         // What the window's event player does with the events.
-        std::vector<TableEvent> events = game.engine.TakeEvents();
+        std::vector<TableEvent> events = game.TakeShown();
         for (std::size_t i = 0; i < events.size(); ++i) {
             if (const auto* played = std::get_if<PlaySound>(&events[i])) {
                 sound.Play(played->sound);
-            } else if (const auto* ask = std::get_if<DeclarationDialog>(&events[i])) {
+            } else if (const auto* ask = std::get_if<DeclarationQuestion>(&events[i])) {
                 WhenModalOpens([](QWidget* modal) {
                     QTest::mouseClick(Find<QPushButton>(modal, "optMARK2"), Qt::LeftButton);
                     QTest::mouseClick(Find<QPushButton>(modal, "optNUM11"), Qt::LeftButton);
@@ -151,7 +151,7 @@ class DeclarationFormTest : public QObject {
                 });
                 const DeclarationAnswer answer = AskDeclarationDialog(nullptr, *ask);
                 game.engine.Declare(answer.suit, answer.number, answer.target);
-                for (TableEvent& more : game.engine.TakeEvents()) {
+                for (TableEvent& more : game.TakeShown()) {
                     events.push_back(std::move(more));
                 }
             }

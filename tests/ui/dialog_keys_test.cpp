@@ -60,7 +60,7 @@ class DialogKeysTest : public QObject {
             Press(Qt::Key_Return);
         });
         answer = AskDeclarationDialog(nullptr,
-                                      DeclarationDialog{true, 0, 5, 2, {"Com1", "Com2", "Com3"}});
+                                      DeclarationQuestion{true, 0, 5, 2, {"Com1", "Com2", "Com3"}});
         QVERIFY(!escLeft);
         QCOMPARE(focusSeen, (QStringList{"optMARK0", "optNUM4", "optPERSON2", "cmdSELECT"}));
         QCOMPARE(answer.suit, 1);
@@ -75,7 +75,7 @@ class DialogKeysTest : public QObject {
             Press(Qt::Key_Return);
         });
         const DeclarationAnswer answer = AskDeclarationDialog(
-            nullptr, DeclarationDialog{false, 2, 8, 0, {"Com1", "Com2", "Com3"}});
+            nullptr, DeclarationQuestion{false, 2, 8, 0, {"Com1", "Com2", "Com3"}});
         QCOMPARE(answer.suit, 1);
         QCOMPARE(answer.number, 8);
     }
@@ -104,7 +104,7 @@ class DialogKeysTest : public QObject {
         QFETCH(QString, from);
         QFETCH(int, key);
         QFETCH(QString, to);
-        DeclarationForm form(nullptr, DeclarationDialog{true, 0, 5, 2, {"Com1", "Com2", "Com3"}});
+        DeclarationForm form(nullptr, DeclarationQuestion{true, 0, 5, 2, {"Com1", "Com2", "Com3"}});
         ShowActive(&form);
         auto* start = Find<QAbstractButton>(&form, qPrintable(from));
         start->click();
@@ -118,7 +118,8 @@ class DialogKeysTest : public QObject {
     // the preset suit, before any key.
     void theDeclarationShowsItsFocusFromTheStart() {
         const GameStyle style;
-        DeclarationForm form(nullptr, DeclarationDialog{false, 2, 8, 0, {"Com1", "Com2", "Com3"}});
+        DeclarationForm form(nullptr,
+                             DeclarationQuestion{false, 2, 8, 0, {"Com1", "Com2", "Com3"}});
         ShowActive(&form);
         QCOMPARE(Focused(), QStringLiteral("optMARK2"));
         const QImage shown = Find<QWidget>(&form, "optMARK2")->grab().toImage();

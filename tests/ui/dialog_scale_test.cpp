@@ -37,7 +37,7 @@ std::vector<DialogCase> Dialogs(const TempDir& dir, SessionStrings& session) {
         {"declaration",
          [](QWidget* parent) {
              return std::make_unique<DeclarationForm>(
-                 parent, DeclarationDialog{true, 1, 5, 3, {"Com1", "Com2", "Com3"}});
+                 parent, DeclarationQuestion{true, 1, 5, 3, {"Com1", "Com2", "Com3"}});
          }},
         {"extra settings",
          [](QWidget* parent) {

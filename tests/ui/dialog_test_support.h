@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "present/presenter.h"
 #include "support/read_only_dir.h"
 #include "support/scripted_deals.h"
 #include "support/temp_dir.h"
@@ -94,6 +95,10 @@ inline void AnswerMessageBox(SeenBox* seen, QMessageBox::StandardButton button,
 struct ScriptedEngine {
     ScriptedRandom random{IdentityShuffleThenZeros()};
     Engine engine{random};
+    Presenter presenter;
+
+    // What the table shows of the facts told since the last call.
+    std::vector<TableEvent> TakeShown() { return presenter.Present(engine.TakeFacts()); }
 
     void SetHand(Player p, const std::vector<Card>& cards) {
         Position position;

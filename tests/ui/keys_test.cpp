@@ -558,7 +558,7 @@ void KeysTest::controlsAndCellsHaveNamesAndRoles() {
         const int cards = table.engine().table().hand(p).count();
         QCOMPARE(row->text(QAccessible::Name),
                  QStringLiteral("%1 %2枚")
-                     .arg(QString::fromStdString(table.engine().playerNames()[p - 1]))
+                     .arg(QString::fromStdString(table.engine().headings()[p - 1]))
                      .arg(cards));
         for (int i = 0; i < cards; ++i) {
             QCOMPARE(row->child(i)->text(QAccessible::Name),

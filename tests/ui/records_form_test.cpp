@@ -65,7 +65,7 @@ void ChooseFromMenu(const char* entry) {
 void StopAGame(ScriptedEngine& game) {
     game.engine.StartMatch();
     game.engine.Stop();
-    game.engine.TakeEvents();
+    game.TakeShown();
 }
 
 class RecordsFormTest : public QObject {
@@ -197,7 +197,7 @@ class RecordsFormTest : public QObject {
         QCOMPARE(game.engine.gameNo(), 3);
         QCOMPARE(game.engine.curPlayer(), 2);  // lowest in game 2
         bool captioned = false;
-        for (const TableEvent& event : game.engine.TakeEvents()) {
+        for (const TableEvent& event : game.TakeShown()) {
             if (const auto* caption = std::get_if<FrameCaption>(&event)) {
                 captioned = caption->text == "B";
             }

@@ -15,6 +15,7 @@
 #include <deque>
 
 #include "engine/engine.h"
+#include "present/presenter.h"
 #include "ui/module_sound_sink.h"
 #include "ui/sound_effects.h"
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
 
     SeededRandom random(seed);
     Engine engine(random);
+    Presenter presenter;
     engine.SetAutoplay(true);
     engine.StartMatch();
     // The whole game's events, with the turn loop's second between steps.
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
     }
     int played = each > 0 ? games : 0;
     while (played < games) {
-        for (TableEvent& event : engine.TakeEvents()) {
+        for (TableEvent& event : presenter.Present(engine.TakeFacts())) {
             queue.push_back(std::move(event));
         }
         if (!engine.GameRunning()) {

@@ -90,7 +90,7 @@ struct TableFixture {
         // The human takes the advice as it stands; the declaration dialog
         // itself has tests of its own.
         window->SetAsker(
-            [](QWidget*, const DeclarationDialog& dialog) { return PresetAnswer(dialog); });
+            [](QWidget*, const DeclarationQuestion& dialog) { return PresetAnswer(dialog); });
         window->show();
     }
     ~TableFixture() { window->SetSoundSink(nullptr); }

@@ -521,8 +521,8 @@ void WindowTest::humanToMoveIsWaitedForWithoutTurnSteps() {
 void WindowTest::humanDeclaresThroughTheAsker() {
     // The human holds clubs 8, 5, 9, K and diamonds 4 under the diamonds 8.
     TableFixture table(std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros(2000, {{1, 8}})));
-    std::vector<DeclarationDialog> asked;
-    table.window->SetAsker([&](QWidget* parent, const DeclarationDialog& dialog) {
+    std::vector<DeclarationQuestion> asked;
+    table.window->SetAsker([&](QWidget* parent, const DeclarationQuestion& dialog) {
         asked.push_back(dialog);
         // The queue waits for the answer; the 8 has landed on the field.
         const bool landed = !table.Visible("picMOVE") && !table.Idle() &&

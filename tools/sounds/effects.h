@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "engine/sounds.h"
+#include "present/sounds.h"
 #include "synth.h"
 
 namespace sound {

@@ -1,5 +1,6 @@
-// The seats' strategies: what a seat may see, what it can be known not to
-// hold, and its moves chosen by looking ahead.
+// The engine's side of the seats that choose by a strategy: what a seat may
+// see, what it can be known not to hold, and its moves chosen by looking
+// ahead.
 #include "ai/evaluate.h"
 #include "engine/engine.h"
 #include "engine/lookahead.h"
@@ -83,11 +84,11 @@ std::vector<Move> Engine::PlayOptions(bool passAllowed) const {
 }
 
 int Engine::AdviseOffer(Strategy& strategy) const {
-    if (!controls_.offerOpen || stopped_ || curPlayer_ != kHuman || pending_) {
+    if (!offer_.open || stopped_ || curPlayer_ != kHuman || pending_) {
         return -1;
     }
-    const std::vector<Move> options = PlayOptions(controls_.passShown);
-    const Move standard{Move::Kind::kPlay, offerAdvised_, 0, 0};
+    const std::vector<Move> options = PlayOptions(offer_.pass);
+    const Move standard{Move::Kind::kPlay, offer_.advised, 0, 0};
     Move move = standard;
     if (options.size() > 1) {
         Lookahead lookahead(*this);
@@ -95,11 +96,11 @@ int Engine::AdviseOffer(Strategy& strategy) const {
     } else if (options.size() == 1) {
         move = options.front();
     }
-    if (move.kind == Move::Kind::kPass && controls_.passShown) {
+    if (move.kind == Move::Kind::kPass && offer_.pass) {
         return 0;
     }
     return move.kind == Move::Kind::kPlay && cardEval_.Playable(move.pos) ? move.pos
-                                                                          : offerAdvised_;
+                                                                          : offer_.advised;
 }
 
 StepResult Engine::PlayChosen(Player p, int standardPos) {

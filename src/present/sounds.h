@@ -1,5 +1,5 @@
 // The game's ten sound effects and the names they are stored under: the one
-// list that the engine's events, the tool that synthesises the sounds and
+// list that the table's events, the tool that synthesises the sounds and
 // the resource list of the assets all read. The assets' CMakeLists.txt reads
 // the names out of kSoundNames below, so keep them on its lines, in quotes.
 #pragma once

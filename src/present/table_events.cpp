@@ -1,4 +1,4 @@
-#include "engine/events.h"
+#include "present/table_events.h"
 
 #include <array>
 
@@ -22,22 +22,6 @@ std::string Pictures(const std::vector<Picture>& pictures) {
 
 std::string ShownText(const char* what, Player p, bool shown, const std::string& text) {
     return std::string(what) + ' ' + std::to_string(p) + (shown ? ' ' + text : " hidden");
-}
-
-const char* RefusalName(Refusal why) {
-    switch (why) {
-        case Refusal::kNone:
-            break;
-        case Refusal::kDoesNotFollow:
-            return "not-following";
-        case Refusal::kEightInSmallHand:
-            return "eight";
-        case Refusal::kJokerInSmallHand:
-            return "joker";
-        case Refusal::kJokerWithoutPoints:
-            return "joker-without-points";
-    }
-    return "none";
 }
 
 }  // namespace
@@ -113,11 +97,7 @@ std::string Describe(const TableEvent& event) {
             },
             [](const FrameCaption& e) { return "frame " + e.text; },
             [](const Pause& e) { return "pause " + to_string(e.milliseconds); },
-            [](const RefusedCard& e) {
-                return "refused " + std::string(RefusalName(e.why)) + " in a hand of " +
-                       to_string(e.handCount);
-            },
-            [](const DeclarationDialog& e) {
+            [](const DeclarationQuestion& e) {
                 return std::string("dialog ") + (e.joker ? "joker" : "eight") + " suit " +
                        to_string(e.suit) + " number " + to_string(e.number) + " target " +
                        to_string(e.target);

@@ -1,8 +1,8 @@
-// What the window must show, in the order it must show it.
+// What the table must show, in the order it must show it.
 //
-// Every engine command appends table events to a list; the window plays the
-// list with timers while the engine's state is already ahead. Each event
-// carries copies of what it needs to be drawn.
+// The presenter turns the engine's facts into these; the window plays them
+// with timers while the engine's state is already ahead. Each event carries
+// copies of what it needs to be drawn, its texts included.
 #pragma once
 
 #include <array>
@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "ai/evaluate.h"
-#include "engine/sounds.h"
+#include "engine/facts.h"
 #include "game/card.h"
+#include "present/sounds.h"
 
 namespace nuboteru {
 
@@ -163,15 +164,9 @@ struct FrameCaption {
 struct Pause {
     int milliseconds;
 };
-// The human chose a card the rules refuse, and why; the human's row says so
-// until the offer closes (a Message hides it).
-struct RefusedCard {
-    Refusal why;
-    int handCount;
-};
-// The human must declare: the dialog opens with these presets. After an 8
+// The human must declare: the question opens with these presets. After an 8
 // only a suit is asked; after a joker also a number and the player who draws.
-struct DeclarationDialog {
+struct DeclarationQuestion {
     bool joker;
     int suit;                                // 0 to 3
     int number;                              // 1 to 13; 8 after an 8
@@ -184,16 +179,7 @@ using TableEvent =
                  FieldCard, ChainCount, ShowDeclaredCard, CoverDeclaredCard, Banner, StockPile,
                  StockText, ScoreCell, GameHeading, NameHeading, WinnerHeading, RowName, TurnMarker,
                  MenuInFront, Enable, Offer, ContinuationPanel, SameCardTick, FrameCaption, Pause,
-                 RefusedCard, DeclarationDialog>;
-
-// An overload set of lambdas for std::visit over the events. Written without
-// a catch-all, it fails to compile until every kind of event is handled.
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
+                 DeclarationQuestion>;
 
 // A picture as a person reads it: "♠9", "JK", "back", or "-" for none.
 std::string PictureText(Picture picture);

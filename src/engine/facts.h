@@ -1,0 +1,216 @@
+// What happened at the table, said once, in the game's own terms.
+//
+// Every engine command appends the facts of play it caused, in order: who
+// drew what and why, who played which card from where, what was declared,
+// whose turn it is, the scores, a match's end, and how long the table should
+// linger. A fact says nothing of how it looks: no widget, no pixel, no text
+// the player reads. Whatever shows the game (the window, a trace, a log)
+// turns the facts into its own picture of them, and may keep back what its
+// viewer must not see (another seat's drawn cards, for one).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ai/evaluate.h"
+#include "game/card.h"
+#include "game/game_settings.h"
+#include "game/score_table.h"
+
+namespace nuboteru {
+
+using Hands = std::array<std::vector<Card>, kPlayers + 1>;  // [1] to [4]
+
+// ｹﾞｰﾑ開始: a new match begins (its first game follows).
+struct MatchBegins {};
+// A game begins: the table is cleared for it. In a new match the score
+// table is cleared too (its cells follow as ScoreCellSet).
+struct GameBegins {
+    int gameNo;
+    bool newMatch;
+};
+// The cards are dealt: every hand in hand order, the card in force, the
+// stock's count and any chain left standing. leader moves first.
+struct Dealt {
+    Player leader;
+    Hands hands;
+    Card fieldCard;
+    int stockLeft;
+    int chain;
+};
+// The deal has been seen; the game's play is under way.
+struct GameUnderWay {
+    int gameNo;
+};
+// The turn moves from `from` (0: the turn was nobody's, or stays marked) to
+// `to` (0: nobody), in the order given by direction (+1 down the seats, -1
+// after a reversal).
+struct TurnMoves {
+    Player from;
+    Player to;
+    int direction;
+};
+// A seat's turn starts with this card in force; what the last turn left on
+// the table (its declaration, its messages) is over.
+struct TurnStarts {
+    Player player;
+    Card fieldCard;
+};
+// Why a seat drew.
+enum class DrawReason {
+    kChain,          // a chain stood and it had no A, 2 or 3 to answer with
+    kNothingToPlay,  // no card could be played
+    kPass,           // it chose to pass
+    kJokerVictim,    // a joker's player made it draw
+};
+// player drew `cards` (in order, each to the end of its hand) and now holds
+// `hand`; mustDraw is what the rules asked, more than it got once the stock
+// ran out. After it, stockLeft cards remain, and stockExhausted tells
+// whether that ends the game (a chain's or a blocked seat's draw only).
+struct Drew {
+    Player player;
+    DrawReason why;
+    int mustDraw;
+    std::vector<Card> cards;
+    std::vector<Card> hand;
+    int stockLeft;
+    bool stockExhausted;
+};
+// A joker's player aimed it at target, who draws one card next.
+struct JokerAimed {
+    Player player;
+    Player target;
+};
+// player played `card` from hand position `position` and now holds `hand`;
+// one card left is the one-card call, none the stop call that ends the game.
+struct Played {
+    Player player;
+    int position;
+    Card card;
+    std::vector<Card> hand;
+};
+// A J turned the order round; direction is the new one.
+struct Reversed {
+    int direction;
+};
+// After an 8 or a joker: the card in force is now `declared` (unchanged
+// when it equals the card in force before), and after
+// a joker target drew `drew` (nothing when the stock was empty).
+struct Declared {
+    Player player;
+    Card played;
+    Card declared;
+    bool changed;
+    Player target;
+    std::optional<Card> drew;
+};
+// The human must declare after an 8 (joker false) or a joker; the rules
+// advise `advised` and, after a joker, target.
+struct DeclarationAsked {
+    bool joker;
+    Card advised;
+    Player target;
+};
+// The chain after player's play: its length, or 0 when none stands.
+struct ChainStands {
+    Player player;
+    int length;
+};
+// The human's move is offered (open) or not. While open, `playable` holds
+// one flag per card of the hand, in hand order, `pass` whether パス is one
+// of the moves, and `advised` the position the rules would play.
+struct OfferChanged {
+    bool open;
+    bool pass;
+    std::vector<bool> playable;
+    int advised;
+};
+// The human chose a card the rules refuse, and why.
+struct Refused {
+    Refusal why;
+    int handCount;
+};
+// A game ended: by an empty hand (wentOut is that seat) or by the stock
+// running out (wentOut 0). Every hand as it ended, each seat's game score
+// and the doubling its 8s brought.
+struct GameEnded {
+    int gameNo;
+    Player wentOut;
+    bool stockExhausted;
+    Hands hands;
+    std::array<long long, kPlayers + 1> scores;
+    std::array<long long, kPlayers + 1> multipliers;
+};
+// A score cell of the match's table holds this text now.
+struct ScoreCellSet {
+    int index;
+    std::string text;
+};
+// A game of the match is over and nextGame is the next one to play.
+struct BetweenGames {
+    int finishedGame;
+    int nextGame;
+};
+// How a match came to its end.
+enum class MatchOver {
+    kPlayedOut,        // its last game was played
+    kStopped,          // 中断
+    kReplacedByRecord  // a record was resumed in its place between its games
+};
+// The match is over. names and cells are the score table as it stands,
+// winner the seat with the lowest total (0 unless played out).
+struct MatchEnded {
+    MatchOver how;
+    Player winner;
+    PlayerNames names;
+    std::array<std::string, kScoreCells> cells;
+};
+// 継続: the choice of how the next game is dealt is open, the same-card
+// choice unticked.
+struct ContinuationOpen {};
+// 今と同じ配列のｶｰﾄﾞを使う ticked or not; the choices that depend on it
+// count only while it is.
+struct SameCardChosen {
+    bool ticked;
+};
+// The names on the score table: the players' own (`players`) or a record's.
+struct NamesSet {
+    PlayerNames names;
+    bool players;
+};
+// A match record was resumed: its name, its names and the game it goes on
+// with (0: a finished match, or one with no game played). previousGame is
+// the game the table had been at (0: none).
+struct RecordResumed {
+    std::string name;
+    int previousGame;
+    int nextGame;
+};
+// The match was saved as a record of this name.
+struct RecordSaved {
+    std::string name;
+};
+// The table lingers this long before it goes on.
+struct Linger {
+    int milliseconds;
+};
+
+using Fact =
+    std::variant<MatchBegins, GameBegins, Dealt, GameUnderWay, TurnMoves, TurnStarts, Drew,
+                 JokerAimed, Played, Reversed, Declared, DeclarationAsked, ChainStands,
+                 OfferChanged, Refused, GameEnded, ScoreCellSet, BetweenGames, MatchEnded,
+                 ContinuationOpen, SameCardChosen, NamesSet, RecordResumed, RecordSaved, Linger>;
+
+// An overload set of lambdas for std::visit. Written without a catch-all, it
+// fails to compile until every kind is handled.
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+}  // namespace nuboteru

@@ -1,0 +1,79 @@
+// The match kept below the window: the engine that plays it, the presenter
+// that says what the table shows of it, the computers' strategies, and the
+// match's line in the statistics file.
+//
+// The window runs every command through Run() and plays what comes back;
+// it never reads the facts itself. A match counts once it has begun (or a
+// record between its games was resumed) and is written to the statistics
+// when the engine tells its end: played out, stopped, or replaced by a
+// record. No Qt: tested without a window, as the simulator is.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "ai/strong_player.h"
+#include "engine/engine.h"
+#include "present/presenter.h"
+#include "present/table_events.h"
+#include "store/files.h"
+#include "store/records.h"
+#include "store/stats.h"
+
+namespace nuboteru {
+
+class MatchKeeper {
+  public:
+    // The seed of each seat's strong player ([1] advises ヒント, [2] to [4]
+    // play when the computers are strong): their look-ahead draws from
+    // streams of their own, so the game's random values stay those of the
+    // standard players.
+    using StrongSeeds = std::array<std::uint64_t, kPlayers + 1>;
+    // The local time a match ends at, for its statistics line.
+    using Clock = std::function<LocalDateTime()>;
+
+    MatchKeeper(RandomSource& random, std::filesystem::path dataDir, const StrongSeeds& seeds,
+                Clock clock = LocalDateTimeNow);
+
+    // Runs an engine command and returns what the table shows of the facts
+    // it told, once the keeper has noted the match's start and end.
+    std::vector<TableEvent> Run(const std::function<void(Engine&)>& command);
+
+    // コンピュータの強さ: 強い (true) or 標準 for the three computer seats.
+    // Changed while a match is open, the match counts as mixed.
+    void SetStrongComputers(bool strong);
+    // ヒント: the strong player's move for the human's open offer (a hand
+    // position, 0 for パス), or -1 while none is open.
+    int AdviseHuman();
+
+    // The failure to add a match to the statistics file since the last
+    // call, if any, to be shown.
+    std::optional<FileError> TakeStatsError() { return std::exchange(statsError_, std::nullopt); }
+
+    const Engine& engine() const { return engine_; }
+    Engine& engine() { return engine_; }
+    // A match runs or waits between its games and is not yet counted.
+    bool matchOpen() const { return matchOpen_; }
+
+  private:
+    void Note(const Fact& fact);
+    void Count(const MatchEnded& end);
+
+    Engine engine_;
+    Presenter presenter_;
+    std::filesystem::path dataDir_;
+    Clock clock_;
+    std::array<std::unique_ptr<StrongPlayer>, kPlayers + 1> strong_;
+    bool strongComputers_ = false;
+    bool matchOpen_ = false;
+    StrengthPlayed strengthPlayed_;  // of the match that is open
+    std::optional<FileError> statsError_;
+};
+
+}  // namespace nuboteru
