@@ -1,6 +1,6 @@
 // The human's declaration after an 8 or the joker, as the window asks for it.
 //
-// The event player meets a DeclarationQuestion event, stops playing the queue,
+// The playback meets a DeclarationQuestion event, stops playing the queue,
 // asks (a modal dialog: the queue waits while it is open) and hands the
 // answer to Engine::Declare, which runs the rest of the play.
 #pragma once

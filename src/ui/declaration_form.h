@@ -14,7 +14,7 @@ namespace nuboteru {
 
 // Opens the dialog over `parent` with the presets of the engine's event and
 // returns the choice once 決定 is pressed (Enter presses it too). The dialog
-// has no close box, and Esc does nothing. This is an AskDeclaration: the event player stops
+// has no close box, and Esc does nothing. This is an AskDeclaration: the playback stops
 // its queue, calls it and hands the answer to Engine::Declare:
 //
 //     const DeclarationAnswer a = AskDeclarationDialog(window, event);

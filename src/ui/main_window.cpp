@@ -138,7 +138,7 @@ MainWindow::MainWindow(WindowSetup setup)
                           QStringLiteral("ｵｰﾄﾌﾟﾚｲ"), kWindowBack);
     help_ = MakeButton(table, QStringLiteral("cmdHELP"), kHelpPlace, QStringLiteral("?"), kHelpBack,
                        QStringLiteral("ヘルプを表示"));
-    // The table's one clock: the player owns it, the flight runs on it.
+    // The table's one clock: the playback owns it, the flight runs on it.
     std::unique_ptr<TableClock> clock =
         setup.clock ? std::move(setup.clock) : std::make_unique<RealClock>(setup.timeScale);
     flight_ = std::make_unique<Flight>(table, art_, *clock);
@@ -152,14 +152,14 @@ MainWindow::MainWindow(WindowSetup setup)
     access_ = new TableAccess(this, keys_->focus());
     SetTableTabOrder(this);
     views_ = std::make_unique<TableViews>(std::vector<TableView*>{this, keys_, access_});
-    player_ = std::make_unique<EventPlayer>(match_, *views_, *flight_, this, std::move(clock));
+    playback_ = std::make_unique<Playback>(match_, *views_, *flight_, this, std::move(clock));
     // The dialog's suits in the colours of the deck on the table.
-    player_->SetAsker([this](QWidget* parent, const DeclarationQuestion& event) {
+    playback_->SetAsker([this](QWidget* parent, const DeclarationQuestion& event) {
         return AskDeclarationDialogInColours(parent, event, art_.fourColour());
     });
     // A match that ended was added to the statistics as its end was told; a
     // failure is shown once the table has shown the end.
-    connect(player_.get(), &EventPlayer::Drained, this, &MainWindow::ShowStatsError);
+    connect(playback_.get(), &Playback::Drained, this, &MainWindow::ShowStatsError);
 
     connect(start_, &QPushButton::clicked, this, &MainWindow::OnStart);
     connect(end_, &QPushButton::clicked, this, &QWidget::close);
@@ -171,9 +171,9 @@ MainWindow::MainWindow(WindowSetup setup)
     connect(autoplay_, &QCheckBox::toggled, this, &MainWindow::OnAutoplay);
     connect(sameCard_, &QCheckBox::toggled, this, &MainWindow::OnSameCard);
     connect(redo_, &QCheckBox::toggled, this,
-            [this](bool on) { player_->Command([on](Engine& engine) { engine.SetRedo(on); }); });
+            [this](bool on) { playback_->Command([on](Engine& engine) { engine.SetRedo(on); }); });
     connect(keepLeader_, &QCheckBox::toggled, this, [this](bool on) {
-        player_->Command([on](Engine& engine) { engine.SetKeepLeader(on); });
+        playback_->Command([on](Engine& engine) { engine.SetKeepLeader(on); });
     });
     connect(score_->save(), &QPushButton::clicked, this, &MainWindow::OnSave);
     connect(score_->option(), &QPushButton::clicked, this, &MainWindow::OnOptions);
@@ -191,7 +191,7 @@ MainWindow::MainWindow(WindowSetup setup)
     LoadedSettings loaded = LoadSettingsAtStartUp(dataDir_);
     startupProblem_ = loaded.error;
     interruptedSave_ = loaded.interruptedSave;
-    player_->Command([&](Engine& engine) {
+    playback_->Command([&](Engine& engine) {
         engine.ApplySettings(loaded.settings);
         engine.SetPlayerNames(loaded.names);
     });
@@ -431,7 +431,7 @@ void MainWindow::ShowMenu(Menu menu) {
 }
 
 // Every kind of event is named here: a new one does not compile until the
-// window shows it (or says that the event player does).
+// window shows it (or says that the playback does).
 void MainWindow::Show(const TableEvent& event) {
     auto row = [this](Player p) -> HandRow& { return *rows_[p - 1]; };
     std::visit(Overloaded{
@@ -439,7 +439,7 @@ void MainWindow::Show(const TableEvent& event) {
                    [&](const Call& e) { row(e.player).SetCall(e.shown, FromUtf8(e.text)); },
                    [&](const ScoreLabel& e) { row(e.player).SetScore(e.shown, FromUtf8(e.text)); },
                    [&](const PaintHand& e) { row(e.player).PaintHand(e.pictures); },
-                   // The row with a gap where the card stood; the player flies it.
+                   // The row with a gap where the card stood; the playback flies it.
                    [&](const FlyToField& e) { row(e.player).PaintWithGap(e.rowPictures); },
                    [&](const FieldCard& e) { field_->ShowCard(art_, e.card); },
                    [&](const ChainCount& e) { ShowChain(e.length); },
@@ -474,7 +474,7 @@ void MainWindow::Show(const TableEvent& event) {
                    },
                    [&](const FrameCaption& e) { score_->SetCaption(FromUtf8(e.text)); },
                    // Sounds, pauses, a flight from the stock and the declaration
-                   // dialog are the event player's: they take time or an answer.
+                   // dialog are the playback's: they take time or an answer.
                    [](const PlaySound&) {},
                    [](const Pause&) {},
                    [](const FlyFromStock&) {},
@@ -488,7 +488,7 @@ void MainWindow::Show(const TableEvent& event) {
 QMessageBox::StandardButton MainWindow::Ask(const QString& text, const QString& title,
                                             QMessageBox::StandardButtons buttons,
                                             QMessageBox::Icon icon) {
-    const PlayHold hold(*player_);
+    const PlayHold hold(*playback_);
     return AskBox(this, icon, title, text, buttons);
 }
 
@@ -503,8 +503,8 @@ void MainWindow::ReportStartupProblems() {
 
 bool MainWindow::SaveMatch() {
     bool saved = false;
-    const PlayHold hold(*player_);
-    player_->Command(
+    const PlayHold hold(*playback_);
+    playback_->Command(
         [&](Engine& engine) { saved = SaveScoreTable(this, engine, session_, dataDir_); });
     return saved;
 }
@@ -513,7 +513,7 @@ bool MainWindow::SaveMatch() {
 
 void MainWindow::OnStart() {
     // A start never runs inside a step still being played.
-    if (!player_->Idle() || match_.engine().GameRunning()) {
+    if (!playback_->Idle() || match_.engine().GameRunning()) {
         return;
     }
     if (!match_.engine().saved() &&
@@ -522,30 +522,30 @@ void MainWindow::OnStart() {
         !SaveMatch()) {
         return;  // the failed save has been shown; nothing starts
     }
-    player_->Command([](Engine& engine) { engine.StartMatch(); }, true);
+    playback_->Command([](Engine& engine) { engine.StartMatch(); }, true);
 }
 
 void MainWindow::OnCont() {
-    player_->Command([](Engine& engine) { engine.Continue(); });
+    playback_->Command([](Engine& engine) { engine.Continue(); });
 }
 
 void MainWindow::OnStop() {
     if (Ask(QStringLiteral("ｹﾞｰﾑを中断しますか。"), QStringLiteral("ｹﾞｰﾑ中断"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Information) == QMessageBox::Yes) {
-        player_->RequestStop();
+        playback_->RequestStop();
     }
 }
 
 void MainWindow::OnGo() {
-    if (!player_->Idle() || match_.engine().GameRunning()) {
+    if (!playback_->Idle() || match_.engine().GameRunning()) {
         return;
     }
-    player_->Command([](Engine& engine) { engine.NextGame(); }, true);
+    playback_->Command([](Engine& engine) { engine.NextGame(); }, true);
 }
 
 void MainWindow::OnPass() {
-    if (player_->HumanToMove() && offer_.pass) {
-        player_->Command([](Engine& engine) { engine.Pass(); });
+    if (playback_->HumanToMove() && offer_.pass) {
+        playback_->Command([](Engine& engine) { engine.Pass(); });
     }
 }
 
@@ -556,23 +556,23 @@ void MainWindow::OnRowPressed(QPointF at) {
 void MainWindow::OnCardChosen(int pos) {
     // The row acts only while the human is to move and nothing is being
     // played.
-    if (!player_->HumanToMove()) {
+    if (!playback_->HumanToMove()) {
         return;
     }
     // A press beside the cards does nothing; a card the rules refuse is told
     // why by the engine, and the offer stays open for another choice.
     if (pos >= 1 && pos <= static_cast<int>(offer_.playable.size())) {
-        player_->Command([pos](Engine& engine) { engine.PlayPosition(pos); });
+        playback_->Command([pos](Engine& engine) { engine.PlayPosition(pos); });
     }
 }
 
 void MainWindow::OnAutoplay(bool on) {
-    player_->Command([on](Engine& engine) { engine.SetAutoplay(on); });
+    playback_->Command([on](Engine& engine) { engine.SetAutoplay(on); });
     ShowMarks();
 }
 
 void MainWindow::OnSameCard(bool ticked) {
-    player_->Command([ticked](Engine& engine) { engine.SetSameCard(ticked); });
+    playback_->Command([ticked](Engine& engine) { engine.SetSameCard(ticked); });
 }
 
 void MainWindow::OnSave() {
@@ -584,10 +584,10 @@ void MainWindow::OnSave() {
 
 void MainWindow::OnOptions() {
     const OptionsOutcome chosen = [this] {
-        const PlayHold hold(*player_);
+        const PlayHold hold(*playback_);
         return RunOptionsDialog(this, match_.engine().headings(), session_, dataDir_);
     }();
-    player_->Command([&](Engine& engine) {
+    playback_->Command([&](Engine& engine) {
         engine.ApplySettings(chosen.settings);
         if (chosen.names) {
             engine.SetPlayerNames(*chosen.names);
@@ -596,8 +596,8 @@ void MainWindow::OnOptions() {
 }
 
 void MainWindow::OnLoadRecord() {
-    const PlayHold hold(*player_);
-    player_->Command([this](Engine& engine) {
+    const PlayHold hold(*playback_);
+    playback_->Command([this](Engine& engine) {
         ResumeRecordFlow(
             this, engine, session_,
             [this, &engine] { return SaveScoreTable(this, engine, session_, dataDir_); }, dataDir_);
@@ -614,7 +614,7 @@ void MainWindow::ShowStatsError() {
 }
 
 void MainWindow::OnStatistics() {
-    const PlayHold hold(*player_);
+    const PlayHold hold(*playback_);
     ShowStatistics(this, dataDir_);
 }
 
@@ -636,7 +636,7 @@ void MainWindow::OnHelp() {
 }
 
 void MainWindow::OnAbout() {
-    const PlayHold hold(*player_);
+    const PlayHold hold(*playback_);
     ShowAbout(this);
 }
 
@@ -644,7 +644,7 @@ void MainWindow::OnAbout() {
 
 void MainWindow::SetSoundSink(SoundSink* sink) {
     sink_ = sink;
-    player_->SetSoundSink(extra_.muted ? nullptr : sink_);
+    playback_->SetSoundSink(extra_.muted ? nullptr : sink_);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -665,7 +665,7 @@ void MainWindow::OnTableCommand(KeyAction command) {
             if (at == nullptr || at->window() != this) {
                 at = table_;
             }
-            tableMenu_->SetEnabled(KeyAction::kHint, player_->HumanToMove());
+            tableMenu_->SetEnabled(KeyAction::kHint, playback_->HumanToMove());
             const QPoint cursor = QCursor::pos();
             const bool byMouse = rect().contains(mapFromGlobal(cursor));
             tableMenu_->Popup(byMouse ? cursor : at->mapToGlobal(at->rect().center()));
@@ -689,7 +689,7 @@ void MainWindow::OnTableCommand(KeyAction command) {
 }
 
 void MainWindow::OnHint() {
-    if (!player_->HumanToMove() || hinted_ >= 0) {
+    if (!playback_->HumanToMove() || hinted_ >= 0) {
         return;
     }
     const int advised = hint_ ? hint_(match_.engine(), offer_) : match_.AdviseHuman();
@@ -716,7 +716,7 @@ void MainWindow::OnMute() {
 
 void MainWindow::OnExtraSettings() {
     const std::optional<ExtraSettings> chosen = [this] {
-        const PlayHold hold(*player_);
+        const PlayHold hold(*playback_);
         return RunExtraSettingsDialog(this, extra_);
     }();
     if (chosen) {
@@ -727,7 +727,7 @@ void MainWindow::OnExtraSettings() {
 
 void MainWindow::ApplyExtraSettings(const ExtraSettings& extra) {
     const ExtraSettings before = std::exchange(extra_, extra);
-    player_->SetSoundSink(extra_.muted ? nullptr : sink_);
+    playback_->SetSoundSink(extra_.muted ? nullptr : sink_);
     tableMenu_->SetMuted(extra_.muted);
     match_.SetStrongComputers(extra_.strongComputers);
     ShowMarks();
@@ -768,7 +768,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         // The size is the user's to keep, in the user's config, never in Option.txt.
         QSettings().setValue(kWindowSizeKey, isMaximized() ? normalGeometry().size() : size());
         // Nothing more is played: the program ends with the window.
-        player_->Shut();
+        playback_->Shut();
         event->accept();
     } else {
         event->ignore();

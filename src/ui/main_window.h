@@ -11,7 +11,7 @@
 // lblDISPSCORE0-23, picEIGHT0 and picEIGHT1, picMENU0 and picMENU1,
 // picCONT0 (the shadow) and picCONT1; the credit captions are lblCREDIT0-2
 // on their plate picCREDIT. There is no hidden cmdTHINK: the
-// turn step is a timer of the event player. Nor are there holders of the
+// turn step is a timer of the playback. Nor are there holders of the
 // pictures being painted (picMASK, picCARD, picDAIMASK, picDAICARD): the
 // pictures are images in memory.
 #pragma once
@@ -35,12 +35,12 @@
 #include "ui/card_art.h"
 #include "ui/controls.h"
 #include "ui/declaration_answer.h"
-#include "ui/event_player.h"
 #include "ui/extra_settings.h"
 #include "ui/flight.h"
 #include "ui/hand_row.h"
 #include "ui/help.h"
 #include "ui/hint.h"
+#include "ui/playback.h"
 #include "ui/score_table.h"
 #include "ui/sound_sink.h"
 #include "ui/stock_pile.h"
@@ -81,7 +81,7 @@ class MainWindow : public QWidget, private TableView {
     // window is shown.
     void ReportStartupProblems();
 
-    void SetAsker(AskDeclaration ask) { player_->SetAsker(std::move(ask)); }
+    void SetAsker(AskDeclaration ask) { playback_->SetAsker(std::move(ask)); }
     // Where the sounds go while they are not muted (音を消す).
     void SetSoundSink(SoundSink* sink);
     // Who advises ヒント instead of the strong player (for the tests).
@@ -90,7 +90,7 @@ class MainWindow : public QWidget, private TableView {
     TableMenu& tableMenu() { return *tableMenu_; }
 
     Engine& engine() { return match_.engine(); }
-    EventPlayer& player() { return *player_; }
+    Playback& playback() { return *playback_; }
     SessionStrings& session() { return session_; }
 
   public slots:
@@ -210,7 +210,7 @@ class MainWindow : public QWidget, private TableView {
     TableAccess* access_ = nullptr;      // likewise
     std::unique_ptr<TableViews> views_;  // what the player shows on: it outlives the player
     // The player owns the clock the flight runs on, so it goes last.
-    std::unique_ptr<EventPlayer> player_;
+    std::unique_ptr<Playback> playback_;
     std::unique_ptr<Flight> flight_;
 };
 

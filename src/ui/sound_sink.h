@@ -1,6 +1,6 @@
 // Where the window's sound effects go.
 //
-// The event player hands every PlaySound event to a sink and never waits for
+// The playback hands every PlaySound event to a sink and never waits for
 // it: a sound is started and forgotten. The game plays through Qt Multimedia;
 // until that sink is ready, or without one, the game is silent. Tests give
 // a sink that records which effects a game played, in order.

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "present/table_events.h"
-#include "ui/event_player.h"
+#include "ui/playback.h"
 
 class QWidget;
 

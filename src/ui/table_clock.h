@@ -1,7 +1,7 @@
 // The table's one clock: the pauses between events, the flights of the
 // cards and the pace of the turns all run on it.
 //
-// The event player owns the clock it is given; the flight reads the same
+// The playback owns the clock it is given; the flight reads the same
 // one. The game runs on real time (RealClock); a test gives a clock it moves
 // on by hand, so that a whole game plays in a moment and the same way every
 // time, whatever the machine's load.

@@ -15,8 +15,8 @@
 #include <functional>
 
 #include "ui/card_focus.h"
-#include "ui/event_player.h"
 #include "ui/keys.h"
+#include "ui/playback.h"
 
 class QAbstractButton;
 class QPushButton;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/event_player.h"
+#include "ui/playback.h"
 
 namespace nuboteru {
 

@@ -205,7 +205,7 @@ void AidsTest::theChainStaysBesideTheFieldCardUntilItEnds() {
     TableFixture table(std::make_unique<SeededRandom>(1));
     int withChain = 0;
     bool mismatch = false;
-    QObject::connect(&table.window->player(), &EventPlayer::Drained, [&] {
+    QObject::connect(&table.window->playback(), &Playback::Drained, [&] {
         if (!table.Idle()) {
             return;
         }

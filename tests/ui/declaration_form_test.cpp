@@ -137,7 +137,7 @@ class DeclarationFormTest : public QObject {
         game.engine.TurnStep();
         game.engine.PlayPosition(1);
 
-        // What the window's event player does with the events.
+        // What the window's playback does with the events.
         std::vector<TableEvent> events = game.TakeShown();
         for (std::size_t i = 0; i < events.size(); ++i) {
             if (const auto* played = std::get_if<PlaySound>(&events[i])) {

@@ -111,7 +111,7 @@ class HostileFilesTest : public QObject {
             }
             return cards;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(cardsInHands() != 4 * 5 && window.player().Idle(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(cardsInHands() != 4 * 5 && window.playback().Idle(), 20000);
         QCOMPARE(dir.Read("Option.txt"), line);
     }
 

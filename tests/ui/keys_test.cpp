@@ -385,7 +385,7 @@ void KeysTest::aWholeGameIsPlayedThroughKeysAlone() {
     QStringList faults;
     // Moves are made the moment the offer opens, so that the game follows
     // its seed exactly.
-    QObject::connect(&window.player(), &EventPlayer::Drained, [&] {
+    QObject::connect(&window.playback(), &Playback::Drained, [&] {
         if (!table.OfferOpen() || !table.Idle()) {
             return;
         }

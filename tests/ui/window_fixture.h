@@ -129,14 +129,14 @@ struct TableFixture {
         return true;
     }
     Engine& engine() const { return window->engine(); }
-    bool Idle() const { return window->player().Idle(); }
+    bool Idle() const { return window->playback().Idle(); }
     bool OfferOpen() const { return Find<PictureBox>("picSPACE1")->takesClicks(); }
     bool Visible(const QString& name) const { return Find<QWidget>(name)->isVisible(); }
     QString Text(const QString& name) const { return Find<QLabel>(name)->text(); }
 
     TempDir dir;
     RecordingSink sound;
-    ManualClock* clock = nullptr;   // owned by the window's event player
+    ManualClock* clock = nullptr;   // owned by the window's playback
     FakeHelpShell* help = nullptr;  // owned by the window
     std::unique_ptr<MainWindow> window;
 };

@@ -302,8 +302,8 @@ void WindowTest::pausesWaitOnTheTableClockAndStopWhileHeld() {
     table.clock->AdvanceMilliseconds(999);
     QVERIFY(!Red(game1, QPalette::WindowText));
     {
-        const PlayHold hold(table.window->player());
-        const PlayHold nested(table.window->player());
+        const PlayHold hold(table.window->playback());
+        const PlayHold nested(table.window->playback());
         QVERIFY(!table.clock->Waiting());         // nothing runs while held
         table.clock->AdvanceMilliseconds(60000);  // a long look at a dialog
         QVERIFY(!Red(game1, QPalette::WindowText));
@@ -466,7 +466,7 @@ void WindowTest::passButtonShowsOnlyWithoutAChain() {
     bool mismatch = false;
     // Moves are made the moment the offer opens, before the turn loop's next
     // step, so that the game follows its seed exactly.
-    QObject::connect(&table.window->player(), &EventPlayer::Drained, [&] {
+    QObject::connect(&table.window->playback(), &Playback::Drained, [&] {
         if (!table.OfferOpen() || !table.Idle()) {
             return;
         }
@@ -960,7 +960,7 @@ void WindowTest::theOptionsCloseBoxLeavesTheNames() {
         options->close();                // the close box
     });
     QTest::mouseClick(window.findChild<QWidget*>("cmdOPTION"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(window.player().Idle(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(window.playback().Idle(), kWait);
     QCOMPARE(text("lblNAME1"), QStringLiteral("Hana"));
     QCOMPARE(text("lblNAME5"), QStringLiteral("Hana"));
     QCOMPARE(text("lblNAME8"), QStringLiteral("Dan"));

@@ -8,7 +8,7 @@
 // comes one second later (at once for the first step of a game, whose deal
 // already paused), except while the human is to move: then the table waits
 // for the human. Nothing blocks: no nested event loop but a modal dialog's,
-// no sleeping. While a modal dialog is open the player holds (a PlayHold
+// no sleeping. While a modal dialog is open the playback holds (a PlayHold
 // lives): no event, pause, flight or turn step goes on until it closes.
 #pragma once
 
@@ -33,14 +33,14 @@ class TableView {
     virtual void Show(const TableEvent& event) = 0;
 };
 
-class EventPlayer : public QObject {
+class Playback : public QObject {
     Q_OBJECT
 
   public:
     // `clock` is the table's clock, which `flight` runs on as well.
-    EventPlayer(MatchKeeper& match, TableView& view, Flight& flight, QWidget* dialogParent,
-                std::unique_ptr<TableClock> clock);
-    ~EventPlayer() override;
+    Playback(MatchKeeper& match, TableView& view, Flight& flight, QWidget* dialogParent,
+             std::unique_ptr<TableClock> clock);
+    ~Playback() override;
 
     // Runs an engine command now and plays what the table shows of it.
     // `gameStarts`: the command deals a game, whose first turn step follows
@@ -105,20 +105,20 @@ class EventPlayer : public QObject {
     bool stepAtOnce_ = false;
 };
 
-// Holds the player while it lives: a modal dialog of the window is open.
+// Holds the playback while it lives: a modal dialog of the window is open.
 // Holds nest; the play goes on when the last one ends.
 //
-//     const PlayHold hold(player);
+//     const PlayHold hold(playback);
 //     dialog.exec();
 class [[nodiscard]] PlayHold {
   public:
-    explicit PlayHold(EventPlayer& player) : player_(player) { player_.Hold(); }
-    ~PlayHold() { player_.Release(); }
+    explicit PlayHold(Playback& playback) : playback_(playback) { playback_.Hold(); }
+    ~PlayHold() { playback_.Release(); }
     PlayHold(const PlayHold&) = delete;
     PlayHold& operator=(const PlayHold&) = delete;
 
   private:
-    EventPlayer& player_;
+    Playback& playback_;
 };
 
 }  // namespace nuboteru

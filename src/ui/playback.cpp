@@ -1,4 +1,4 @@
-#include "ui/event_player.h"
+#include "ui/playback.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -15,8 +15,8 @@ constexpr qint64 kNanosecondsPerMillisecond = 1'000'000;
 
 }  // namespace
 
-EventPlayer::EventPlayer(MatchKeeper& match, TableView& view, Flight& flight, QWidget* dialogParent,
-                         std::unique_ptr<TableClock> clock)
+Playback::Playback(MatchKeeper& match, TableView& view, Flight& flight, QWidget* dialogParent,
+                   std::unique_ptr<TableClock> clock)
     : QObject(nullptr),
       match_(match),
       view_(view),
@@ -25,16 +25,16 @@ EventPlayer::EventPlayer(MatchKeeper& match, TableView& view, Flight& flight, QW
       ask_([](QWidget*, const DeclarationQuestion& dialog) { return PresetAnswer(dialog); }),
       clock_(std::move(clock)) {}
 
-EventPlayer::~EventPlayer() {
+Playback::~Playback() {
     clock_->Cancel(pause_);
     clock_->Cancel(turn_);
 }
 
-bool EventPlayer::Idle() const {
+bool Playback::Idle() const {
     return queue_.empty() && !waiting_ && !playing_ && !stopRequested_;
 }
 
-void EventPlayer::Command(const std::function<void(Engine&)>& command, bool gameStarts) {
+void Playback::Command(const std::function<void(Engine&)>& command, bool gameStarts) {
     std::vector<TableEvent> shown = match_.Run(command);
     if (gameStarts && match_.engine().GameRunning()) {
         stepAtOnce_ = true;
@@ -42,19 +42,19 @@ void EventPlayer::Command(const std::function<void(Engine&)>& command, bool game
     Enqueue(std::move(shown));
 }
 
-void EventPlayer::Enqueue(std::vector<TableEvent> events) {
+void Playback::Enqueue(std::vector<TableEvent> events) {
     for (TableEvent& event : events) {
         queue_.push_back(std::move(event));
     }
     Play();
 }
 
-void EventPlayer::RequestStop() {
+void Playback::RequestStop() {
     stopRequested_ = true;
     Play();
 }
 
-void EventPlayer::Hold() {
+void Playback::Hold() {
     if (held_++ == 0) {
         flight_.Hold();
         if (pause_ != 0) {
@@ -65,7 +65,7 @@ void EventPlayer::Hold() {
     }
 }
 
-void EventPlayer::Release() {
+void Playback::Release() {
     if (held_ == 0 || --held_ > 0) {
         return;
     }
@@ -78,12 +78,12 @@ void EventPlayer::Release() {
     Play();
 }
 
-void EventPlayer::Shut() {
+void Playback::Shut() {
     Hold();  // never released
     queue_.clear();
 }
 
-void EventPlayer::StartPause(qint64 milliseconds) {
+void Playback::StartPause(qint64 milliseconds) {
     waiting_ = true;
     pauseEnds_ = clock_->Now() + milliseconds * kNanosecondsPerMillisecond;
     pause_ = clock_->After(static_cast<int>(milliseconds), [this] {
@@ -93,7 +93,7 @@ void EventPlayer::StartPause(qint64 milliseconds) {
     });
 }
 
-void EventPlayer::StartTurnPace(int milliseconds) {
+void Playback::StartTurnPace(int milliseconds) {
     clock_->Cancel(turn_);
     turn_ = clock_->After(milliseconds, [this] {
         turn_ = 0;
@@ -101,7 +101,7 @@ void EventPlayer::StartTurnPace(int milliseconds) {
     });
 }
 
-void EventPlayer::Play() {
+void Playback::Play() {
     if (playing_ || held_ > 0) {
         return;
     }
@@ -117,7 +117,7 @@ void EventPlayer::Play() {
     }
 }
 
-void EventPlayer::PlayOne(TableEvent& event) {
+void Playback::PlayOne(TableEvent& event) {
     std::visit(
         [&](auto& e) {
             using E = std::decay_t<decltype(e)>;
@@ -143,7 +143,7 @@ void EventPlayer::PlayOne(TableEvent& event) {
         event);
 }
 
-void EventPlayer::StartFlight(QPoint from, QPoint to, int picture) {
+void Playback::StartFlight(QPoint from, QPoint to, int picture) {
     waiting_ = true;
     flight_.Start(from, to, match_.engine().settings().moveSteps, picture, [this] {
         waiting_ = false;
@@ -151,7 +151,7 @@ void EventPlayer::StartFlight(QPoint from, QPoint to, int picture) {
     });
 }
 
-void EventPlayer::Ask(const DeclarationQuestion& question) {
+void Playback::Ask(const DeclarationQuestion& question) {
     const DeclarationAnswer answer = [&] {
         const PlayHold hold(*this);
         return ask_(dialogParent_, question);
@@ -169,7 +169,7 @@ void EventPlayer::Ask(const DeclarationQuestion& question) {
     }
 }
 
-void EventPlayer::QueueRanDry() {
+void Playback::QueueRanDry() {
     if (stopRequested_) {
         stopRequested_ = false;
         Enqueue(match_.Run([](Engine& engine) { engine.Stop(); }));
@@ -189,7 +189,7 @@ void EventPlayer::QueueRanDry() {
     emit Drained();
 }
 
-void EventPlayer::TurnStep() {
+void Playback::TurnStep() {
     if (!Idle() || held_ > 0) {
         return;  // the queue's end or the hold's release sets the pace again
     }
