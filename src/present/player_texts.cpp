@@ -64,3 +64,107 @@ std::string RefusalWords(Refusal why, int handCount) {
 }
 
 }  // namespace nuboteru::texts
+
+namespace nuboteru::texts::log {
+
+namespace {
+
+std::string CardWords(Card card) {
+    return card == kJoker ? std::string("ジョーカー") : CardName(card);
+}
+
+std::string Arrow(int direction) {
+    return direction > 0 ? "↓" : "↑";
+}
+
+}  // namespace
+
+std::string GameStarts(int gameNo, Card fieldCard, const std::string& leader) {
+    return "第" + std::to_string(gameNo) + "ｹﾞｰﾑ　場のカードは" + CardWords(fieldCard) + "、親は" +
+           leader;
+}
+
+std::string TurnOf(const std::string& name, int direction) {
+    return name + "の番（" + Arrow(direction) + "）";
+}
+
+std::string Plays(const std::string& name, Card card) {
+    return name + "：" + CardWords(card);
+}
+
+std::string Calls(const std::string& name, bool lastCard) {
+    return name + "：" + (lastCard ? kStopCall : kOneCardCall);
+}
+
+std::string Reversed(int direction) {
+    return "回る向きが逆になりました（" + Arrow(direction) + "）";
+}
+
+std::string ChainNow(int length) {
+    return Chain(length);
+}
+
+std::string Declares(const std::string& name, Card declared, bool changed) {
+    return name + "：" + (changed ? ChangedTo(declared) : std::string(kNotChanged));
+}
+
+std::string AimsJoker(const std::string& name, const std::string& target) {
+    return name + "：" + target + "に１枚引かせます";
+}
+
+std::string Draws(const std::string& name, DrawReason why, int mustDraw, int drawn,
+                  const std::vector<Card>& shown) {
+    std::string line = name + "：";
+    switch (why) {
+        case DrawReason::kChain:
+            line += "ﾁｪｰﾝで" + Count(mustDraw) + "枚引きます";
+            break;
+        case DrawReason::kNothingToPlay:
+            line += "出せるｶｰﾄﾞがなく" + Count(mustDraw) + "枚引きます";
+            break;
+        case DrawReason::kPass:
+            line += kPassAndDraw;
+            break;
+        case DrawReason::kJokerVictim:
+            line += kMadeToDraw;
+            break;
+    }
+    if (drawn < mustDraw) {
+        line += "（山札がなく" + Count(drawn) + "枚だけ）";
+    }
+    if (!shown.empty()) {
+        std::string cards;
+        for (Card card : shown) {
+            cards += (cards.empty() ? "" : "、") + CardWords(card);
+        }
+        line += "（" + cards + "）";
+    }
+    return line;
+}
+
+std::string StockRanOut() {
+    return "山札がなくなりました";
+}
+
+std::string WentOut(const std::string& name) {
+    return name + "の上がり";
+}
+
+std::string Scores(const std::array<std::string, 4>& names,
+                   const std::array<long long, 5>& scores) {
+    std::string line = "得点";
+    for (int p = 1; p <= 4; ++p) {
+        line += "　" + names[p - 1] + " " + GamePoints(scores[p]);
+    }
+    return line;
+}
+
+std::string Champion(const std::string& name) {
+    return name + "の優勝です";
+}
+
+std::string Stopped() {
+    return "ｹﾞｰﾑを中断しました";
+}
+
+}  // namespace nuboteru::texts::log

@@ -4,9 +4,12 @@
 // replace this file and nothing else of the play.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "ai/evaluate.h"
+#include "engine/facts.h"
 #include "game/card.h"
 
 namespace nuboteru::texts {
@@ -39,3 +42,41 @@ std::string TurnName(const std::string& name, int direction);
 std::string RefusalWords(Refusal why, int handCount);
 
 }  // namespace nuboteru::texts
+
+namespace nuboteru::texts::log {
+
+// The play log's lines, which a screen reader also says. `name` is the
+// seat's name as the rows show it.
+
+// "第2ｹﾞｰﾑ　場のカードはﾊｰﾄの5、親はCom1"
+std::string GameStarts(int gameNo, Card fieldCard, const std::string& leader);
+// "Com1の番（↓）": whose turn it is, and which way the order runs.
+std::string TurnOf(const std::string& name, int direction);
+// "Com1：ﾊｰﾄの9", "Com1：ジョーカー"
+std::string Plays(const std::string& name, Card card);
+// "Com1：ドミロ！", "Com1：ストップ！"
+std::string Calls(const std::string& name, bool lastCard);
+// "回る向きが逆になりました（↑）"
+std::string Reversed(int direction);
+// "ﾁｪｰﾝ5"
+std::string ChainNow(int length);
+// "Com2：ｽﾍﾟｰﾄﾞの8に変えます", "Com2：変えません"
+std::string Declares(const std::string& name, Card declared, bool changed);
+// "Com3：Com1に１枚引かせます"
+std::string AimsJoker(const std::string& name, const std::string& target);
+// "Com1：ﾁｪｰﾝで3枚引きます", "You：出せるｶｰﾄﾞがなく1枚引きます（ﾊｰﾄの3）".
+// `shown` lists the cards drawn when the human may see them (its own),
+// else is empty; drawn counts the cards the stock still gave.
+std::string Draws(const std::string& name, DrawReason why, int mustDraw, int drawn,
+                  const std::vector<Card>& shown);
+// "山札がなくなりました"
+std::string StockRanOut();
+// "Com1の上がり": who went out; and the game's scores:
+// "得点　You 26点　Com1 -117点　Com2 76点　Com3 15点"
+std::string WentOut(const std::string& name);
+std::string Scores(const std::array<std::string, 4>& names, const std::array<long long, 5>& scores);
+// "Com2の優勝です", "ｹﾞｰﾑを中断しました"
+std::string Champion(const std::string& name);
+std::string Stopped();
+
+}  // namespace nuboteru::texts::log

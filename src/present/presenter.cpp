@@ -338,6 +338,7 @@ class Presenter::Visit {
 
 void Presenter::Present(const Fact& fact, std::vector<TableEvent>& shown) {
     std::visit(Visit(*this, shown), fact);
+    narrator_.Narrate(fact, shown);
 }
 
 std::vector<TableEvent> Presenter::Present(const std::vector<Fact>& facts) {

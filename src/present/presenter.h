@@ -4,7 +4,8 @@
 // it: the flights and the rows (the human's cards face up, the others' face
 // down until a game ends), the messages, calls and banner with their words,
 // the sounds, which menu is in front, which controls are enabled, the
-// continuation panel, the turn marker and the rows' names. It keeps only
+// continuation panel, the turn marker and the rows' names, and the words of
+// the play log (see Narrator). It keeps only
 // what the facts don't repeat: the names, the chain's length last shown,
 // whether the panel is up. It never shows a card the human could not see.
 // No Qt: the window draws what it makes, and the tests read it.
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/facts.h"
+#include "present/narration.h"
 #include "present/table_events.h"
 
 namespace nuboteru {
@@ -36,6 +38,7 @@ class Presenter {
     bool panelShown_ = false;
     // The human's row tells why a card was refused, until the offer closes.
     bool refusalShown_ = false;
+    Narrator narrator_;  // the words, after what the table shows of a fact
 };
 
 }  // namespace nuboteru

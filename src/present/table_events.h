@@ -164,6 +164,12 @@ struct FrameCaption {
 struct Pause {
     int milliseconds;
 };
+// What happened, in words: a line of the play log (`logged`) that a screen
+// reader also says, or only said (whose turn it is, a refusal's reason).
+struct Said {
+    std::string text;
+    bool logged;
+};
 // The human must declare: the question opens with these presets. After an 8
 // only a suit is asked; after a joker also a number and the player who draws.
 struct DeclarationQuestion {
@@ -179,7 +185,7 @@ using TableEvent =
                  FieldCard, ChainCount, ShowDeclaredCard, CoverDeclaredCard, Banner, StockPile,
                  StockText, ScoreCell, GameHeading, NameHeading, WinnerHeading, RowName, TurnMarker,
                  MenuInFront, Enable, Offer, ContinuationPanel, SameCardTick, FrameCaption, Pause,
-                 DeclarationQuestion>;
+                 Said, DeclarationQuestion>;
 
 // A picture as a person reads it: "♠9", "JK", "back", or "-" for none.
 std::string PictureText(Picture picture);

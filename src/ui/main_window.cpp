@@ -478,6 +478,7 @@ void MainWindow::Show(const TableEvent& event) {
                    [](const PlaySound&) {},
                    [](const Pause&) {},
                    [](const FlyFromStock&) {},
+                   [](const Said&) {},
                    [](const DeclarationQuestion&) {},
                },
                event);

@@ -16,10 +16,16 @@
 
 namespace nuboteru::test {
 
-inline std::vector<std::string> Described(const std::vector<TableEvent>& events) {
+// What the table shows, described; the words said of the play (the log and
+// what a screen reader is told) only where asked for.
+enum class Words { kLeftOut, kKept };
+inline std::vector<std::string> Described(const std::vector<TableEvent>& events,
+                                          Words words = Words::kLeftOut) {
     std::vector<std::string> described;
     for (const TableEvent& event : events) {
-        described.push_back(Describe(event));
+        if (words == Words::kKept || !std::holds_alternative<Said>(event)) {
+            described.push_back(Describe(event));
+        }
     }
     return described;
 }

@@ -6,18 +6,6 @@
 namespace nuboteru::test {
 namespace {
 
-// A long list of scripted values spread over [0, 1), enough for whole games
-// with fresh shuffles.
-std::vector<double> SpreadValues(int count) {
-    std::vector<double> values;
-    std::uint64_t x = 12345;
-    for (int i = 0; i < count; ++i) {
-        x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-        values.push_back(static_cast<double>(x >> 11) * 0x1.0p-53);
-    }
-    return values;
-}
-
 class MatchTest : public EngineTest {
   protected:
     // Plays the running game to its end with the computer's rules for all.

@@ -1,6 +1,7 @@
 // Random values for tests that want a known deal.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,18 @@ inline std::vector<double> IdentityShuffleThenZeros(
         values.push_back((position[card] - 0.5) / kCardCount);
     }
     values.insert(values.end(), zeros, 0.0);
+    return values;
+}
+
+// A long list of scripted values spread over [0, 1), enough for whole games
+// with fresh shuffles.
+inline std::vector<double> SpreadValues(int count) {
+    std::vector<double> values;
+    std::uint64_t x = 12345;
+    for (int i = 0; i < count; ++i) {
+        x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+        values.push_back(static_cast<double>(x >> 11) * 0x1.0p-53);
+    }
     return values;
 }
 

@@ -1,0 +1,102 @@
+#include "present/narration.h"
+
+#include "present/player_texts.h"
+
+namespace nuboteru {
+
+class Narrator::Visit {
+  public:
+    Visit(Narrator& state, std::vector<TableEvent>& shown) : s_(state), shown_(shown) {}
+
+    void operator()(const GameBegins& f) {
+        s_.gameNo_ = f.gameNo;
+        s_.playing_ = true;
+    }
+    void operator()(const Dealt& f) {
+        Log(texts::log::GameStarts(s_.gameNo_, f.fieldCard, Name(f.leader)));
+    }
+    void operator()(const TurnMoves& f) {
+        if (s_.playing_ && f.to != 0) {
+            Say(texts::log::TurnOf(Name(f.to), f.direction));
+        }
+    }
+    void operator()(const Played& f) {
+        Log(texts::log::Plays(Name(f.player), f.card));
+        if (f.hand.size() <= 1) {
+            Log(texts::log::Calls(Name(f.player), f.hand.empty()));
+        }
+    }
+    void operator()(const Reversed& f) { Log(texts::log::Reversed(f.direction)); }
+    void operator()(const ChainStands& f) {
+        if (f.length > 0) {
+            Log(texts::log::ChainNow(f.length));
+        }
+    }
+    void operator()(const JokerAimed& f) {
+        Log(texts::log::AimsJoker(Name(f.player), Name(f.target)));
+    }
+    void operator()(const Drew& f) {
+        const std::vector<Card> none;
+        Log(texts::log::Draws(Name(f.player), f.why, f.mustDraw, static_cast<int>(f.cards.size()),
+                              f.player == kHuman ? f.cards : none));
+        if (f.stockExhausted) {
+            Log(texts::log::StockRanOut());
+        }
+    }
+    void operator()(const Declared& f) {
+        Log(texts::log::Declares(Name(f.player), f.declared, f.changed));
+    }
+    void operator()(const Refused& f) { Say(texts::RefusalWords(f.why, f.handCount)); }
+    void operator()(const GameEnded& f) {
+        s_.playing_ = false;
+        if (f.wentOut != 0) {
+            Log(texts::log::WentOut(Name(f.wentOut)));
+        }
+        Log(texts::log::Scores(s_.names_, f.scores));
+    }
+    void operator()(const MatchEnded& f) {
+        s_.playing_ = false;
+        switch (f.how) {
+            case MatchOver::kPlayedOut:
+                Log(texts::log::Champion(f.names[f.winner - 1]));
+                break;
+            case MatchOver::kStopped:
+                Log(texts::log::Stopped());
+                break;
+            case MatchOver::kReplacedByRecord:
+                break;
+        }
+    }
+    void operator()(const NamesSet& f) {
+        if (f.players) {
+            s_.names_ = f.names;
+        }
+    }
+    // The rest says nothing the lines above have not said.
+    void operator()(const MatchBegins&) {}
+    void operator()(const GameUnderWay&) {}
+    void operator()(const TurnStarts&) {}
+    void operator()(const DeclarationAsked&) {}
+    void operator()(const OfferChanged&) {}
+    void operator()(const ScoreCellSet&) {}
+    void operator()(const BetweenGames&) {}
+    void operator()(const ContinuationOpen&) {}
+    void operator()(const SameCardChosen&) {}
+    void operator()(const RecordResumed&) {}
+    void operator()(const RecordSaved&) {}
+    void operator()(const Linger&) {}
+
+  private:
+    const std::string& Name(Player p) const { return s_.names_[p - 1]; }
+    void Log(std::string text) { shown_.emplace_back(Said{std::move(text), true}); }
+    void Say(std::string text) { shown_.emplace_back(Said{std::move(text), false}); }
+
+    Narrator& s_;
+    std::vector<TableEvent>& shown_;
+};
+
+void Narrator::Narrate(const Fact& fact, std::vector<TableEvent>& shown) {
+    std::visit(Visit(*this, shown), fact);
+}
+
+}  // namespace nuboteru
