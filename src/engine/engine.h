@@ -175,6 +175,9 @@ class Engine {
 
   private:
     class Lookahead;
+    // One turn decided on copies, off the game's thread (seat_decision.h):
+    // its copy keeps what the play has shown of the hands.
+    friend class SeatDecision;
     // The copy behind the public one, which fixes what a copy must not share.
     Engine(const Engine&) = default;
 
