@@ -117,16 +117,17 @@ test-asan: build-asan
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The engine's speed, then the strong player's strength: STRENGTH_MATCHES
-# matches (a quarter of an hour on one core for 10,000) played twice on the
-# same deals, with and without it in seat 1.
+# The engine's speed, then the strong player's strength at its default
+# budget: STRENGTH_MATCHES matches played twice on the same deals, with and
+# without it in seat 1, in STRENGTH_JOBS parts side by side (10,000 take
+# about STRENGTH_MINUTES minutes on two cores).
 STRENGTH_MATCHES ?= 10000
-STRENGTH_DEALS   ?= 400
+STRENGTH_JOBS    ?= $(JOBS)
 
 bench: build
 	$(BUILD)/release/nuboteru-bench
 	python3 bench/strength.py $(BUILD)/release/nuboteru-sim \
-	  --matches $(STRENGTH_MATCHES) --deals $(STRENGTH_DEALS)
+	  --matches $(STRENGTH_MATCHES) --jobs $(STRENGTH_JOBS)
 
 # The window beside a bare Qt window, under a private Xvfb: first paint,
 # memory, and processor load idle, waiting and in an autoplay game; the

@@ -78,11 +78,15 @@ void BM_StrongPlayerDecision(benchmark::State& state) {
     }
     std::fclose(sink);
     const DecisionTimes& times = strong.times();
-    state.counters["decisions"] = static_cast<double>(times.decisions);
-    state.counters["ms/decision"] = times.totalMs / static_cast<double>(times.decisions);
-    state.counters["slowest ms"] = times.slowestMs;
+    state.counters["decisions"] = static_cast<double>(times.decisions());
+    state.counters["cpu ms mean"] = times.MeanMs();
+    state.counters["cpu ms p99"] = times.PercentileMs(0.99);
+    state.counters["cpu ms p99.9"] = times.PercentileMs(0.999);
 }
-BENCHMARK(BM_StrongPlayerDecision)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrongPlayerDecision)
+    ->Arg(100)
+    ->Arg(SearchBudget::kDefaultDeals)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nuboteru

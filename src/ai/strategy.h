@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <span>
 
 #include "ai/seat_view.h"
@@ -63,6 +64,11 @@ class Strategy {
     // the declaration the standard rules advised, with their target.
     virtual Move ChooseDeclaration(const SeatView& view, bool joker, const Move& standard,
                                    Playout& playout) = 0;
+    // While *cancel is true, a decision under way may end early with any
+    // move its options allow: whoever asked for it waits no more (a search
+    // on another thread, after a stop). nullptr: never. Only a strategy
+    // that takes long needs to listen.
+    virtual void SetCancel(const std::atomic<bool>* /*cancel*/) {}
 };
 
 }  // namespace nuboteru

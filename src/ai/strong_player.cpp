@@ -1,8 +1,11 @@
 #include "ai/strong_player.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <bit>
-#include <ctime>
+#include <cmath>
+#include <numeric>
 #include <stdexcept>
 
 namespace nuboteru {
@@ -19,7 +22,35 @@ Card NthCard(CardSet cards, int index) {
 
 constexpr double kTwoTo53 = 0x1.0p53;
 
+// The processor time this thread has used, in milliseconds. The thread's own
+// and not the process's: in the window the search runs beside a thread that
+// paints, whose time is not the search's.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 }  // namespace
+
+double DecisionTimes::MeanMs() const {
+    if (cpuMs_.empty()) {
+        return 0;
+    }
+    return std::accumulate(cpuMs_.begin(), cpuMs_.end(), 0.0) / static_cast<double>(cpuMs_.size());
+}
+
+double DecisionTimes::PercentileMs(double q) const {
+    if (cpuMs_.empty()) {
+        return 0;
+    }
+    std::vector<float> sorted = cpuMs_;
+    const auto n = static_cast<double>(sorted.size());
+    const auto rank = static_cast<std::size_t>(std::max(1.0, std::ceil(q * n))) - 1;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(rank),
+                     sorted.end());
+    return sorted[rank];
+}
 
 StrongPlayer::StrongPlayer(std::uint64_t seed, SearchBudget budget)
     : random_(seed), budget_(budget) {}
@@ -112,35 +143,21 @@ double StrongPlayer::Value(const SeatView& view, const GameScores& scores) {
 }
 
 Move StrongPlayer::Search(const SeatView& view, std::span<const Move> options, const Move& standard,
-                          Playout& playout, Clock::time_point start, double dealShare,
-                          double timeShare) {
+                          Playout& playout, double dealShare) {
     if (options.size() < 2) {
         return options.empty() ? standard : options.front();
     }
     PrepareSlots(view);
-    const int deals =
-        budget_.deals > 0 ? std::max(1, static_cast<int>(budget_.deals * dealShare)) : 0;
-    const auto deadline =
-        start + std::chrono::duration_cast<Clock::duration>(budget_.time * timeShare);
-    const bool timed = deals == 0;
+    const int deals = std::max(1, static_cast<int>(budget_.deals * dealShare));
     std::vector<double> total(options.size(), 0.0);
-    std::vector<double> values(options.size(), 0.0);
     SampledDeal deal;
-    for (int round = 0; timed ? Clock::now() < deadline : round < deals; ++round) {
+    for (int round = 0; round < deals && !Cancelled(); ++round) {
         SampleInto(view, deal);
         // Every option is played on the same deal with the same values.
         const auto seed = static_cast<std::uint64_t>(random_.Next() * kTwoTo53);
-        bool late = false;
-        for (std::size_t i = 0; i < options.size() && !late; ++i) {
-            SeededRandom rollout(seed);
-            values[i] = Value(view, playout.PlayOut(deal, options[i], rollout));
-            late = timed && i + 1 < options.size() && Clock::now() >= deadline;
-        }
-        if (late) {
-            break;  // a deal played for some options only would favour them
-        }
         for (std::size_t i = 0; i < options.size(); ++i) {
-            total[i] += values[i];
+            SeededRandom rollout(seed);
+            total[i] += Value(view, playout.PlayOut(deal, options[i], rollout));
         }
     }
     // The standard choice stands unless another is really better.
@@ -158,28 +175,17 @@ Move StrongPlayer::Search(const SeatView& view, std::span<const Move> options, c
     return options[best];
 }
 
-void StrongPlayer::Record(Clock::time_point start, std::clock_t cpuStart) {
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    ++times_.decisions;
-    times_.totalMs += ms;
-    times_.slowestMs = std::max(times_.slowestMs, ms);
-    times_.slowestCpuMs = std::max(times_.slowestCpuMs, cpuMs);
-}
-
 Move StrongPlayer::ChoosePlay(const SeatView& view, std::span<const Move> options,
                               const Move& standard, Playout& playout) {
-    const Clock::time_point start = Clock::now();
-    const std::clock_t cpuStart = std::clock();
-    const Move chosen = Search(view, options, standard, playout, start, 1.0, 1.0);
-    Record(start, cpuStart);
+    const double start = ThreadCpuMs();
+    const Move chosen = Search(view, options, standard, playout, 1.0);
+    times_.Add(ThreadCpuMs() - start);
     return chosen;
 }
 
 Move StrongPlayer::ChooseDeclaration(const SeatView& view, bool joker, const Move& standard,
                                      Playout& playout) {
-    const Clock::time_point start = Clock::now();
-    const std::clock_t cpuStart = std::clock();
+    const double start = ThreadCpuMs();
     Move chosen = standard;
     std::vector<Move> options;
     if (joker) {
@@ -189,7 +195,7 @@ Move StrongPlayer::ChooseDeclaration(const SeatView& view, bool joker, const Mov
                 options.push_back(Move{Move::Kind::kDeclare, 0, standard.declared, p});
             }
         }
-        chosen = Search(view, options, standard, playout, start, 0.4, 0.4);
+        chosen = Search(view, options, standard, playout, 0.4);
         // Any suit, with a number the hand holds (the next card it may
         // follow) or the advised one.
         std::array<bool, 14> numbers{};
@@ -208,14 +214,14 @@ Move StrongPlayer::ChooseDeclaration(const SeatView& view, bool joker, const Mov
                 }
             }
         }
-        chosen = Search(view, options, chosen, playout, start, 0.6, 1.0);
+        chosen = Search(view, options, chosen, playout, 0.6);
     } else {
         for (int suit = kClubs; suit <= kSpades; ++suit) {
             options.push_back(Move{Move::Kind::kDeclare, 0, MakeCard(suit, 8), 0});
         }
-        chosen = Search(view, options, standard, playout, start, 1.0, 1.0);
+        chosen = Search(view, options, standard, playout, 1.0);
     }
-    Record(start, cpuStart);
+    times_.Add(ThreadCpuMs() - start);
     return chosen;
 }
 

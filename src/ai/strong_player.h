@@ -10,9 +10,8 @@
 // stream is left exactly as the standard player leaves it.
 #pragma once
 
-#include <chrono>
+#include <atomic>
 #include <cstdint>
-#include <ctime>
 #include <span>
 #include <vector>
 
@@ -22,25 +21,36 @@
 
 namespace nuboteru {
 
-// How long the strong player may look.
+// How much the strong player looks at: a count of sampled deals a decision,
+// never a time. A budget of time would make its play depend on how busy the
+// machine is, so that a seeded game could not be played again; a count of
+// deals plays the same on every machine and under any load.
 struct SearchBudget {
-    // The look stops once this much time has passed since the decision began,
+    // The default keeps a decision within 30 ms of processor time at its 99th
+    // percentile on a slow machine of two cores (measured by `make bench`),
     // so that the window never waits long for a move.
-    std::chrono::microseconds time{25000};
-    // When above 0, exactly this many sampled deals per decision instead,
-    // however long it takes: a measurement or a test that must come out the
-    // same on every machine.
-    int deals = 0;
+    static constexpr int kDefaultDeals = 1000;
+    int deals = kDefaultDeals;
 };
 
-// The time the decisions took, for a measurement: as the clock on the wall
-// runs, and the processor's time, which other programs on a busy machine
-// don't lengthen.
-struct DecisionTimes {
-    std::uint64_t decisions = 0;  // decisions that looked ahead
-    double slowestMs = 0;
-    double totalMs = 0;
-    double slowestCpuMs = 0;
+// The processor time of every decision that looked ahead, for a
+// measurement: the time the search itself used, which other programs on a
+// busy machine don't lengthen (the wall clock's would be).
+class DecisionTimes {
+  public:
+    void Add(double cpuMs) { cpuMs_.push_back(static_cast<float>(cpuMs)); }
+    std::uint64_t decisions() const { return cpuMs_.size(); }
+    double MeanMs() const;
+    // The time below which a share q (0 to 1) of the decisions stayed: the
+    // smallest recorded time with at least q of them at or below it; 0
+    // without decisions.
+    double PercentileMs(double q) const;
+    double MaxMs() const { return PercentileMs(1.0); }
+    // Every decision's time in milliseconds, in the order they were made.
+    const std::vector<float>& samples() const { return cpuMs_; }
+
+  private:
+    std::vector<float> cpuMs_;
 };
 
 class StrongPlayer final : public Strategy {
@@ -54,22 +64,26 @@ class StrongPlayer final : public Strategy {
 
     const DecisionTimes& times() const { return times_; }
 
+    // A cancelled search stops after the deal it is playing, with the best
+    // move found so far (the standard one before any deal).
+    void SetCancel(const std::atomic<bool>* cancel) override { cancel_ = cancel; }
+
     // One deal of the cards view's seat has not seen, consistent with the
     // view: the seat's own hand as it is, every count as it is, and no card
     // where the play showed it can't be. Public for the tests.
     SampledDeal SampleDeal(const SeatView& view);
 
   private:
-    using Clock = std::chrono::steady_clock;
-    // The option with the best mean result over the deals the budget allows,
-    // standard on a tie: a share of the deals, or the time until the given
-    // share of the time has passed since start.
+    // The option with the best mean result over a share of the deals the
+    // budget allows, standard on a tie.
     Move Search(const SeatView& view, std::span<const Move> options, const Move& standard,
-                Playout& playout, Clock::time_point start, double dealShare, double timeShare);
+                Playout& playout, double dealShare);
     // How good the game's scores are for the seat: the lower its score
     // against the others' mean, the better.
     static double Value(const SeatView& view, const GameScores& scores);
-    void Record(Clock::time_point start, std::clock_t cpuStart);
+    bool Cancelled() const {
+        return cancel_ != nullptr && cancel_->load(std::memory_order_relaxed);
+    }
     // The other seats' positions, the most constrained first; then deals from
     // them.
     void PrepareSlots(const SeatView& view);
@@ -78,6 +92,7 @@ class StrongPlayer final : public Strategy {
     SeededRandom random_;
     SearchBudget budget_;
     DecisionTimes times_;
+    const std::atomic<bool>* cancel_ = nullptr;
     // The other seats' hand positions, the most constrained first, for the
     // decision under way.
     struct Slot {

@@ -22,36 +22,44 @@ namespace {
 
 using namespace nuboteru;
 
-constexpr const char* kUsage =
-    "usage: nuboteru-sim [--help] [--matches N] [--seed S | --random-file FILE]\n"
-    "                    [--same-card] [--keep-leader] [--trace] [--check] [--quiet]\n"
-    "                    [--data-dir DIR] [--stats FILE]\n"
-    "                    [--strong SEATS [--strong-deals N]] [--deal-seed D]\n"
-    "  --random-file FILE  replays the random values of FILE, one in [0, 1) a\n"
-    "                 line; a regular file of at most 64 MiB\n"
-    "  --same-card    each next game is dealt from the same arrangement of cards\n"
-    "  --keep-leader  the leader stays for the next game; only with --same-card,\n"
-    "                 as 親も変えない counts only while 今と同じ配列 is ticked\n"
-    "  --data-dir DIR reads Option.txt and Gamer.txt from DIR, by default the\n"
-    "                 current directory\n"
-    "  --stats FILE   adds a line to FILE, the game's statistics file (Stats.txt\n"
-    "                 in its data folder), as each match ends; the place is checked\n"
-    "                 before the first match. The report on standard output stays\n"
-    "                 the same\n"
-    "  --strong SEATS the strong player sits in these seats (1 to 4, e.g. 1 or 1,3);\n"
-    "                 it looks ahead for up to 25 ms a decision, and its times go\n"
-    "                 to standard error at the end\n"
-    "  --strong-deals N  it looks at exactly N sampled deals a decision instead\n"
-    "                 (1 to 20000), so that a run comes out the same on any machine\n"
-    "  --deal-seed D  the shuffles draw from a generator of their own, seeded with\n"
-    "                 D, so that runs with other players are dealt the same cards\n";
+// The usage, with the strong player's default budget in it.
+std::string Usage() {
+    std::string usage =
+        "usage: nuboteru-sim [--help] [--matches N] [--seed S | --random-file FILE]\n"
+        "                    [--same-card] [--keep-leader] [--trace] [--check] [--quiet]\n"
+        "                    [--data-dir DIR] [--stats FILE]\n"
+        "                    [--strong SEATS [--strong-deals N] [--strong-times FILE]]\n"
+        "                    [--deal-seed D]\n"
+        "  --random-file FILE  replays the random values of FILE, one in [0, 1) a\n"
+        "                 line; a regular file of at most 64 MiB\n"
+        "  --same-card    each next game is dealt from the same arrangement of cards\n"
+        "  --keep-leader  the leader stays for the next game; only with --same-card,\n"
+        "                 as 親も変えない counts only while 今と同じ配列 is ticked\n"
+        "  --data-dir DIR reads Option.txt and Gamer.txt from DIR, by default the\n"
+        "                 current directory\n"
+        "  --stats FILE   adds a line to FILE, the game's statistics file (Stats.txt\n"
+        "                 in its data folder), as each match ends; the place is checked\n"
+        "                 before the first match. The report on standard output stays\n"
+        "                 the same\n"
+        "  --strong SEATS the strong player sits in these seats (1 to 4, e.g. 1 or 1,3);\n"
+        "                 it looks ahead on DEALS sampled deals a decision, the same\n"
+        "                 on any machine and under any load; its processor times go\n"
+        "                 to standard error at the end\n"
+        "  --strong-deals N  N sampled deals a decision instead (1 to 20000)\n"
+        "  --strong-times FILE  writes each decision's processor time in ms to FILE,\n"
+        "                 one a line, for a measurement\n"
+        "  --deal-seed D  the shuffles draw from a generator of their own, seeded with\n"
+        "                 D, so that runs with other players are dealt the same cards\n";
+    const std::string deals = std::to_string(SearchBudget::kDefaultDeals);
+    usage.replace(usage.find("DEALS"), 5, deals);
+    return usage;
+}
 
-// The most sampled deals a decision --strong-deals allows. A sampled deal
-// costs some 30 microseconds (1,000 deals took a mean 29 ms a decision), so
-// 20,000 take about 0.6 s a decision, and a match of some 40 decisions of
-// one strong seat half a minute: room for a study of strength 800 times
-// the window's 25 ms, while a mistyped extra digit can no longer hold a run
-// for hours with nothing to show.
+// The most sampled deals a decision --strong-deals allows. A decision at the
+// default budget of 1,000 deals takes a mean 9 ms of processor time, some 9
+// microseconds a deal, so 20,000 take about a fifth of a second on the mean: room
+// for a study of strength twenty times the window's budget, while a mistyped
+// extra digit can no longer hold a run for hours with nothing to show.
 constexpr int kMaxStrongDeals = 20'000;
 
 struct UsageError {
@@ -67,6 +75,8 @@ struct Arguments {
     std::optional<std::string> statsFile;
     std::array<bool, kPlayers + 1> strong{};
     SearchBudget budget;
+    bool dealsGiven = false;
+    std::optional<std::string> timesFile;  // each decision's processor time
     std::optional<std::uint64_t> dealSeed;
 };
 
@@ -145,6 +155,9 @@ Arguments ParseArguments(int argc, char** argv) {
                                  std::to_string(kMaxStrongDeals)};
             }
             args.budget.deals = static_cast<int>(deals);
+            args.dealsGiven = true;
+        } else if (arg == "--strong-times") {
+            args.timesFile = value();
         } else if (arg == "--deal-seed") {
             args.dealSeed = static_cast<std::uint64_t>(ParseNumber<std::int64_t>(arg, value()));
         } else {
@@ -154,9 +167,13 @@ Arguments ParseArguments(int argc, char** argv) {
     if (args.seed && args.randomFile) {
         throw UsageError{"--seed and --random-file exclude each other"};
     }
-    if (args.budget.deals > 0 &&
-        std::none_of(args.strong.begin(), args.strong.end(), [](bool seat) { return seat; })) {
+    const bool anyStrong =
+        std::any_of(args.strong.begin(), args.strong.end(), [](bool seat) { return seat; });
+    if (args.dealsGiven && !anyStrong) {
         throw UsageError{"--strong-deals needs --strong: only the strong player samples deals"};
+    }
+    if (args.timesFile && !anyStrong) {
+        throw UsageError{"--strong-times needs --strong: only the strong player is timed"};
     }
     return args;
 }
@@ -177,11 +194,11 @@ int main(int argc, char** argv) {
     try {
         args = ParseArguments(argc, argv);
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "nuboteru-sim: %s\n%s", e.what.c_str(), kUsage);
+        std::fprintf(stderr, "nuboteru-sim: %s\n%s", e.what.c_str(), Usage().c_str());
         return 2;
     }
     if (args.help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(Usage().c_str(), stdout);
         return 0;
     }
     if (args.randomFile) {
@@ -243,21 +260,35 @@ int main(int argc, char** argv) {
             engine.SetStrategy(p, strong[p].get());
         }
     }
-    // The times go to standard error: the report stays the same from run to
-    // run with --strong-deals.
-    const auto reportTimes = [&strong] {
+    // The times go to standard error and to --strong-times: the report stays
+    // the same from run to run.
+    const auto reportTimes = [&strong, &args] {
+        std::FILE* file = nullptr;
+        if (args.timesFile) {
+            file = std::fopen(args.timesFile->c_str(), "w");
+            if (file == nullptr) {
+                std::fprintf(stderr, "nuboteru-sim: --strong-times \"%s\": %s\n",
+                             args.timesFile->c_str(), std::strerror(errno));
+            }
+        }
         for (Player p = 1; p <= kPlayers; ++p) {
             if (strong[p]) {
                 const DecisionTimes& times = strong[p]->times();
                 std::fprintf(stderr,
                              "nuboteru-sim: strong player %d: %llu decisions looked ahead, "
-                             "slowest %.3f ms (processor %.3f ms), mean %.3f ms\n",
-                             p, static_cast<unsigned long long>(times.decisions), times.slowestMs,
-                             times.slowestCpuMs,
-                             times.decisions > 0
-                                 ? times.totalMs / static_cast<double>(times.decisions)
-                                 : 0.0);
+                             "processor time a decision: mean %.3f ms, p99 %.3f ms, "
+                             "p99.9 %.3f ms, max %.3f ms\n",
+                             p, static_cast<unsigned long long>(times.decisions()), times.MeanMs(),
+                             times.PercentileMs(0.99), times.PercentileMs(0.999), times.MaxMs());
+                if (file != nullptr) {
+                    for (const float ms : times.samples()) {
+                        std::fprintf(file, "%.4f\n", static_cast<double>(ms));
+                    }
+                }
             }
+        }
+        if (file != nullptr) {
+            std::fclose(file);
         }
     };
     try {

@@ -171,6 +171,12 @@ class Engine {
 
   private:
     class Lookahead;
+    // One turn decided on copies, off the game's thread (seat_decision.h):
+    // its copy keeps what the play has shown of the hands.
+    friend class SeatDecision;
+    // Tests that lay the hidden cards out another way, with everything the
+    // seats know kept (tests/support/engine_test_access.h).
+    friend class EngineTestAccess;
     // The copy behind the public one, which fixes what a copy must not share.
     Engine(const Engine&) = default;
 

@@ -54,7 +54,7 @@ TEST_F(StrongPlayerTest, FindsTheBestMoveOfAnEndgame) {
         left.erase(left.begin() + (c.expectedPos - 1));
         EXPECT_EQ(std::vector<Card>(table().hand(2).cards().begin(), table().hand(2).cards().end()),
                   left);
-        EXPECT_EQ(strong.times().decisions, 1u);
+        EXPECT_EQ(strong.times().decisions(), 1u);
     }
 }
 
