@@ -15,6 +15,7 @@
 #include "ai/strong_player.h"
 #include "app/sim_files.h"
 #include "app/simulator.h"
+#include "present/match_keeper.h"
 #include "store/settings_files.h"
 #include "store/stats.h"
 
@@ -255,8 +256,8 @@ int main(int argc, char** argv) {
     std::array<std::unique_ptr<StrongPlayer>, kPlayers + 1> strong;
     for (Player p = 1; p <= kPlayers; ++p) {
         if (args.strong[p]) {
-            strong[p] = std::make_unique<StrongPlayer>(
-                seed ^ (0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(p)), args.budget);
+            strong[p] =
+                std::make_unique<StrongPlayer>(MatchKeeper::SeedsFrom(seed)[p], args.budget);
             engine.SetStrategy(p, strong[p].get());
         }
     }

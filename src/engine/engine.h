@@ -130,6 +130,9 @@ class Engine {
     // the game's stream stays where the standard player would leave it.
     void SetStrategy(Player p, Strategy* strategy);
 
+    // The next turn step is a seat's that chooses by its strategy: it may
+    // look ahead, and may be decided on copies first (seat_decision.h).
+    bool NextStepSearches() const;
     // What seat may see of the table now.
     SeatView ViewFor(Player seat) const;
     // The move strategy would make for the human's open offer, as advice:

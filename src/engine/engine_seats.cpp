@@ -37,6 +37,11 @@ void Engine::NoteChoice(Player p, int playedKey) {
                             SomeoneElseOnOneCard(table_, p), playedKey));
 }
 
+bool Engine::NextStepSearches() const {
+    return !stopped_ && curPlayer_ != 0 && !pending_ && ComputerPlays(curPlayer_) &&
+           strategies_[curPlayer_] != nullptr;
+}
+
 SeatView Engine::ViewFor(Player seat) const {
     SeatView view;
     view.seat = seat;

@@ -44,6 +44,9 @@ class SeatDecision {
     void Cancel() { cancel_.store(true, std::memory_order_relaxed); }
     bool cancelled() const { return cancel_.load(std::memory_order_relaxed); }
 
+    // The seat whose turn is decided.
+    Player seat() const { return seat_; }
+
     // What the strategy chose in Run(), in order: a play (or pass), then
     // perhaps the declaration of the same turn. Empty when the seat had no
     // choice to make (it had to draw).

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -43,6 +44,11 @@ class RandomSource {
 
     // How many values have been taken so far.
     std::uint64_t Used() const { return used_; }
+
+    // A source that draws exactly the values this one will draw next, on
+    // its own: a turn decided on copies of the game, off the game's thread,
+    // draws the standard player's values as the real turn will.
+    virtual std::unique_ptr<RandomSource> Clone() const = 0;
 
   protected:
     // Writes up to out.size() values (at least one) and returns how many;
@@ -126,6 +132,9 @@ struct Xoshiro256 {
 class SeededRandom final : public RandomSource {
   public:
     explicit SeededRandom(std::uint64_t seed);
+    std::unique_ptr<RandomSource> Clone() const override {
+        return std::make_unique<SeededRandom>(*this);
+    }
 
   protected:
     std::size_t Produce(std::span<double> out) override;
@@ -151,6 +160,9 @@ class RandomExhausted : public std::runtime_error {
 class ScriptedRandom final : public RandomSource {
   public:
     explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
+    std::unique_ptr<RandomSource> Clone() const override {
+        return std::make_unique<ScriptedRandom>(*this);
+    }
 
     std::size_t Remaining() const { return values_.size() - Used(); }
 

@@ -6,14 +6,43 @@ namespace nuboteru {
 
 MatchKeeper::MatchKeeper(RandomSource& random, std::filesystem::path dataDir,
                          const StrongSeeds& seeds, Clock clock)
-    : engine_(random), dataDir_(std::move(dataDir)), clock_(std::move(clock)) {
+    : random_(random), engine_(random), dataDir_(std::move(dataDir)), clock_(std::move(clock)) {
     for (Player p = 1; p <= kPlayers; ++p) {
         strong_[p] = std::make_unique<StrongPlayer>(seeds[p], SearchBudget{});
     }
 }
 
+MatchKeeper::StrongSeeds MatchKeeper::SeedsFrom(std::uint64_t gameSeed) {
+    StrongSeeds seeds{};
+    for (Player p = 1; p <= kPlayers; ++p) {
+        seeds[p] = gameSeed ^ (0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(p));
+    }
+    return seeds;
+}
+
 std::vector<TableEvent> MatchKeeper::Run(const std::function<void(Engine&)>& command) {
     command(engine_);
+    return TakeShown();
+}
+
+std::unique_ptr<SeatDecision> MatchKeeper::PrepareSearch() const {
+    if (!engine_.NextStepSearches()) {
+        return nullptr;
+    }
+    const Player p = engine_.curPlayer();
+    return std::make_unique<SeatDecision>(engine_, random_.Clone(),
+                                          std::make_unique<StrongPlayer>(*strong_[p]));
+}
+
+std::vector<TableEvent> MatchKeeper::FinishSearch(SeatDecision& decision) {
+    const Player p = decision.seat();
+    decision.Apply(engine_);
+    // The seat's stream goes on from where its search left it.
+    *strong_[p] = static_cast<StrongPlayer&>(*decision.TakeStrategy());
+    return TakeShown();
+}
+
+std::vector<TableEvent> MatchKeeper::TakeShown() {
     std::vector<TableEvent> shown;
     for (const Fact& fact : engine_.TakeFacts()) {
         Note(fact);

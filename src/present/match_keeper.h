@@ -20,6 +20,7 @@
 
 #include "ai/strong_player.h"
 #include "engine/engine.h"
+#include "engine/seat_decision.h"
 #include "present/presenter.h"
 #include "present/table_events.h"
 #include "store/files.h"
@@ -35,6 +36,10 @@ class MatchKeeper {
     // streams of their own, so the game's random values stay those of the
     // standard players.
     using StrongSeeds = std::array<std::uint64_t, kPlayers + 1>;
+    // The seeds of a seeded game's strong players, derived from the game's
+    // seed as the simulator derives them: the same seed plays the same
+    // match in the window and in the simulator.
+    static StrongSeeds SeedsFrom(std::uint64_t gameSeed);
     // The local time a match ends at, for its statistics line.
     using Clock = std::function<LocalDateTime()>;
 
@@ -44,6 +49,15 @@ class MatchKeeper {
     // Runs an engine command and returns what the table shows of the facts
     // it told, once the keeper has noted the match's start and end.
     std::vector<TableEvent> Run(const std::function<void(Engine&)>& command);
+
+    // A strong seat's next turn, decided on copies so that its search can
+    // run on another thread: made here on the caller's thread (nothing when
+    // the next step searches nothing), Run() anywhere, and handed back to
+    // FinishSearch() on the caller's thread with the engine as it was. A
+    // decision dropped instead leaves the game and the seat's stream as
+    // they were, so the step decided again comes out the same.
+    std::unique_ptr<SeatDecision> PrepareSearch() const;
+    std::vector<TableEvent> FinishSearch(SeatDecision& decision);
 
     // コンピュータの強さ: 強い (true) or 標準 for the three computer seats.
     // Changed while a match is open, the match counts as mixed.
@@ -65,6 +79,10 @@ class MatchKeeper {
     void Note(const Fact& fact);
     void Count(const MatchEnded& end);
 
+    // What the table shows of the facts told since the last call.
+    std::vector<TableEvent> TakeShown();
+
+    RandomSource& random_;  // the game's, which the engine draws from
     Engine engine_;
     Presenter presenter_;
     std::filesystem::path dataDir_;

@@ -52,7 +52,7 @@ bool InFront(const QWidget* a, const QWidget* b) {
 }
 
 // Each seat's strong player looks ahead on a stream of its own.
-MatchKeeper::StrongSeeds StrongSeeds() {
+MatchKeeper::StrongSeeds SystemSeeds() {
     MatchKeeper::StrongSeeds seeds{};
     for (std::uint64_t& seed : seeds) {
         seed = QRandomGenerator::system()->generate64();
@@ -77,7 +77,7 @@ void PrepareGameLook() {
 MainWindow::MainWindow(WindowSetup setup)
     : random_(std::move(setup.random)),
       dataDir_(std::move(setup.dataDir)),
-      match_(*random_, dataDir_, StrongSeeds()),
+      match_(*random_, dataDir_, setup.strongSeeds.value_or(SystemSeeds())),
       art_(devicePixelRatioF(), setup.fourColour || ExtraSettings::Load().fourColour),
       helpShell_(setup.helpShell ? std::move(setup.helpShell)
                                  : std::make_unique<DesktopHelpShell>()),
@@ -730,7 +730,9 @@ void MainWindow::ApplyExtraSettings(const ExtraSettings& extra) {
     const ExtraSettings before = std::exchange(extra_, extra);
     playback_->SetSoundSink(extra_.muted ? nullptr : sink_);
     tableMenu_->SetMuted(extra_.muted);
-    match_.SetStrongComputers(extra_.strongComputers);
+    // Through the playback: a search in flight was made for the strength
+    // before.
+    playback_->Command([this](Engine&) { match_.SetStrongComputers(extra_.strongComputers); });
     ShowMarks();
     if (extra_.fourColour != before.fourColour && !sessionFourColour_) {
         // Every picture of the table is painted again from the new deck.

@@ -67,6 +67,8 @@ struct WindowSetup {
     double tableScale = 0;
     // Clubs green and diamonds blue; also on when the user's config says so.
     bool fourColour = false;
+    // The strong players' seeds (a seeded game's); none: the system's.
+    std::optional<MatchKeeper::StrongSeeds> strongSeeds;
 };
 
 class MainWindow : public QWidget, private TableView {

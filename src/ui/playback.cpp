@@ -23,7 +23,13 @@ Playback::Playback(MatchKeeper& match, TableView& view, Flight& flight, QWidget*
       flight_(flight),
       dialogParent_(dialogParent),
       ask_([](QWidget*, const DeclarationQuestion& dialog) { return PresetAnswer(dialog); }),
-      clock_(std::move(clock)) {}
+      clock_(std::move(clock)) {
+    connect(&search_, &SearchThread::Ready, this, [this] {
+        if (std::exchange(awaitingSearch_, false)) {
+            TurnStep();
+        }
+    });
+}
 
 Playback::~Playback() {
     clock_->Cancel(pause_);
@@ -35,7 +41,7 @@ bool Playback::Idle() const {
 }
 
 void Playback::Command(const std::function<void(Engine&)>& command, bool gameStarts) {
-    std::vector<TableEvent> shown = match_.Run(command);
+    std::vector<TableEvent> shown = Run(command);
     if (gameStarts && match_.engine().GameRunning()) {
         stepAtOnce_ = true;
     }
@@ -81,6 +87,7 @@ void Playback::Release() {
 void Playback::Shut() {
     Hold();  // never released
     queue_.clear();
+    search_.Drop();
 }
 
 void Playback::StartPause(qint64 milliseconds) {
@@ -156,7 +163,7 @@ void Playback::Ask(const DeclarationQuestion& question) {
         const PlayHold hold(*this);
         return ask_(dialogParent_, question);
     }();
-    for (TableEvent& event : match_.Run([&](Engine& engine) {
+    for (TableEvent& event : Run([&](Engine& engine) {
              engine.Declare(answer.suit, answer.number, answer.target);
              if (engine.DeclarationPending()) {
                  // An answer the rules refuse would leave the game waiting for
@@ -172,7 +179,7 @@ void Playback::Ask(const DeclarationQuestion& question) {
 void Playback::QueueRanDry() {
     if (stopRequested_) {
         stopRequested_ = false;
-        Enqueue(match_.Run([](Engine& engine) { engine.Stop(); }));
+        Enqueue(Run([](Engine& engine) { engine.Stop(); }));
         return;
     }
     // While the human's row is open the table waits for the human without a
@@ -184,6 +191,11 @@ void Playback::QueueRanDry() {
     const Engine& engine = match_.engine();
     if (engine.GameRunning() && !engine.DeclarationPending() && !engine.HumanToMove()) {
         StartTurnPace(stepAtOnce_ ? 0 : kTurnPace);
+        if (!search_.busy()) {
+            if (std::unique_ptr<SeatDecision> decision = match_.PrepareSearch()) {
+                search_.Start(std::move(decision));
+            }
+        }
     }
     stepAtOnce_ = false;
     emit Drained();
@@ -193,7 +205,22 @@ void Playback::TurnStep() {
     if (!Idle() || held_ > 0) {
         return;  // the queue's end or the hold's release sets the pace again
     }
+    if (search_.busy()) {
+        std::unique_ptr<SeatDecision> decision = search_.Take();
+        awaitingSearch_ = decision == nullptr;
+        if (decision != nullptr) {
+            Enqueue(match_.FinishSearch(*decision));
+        }
+        return;
+    }
     Enqueue(match_.Run([](Engine& engine) { engine.TurnStep(); }));
+}
+
+std::vector<TableEvent> Playback::Run(const std::function<void(Engine&)>& command) {
+    // The search was made for the game before the command.
+    search_.Drop();
+    awaitingSearch_ = false;
+    return match_.Run(command);
 }
 
 }  // namespace nuboteru

@@ -7,9 +7,12 @@
 // goes on. When the queue runs dry while a game runs, the next turn step
 // comes one second later (at once for the first step of a game, whose deal
 // already paused), except while the human is to move: then the table waits
-// for the human. Nothing blocks: no nested event loop but a modal dialog's,
-// no sleeping. While a modal dialog is open the playback holds (a PlayHold
-// lives): no event, pause, flight or turn step goes on until it closes.
+// for the human. A strong seat's search starts as the pace does, on a thread
+// of its own, and its move is shown once both the pace has passed and the
+// search has run; any command drops a search in flight, which is then made
+// again from the game as the command left it. Nothing blocks: no nested event loop but a modal
+// dialog's, no sleeping. While a modal dialog is open the playback holds (a PlayHold lives): no
+// event, pause, flight or turn step goes on until it closes.
 #pragma once
 
 #include <QObject>
@@ -21,6 +24,7 @@
 #include "present/match_keeper.h"
 #include "ui/declaration_answer.h"
 #include "ui/flight.h"
+#include "ui/search_thread.h"
 #include "ui/sound_sink.h"
 #include "ui/table_clock.h"
 
@@ -83,6 +87,8 @@ class Playback : public QObject {
     void Ask(const DeclarationQuestion& question);
     void QueueRanDry();
     void TurnStep();
+    // A command of the window or of the play, after any search is dropped.
+    std::vector<TableEvent> Run(const std::function<void(Engine&)>& command);
     void StartPause(qint64 milliseconds);
     void StartTurnPace(int milliseconds);
 
@@ -98,6 +104,8 @@ class Playback : public QObject {
     qint64 pauseEnds_ = 0;          // its time on the clock
     qint64 pauseLeft_ = -1;         // a pause interrupted by a hold, in ns
     TableClock::CallId turn_ = 0;   // the next turn step, 0 when none waits
+    SearchThread search_;           // a strong seat's next move, being decided
+    bool awaitingSearch_ = false;   // the pace has passed; the move comes once decided
     bool waiting_ = false;          // a pause or a flight runs
     bool playing_ = false;
     int held_ = 0;

@@ -15,6 +15,9 @@ namespace {
 class RecordingRandom final : public RandomSource {
   public:
     explicit RecordingRandom(std::uint64_t seed) : seeded_(seed) {}
+    std::unique_ptr<RandomSource> Clone() const override {
+        return std::make_unique<RecordingRandom>(*this);
+    }
     std::vector<double> Taken() {
         return {produced_.begin(), produced_.begin() + static_cast<std::ptrdiff_t>(Used())};
     }

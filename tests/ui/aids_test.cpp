@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include "ai/strong_player.h"
 #include "ui/card_focus.h"
 #include "ui/picture_box.h"
 #include "window_fixture.h"
@@ -75,6 +76,8 @@ class AidsTest : public QObject {
     void extraSettingsAreKeptInTheUsersConfig();
     void theStatisticsSayWhatStrengthWasPlayed_data();
     void theStatisticsSayWhatStrengthWasPlayed();
+    void aStrongGameInTheWindowIsTheSimulatorsGame();
+    void aStopDropsTheSearchInFlight();
 };
 
 void AidsTest::playableCardsAreMarkedAndTheOthersDimmed() {
@@ -367,6 +370,63 @@ void AidsTest::theStatisticsSayWhatStrengthWasPlayed() {
     for (const std::string& strength : stats.matches[0].strength) {
         QCOMPARE(QString::fromStdString(strength), recorded);
     }
+}
+
+// The strong computers decide on threads of their own while the window goes
+// on; the game comes out as the simulator plays it, every turn at once, on
+// the same seeds.
+void AidsTest::aStrongGameInTheWindowIsTheSimulatorsGame() {
+    constexpr std::uint64_t kSeed = 11;
+    const MatchKeeper::StrongSeeds seeds = MatchKeeper::SeedsFrom(kSeed);
+    SeededRandom random(kSeed);
+    Engine atOnce(random);
+    std::array<std::unique_ptr<StrongPlayer>, kPlayers + 1> strong;
+    for (Player p = 2; p <= kPlayers; ++p) {
+        strong[p] = std::make_unique<StrongPlayer>(seeds[p], SearchBudget{});
+        atOnce.SetStrategy(p, strong[p].get());
+    }
+    atOnce.SetAutoplay(true);
+    atOnce.StartMatch();
+    while (atOnce.GameRunning()) {
+        atOnce.TurnStep();
+    }
+
+    TableFixture table(std::make_unique<SeededRandom>(kSeed), {}, 1, seeds);
+    ChooseStrength(table, true);
+    table.Click("chkAUTOPLAY");
+    table.Click("cmdSTART");
+    QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
+    const Engine& window = table.engine();
+    QCOMPARE(window.cells(), atOnce.cells());
+    for (Player p = 1; p <= kPlayers; ++p) {
+        QVERIFY(window.table().hand(p) == atOnce.table().hand(p));
+    }
+    QCOMPARE(window.table().deckPos, atOnce.table().deckPos);
+}
+
+// 中断 while a strong computer thinks: its move never lands, on this game or
+// a new one.
+void AidsTest::aStopDropsTheSearchInFlight() {
+    TableFixture table(std::make_unique<SeededRandom>(5), {}, 1, MatchKeeper::SeedsFrom(5));
+    ChooseStrength(table, true);
+    table.Click("chkAUTOPLAY");
+    table.Click("cmdSTART");
+    // A computer to move, its pace running: its search has started.
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.engine().curPlayer() != kHuman; }));
+    const Player thinking = table.engine().curPlayer();
+    const int held = table.engine().table().hand(thinking).count();
+    AnswerNextBox(QMessageBox::Yes, nullptr);
+    table.Click("cmdSTOP");
+    QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
+    // Time for any late answer to arrive: none changes the table.
+    QTest::qWait(300);
+    QCoreApplication::processEvents();
+    QCOMPARE(table.engine().table().hand(thinking).count(), held);
+    QCOMPARE(table.engine().curPlayer(), thinking);
+    // A new game starts clean and plays on (the stopped one is not saved).
+    AnswerNextBox(QMessageBox::No, nullptr);
+    table.Click("cmdSTART");
+    QVERIFY(table.RunUntil([&] { return table.engine().GameRunning() && table.Idle(); }));
 }
 
 }  // namespace nuboteru::test

@@ -74,8 +74,10 @@ class FakeHelpShell final : public HelpShell {
 // forward as far as the test needs, with no waiting.
 struct TableFixture {
     explicit TableFixture(std::unique_ptr<RandomSource> random,
-                          const std::filesystem::path& subDir = {}, double tableScale = 1) {
+                          const std::filesystem::path& subDir = {}, double tableScale = 1,
+                          std::optional<MatchKeeper::StrongSeeds> strongSeeds = std::nullopt) {
         WindowSetup setup;
+        setup.strongSeeds = strongSeeds;
         setup.tableScale = tableScale;
         setup.random = std::move(random);
         setup.dataDir = subDir.empty() ? dir.path() : dir.path() / subDir;
