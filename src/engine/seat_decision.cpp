@@ -78,11 +78,25 @@ SeatDecision::SeatDecision(const Engine& real, std::unique_ptr<RandomSource> gam
     strategy_->SetCancel(&cancel_);
 }
 
+std::unique_ptr<SeatDecision> SeatDecision::AdviceForHuman(const Engine& real,
+                                                           std::unique_ptr<Strategy> strategy) {
+    // The advice draws nothing from the game's source; its copy gets one
+    // all the same, never used.
+    auto decision =
+        std::make_unique<SeatDecision>(real, real.random_->Clone(), std::move(strategy));
+    decision->advising_ = true;
+    return decision;
+}
+
 void SeatDecision::Run() {
     if (ran_) {
         throw std::logic_error("a decision run twice");
     }
     ran_ = true;
+    if (advising_) {
+        advice_ = copy_->AdviseOffer(*strategy_);
+        return;
+    }
     if (copy_->strategies_[seat_] == nullptr) {
         return;  // a seat by the standard rules: nothing to decide ahead
     }
@@ -93,7 +107,7 @@ void SeatDecision::Run() {
 }
 
 StepResult SeatDecision::Apply(Engine& real) {
-    if (!ran_ || cancelled()) {
+    if (!ran_ || cancelled() || advising_) {
         throw std::logic_error("a decision applied before it ran, or after it was cancelled");
     }
     if (real.curPlayer_ != seat_) {

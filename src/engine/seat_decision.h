@@ -33,6 +33,11 @@ class SeatDecision {
     // taken back.
     SeatDecision(const Engine& real, std::unique_ptr<RandomSource> gameRandom,
                  std::unique_ptr<Strategy> strategy);
+    // ヒント instead: the move strategy would make for the human's open
+    // offer (Engine::AdviseOffer), on copies. Run() finds it, advice() tells
+    // it; there is nothing to apply.
+    static std::unique_ptr<SeatDecision> AdviceForHuman(const Engine& real,
+                                                        std::unique_ptr<Strategy> strategy);
     // It hands its own cancel flag to the strategy: it stays where it is.
     SeatDecision(const SeatDecision&) = delete;
     SeatDecision& operator=(const SeatDecision&) = delete;
@@ -46,6 +51,9 @@ class SeatDecision {
 
     // The seat whose turn is decided.
     Player seat() const { return seat_; }
+    // After Run() of an advice: a hand position that may be played, 0 for
+    // パス, or -1 when no offer was open.
+    int advice() const { return advice_; }
 
     // What the strategy chose in Run(), in order: a play (or pass), then
     // perhaps the declaration of the same turn. Empty when the seat had no
@@ -69,6 +77,8 @@ class SeatDecision {
     Player seat_ = 0;
     std::vector<Move> moves_;
     bool ran_ = false;
+    bool advising_ = false;
+    int advice_ = -1;
     std::atomic<bool> cancel_{false};
 };
 

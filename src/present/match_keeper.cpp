@@ -95,4 +95,13 @@ int MatchKeeper::AdviseHuman() {
     return engine_.AdviseOffer(*strong_[kHuman]);
 }
 
+std::unique_ptr<SeatDecision> MatchKeeper::PrepareAdvice() const {
+    return SeatDecision::AdviceForHuman(engine_, std::make_unique<StrongPlayer>(*strong_[kHuman]));
+}
+
+int MatchKeeper::FinishAdvice(SeatDecision& advice) {
+    *strong_[kHuman] = static_cast<StrongPlayer&>(*advice.TakeStrategy());
+    return advice.advice();
+}
+
 }  // namespace nuboteru

@@ -183,6 +183,14 @@ MainWindow::MainWindow(WindowSetup setup)
     tableMenu_ = new TableMenu(this);
     tableMenu_->SetMuted(extra_.muted);
     connect(tableMenu_, &TableMenu::Chosen, this, &MainWindow::OnTableCommand);
+    connect(&hintSearch_, &SearchThread::Ready, this, [this] {
+        if (std::unique_ptr<SeatDecision> advice = hintSearch_.Take()) {
+            const int advised = match_.FinishAdvice(*advice);
+            if (playback_->HumanToMove()) {
+                MarkHint(advised);
+            }
+        }
+    });
     for (PictureBox* eight : eight_) {
         connect(eight, &PictureBox::Clicked, this, &MainWindow::OnAbout);
     }
@@ -401,6 +409,7 @@ void MainWindow::ShowMarks() {
 }
 
 void MainWindow::ClearHint() {
+    hintSearch_.Drop();
     if (hinted_ < 0) {
         return;
     }
@@ -690,10 +699,19 @@ void MainWindow::OnTableCommand(KeyAction command) {
 }
 
 void MainWindow::OnHint() {
-    if (!playback_->HumanToMove() || hinted_ >= 0) {
+    if (!playback_->HumanToMove() || hinted_ >= 0 || hintSearch_.busy()) {
         return;
     }
-    const int advised = hint_ ? hint_(match_.engine(), offer_) : match_.AdviseHuman();
+    if (hint_) {
+        MarkHint(hint_(match_.engine(), offer_));
+        return;
+    }
+    // The strong player looks ahead on a thread of its own while the table
+    // goes on answering; a move or a new offer drops the question.
+    hintSearch_.Start(match_.PrepareAdvice());
+}
+
+void MainWindow::MarkHint(int advised) {
     hinted_ = HintToMark(advised, offer_);
     if (hinted_ > 0) {
         rows_[0]->SetHint(hinted_);

@@ -42,6 +42,7 @@
 #include "ui/hint.h"
 #include "ui/playback.h"
 #include "ui/score_table.h"
+#include "ui/search_thread.h"
 #include "ui/sound_sink.h"
 #include "ui/stock_pile.h"
 #include "ui/table_menu.h"
@@ -143,7 +144,10 @@ class MainWindow : public QWidget, private TableView {
     void ShowChain(int length);
     // The playable cards marked while the human is to move, if wished.
     void ShowMarks();
-    // The hint's mark taken off the card or パス.
+    // The hint's mark on the advised card or パス.
+    void MarkHint(int advised);
+    // The hint's mark taken off the card or パス, and a question in flight
+    // dropped.
     void ClearHint();
     void ApplyExtraSettings(const ExtraSettings& extra);
     void ShowBanner(const Banner& banner);
@@ -178,6 +182,7 @@ class MainWindow : public QWidget, private TableView {
     ExtraSettings extra_;
     SoundSink* sink_ = nullptr;       // where the sounds go while not muted
     HintAdvisor hint_;                // none: the strong player advises
+    SearchThread hintSearch_;         // ヒント's question, being looked into
     int hinted_ = -1;                 // the hand position marked by ヒント, 0 パス, -1 none
     bool sessionFourColour_ = false;  // --four-colour: whatever the config says
 

@@ -197,7 +197,10 @@ void AidsTest::theStrongPlayerAdvisesTheWinningCard() {
     QVERIFY(table.Visible("cmdPASS"));
     const std::uint64_t used = values.Used();
     PressKey(table, Qt::Key_H);
-    QCOMPARE(RowPixel(table, CardLeft(1, 16), kCardTop() + 40), QColor(0xFF, 0x20, 0x20));
+    // It looks on a thread of its own; the mark comes when it has answered.
+    QVERIFY(table.RunUntil([&] {
+        return RowPixel(table, CardLeft(1, 16), kCardTop() + 40) == QColor(0xFF, 0x20, 0x20);
+    }));
     // Its look-ahead took nothing of the game's random values.
     QCOMPARE(values.Used(), used);
 }
