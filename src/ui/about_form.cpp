@@ -1,6 +1,8 @@
 #include "ui/about_form.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "assets.h"
@@ -49,6 +51,26 @@ class IconLabel final : public QLabel {
     }
 };
 
+// The icon's shadow: the icon's own shape in the shadow colour, so that it
+// falls only where the icon stands (a square would show round the cards as
+// a dark box).
+class IconShadow final : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QImage shape = assets::appIcon().pixmap(size(), devicePixelRatioF()).toImage();
+        shape = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter tint(&shape);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(shape.rect(), kShadow);
+        tint.end();
+        QPainter painter(this);
+        painter.drawImage(rect(), shape);
+    }
+};
+
 }  // namespace
 
 QString VersionText() {
@@ -63,10 +85,9 @@ AboutForm::AboutForm(QWidget* parent)
                  CloseBox::kNone) {
     setObjectName(QStringLiteral("frmAbout"));
 
-    auto* shadow = new QWidget(this);
+    auto* shadow = new IconShadow(this);
     shadow->setObjectName(QStringLiteral("Picture1"));
     shadow->setGeometry(TwipsRect(255, 315, 480, 480));
-    form::Paint(shadow, kShadow);
 
     auto* icon = new IconLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
