@@ -17,9 +17,9 @@ namespace {
 using form::Px;
 using form::TwipsRect;
 
-const QColor kBackground(0xC0, 0xFF, 0xC0);
-const QColor kShadow(0x40, 0x40, 0x40);
-const QColor kOkColour(0x80, 0xFF, 0x80);
+constexpr QRgb kBackground = qRgb(0xC0, 0xFF, 0xC0);
+constexpr QRgb kShadow = qRgb(0x40, 0x40, 0x40);
+constexpr QRgb kOkColour = qRgb(0x80, 0xFF, 0x80);
 
 constexpr int kVersionMajor = 1;
 constexpr int kVersionMinor = 1;
@@ -33,7 +33,8 @@ const QString kDescription = QStringLiteral("３人のコンピュータと遊�
 // A label that shows its text on the dialog's own colour, sized to the text.
 QLabel* MakeAutoLabel(QWidget* parent, const QString& text, int left, int top,
                       const QString& name) {
-    QLabel* label = form::MakeLabel(parent, text, TwipsRect(left, top, 0, 0));
+    QLabel* label = MakeLabel(
+        parent, {.place = TwipsRect(left, top, 0, 0), .text = text, .look = DialogText()});
     label->setObjectName(name);
     FitToText(label);
     return label;
@@ -98,13 +99,17 @@ AboutForm::AboutForm(QWidget* parent)
     SetTableFont(title, GameFont(kTitlePixels, true));
     FitToText(title);
     MakeAutoLabel(this, VersionText(), 1080, 600, QStringLiteral("lblVersion"));
-    QLabel* description = form::MakeLabel(this, kDescription, TwipsRect(1080, 900, 2070, 420));
+    QLabel* description = MakeLabel(
+        this,
+        {.place = TwipsRect(1080, 900, 2070, 420), .text = kDescription, .look = DialogText()});
     description->setObjectName(QStringLiteral("lblDescription"));
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QPushButton* ok = form::MakeButton(this, QStringLiteral("OK"), kOkColour,
-                                       TwipsRect(2640, 1380, 1380, 525), "cmdOK");
+    QPushButton* ok = MakeButton(this, {.name = "cmdOK",
+                                        .place = TwipsRect(2640, 1380, 1380, 525),
+                                        .caption = QStringLiteral("OK"),
+                                        .back = kOkColour});
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     SetKeyButtons(ok, ok);  // Enter and Esc both close the box

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/form_style.h"
 #include "ui/game_font.h"
 #include "ui/picture_box.h"
 
@@ -496,17 +497,21 @@ void SetLabelColours(QLabel* label, QRgb back, QRgb text) {
     label->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,
-                  const LabelLook& look) {
-    BorderedLabel* bordered = look.border ? new BorderedLabel(text, parent) : nullptr;
-    QLabel* label = bordered != nullptr ? bordered : new QLabel(text, parent);
-    label->setObjectName(name);
-    PlaceInTable(label, place);
-    QFont font = GameFont(look.fontPixels, look.bold);
-    font.setItalic(look.italic);
-    SetTableFont(label, font);
+QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec) {
+    const LabelLook& look = spec.look;
+    BorderedLabel* bordered = look.border ? new BorderedLabel(spec.text, parent) : nullptr;
+    QLabel* label = bordered != nullptr ? bordered : new QLabel(spec.text, parent);
+    label->setObjectName(spec.name);
+    PlaceInTable(label, spec.place);
+    if (look.fontPixels > 0) {
+        QFont font = GameFont(look.fontPixels, look.bold);
+        font.setItalic(look.italic);
+        SetTableFont(label, font);
+    }
     label->setAlignment(look.align | Qt::AlignVCenter);
-    SetLabelColours(label, look.back, look.text);
+    if (look.fontPixels > 0 || !look.transparent) {
+        SetLabelColours(label, look.back, look.text);
+    }
     label->setAutoFillBackground(!look.transparent);
     if (bordered != nullptr) {
         bordered->FollowScale(TableScaleOf(label), false);
@@ -539,39 +544,53 @@ void GameFrame::paintEvent(QPaintEvent*) {
     }
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place,
-                        const QString& caption, QRgb back, const QString& toolTip) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    PlaceInTable(button, place);
+QPushButton* MakeButton(QWidget* parent, const ButtonSpec& spec) {
+    auto* button = new QPushButton(spec.caption, parent);
+    button->setObjectName(spec.name);
+    PlaceInTable(button, spec.place);
     SetTableFont(button, GameFont(layout::kSmallFont));
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, QColor(back));
+    palette.setColor(QPalette::Button, QColor(spec.back));
     button->setPalette(palette);
-    button->setToolTip(toolTip);
+    button->setToolTip(spec.toolTip);
     button->setFocusPolicy(Qt::TabFocus);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setCheckable(spec.checkable);
     return button;
 }
 
-QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QRect& place,
-                     const QString& caption, QRgb back) {
-    auto* check = new QCheckBox(caption, parent);
-    check->setObjectName(name);
-    PlaceInTable(check, place);
-    SetTableFont(check, GameFont(layout::kSmallFont));
-    SetBack(check, back);
-    check->setBackgroundRole(QPalette::Window);  // a button would fill in its Button colour
-    check->setFocusPolicy(Qt::TabFocus);
-    return check;
+template <typename Button>
+Button* MakeChoice(QWidget* parent, const ChoiceSpec& spec) {
+    auto* choice = new Button(spec.caption, parent);
+    choice->setObjectName(spec.name);
+    PlaceInTable(choice, spec.place);
+    if (spec.back) {
+        SetTableFont(choice, GameFont(layout::kSmallFont));
+        SetBack(choice, *spec.back);
+        choice->setBackgroundRole(QPalette::Window);  // a button would fill in its Button colour
+        choice->setFocusPolicy(Qt::TabFocus);
+    }
+    return choice;
 }
 
-QWidget* MakePanel(QWidget* parent, const QString& name, const QRect& place, QRgb back,
-                   bool border) {
-    QWidget* panel = border ? new BorderedPanel(parent) : new QWidget(parent);
-    panel->setObjectName(name);
-    PlaceInTable(panel, place);
-    SetBack(panel, back);
+template QCheckBox* MakeChoice<QCheckBox>(QWidget*, const ChoiceSpec&);
+template QRadioButton* MakeChoice<QRadioButton>(QWidget*, const ChoiceSpec&);
+
+QWidget* MakePanel(QWidget* parent, const PanelSpec& spec) {
+    QWidget* panel = spec.border ? new BorderedPanel(parent) : new QWidget(parent);
+    panel->setObjectName(spec.name);
+    PlaceInTable(panel, spec.place);
+    SetBack(panel, spec.back);
     return panel;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const FrameSpec& spec) {
+    auto* frame = new GameFrame(spec.caption, parent);
+    frame->setObjectName(spec.name);
+    PlaceInTable(frame, spec.place);
+    form::Paint(frame, spec.back);
+    return frame;
 }
 
 }  // namespace nuboteru
