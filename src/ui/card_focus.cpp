@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "game/row_geometry.h"
+#include "ui/row_geometry.h"
 #include "ui/layout.h"
 #include "ui/picture_box.h"
 

@@ -7,7 +7,7 @@
 #include "assets.h"
 #include "engine/engine.h"
 #include "game/numbers.h"
-#include "game/row_geometry.h"
+#include "ui/row_geometry.h"
 #include "ui/controls.h"
 
 namespace nuboteru {

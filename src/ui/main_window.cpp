@@ -70,11 +70,10 @@ MainWindow::MainWindow(WindowSetup setup)
     : random_(std::move(setup.random)),
       dataDir_(std::move(setup.dataDir)),
       engine_(*random_),
-      art_(devicePixelRatioF(), setup.fourColour || ExtraSettings::Load().fourColour),
+      extra_(ExtraSettings::Load()),
+      art_(devicePixelRatioF(), setup.fourColour || extra_.fourColour),
       helpShell_(setup.helpShell ? std::move(setup.helpShell)
                                  : std::make_unique<DesktopHelpShell>()),
-      extra_(ExtraSettings::Load()),
-      hint_(std::move(setup.hint)),
       sessionFourColour_(setup.fourColour) {
     using namespace layout;
     setObjectName(QStringLiteral("frmMAIN"));
@@ -186,11 +185,7 @@ MainWindow::MainWindow(WindowSetup setup)
         strong_[p] = std::make_unique<StrongPlayer>(QRandomGenerator::system()->generate64(),
                                                     SearchBudget{});
     }
-    if (!hint_) {
-        hint_ = [this](Engine& engine, const Offer&) {
-            return engine.AdviseOffer(*strong_[kHuman]);
-        };
-    }
+    hint_ = [this](Engine& engine, const Offer&) { return engine.AdviseOffer(*strong_[kHuman]); };
     ApplyStrength();
     tableMenu_ = new TableMenu(this);
     tableMenu_->SetMuted(extra_.muted);

@@ -66,8 +66,6 @@ struct WindowSetup {
     double tableScale = 0;
     // Clubs green and diamonds blue; also on when the user's config says so.
     bool fourColour = false;
-    // Who advises ヒント; none: the strong player.
-    HintAdvisor hint;
 };
 
 class MainWindow : public QWidget, private TableView {
@@ -85,6 +83,7 @@ class MainWindow : public QWidget, private TableView {
     void SetAsker(AskDeclaration ask) { player_->SetAsker(std::move(ask)); }
     // Where the sounds go while they are not muted (音を消す).
     void SetSoundSink(SoundSink* sink);
+    // Who advises ヒント: the strong player, unless a test gives another.
     void SetHintAdvisor(HintAdvisor hint) { hint_ = std::move(hint); }
     const ExtraSettings& extraSettings() const { return extra_; }
     TableMenu& tableMenu() { return *tableMenu_; }
@@ -173,13 +172,13 @@ class MainWindow : public QWidget, private TableView {
     std::filesystem::path dataDir_;
     Engine engine_;
     SessionStrings session_;
+    ExtraSettings extra_;  // read once, before the cards are drawn in its colours
     CardArt art_;
     std::unique_ptr<HelpShell> helpShell_;
     std::optional<FileError> startupProblem_;
     std::optional<InterruptedSave> interruptedSave_;
     bool closeConfirmed_ = false;
-    bool helpAsked_ = false;  // the desktop's answer is awaited
-    ExtraSettings extra_;
+    bool helpAsked_ = false;     // the desktop's answer is awaited
     SoundSink* sink_ = nullptr;  // where the sounds go while not muted
     HintAdvisor hint_;
     // A strong player per seat: [1] advises ヒント, [2] to [4] play when

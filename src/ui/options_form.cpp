@@ -116,7 +116,7 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
     speed_ = new QComboBox(this);
     speed_->setObjectName(QStringLiteral("cboSPEED"));
     speed_->setGeometry(TwipsRect(120, 2340, 1395, 300));
-    for (const std::string& item : OptionsDialog::SpeedItems()) {
+    for (const std::string& item : OptionsEdit::SpeedItems()) {
         speed_->addItem(FromUtf8(item));
     }
     form::Paint(speed_, kWhite);
@@ -171,7 +171,7 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
     joker_ = new QComboBox(jokerRow);
     joker_->setObjectName(QStringLiteral("cboJOKER"));
     joker_->setGeometry(TwipsRect(3000 - 2400, 0, 915, 300));
-    for (const std::string& item : OptionsDialog::JokerItems()) {
+    for (const std::string& item : OptionsEdit::JokerItems()) {
         joker_->addItem(FromUtf8(item));
     }
     form::Paint(joker_, kWhite);
