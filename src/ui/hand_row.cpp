@@ -7,8 +7,8 @@
 #include "assets.h"
 #include "engine/engine.h"
 #include "game/numbers.h"
-#include "ui/row_geometry.h"
 #include "ui/controls.h"
+#include "ui/row_geometry.h"
 
 namespace nuboteru {
 
