@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "fuzz_dir.h"
-#include "store/options_dialog.h"
+#include "store/options_edit.h"
 #include "store/settings_files.h"
 
 using namespace nuboteru;
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     CheckGameSettings(loaded.settings);
 
-    OptionsDialog dialog(loaded.names, dir);
+    OptionsEdit dialog(loaded.names, dir);
     CheckChoices(dialog.Choices());
     for (int p = 1; p <= 4; ++p) {
         const auto& items = dialog.NameItems(p);
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Both readers agree on every line the dialog writes.
     const OptionChoices saved = dialog.Choices();
-    if (OptionsDialog(kDefaultNames, dir).Choices() != saved) {
+    if (OptionsEdit(kDefaultNames, dir).Choices() != saved) {
         fuzz::Fail("the dialog reads back other choices than it saved");
     }
     const Settings settings =

@@ -1,5 +1,8 @@
 // nuboteru: the card table.
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
 #include <QTimer>
 #include <charconv>
 #ifdef __GLIBC__
@@ -14,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "app/data_folder.h"
 #include "game/random.h"
@@ -26,6 +30,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: nuboteru [--seed N] [--data-dir DIR] [--scale F] [--four-colour]\n"
+    "                [--help] [--version]\n"
     "\n"
     "  --seed N        deal from the generator seeded with N instead of the clock,\n"
     "                  so that the same seed and the same moves replay the same match\n"
@@ -34,7 +39,8 @@ constexpr const char* kUsage =
     "  --scale F       open the table at F times its size (1 to 8); without it the\n"
     "                  window opens at the size it had when last closed\n"
     "  --four-colour   clubs green and diamonds blue, for this session\n"
-    "  --help          show this text\n"
+    "  -h, --help      show this text\n"
+    "  --version       show the game's version\n"
     "\n"
     "The game reads and writes Option.txt, Gamer.txt and its records (*.tos) in\n"
     "its data folder: $XDG_DATA_HOME/nuboteru, or ~/.local/share/nuboteru when\n"
@@ -95,68 +101,100 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text) {
     return static_cast<std::uint64_t>(value);
 }
 
-// The options that take a value; given last, with none after them, they
-// say so rather than pass for options nobody knows.
-bool NeedsValue(std::string_view arg) {
-    return arg == "--seed" || arg == "--scale";
+// What the command line asks for.
+struct CommandLine {
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> dataDir;
+    double tableScale = 0;  // 0: the size the window had when last closed
+    bool fourColour = false;
+};
+
+// The command line, or the status the program ends with at once: 0 after
+// --help or --version, 2 after a mistake, told on standard error in one
+// line (an unknown option followed by the usage).
+std::variant<CommandLine, int> ReadCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    const QCommandLineOption seed(QStringLiteral("seed"), {}, QStringLiteral("N"));
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), {}, QStringLiteral("DIR"));
+    const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("F"));
+    const QCommandLineOption fourColour(QStringLiteral("four-colour"));
+    QCommandLineParser parser;
+    parser.addOptions({help, version, seed, dataDir, scale, fourColour});
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet(help)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!parsed || !parser.positionalArguments().isEmpty()) {
+        if (!parser.unknownOptionNames().isEmpty() || parsed) {
+            // Qt's own words name the option without its dashes.
+            QString unknown =
+                parsed ? parser.positionalArguments().front() : parser.unknownOptionNames().front();
+            if (!parsed) {
+                unknown.prepend(unknown.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"));
+            }
+            std::fprintf(stderr, "nuboteru: unknown option %s\n%s", qPrintable(unknown), kUsage);
+            return 2;
+        }
+        // Otherwise a value is missing: only the last option can lack one.
+        const QString last = arguments.back();
+        if (last == QStringLiteral("--data-dir")) {
+            std::fputs("nuboteru: --data-dir needs a folder\n", stderr);
+        } else if (last.startsWith(QStringLiteral("--"))) {
+            std::fprintf(stderr, "nuboteru: %s needs a value\n", qPrintable(last));
+        } else {
+            std::fprintf(stderr, "nuboteru: %s\n", qPrintable(parser.errorText()));
+        }
+        return 2;
+    }
+    if (parser.isSet(version)) {
+        std::fputs("nuboteru " NUBOTERU_VERSION "\n", stdout);
+        return 0;
+    }
+    CommandLine line;
+    if (parser.isSet(seed)) {
+        line.seed = ParseSeed(parser.value(seed).toStdString());
+        if (!line.seed) {
+            return 2;
+        }
+    }
+    if (parser.isSet(dataDir)) {
+        const std::string folder = parser.value(dataDir).toStdString();
+        if (folder.empty()) {
+            std::fputs("nuboteru: --data-dir needs a folder\n", stderr);
+            return 2;
+        }
+        line.dataDir = folder;
+    }
+    if (parser.isSet(scale)) {
+        const std::string text = parser.value(scale).toStdString();
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || !(value >= 1.0) ||
+            value > nuboteru::kMostTableScale) {
+            std::fprintf(stderr, "nuboteru: --scale needs a number from 1 to 8, not \"%s\"\n",
+                         text.c_str());
+            return 2;
+        }
+        line.tableScale = value;
+    }
+    line.fourColour = parser.isSet(fourColour);
+    return line;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::optional<std::uint64_t> seed;
-    std::optional<std::filesystem::path> dataDir;
-    double tableScale = 0;
-    bool fourColour = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (NeedsValue(arg) && i + 1 == argc) {
-            std::fprintf(stderr, "nuboteru: %s needs a value\n", argv[i]);
-            return 2;
-        }
-        if (arg == "--seed") {
-            seed = ParseSeed(argv[++i]);
-            if (!seed) {
-                return 2;
-            }
-            continue;
-        }
-        if (arg == "--data-dir") {
-            dataDir.reset();
-            if (i + 1 < argc) {
-                dataDir = argv[++i];
-            }
-            if (!dataDir || dataDir->empty()) {
-                std::fprintf(stderr, "nuboteru: --data-dir needs a folder\n");
-                return 2;
-            }
-            continue;
-        }
-        if (arg == "--scale") {
-            const std::string_view text = argv[++i];
-            double value = 0;
-            const auto [end, error] =
-                std::from_chars(text.data(), text.data() + text.size(), value);
-            if (error != std::errc() || end != text.data() + text.size() || !(value >= 1.0) ||
-                value > nuboteru::kMostTableScale) {
-                std::fprintf(stderr, "nuboteru: --scale needs a number from 1 to 8, not \"%s\"\n",
-                             argv[i]);
-                return 2;
-            }
-            tableScale = value;
-            continue;
-        }
-        if (arg == "--four-colour") {
-            fourColour = true;
-            continue;
-        }
-        std::fprintf(stderr, "nuboteru: unknown option %s\n%s", argv[i], kUsage);
-        return 2;
+    const std::variant<CommandLine, int> read = ReadCommandLine(argc, argv);
+    if (const int* status = std::get_if<int>(&read)) {
+        return *status;
     }
+    const CommandLine& line = std::get<CommandLine>(read);
     if (!HasDisplay()) {
         NoDisplay();
     }
@@ -183,7 +221,7 @@ int main(int argc, char** argv) {
     using namespace nuboteru;
     // A folder that cannot be made or written is told once the window shows;
     // the game still reads what is there, and writes nothing anywhere else.
-    const std::filesystem::path folder = dataDir.value_or(DefaultDataFolder(std::getenv));
+    const std::filesystem::path folder = line.dataDir.value_or(DefaultDataFolder(std::getenv));
     const std::optional<FileError> folderProblem = PrepareDataFolder(folder);
     if (folderProblem) {
         std::fprintf(stderr, "nuboteru: data folder %s: %s\n", folderProblem->file.c_str(),
@@ -193,9 +231,9 @@ int main(int argc, char** argv) {
     PrepareGameLook();
     WindowSetup setup;
     setup.dataDir = folder;
-    setup.random = std::make_unique<SeededRandom>(seed.value_or(ClockSeed()));
-    setup.tableScale = tableScale;
-    setup.fourColour = fourColour;
+    setup.random = std::make_unique<SeededRandom>(line.seed.value_or(ClockSeed()));
+    setup.tableScale = line.tableScale;
+    setup.fourColour = line.fourColour;
     bool scaleOk = false;
     const double scale = qEnvironmentVariable("NUBOTERU_TIME_SCALE").toDouble(&scaleOk);
     if (scaleOk && scale >= 0) {

@@ -46,6 +46,25 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// Reads what is left of the file into `bytes`, after what they hold;
+// returns 0 or an errno value.
+int ReadAll(int fd, std::string& bytes) {
+    char buffer[16 * 1024];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (got == 0) {
+            return 0;
+        }
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+}
+
 // The game's temporary files: hidden, short whatever the name of the file
 // they replace (a record's name may take nearly all of the 255 bytes a name
 // may have), and unlike any of the game's own file names. The six letters
@@ -373,20 +392,10 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path, int flag
         return std::nullopt;
     }
     std::string bytes;
-    char buffer[16 * 1024];
-    while (true) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return std::nullopt;
-        }
-        if (got == 0) {
-            return bytes;
-        }
-        bytes.append(buffer, static_cast<size_t>(got));
+    if (ReadAll(fd.get(), bytes) != 0) {
+        return std::nullopt;
     }
+    return bytes;
 }
 
 void Tell(const SaveStepHook& hook, SaveStep step, std::string_view file) {
@@ -435,22 +444,11 @@ WholeFile ReadFileWhole(const std::filesystem::path& dir, std::string_view name)
         }
         return file;
     }
-    char buffer[16 * 1024];
-    while (true) {
-        const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            file.error = ErrorFor(name, errno);
-            file.bytes.clear();
-            return file;
-        }
-        if (got == 0) {
-            return file;
-        }
-        file.bytes.append(buffer, static_cast<size_t>(got));
+    if (const int readError = ReadAll(fd.get(), file.bytes)) {
+        file.error = ErrorFor(name, readError);
+        file.bytes.clear();
     }
+    return file;
 }
 
 std::optional<FileError> ReplaceFilesTogether(const std::filesystem::path& dir,

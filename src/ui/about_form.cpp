@@ -1,6 +1,8 @@
 #include "ui/about_form.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "assets.h"
@@ -15,9 +17,9 @@ namespace {
 using form::Px;
 using form::TwipsRect;
 
-const QColor kBackground(0xC0, 0xFF, 0xC0);
-const QColor kShadow(0x40, 0x40, 0x40);
-const QColor kOkColour(0x80, 0xFF, 0x80);
+constexpr QRgb kBackground = qRgb(0xC0, 0xFF, 0xC0);
+constexpr QRgb kShadow = qRgb(0x40, 0x40, 0x40);
+constexpr QRgb kOkColour = qRgb(0x80, 0xFF, 0x80);
 
 constexpr int kVersionMajor = 1;
 constexpr int kVersionMinor = 1;
@@ -31,7 +33,8 @@ const QString kDescription = QStringLiteral("３人のコンピュータと遊�
 // A label that shows its text on the dialog's own colour, sized to the text.
 QLabel* MakeAutoLabel(QWidget* parent, const QString& text, int left, int top,
                       const QString& name) {
-    QLabel* label = form::MakeLabel(parent, text, TwipsRect(left, top, 0, 0));
+    QLabel* label = MakeLabel(
+        parent, {.place = TwipsRect(left, top, 0, 0), .text = text, .look = DialogText()});
     label->setObjectName(name);
     FitToText(label);
     return label;
@@ -49,6 +52,26 @@ class IconLabel final : public QLabel {
     }
 };
 
+// The icon's shadow: the icon's own shape in the shadow colour, so that it
+// falls only where the icon stands (a square would show round the cards as
+// a dark box).
+class IconShadow final : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QImage shape = assets::appIcon().pixmap(size(), devicePixelRatioF()).toImage();
+        shape = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter tint(&shape);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(shape.rect(), kShadow);
+        tint.end();
+        QPainter painter(this);
+        painter.drawImage(rect(), shape);
+    }
+};
+
 }  // namespace
 
 QString VersionText() {
@@ -63,10 +86,9 @@ AboutForm::AboutForm(QWidget* parent)
                  CloseBox::kNone) {
     setObjectName(QStringLiteral("frmAbout"));
 
-    auto* shadow = new QWidget(this);
+    auto* shadow = new IconShadow(this);
     shadow->setObjectName(QStringLiteral("Picture1"));
     shadow->setGeometry(TwipsRect(255, 315, 480, 480));
-    form::Paint(shadow, kShadow);
 
     auto* icon = new IconLabel(this);
     icon->setObjectName(QStringLiteral("picIcon"));
@@ -77,13 +99,17 @@ AboutForm::AboutForm(QWidget* parent)
     SetTableFont(title, GameFont(kTitlePixels, true));
     FitToText(title);
     MakeAutoLabel(this, VersionText(), 1080, 600, QStringLiteral("lblVersion"));
-    QLabel* description = form::MakeLabel(this, kDescription, TwipsRect(1080, 900, 2070, 420));
+    QLabel* description = MakeLabel(
+        this,
+        {.place = TwipsRect(1080, 900, 2070, 420), .text = kDescription, .look = DialogText()});
     description->setObjectName(QStringLiteral("lblDescription"));
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QPushButton* ok = form::MakeButton(this, QStringLiteral("OK"), kOkColour,
-                                       TwipsRect(2640, 1380, 1380, 525), "cmdOK");
+    QPushButton* ok = MakeButton(this, {.name = "cmdOK",
+                                        .place = TwipsRect(2640, 1380, 1380, 525),
+                                        .caption = QStringLiteral("OK"),
+                                        .back = kOkColour});
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     SetKeyButtons(ok, ok);  // Enter and Esc both close the box

@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "game/row_geometry.h"
 #include "ui/layout.h"
 #include "ui/picture_box.h"
+#include "ui/row_geometry.h"
 
 namespace nuboteru {
 

@@ -48,6 +48,23 @@ void ClassicButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
     DrawFocusCue(*painter, *option, r.adjusted(3, 3, -4, -4));
 }
 
+void ClassicButtonStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                     QPainter* painter, const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != CE_PushButtonLabel || button == nullptr || (option->state & State_Enabled)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    const int unit = layout::ToPixels(1, widget != nullptr ? TableScaleOf(widget) : 1.0);
+    QStyleOptionButton embossed = *button;
+    embossed.rect.translate(unit, unit);
+    embossed.palette.setColor(QPalette::ButtonText, QColor(0xFF, 0xFF, 0xFF));
+    QProxyStyle::drawControl(element, &embossed, painter, widget);
+    QStyleOptionButton greyed = *button;
+    greyed.palette.setColor(QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    QProxyStyle::drawControl(element, &greyed, painter, widget);
+}
+
 int ClassicButtonStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                     const QWidget* widget) const {
     const int base = QProxyStyle::pixelMetric(metric, option, widget);

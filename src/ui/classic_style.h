@@ -5,6 +5,10 @@
 // its text, where the focus's dotted line goes, so that it never covers an
 // underscore or a descender. The rest is Qt's Fusion style,
 // whose shaded buttons would otherwise lighten every button colour.
+//
+// A disabled button's caption is greyed and embossed, as the classic look
+// draws it: a white caption a table unit down and right, under a grey one,
+// so that it reads on any face colour and plainly cannot be pressed.
 #pragma once
 
 #include <QProxyStyle>
@@ -16,6 +20,8 @@ class ClassicButtonStyle final : public QProxyStyle {
     ClassicButtonStyle();
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,

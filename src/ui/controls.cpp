@@ -1,10 +1,17 @@
 #include "ui/controls.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
+#include <QRegion>
+#include <QStyle>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
+#include "ui/form_style.h"
 #include "ui/game_font.h"
 #include "ui/picture_box.h"
 
@@ -12,8 +19,13 @@ namespace nuboteru {
 
 namespace {
 
+// The smallest size a label's text is set at to keep it off the border.
+constexpr int kSmallestText = 6;
+
 // The one bordered label of the table and its dialogs: its background, its
-// text, and the single border over them.
+// text, and the single border over them. Its text keeps a table unit of
+// background between its ink and the border, so that a letter never reads
+// as part of the line.
 class BorderedLabel final : public QLabel {
   public:
     using QLabel::QLabel;
@@ -25,19 +37,145 @@ class BorderedLabel final : public QLabel {
     // (QLabel's own margin: a frame's contents margins are set again from
     // its frame whenever it is polished.)
     void FollowScale(qreal scale, bool sizedToText) {
+        sizedToText_ = sizedToText;
         setMargin(static_cast<int>(std::ceil(scale)) - (sizedToText ? 1 : 0));
         setIndent(layout::ToPixels(2, scale));
     }
 
+    // Sized to its text, the label is a table unit taller above and below
+    // the text's line than the line itself: the line's descenders (g, y, p)
+    // reach its last pixel row, which the bottom border would otherwise
+    // cover. Its width stays the text's.
+    QSize sizeHint() const override {
+        const QSize hint = QLabel::sizeHint();
+        if (!sizedToText_) {
+            return hint;
+        }
+        return {hint.width(), hint.height() + 2 * layout::ToPixels(1, TableScaleOf(this))};
+    }
+
   protected:
     void paintEvent(QPaintEvent* event) override {
-        QLabel::paintEvent(event);
+        if (!PaintTextOffTheBorder()) {
+            QLabel::paintEvent(event);
+        }
         QPainter painter(this);
         DrawSingleBorder(painter, *this);
     }
+
+  private:
+    // QLabel sets a line against its contents, margin and indent, and ink
+    // that reaches past them (a name as wide as its heading, a heading a
+    // little longer than its label) would touch the border or run under it.
+    // Such a line is set here instead, in the room a table unit inside the
+    // border: moved in, and narrowed only as far as it must be. False, with
+    // nothing painted, where QLabel's own setting keeps clear of the border.
+    bool PaintTextOffTheBorder() {
+        const QString line = text();
+        if (line.isEmpty() || wordWrap() || line.contains(QLatin1Char('\n')) ||
+            textFormat() == Qt::RichText ||
+            (textFormat() == Qt::AutoText && Qt::mightBeRichText(line))) {
+            return false;
+        }
+        const int unit = layout::ToPixels(1, TableScaleOf(this));
+        const QRect room = SingleBorderInside(*this).adjusted(unit, unit, -unit, -unit);
+        const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+        // Where QLabel would set the line, and its ink there.
+        QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        if (indent() > 0) {
+            if (align & Qt::AlignLeft) {
+                box.setLeft(box.left() + indent());
+            }
+            if (align & Qt::AlignRight) {
+                box.setRight(box.right() - indent());
+            }
+        }
+        const QFontMetrics metrics(font());
+        const QRect set = metrics.boundingRect(box, static_cast<int>(align), line);
+        const int baseline = set.top() + metrics.ascent();
+        if (room.contains(Ink(line, font()).translated(set.left(), baseline))) {
+            return false;
+        }
+        QFont narrowed = font();
+        QRect shape = Ink(line, narrowed);
+        // A line taller than the room (kana with marks above, a kanji with
+        // dots below, in a label as tall as the text) is set a pixel
+        // smaller at a time until it fits.
+        while (shape.height() > room.height() && narrowed.pixelSize() > kSmallestText) {
+            narrowed.setPixelSize(narrowed.pixelSize() - 1);
+            shape = Ink(line, narrowed);
+        }
+        for (int stretch = 99; shape.width() > room.width() && stretch >= 50; --stretch) {
+            narrowed.setStretch(stretch);
+            shape = Ink(line, narrowed);
+        }
+        // Where QLabel would set the narrowed line, moved in only as far as
+        // the room needs.
+        int x = QFontMetrics(narrowed).boundingRect(box, static_cast<int>(align), line).left();
+        if (x + shape.right() > room.right()) {
+            x = room.right() - shape.right();
+        }
+        if (x + shape.left() < room.left()) {
+            x = room.left() - shape.left();
+        }
+        int y = set.top() + QFontMetrics(narrowed).ascent() +
+                (metrics.height() - QFontMetrics(narrowed).height()) / 2;
+        if (y + shape.bottom() > room.bottom()) {
+            y = room.bottom() - shape.bottom();
+        }
+        if (y + shape.top() < room.top()) {
+            y = room.top() - shape.top();
+        }
+        QPainter painter(this);
+        painter.setFont(narrowed);
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        painter.drawText(QPoint(x, y), line);
+        return true;
+    }
+
+    // The pixels `line` in `font` paints, from its pen's origin on the
+    // baseline. Drawn and looked at, not taken from the font's metrics,
+    // which round the glyphs' edges and can miss a row of a descender.
+    QRect Ink(const QString& line, const QFont& font) {
+        const QString key = font.key() + QLatin1Char('|') + line;
+        if (const auto found = inks_.constFind(key); found != inks_.constEnd()) {
+            return *found;
+        }
+        const QFontMetrics metrics(font);
+        const int pad = metrics.height();
+        QImage image(metrics.horizontalAdvance(line) + 2 * pad, 3 * pad,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QPoint(pad, pad + metrics.ascent()), line);
+        }
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(row[x]) != 0) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        ink.translate(-pad, -(pad + metrics.ascent()));
+        if (inks_.size() > 16) {  // a label shows few lines in its life
+            inks_.clear();
+        }
+        inks_.insert(key, ink);
+        return ink;
+    }
+
+    bool sizedToText_ = false;
+    QHash<QString, QRect> inks_;
 };
 
-// A plain panel with a single black border line.
+// A plain panel with a single black border line. Its children never paint
+// over the border (see KeepOffTheBorder).
 class BorderedPanel final : public QWidget {
   public:
     using QWidget::QWidget;
@@ -48,6 +186,24 @@ class BorderedPanel final : public QWidget {
         DrawSingleBorder(painter, *this);
     }
 };
+
+// A child of a bordered panel placed over its border (a bar as wide as the
+// panel, a line of text at the panel's edge) shows only inside the border:
+// a parent paints before its children, so the border would be lost under
+// it. Run whenever the child or its panel takes new pixels.
+void KeepOffTheBorder(QWidget* child) {
+    const auto* panel = dynamic_cast<const BorderedPanel*>(child->parentWidget());
+    if (panel == nullptr) {
+        return;
+    }
+    const QRect inside = SingleBorderInside(*panel);
+    const QRect own = child->geometry();
+    if (inside.contains(own)) {
+        child->clearMask();
+    } else {
+        child->setMask(QRegion(inside.intersected(own).translated(-own.topLeft())));
+    }
+}
 
 constexpr const char* kScaleProperty = "tableScale";
 constexpr const char* kPlaceProperty = "tablePlace";
@@ -120,6 +276,7 @@ void Apply(QWidget* widget, qreal scale) {
         } else {
             widget->setGeometry(ToWidgetGeometry(widget, TablePlace(widget)));
         }
+        KeepOffTheBorder(widget);
     }
     const QVariant fixedSize = widget->property(kFixedSizeProperty);
     if (fixedSize.isValid()) {
@@ -231,6 +388,7 @@ QRect TablePlace(const QWidget* widget) {
 void PlaceInTable(QWidget* widget, const QRect& place) {
     widget->setProperty(kPlaceProperty, place);
     widget->setGeometry(ToWidgetGeometry(widget, place));
+    KeepOffTheBorder(widget);
 }
 
 void MoveInTable(QWidget* widget, QPoint topLeft) {
@@ -272,6 +430,7 @@ void FitToText(QLabel* label, TextAnchor anchor) {
         geometry.setLeft(geometry.right() + 1 - hint.width());
     }
     label->setGeometry(geometry);
+    KeepOffTheBorder(label);
     // The place keeps the anchor edge; its size is the text's, in table units.
     const int width = static_cast<int>(std::lround(hint.width() / scale));
     if (anchor == TextAnchor::kLeft) {
@@ -338,17 +497,21 @@ void SetLabelColours(QLabel* label, QRgb back, QRgb text) {
     label->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,
-                  const LabelLook& look) {
-    BorderedLabel* bordered = look.border ? new BorderedLabel(text, parent) : nullptr;
-    QLabel* label = bordered != nullptr ? bordered : new QLabel(text, parent);
-    label->setObjectName(name);
-    PlaceInTable(label, place);
-    QFont font = GameFont(look.fontPixels, look.bold);
-    font.setItalic(look.italic);
-    SetTableFont(label, font);
+QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec) {
+    const LabelLook& look = spec.look;
+    BorderedLabel* bordered = look.border ? new BorderedLabel(spec.text, parent) : nullptr;
+    QLabel* label = bordered != nullptr ? bordered : new QLabel(spec.text, parent);
+    label->setObjectName(spec.name);
+    PlaceInTable(label, spec.place);
+    if (look.fontPixels > 0) {
+        QFont font = GameFont(look.fontPixels, look.bold);
+        font.setItalic(look.italic);
+        SetTableFont(label, font);
+    }
     label->setAlignment(look.align | Qt::AlignVCenter);
-    SetLabelColours(label, look.back, look.text);
+    if (look.fontPixels > 0 || !look.transparent) {
+        SetLabelColours(label, look.back, look.text);
+    }
     label->setAutoFillBackground(!look.transparent);
     if (bordered != nullptr) {
         bordered->FollowScale(TableScaleOf(label), false);
@@ -381,39 +544,53 @@ void GameFrame::paintEvent(QPaintEvent*) {
     }
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place,
-                        const QString& caption, QRgb back, const QString& toolTip) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    PlaceInTable(button, place);
+QPushButton* MakeButton(QWidget* parent, const ButtonSpec& spec) {
+    auto* button = new QPushButton(spec.caption, parent);
+    button->setObjectName(spec.name);
+    PlaceInTable(button, spec.place);
     SetTableFont(button, GameFont(layout::kSmallFont));
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, QColor(back));
+    palette.setColor(QPalette::Button, QColor(spec.back));
     button->setPalette(palette);
-    button->setToolTip(toolTip);
+    button->setToolTip(spec.toolTip);
     button->setFocusPolicy(Qt::TabFocus);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setCheckable(spec.checkable);
     return button;
 }
 
-QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QRect& place,
-                     const QString& caption, QRgb back) {
-    auto* check = new QCheckBox(caption, parent);
-    check->setObjectName(name);
-    PlaceInTable(check, place);
-    SetTableFont(check, GameFont(layout::kSmallFont));
-    SetBack(check, back);
-    check->setBackgroundRole(QPalette::Window);  // a button would fill in its Button colour
-    check->setFocusPolicy(Qt::TabFocus);
-    return check;
+template <typename Button>
+Button* MakeChoice(QWidget* parent, const ChoiceSpec& spec) {
+    auto* choice = new Button(spec.caption, parent);
+    choice->setObjectName(spec.name);
+    PlaceInTable(choice, spec.place);
+    if (spec.back) {
+        SetTableFont(choice, GameFont(layout::kSmallFont));
+        SetBack(choice, *spec.back);
+        choice->setBackgroundRole(QPalette::Window);  // a button would fill in its Button colour
+        choice->setFocusPolicy(Qt::TabFocus);
+    }
+    return choice;
 }
 
-QWidget* MakePanel(QWidget* parent, const QString& name, const QRect& place, QRgb back,
-                   bool border) {
-    QWidget* panel = border ? new BorderedPanel(parent) : new QWidget(parent);
-    panel->setObjectName(name);
-    PlaceInTable(panel, place);
-    SetBack(panel, back);
+template QCheckBox* MakeChoice<QCheckBox>(QWidget*, const ChoiceSpec&);
+template QRadioButton* MakeChoice<QRadioButton>(QWidget*, const ChoiceSpec&);
+
+QWidget* MakePanel(QWidget* parent, const PanelSpec& spec) {
+    QWidget* panel = spec.border ? new BorderedPanel(parent) : new QWidget(parent);
+    panel->setObjectName(spec.name);
+    PlaceInTable(panel, spec.place);
+    SetBack(panel, spec.back);
     return panel;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const FrameSpec& spec) {
+    auto* frame = new GameFrame(spec.caption, parent);
+    frame->setObjectName(spec.name);
+    PlaceInTable(frame, spec.place);
+    form::Paint(frame, spec.back);
+    return frame;
 }
 
 }  // namespace nuboteru

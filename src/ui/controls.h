@@ -7,7 +7,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
+#include <optional>
 
 class QPainter;
 
@@ -15,12 +17,15 @@ class QPainter;
 
 namespace nuboteru {
 
+// What a label looks like.
 struct LabelLook {
     QRgb back = layout::kWindowBack;
     QRgb text = qRgb(0, 0, 0);
     bool border = true;
     bool transparent = false;
     Qt::Alignment align = Qt::AlignCenter;
+    // 0, with `transparent`: the font and the text colour of the window it
+    // stands in.
     int fontPixels = layout::kSmallFont;
     bool bold = false;
     bool italic = false;
@@ -61,22 +66,81 @@ class GameFrame final : public QGroupBox {
     void paintEvent(QPaintEvent*) override;
 };
 
-// A label: with `look.border`, the game's one bordered label (its single
-// border drawn over its own background), used by the table and its dialogs.
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& place, const QString& text,
-                  const LabelLook& look);
+// --- Makers of the table's and the dialogs' controls ---
+// One maker for each kind of control, each given what it needs by name:
+// where it stands (`place`, table units in its parent's table coordinates,
+// which a dialog designed in twips gives through form::TwipsRect), its
+// object name (`name`, by which tests and people find it) and what it
+// shows. A caption and a name are fields of their own, so that neither can
+// stand for the other unnoticed.
+
+struct LabelSpec {
+    QString name{};
+    QRect place{};
+    QString text{};
+    LabelLook look{};
+};
+// The looks of a dialog's labels: its plain text (on the dialog's own
+// colour, in its font), and a panel (the bordered label in its own colour).
+constexpr LabelLook DialogText(Qt::Alignment align = Qt::AlignLeft) {
+    return {.border = false, .transparent = true, .align = align, .fontPixels = 0};
+}
+constexpr LabelLook DialogPanel(QRgb back, Qt::Alignment align = Qt::AlignLeft) {
+    return {.back = back, .align = align, .fontPixels = layout::kSmallFont};
+}
+// With `look.border`, the game's one bordered label (its single border
+// drawn over its own background).
+QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec);
 // The label's background and text colours.
 void SetLabelColours(QLabel* label, QRgb back, QRgb text);
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QRect& place,
-                        const QString& caption, QRgb back, const QString& toolTip = {});
+struct ButtonSpec {
+    QString name{};
+    QRect place{};
+    QString caption{};
+    QRgb back = layout::kWindowBack;  // the face, exactly this colour
+    QString toolTip{};
+    // Stays down once pressed, until another of its group is: an option
+    // drawn as a push button, for a QButtonGroup.
+    bool checkable = false;
+};
+// A button of the game's look (classic_style.h), in its font, reached by
+// Tab; it is never a dialog's default and never takes Enter itself (the
+// dialog's keys decide, see form::FormDialog).
+QPushButton* MakeButton(QWidget* parent, const ButtonSpec& spec);
 
-QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QRect& place,
-                     const QString& caption, QRgb back);
+struct ChoiceSpec {
+    QString name{};
+    QRect place{};
+    QString caption{};
+    // Given, the choice is one of the table's: this background, the
+    // table's small font, and reached by Tab only, as the table's buttons
+    // are. Not given, it takes its dialog's colours and font.
+    std::optional<QRgb> back{};
+};
+// A check box or an option (radio) button with its caption.
+template <typename Button>
+Button* MakeChoice(QWidget* parent, const ChoiceSpec& spec);
+extern template QCheckBox* MakeChoice<QCheckBox>(QWidget*, const ChoiceSpec&);
+extern template QRadioButton* MakeChoice<QRadioButton>(QWidget*, const ChoiceSpec&);
 
-// A plain panel: a background colour, optionally a single-line border.
-QWidget* MakePanel(QWidget* parent, const QString& name, const QRect& place, QRgb back,
-                   bool border);
+struct PanelSpec {
+    QString name{};
+    QRect place{};
+    QRgb back = layout::kWindowBack;
+    bool border = false;  // a single black line round it
+};
+// A plain panel of one colour.
+QWidget* MakePanel(QWidget* parent, const PanelSpec& spec);
+
+struct FrameSpec {
+    QString name{};
+    QRect place{};
+    QString caption{};
+    QRgb back = layout::kWindowBack;
+};
+// A framed group with its caption (GameFrame).
+QGroupBox* MakeFrame(QWidget* parent, const FrameSpec& spec);
 
 // Colours a widget's background (and everything drawn in its Window role).
 void SetBack(QWidget* widget, QRgb back);

@@ -19,11 +19,11 @@ namespace {
 using form::Px;
 using form::TwipsRect;
 
-const QColor kBackground(0xFF, 0xE0, 0xC0);
-const QColor kPrompt(0xC0, 0xC0, 0xFF);
-const QColor kMarkColour(0xFF, 0xC0, 0x80);
-const QColor kNumberColour(0xFF, 0xC0, 0xC0);
-const QColor kPersonColour(0xC0, 0xFF, 0xFF);
+constexpr QRgb kBackground = qRgb(0xFF, 0xE0, 0xC0);
+constexpr QRgb kPrompt = qRgb(0xC0, 0xC0, 0xFF);
+constexpr QRgb kMarkColour = qRgb(0xFF, 0xC0, 0x80);
+constexpr QRgb kNumberColour = qRgb(0xFF, 0xC0, 0xC0);
+constexpr QRgb kPersonColour = qRgb(0xC0, 0xFF, 0xFF);
 
 constexpr int kClientWidth = 2760;
 constexpr int kDesignedClientHeight = 3930;
@@ -87,41 +87,54 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationQuestion& eve
       persons_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("frmSELECT"));
 
-    QLabel* prompt = form::MakeLabel(this, QStringLiteral("選んで下さい"),
-                                     TwipsRect(120, 90, 2505, 240), kPrompt);
+    QLabel* prompt = MakeLabel(this, {.place = TwipsRect(120, 90, 2505, 240),
+                                      .text = QStringLiteral("選んで下さい"),
+                                      .look = DialogPanel(kPrompt)});
     prompt->setObjectName(QStringLiteral("Label4"));
     FitToText(prompt);
 
-    QGroupBox* markFrame = form::MakeFrame(this, QStringLiteral("ﾏｰｸ"), kBackground,
-                                           TwipsRect(60, 330, 2595, 975), "Frame20");
+    QGroupBox* markFrame = MakeFrame(this, {.name = "Frame20",
+                                            .place = TwipsRect(60, 330, 2595, 975),
+                                            .caption = QStringLiteral("ﾏｰｸ"),
+                                            .back = kBackground});
     for (int suit = 0; suit < 4; ++suit) {
         const int width = suit == 0 ? 615 : 555;
-        QPushButton* button = form::MakeOptionButton(markFrame, QString(), kMarkColour,
-                                                     TwipsRect(kMarkLefts[suit], 240, width, 555),
-                                                     form::IndexedName("optMARK", suit));
+        QPushButton* button =
+            MakeButton(markFrame, {.name = form::IndexedName("optMARK", suit),
+                                   .place = TwipsRect(kMarkLefts[suit], 240, width, 555),
+                                   .back = kMarkColour,
+                                   .checkable = true});
         button->setIcon(QIcon(new SuitIconEngine(suit, fourColour)));
         SetTableIconSize(button, QSize(32, 32));
         marks_->addButton(button, suit);
     }
 
-    QGroupBox* numberFrame = form::MakeFrame(this, QStringLiteral("数字"), kBackground,
-                                             TwipsRect(60, 1350, 2625, 1035), "fraSUJI");
+    QGroupBox* numberFrame = MakeFrame(this, {.name = "fraSUJI",
+                                              .place = TwipsRect(60, 1350, 2625, 1035),
+                                              .caption = QStringLiteral("数字"),
+                                              .back = kBackground});
     for (int i = 0; i < 13; ++i) {
         const int top = i < 7 ? 210 : 570;
         numbers_->addButton(
-            form::MakeOptionButton(numberFrame, QString::fromLatin1(kNumberTexts[i]), kNumberColour,
-                                   TwipsRect(kNumberLefts[i], top, 315, 315),
-                                   form::IndexedName("optNUM", i)),
+            MakeButton(numberFrame, {.name = form::IndexedName("optNUM", i),
+                                     .place = TwipsRect(kNumberLefts[i], top, 315, 315),
+                                     .caption = QString::fromLatin1(kNumberTexts[i]),
+                                     .back = kNumberColour,
+                                     .checkable = true}),
             i);
     }
 
-    QGroupBox* personFrame = form::MakeFrame(this, QStringLiteral("ｶｰﾄﾞを引かせる人"), kBackground,
-                                             TwipsRect(120, 2490, 2475, 735), "fraPERSON");
+    QGroupBox* personFrame = MakeFrame(this, {.name = "fraPERSON",
+                                              .place = TwipsRect(120, 2490, 2475, 735),
+                                              .caption = QStringLiteral("ｶｰﾄﾞを引かせる人"),
+                                              .back = kBackground});
     for (int p = 2; p <= 4; ++p) {
         persons_->addButton(
-            form::MakeOptionButton(personFrame, QString::fromStdString(event.targetNames[p - 2]),
-                                   kPersonColour, TwipsRect(kPersonLefts[p - 2], 240, 735, 360),
-                                   form::IndexedName("optPERSON", p)),
+            MakeButton(personFrame, {.name = form::IndexedName("optPERSON", p),
+                                     .place = TwipsRect(kPersonLefts[p - 2], 240, 735, 360),
+                                     .caption = QString::fromStdString(event.targetNames[p - 2]),
+                                     .back = kPersonColour,
+                                     .checkable = true}),
             p);
     }
 
@@ -141,8 +154,10 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationQuestion& eve
     // and 決定 are seen; after the joker it shows all three groups.
     const int heightTwips = joker_ ? 4300 : 2460;
     QPushButton* select =
-        form::MakeButton(this, QStringLiteral("決定"), kNumberColour,
-                         TwipsRect(600, heightTwips - kSelectAboveBottom, 1635, 405), "cmdSELECT");
+        MakeButton(this, {.name = "cmdSELECT",
+                          .place = TwipsRect(600, heightTwips - kSelectAboveBottom, 1635, 405),
+                          .caption = QStringLiteral("決定"),
+                          .back = kNumberColour});
     connect(select, &QPushButton::clicked, this, &QDialog::accept);
     // Arrows choose within a group, Tab goes on to the next, Enter decides.
     // There is no way out: the card played must be declared.

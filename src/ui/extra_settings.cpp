@@ -7,11 +7,12 @@
 #include <QRadioButton>
 #include <QSettings>
 
+#include "ui/controls.h"
+
 namespace nuboteru {
 
 namespace {
 
-using form::MakeChoice;
 using form::Px;
 using form::TwipsRect;
 
@@ -22,10 +23,10 @@ const QString kMarksKey = QStringLiteral("aids/playableMarks");
 const QString kFourColourKey = QStringLiteral("cards/fourColour");
 const QString kMutedKey = QStringLiteral("sound/muted");
 
-const QColor kBackground(0xFF, 0xFF, 0xC0);
-const QColor kFrameColour(0xFF, 0xFF, 0xC0);
-const QColor kOkColour(0x80, 0xFF, 0x80);
-const QColor kCancelColour(0xFF, 0xC0, 0x80);
+constexpr QRgb kBackground = qRgb(0xFF, 0xFF, 0xC0);
+constexpr QRgb kFrameColour = qRgb(0xFF, 0xFF, 0xC0);
+constexpr QRgb kOkColour = qRgb(0x80, 0xFF, 0x80);
+constexpr QRgb kCancelColour = qRgb(0xFF, 0xC0, 0x80);
 
 // A boolean of the config: a value that is not a boolean keeps the default.
 bool ReadFlag(const QSettings& settings, const QString& key, bool byDefault) {
@@ -67,36 +68,43 @@ ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& curre
     : FormDialog(parent, QStringLiteral("追加設定"), kBackground, CloseBox::kShown) {
     setObjectName(QStringLiteral("frmEXTRA"));
 
-    QGroupBox* strength =
-        form::MakeFrame(this, QStringLiteral("コンピュータの強さ"), kFrameColour,
-                        TwipsRect(120, 90, 3960, 630), QStringLiteral("fraSTRENGTH"));
-    auto* standard =
-        MakeChoice<QRadioButton>(strength, QStringLiteral("標準"), TwipsRect(240, 270, 1200, 255),
-                                 QStringLiteral("optSTANDARD"));
-    strong_ =
-        MakeChoice<QRadioButton>(strength, QStringLiteral("強い"), TwipsRect(1680, 270, 1200, 255),
-                                 QStringLiteral("optSTRONG"));
+    QGroupBox* strength = MakeFrame(this, {.name = QStringLiteral("fraSTRENGTH"),
+                                           .place = TwipsRect(120, 90, 3960, 630),
+                                           .caption = QStringLiteral("コンピュータの強さ"),
+                                           .back = kFrameColour});
+    auto* standard = MakeChoice<QRadioButton>(strength, {.name = QStringLiteral("optSTANDARD"),
+                                                         .place = TwipsRect(240, 270, 1200, 255),
+                                                         .caption = QStringLiteral("標準")});
+    strong_ = MakeChoice<QRadioButton>(strength, {.name = QStringLiteral("optSTRONG"),
+                                                  .place = TwipsRect(1680, 270, 1200, 255),
+                                                  .caption = QStringLiteral("強い")});
     auto* group = new QButtonGroup(this);
     group->addButton(standard);
     group->addButton(strong_);
     (current.strongComputers ? strong_ : standard)->setChecked(true);
 
-    marks_ = MakeChoice<QCheckBox>(this, QStringLiteral("出せるカードに印を付ける"),
-                                   TwipsRect(240, 870, 3840, 255), QStringLiteral("chkMARKS"));
+    marks_ = MakeChoice<QCheckBox>(this, {.name = QStringLiteral("chkMARKS"),
+                                          .place = TwipsRect(240, 870, 3840, 255),
+                                          .caption = QStringLiteral("出せるカードに印を付ける")});
     marks_->setChecked(current.playableMarks);
-    fourColour_ =
-        MakeChoice<QCheckBox>(this, QStringLiteral("４色のカード（クラブ緑・ダイヤ青）"),
-                              TwipsRect(240, 1170, 3840, 255), QStringLiteral("chkFOURCOLOUR"));
+    fourColour_ = MakeChoice<QCheckBox>(
+        this, {.name = QStringLiteral("chkFOURCOLOUR"),
+               .place = TwipsRect(240, 1170, 3840, 255),
+               .caption = QStringLiteral("４色のカード（クラブ緑・ダイヤ青）")});
     fourColour_->setChecked(current.fourColour);
-    muted_ = MakeChoice<QCheckBox>(this, QStringLiteral("音を消す"),
-                                   TwipsRect(240, 1470, 3840, 255), QStringLiteral("chkMUTE"));
+    muted_ = MakeChoice<QCheckBox>(this, {.name = QStringLiteral("chkMUTE"),
+                                          .place = TwipsRect(240, 1470, 3840, 255),
+                                          .caption = QStringLiteral("音を消す")});
     muted_->setChecked(current.muted);
 
-    QPushButton* ok = form::MakeButton(this, QStringLiteral("OK"), kOkColour,
-                                       TwipsRect(1320, 1890, 1275, 420), QStringLiteral("cmdOK"));
-    QPushButton* cancel =
-        form::MakeButton(this, QStringLiteral("ｷｬﾝｾﾙ"), kCancelColour,
-                         TwipsRect(2760, 1890, 1275, 420), QStringLiteral("cmdCANCEL"));
+    QPushButton* ok = MakeButton(this, {.name = QStringLiteral("cmdOK"),
+                                        .place = TwipsRect(1320, 1890, 1275, 420),
+                                        .caption = QStringLiteral("OK"),
+                                        .back = kOkColour});
+    QPushButton* cancel = MakeButton(this, {.name = QStringLiteral("cmdCANCEL"),
+                                            .place = TwipsRect(2760, 1890, 1275, 420),
+                                            .caption = QStringLiteral("ｷｬﾝｾﾙ"),
+                                            .back = kCancelColour});
     SetKeyButtons(ok, cancel);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -39,43 +39,6 @@ void Paint(QWidget* widget, const QColor& background, const QColor& text) {
     widget->setAutoFillBackground(true);
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const QColor& colour,
-                        const QRect& place, const QString& name) {
-    QPushButton* button = nuboteru::MakeButton(parent, name, place, caption, colour.rgb(), {});
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
-QPushButton* MakeOptionButton(QWidget* parent, const QString& caption, const QColor& colour,
-                              const QRect& place, const QString& name) {
-    QPushButton* button = MakeButton(parent, caption, colour, place, name);
-    button->setCheckable(true);
-    return button;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, const QColor& panel,
-                  Qt::Alignment align) {
-    if (panel.isValid()) {
-        return nuboteru::MakeLabel(
-            parent, QString(), place, text,
-            {.back = panel.rgb(), .align = align, .fontPixels = kTextPixels});
-    }
-    auto* label = new QLabel(text, parent);
-    PlaceInTable(label, place);
-    label->setAlignment(align | Qt::AlignVCenter);
-    return label;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QColor& colour,
-                     const QRect& place, const QString& name) {
-    auto* frame = new GameFrame(caption, parent);
-    frame->setObjectName(name);
-    PlaceInTable(frame, place);
-    Paint(frame, colour);
-    return frame;
-}
-
 namespace {
 
 // Buttons of one row stand within half a button's height of each other.

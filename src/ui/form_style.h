@@ -1,6 +1,6 @@
 // What every dialog of the game shares: places in twips, colours, the
 // game's face, the window's buttons and keys, and the names of indexed
-// controls.
+// controls. Its controls are made by the table's makers (controls.h).
 //
 // Places and sizes are designed in twips (1/1440 inch) and shown at 96 dots
 // per inch: 15 twips make one pixel. Controls carry their design names as Qt
@@ -17,9 +17,6 @@
 #include <vector>
 
 class QAbstractButton;
-class QGroupBox;
-class QLabel;
-class QPushButton;
 class QWidget;
 
 namespace nuboteru::form {
@@ -44,36 +41,6 @@ QString IndexedName(const char* stem, int index);
 
 // Gives a widget its own background (and, when valid, text) colour.
 void Paint(QWidget* widget, const QColor& background, const QColor& text = QColor());
-
-// A button of the window's kind (see controls.h) in the given colour, neither
-// default nor taking Enter.
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const QColor& colour,
-                        const QRect& place, const QString& name = QString());
-
-// An option button drawn as a push button: checkable, for a QButtonGroup.
-QPushButton* MakeOptionButton(QWidget* parent, const QString& caption, const QColor& colour,
-                              const QRect& place, const QString& name);
-
-// A radio button or check box with its caption, named and placed.
-template <typename Button>
-Button* MakeChoice(QWidget* parent, const QString& caption, const QRect& place,
-                   const QString& name) {
-    auto* button = new Button(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    return button;
-}
-
-// A label. `panel` makes it a panel: the table's bordered label (controls.h),
-// a single black border round its own background colour; otherwise it is
-// transparent and has no border.
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place,
-                  const QColor& panel = QColor(), Qt::Alignment align = Qt::AlignLeft);
-
-// A frame with its caption (the table's framed group), in the given
-// background colour.
-QGroupBox* MakeFrame(QWidget* parent, const QString& caption, const QColor& colour,
-                     const QRect& place, const QString& name = QString());
 
 // The option button an arrow key moves to from `from` among `places` (the
 // buttons of one group, on screen): → and ← go to the next and previous in

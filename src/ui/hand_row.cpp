@@ -7,8 +7,8 @@
 #include "assets.h"
 #include "engine/engine.h"
 #include "game/numbers.h"
-#include "game/row_geometry.h"
 #include "ui/controls.h"
+#include "ui/row_geometry.h"
 
 namespace nuboteru {
 
@@ -48,29 +48,37 @@ HandRow::HandRow(QWidget* window, Player player, CardArt& art) : player_(player)
     using namespace layout;
     box_ = new PictureBox(window, Indexed("picSPACE", player), RowPlace(player), kRowBorder,
                           kFeltBack, assets::feltPath());
-    name_ = MakeLabel(box_, Indexed("lblNAME", player + 4), InRow(QRect(kNamePlace, QSize(1, 1))),
-                      {}, {.back = kNameBack, .align = Qt::AlignLeft});
+    name_ = MakeLabel(box_, {.name = Indexed("lblNAME", player + 4),
+                             .place = InRow(QRect(kNamePlace, QSize(1, 1))),
+                             .look = {.back = kNameBack, .align = Qt::AlignLeft}});
     LabelLook messageLook{.back = kMessageBack,
                           .text = kMessageText,
                           .align = Qt::AlignRight,
                           .fontPixels = kMessageFont,
                           .bold = true};
-    message_ = MakeLabel(box_, Indexed("lblMESSAGE", player),
-                         InRow({kMessageRight, kMessageTop, 1, kMessageHeight}), {}, messageLook);
+    message_ = MakeLabel(box_, {.name = Indexed("lblMESSAGE", player),
+                                .place = InRow({kMessageRight, kMessageTop, 1, kMessageHeight}),
+                                .look = messageLook});
     message_->hide();
-    score_ = MakeLabel(box_, Indexed("lblSCORE", player), InRow(kScorePlace), {},
-                       {.back = kScoreBack, .align = Qt::AlignRight, .fontPixels = kMessageFont});
+    score_ = MakeLabel(
+        box_, {.name = Indexed("lblSCORE", player),
+               .place = InRow(kScorePlace),
+               .look = {.back = kScoreBack, .align = Qt::AlignRight, .fontPixels = kMessageFont}});
     score_->hide();
-    call_ = MakeLabel(box_, Indexed("lblDOMIRO", player), InRow(CallPlace(player)), {},
-                      {.back = kCallBack,
-                       .text = kCallText,
-                       .fontPixels = kCallFont,
-                       .bold = true,
-                       .italic = true});
+    call_ = MakeLabel(box_, {.name = Indexed("lblDOMIRO", player),
+                             .place = InRow(CallPlace(player)),
+                             .look = {.back = kCallBack,
+                                      .text = kCallText,
+                                      .fontPixels = kCallFont,
+                                      .bold = true,
+                                      .italic = true}});
     call_->hide();
     if (player == 1) {
-        pass_ = MakeButton(box_, QStringLiteral("cmdPASS"), InRow(kPassPlace),
-                           QStringLiteral("パス"), kPassBack, QStringLiteral("１枚引きます"));
+        pass_ = MakeButton(box_, {.name = QStringLiteral("cmdPASS"),
+                                  .place = InRow(kPassPlace),
+                                  .caption = QStringLiteral("パス"),
+                                  .back = kPassBack,
+                                  .toolTip = QStringLiteral("１枚引きます")});
         pass_->hide();
     }
     box_->SetContentPainter([this](QPainter& device) { Paint(device); });

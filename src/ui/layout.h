@@ -14,7 +14,7 @@
 #include <cmath>
 
 #include "game/card.h"
-#include "game/row_geometry.h"
+#include "ui/row_geometry.h"
 
 namespace nuboteru::layout {
 

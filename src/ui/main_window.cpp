@@ -78,10 +78,10 @@ MainWindow::MainWindow(WindowSetup setup)
     : random_(std::move(setup.random)),
       dataDir_(std::move(setup.dataDir)),
       match_(*random_, dataDir_, setup.strongSeeds.value_or(SystemSeeds())),
-      art_(devicePixelRatioF(), setup.fourColour || ExtraSettings::Load().fourColour),
+      extra_(ExtraSettings::Load()),
+      art_(devicePixelRatioF(), setup.fourColour || extra_.fourColour),
       helpShell_(setup.helpShell ? std::move(setup.helpShell)
                                  : std::make_unique<DesktopHelpShell>()),
-      extra_(ExtraSettings::Load()),
       sessionFourColour_(setup.fourColour) {
     using namespace layout;
     setObjectName(QStringLiteral("frmMAIN"));
@@ -113,31 +113,42 @@ MainWindow::MainWindow(WindowSetup setup)
     QWidget* const table = table_;
 
     // Made from the back to the front, so that later ones lie over earlier.
-    MakeLabel(table, QStringLiteral("Label3"), kFieldHeadingPlace, QStringLiteral("場のカード"),
-              {.back = kFieldHeadingBack, .text = qRgb(0xFF, 0xFF, 0xFF)});
+    MakeLabel(table, {.name = QStringLiteral("Label3"),
+                      .place = kFieldHeadingPlace,
+                      .text = QStringLiteral("場のカード"),
+                      .look = {.back = kFieldHeadingBack, .text = qRgb(0xFF, 0xFF, 0xFF)}});
     BuildMenus();  // picMENU(1) lies at the back; picMENU(0) is raised below
     score_ = std::make_unique<ScoreTable>(table);
     stock_ = std::make_unique<StockArea>(table);
     BuildRightColumn();
-    chain_ =
-        MakeLabel(table, QStringLiteral("lblCHAIN"), kChainPlace, {},
-                  {.back = kChainBack, .text = kChainText, .fontPixels = kChainFont, .bold = true});
+    chain_ = MakeLabel(
+        table,
+        {.name = QStringLiteral("lblCHAIN"),
+         .place = kChainPlace,
+         .look = {.back = kChainBack, .text = kChainText, .fontPixels = kChainFont, .bold = true}});
     chain_->hide();
     for (Player p : {1, 2, 3, 4}) {
         rows_[p - 1] = std::make_unique<HandRow>(table, p, art_);
     }
     marker_ = new PictureBox(table, QStringLiteral("picSPACE0"), QRect(kMarkerHome, kMarkerSize),
                              Border::kSunken, kMarkerBack, assets::turnMarkerPath());
-    banner_ =
-        MakePanel(table, QStringLiteral("picCHANGE"), kBannerPlace, qRgb(0xF0, 0xF0, 0xF0), true);
-    bannerText_ =
-        MakeLabel(banner_, QStringLiteral("lblCHANGE"), Inside(kBannerTextPlace, Border::kSingle),
-                  {}, {.back = kBannerBack, .border = false});
+    banner_ = MakePanel(table, {.name = QStringLiteral("picCHANGE"),
+                                .place = kBannerPlace,
+                                .back = qRgb(0xF0, 0xF0, 0xF0),
+                                .border = true});
+    bannerText_ = MakeLabel(banner_, {.name = QStringLiteral("lblCHANGE"),
+                                      .place = Inside(kBannerTextPlace, Border::kSingle),
+                                      .look = {.back = kBannerBack, .border = false}});
     banner_->hide();
-    autoplay_ = MakeCheck(table, QStringLiteral("chkAUTOPLAY"), kAutoplayPlace,
-                          QStringLiteral("ｵｰﾄﾌﾟﾚｲ"), kWindowBack);
-    help_ = MakeButton(table, QStringLiteral("cmdHELP"), kHelpPlace, QStringLiteral("?"), kHelpBack,
-                       QStringLiteral("ヘルプを表示"));
+    autoplay_ = MakeChoice<QCheckBox>(table, {.name = QStringLiteral("chkAUTOPLAY"),
+                                              .place = kAutoplayPlace,
+                                              .caption = QStringLiteral("ｵｰﾄﾌﾟﾚｲ"),
+                                              .back = kWindowBack});
+    help_ = MakeButton(table, {.name = QStringLiteral("cmdHELP"),
+                               .place = kHelpPlace,
+                               .caption = QStringLiteral("?"),
+                               .back = kHelpBack,
+                               .toolTip = QStringLiteral("ヘルプを表示")});
     // The table's one clock: the playback owns it, the flight runs on it.
     std::unique_ptr<TableClock> clock =
         setup.clock ? std::move(setup.clock) : std::make_unique<RealClock>(setup.timeScale);
@@ -219,21 +230,24 @@ void MainWindow::BuildRightColumn() {
     eight_[0] = new PictureBox(table_, QStringLiteral("picEIGHT0"), kEightPlace, Border::kNone,
                                kWindowBack);
     eight_[0]->ShowCard(art_, kCardBack);
-    QWidget* plate =
-        MakePanel(eight_[0], QStringLiteral("picCREDIT"), kCreditPlate, kCreditBack, true);
+    QWidget* plate = MakePanel(eight_[0], {.name = QStringLiteral("picCREDIT"),
+                                           .place = kCreditPlate,
+                                           .back = kCreditBack,
+                                           .border = true});
     // A click on the credits is a click on the card under them.
     plate->setAttribute(Qt::WA_TransparentForMouseEvents);
     const int lineWidth = kCreditPlate.width() - 2;
     const int top = (kCreditPlate.height() - 3 * kCreditLineHeight) / 2;
     for (int i = 0; i < 3; ++i) {
         QLabel* credit = MakeLabel(
-            plate, QStringLiteral("lblCREDIT%1").arg(i),
-            QRect(1, top + i * kCreditLineHeight, lineWidth, kCreditLineHeight), kCredits[i],
-            {.back = kCreditBack,
-             .text = kCreditText,
-             .border = false,
-             .fontPixels = kCreditFont,
-             .bold = i == 0});
+            plate, {.name = QStringLiteral("lblCREDIT%1").arg(i),
+                    .place = QRect(1, top + i * kCreditLineHeight, lineWidth, kCreditLineHeight),
+                    .text = kCredits[i],
+                    .look = {.back = kCreditBack,
+                             .text = kCreditText,
+                             .border = false,
+                             .fontPixels = kCreditFont,
+                             .bold = i == 0}});
         credit->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     for (PictureBox* eight : eight_) {
@@ -246,43 +260,65 @@ void MainWindow::BuildRightColumn() {
 void MainWindow::BuildMenus() {
     using namespace layout;
     for (int i : {1, 0}) {
-        menus_[i] =
-            MakePanel(table_, QStringLiteral("picMENU%1").arg(i), kMenuPlace, kWindowBack, false);
+        menus_[i] = MakePanel(
+            table_,
+            {.name = QStringLiteral("picMENU%1").arg(i), .place = kMenuPlace, .back = kWindowBack});
     }
-    start_ = MakeButton(menus_[0], QStringLiteral("cmdSTART"), kMenuLeftPlace,
-                        QStringLiteral("ｹﾞｰﾑ開始"), kStartBack);
-    end_ = MakeButton(menus_[0], QStringLiteral("cmdEND"), kMenuRightPlace, QStringLiteral("終了"),
-                      kEndBack);
-    cont_ = MakeButton(menus_[1], QStringLiteral("cmdCONT"), kMenuLeftPlace, QStringLiteral("継続"),
-                       kContBack);
-    stop_ = MakeButton(menus_[1], QStringLiteral("cmdSTOP"), kMenuRightPlace,
-                       QStringLiteral("中断"), kStopBack);
+    start_ = MakeButton(menus_[0], {.name = QStringLiteral("cmdSTART"),
+                                    .place = kMenuLeftPlace,
+                                    .caption = QStringLiteral("ｹﾞｰﾑ開始"),
+                                    .back = kStartBack});
+    end_ = MakeButton(menus_[0], {.name = QStringLiteral("cmdEND"),
+                                  .place = kMenuRightPlace,
+                                  .caption = QStringLiteral("終了"),
+                                  .back = kEndBack});
+    cont_ = MakeButton(menus_[1], {.name = QStringLiteral("cmdCONT"),
+                                   .place = kMenuLeftPlace,
+                                   .caption = QStringLiteral("継続"),
+                                   .back = kContBack});
+    stop_ = MakeButton(menus_[1], {.name = QStringLiteral("cmdSTOP"),
+                                   .place = kMenuRightPlace,
+                                   .caption = QStringLiteral("中断"),
+                                   .back = kStopBack});
     // Only the panel in front is seen.
     menus_[1]->hide();
 }
 
 void MainWindow::BuildPanel() {
     using namespace layout;
-    panel_[0] =
-        MakePanel(table_, QStringLiteral("picCONT0"), kPanelShadowPlace, kPanelShadowBack, false);
-    panel_[1] = MakePanel(table_, QStringLiteral("picCONT1"), kPanelPlace, kPanelBack, true);
+    panel_[0] = MakePanel(
+        table_,
+        {.name = QStringLiteral("picCONT0"), .place = kPanelShadowPlace, .back = kPanelShadowBack});
+    panel_[1] = MakePanel(table_, {.name = QStringLiteral("picCONT1"),
+                                   .place = kPanelPlace,
+                                   .back = kPanelBack,
+                                   .border = true});
     QWidget* panel = panel_[1];
-    MakeLabel(
-        panel, QStringLiteral("lblBAR"), Inside(kPanelBarPlace, Border::kSingle),
-        QStringLiteral("継続方法"),
-        {.back = kPanelBarBack, .text = kPanelBarText, .border = false, .align = Qt::AlignLeft});
-    sameCard_ =
-        MakeCheck(panel, QStringLiteral("chkSAMECARD"), Inside(kSameCardPlace, Border::kSingle),
-                  QStringLiteral("今と同じ配列のｶｰﾄﾞを使う"), kPanelBack);
-    redo_ = MakeCheck(panel, QStringLiteral("chkREDO"), Inside(kRedoPlace, Border::kSingle),
-                      QStringLiteral("今の得点に重ね書きする"), kPanelBack);
-    keepLeader_ =
-        MakeCheck(panel, QStringLiteral("chkOYA"), Inside(kKeepLeaderPlace, Border::kSingle),
-                  QStringLiteral("親も変えない"), kPanelBack);
+    MakeLabel(panel, {.name = QStringLiteral("lblBAR"),
+                      .place = Inside(kPanelBarPlace, Border::kSingle),
+                      .text = QStringLiteral("継続方法"),
+                      .look = {.back = kPanelBarBack,
+                               .text = kPanelBarText,
+                               .border = false,
+                               .align = Qt::AlignLeft}});
+    sameCard_ = MakeChoice<QCheckBox>(panel, {.name = QStringLiteral("chkSAMECARD"),
+                                              .place = Inside(kSameCardPlace, Border::kSingle),
+                                              .caption = QStringLiteral("今と同じ配列のｶｰﾄﾞを使う"),
+                                              .back = kPanelBack});
+    redo_ = MakeChoice<QCheckBox>(panel, {.name = QStringLiteral("chkREDO"),
+                                          .place = Inside(kRedoPlace, Border::kSingle),
+                                          .caption = QStringLiteral("今の得点に重ね書きする"),
+                                          .back = kPanelBack});
+    keepLeader_ = MakeChoice<QCheckBox>(panel, {.name = QStringLiteral("chkOYA"),
+                                                .place = Inside(kKeepLeaderPlace, Border::kSingle),
+                                                .caption = QStringLiteral("親も変えない"),
+                                                .back = kPanelBack});
     redo_->setEnabled(false);
     keepLeader_->setEnabled(false);
-    go_ = MakeButton(panel, QStringLiteral("cmdGO"), Inside(kGoPlace, Border::kSingle),
-                     QStringLiteral("次のｹﾞｰﾑ"), kGoBack);
+    go_ = MakeButton(panel, {.name = QStringLiteral("cmdGO"),
+                             .place = Inside(kGoPlace, Border::kSingle),
+                             .caption = QStringLiteral("次のｹﾞｰﾑ"),
+                             .back = kGoBack});
     panel_[0]->hide();
     panel_[1]->hide();
 }

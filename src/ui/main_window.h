@@ -173,13 +173,13 @@ class MainWindow : public QWidget, private TableView {
     std::filesystem::path dataDir_;
     MatchKeeper match_;
     SessionStrings session_;
+    ExtraSettings extra_;  // read once, before the cards are drawn in its colours
     CardArt art_;
     std::unique_ptr<HelpShell> helpShell_;
     std::optional<FileError> startupProblem_;
     std::optional<InterruptedSave> interruptedSave_;
     bool closeConfirmed_ = false;
-    bool helpAsked_ = false;  // the desktop's answer is awaited
-    ExtraSettings extra_;
+    bool helpAsked_ = false;          // the desktop's answer is awaited
     SoundSink* sink_ = nullptr;       // where the sounds go while not muted
     HintAdvisor hint_;                // none: the strong player advises
     SearchThread hintSearch_;         // ヒント's question, being looked into

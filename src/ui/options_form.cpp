@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "store/codec.h"
+#include "ui/controls.h"
 #include "ui/dialog_messages.h"
 #include "ui/utf8.h"
 
@@ -20,11 +21,11 @@ namespace {
 using form::Px;
 using form::TwipsRect;
 
-const QColor kBackground(0xFF, 0xFF, 0xC0);
-const QColor kHeading(0xC0, 0xFF, 0xC0);
-const QColor kRowTitle(0xFF, 0xFF, 0x80);
-const QColor kButtonColour(0xFF, 0xFF, 0x80);
-const QColor kWhite(0xFF, 0xFF, 0xFF);
+constexpr QRgb kBackground = qRgb(0xFF, 0xFF, 0xC0);
+constexpr QRgb kHeading = qRgb(0xC0, 0xFF, 0xC0);
+constexpr QRgb kRowTitle = qRgb(0xFF, 0xFF, 0x80);
+constexpr QRgb kButtonColour = qRgb(0xFF, 0xFF, 0x80);
+constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
 
 constexpr int kClientWidth = 5550;
 constexpr int kClientHeight = 3180;
@@ -67,16 +68,22 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
     setObjectName(QStringLiteral("frmOPTION"));
 
     // The names: default name ⇒ name box.
-    form::MakeLabel(this, QStringLiteral("名前"), TwipsRect(120, 120, 420, 240), kHeading);
-    form::MakeLabel(this, QStringLiteral("（漢字２文字か英字４文字）"),
-                    TwipsRect(120, 420, 2040, 180));
+    MakeLabel(this, {.place = TwipsRect(120, 120, 420, 240),
+                     .text = QStringLiteral("名前"),
+                     .look = DialogPanel(kHeading)});
+    MakeLabel(this, {.place = TwipsRect(120, 420, 2040, 180),
+                     .text = QStringLiteral("（漢字２文字か英字４文字）"),
+                     .look = DialogText()});
     auto* validator = new NameValidator(this);
     for (int p = 1; p <= 4; ++p) {
         const int top = kNameTops[p - 1];
-        QLabel* seat = form::MakeLabel(this, FromUtf8(kDefaultNames[p - 1]),
-                                       TwipsRect(120, top, 540, 255), kWhite, Qt::AlignHCenter);
+        QLabel* seat = MakeLabel(this, {.place = TwipsRect(120, top, 540, 255),
+                                        .text = FromUtf8(kDefaultNames[p - 1]),
+                                        .look = DialogPanel(kWhite, Qt::AlignHCenter)});
         seat->setObjectName(form::IndexedName("lblNAME", p));
-        form::MakeLabel(this, QStringLiteral("⇒"), TwipsRect(720, top + 60, 180, 180));
+        MakeLabel(this, {.place = TwipsRect(720, top + 60, 180, 180),
+                         .text = QStringLiteral("⇒"),
+                         .look = DialogText()});
 
         auto* box = new QComboBox(this);
         box->setObjectName(form::IndexedName("cboNAME", p));
@@ -103,57 +110,68 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
     }
 
     // The card speed.
-    form::MakeLabel(this, QStringLiteral("ｶｰﾄﾞの移動ｽﾋﾟｰﾄﾞ"), TwipsRect(120, 2040, 1470, 240),
-                    kHeading);
+    MakeLabel(this, {.place = TwipsRect(120, 2040, 1470, 240),
+                     .text = QStringLiteral("ｶｰﾄﾞの移動ｽﾋﾟｰﾄﾞ"),
+                     .look = DialogPanel(kHeading)});
     speed_ = new QComboBox(this);
     speed_->setObjectName(QStringLiteral("cboSPEED"));
     speed_->setGeometry(TwipsRect(120, 2340, 1395, 300));
-    for (const std::string& item : OptionsDialog::SpeedItems()) {
+    for (const std::string& item : OptionsEdit::SpeedItems()) {
         speed_->addItem(FromUtf8(item));
     }
     form::Paint(speed_, kWhite);
-    form::MakeLabel(this, QStringLiteral("数が小さい方が速い"), TwipsRect(180, 2700, 1545, 180));
+    MakeLabel(this, {.place = TwipsRect(180, 2700, 1545, 180),
+                     .text = QStringLiteral("数が小さい方が速い"),
+                     .look = DialogText()});
 
     // The card points.
-    form::MakeLabel(this, QStringLiteral("ｶｰﾄﾞの得点"), TwipsRect(2400, 120, 960, 240), kHeading);
+    MakeLabel(this, {.place = TwipsRect(2400, 120, 960, 240),
+                     .text = QStringLiteral("ｶｰﾄﾞの得点"),
+                     .look = DialogPanel(kHeading)});
     const OptionChoices& choices = logic_.Choices();
 
     QWidget* aceRow = MakeRowPanel(this, 420);
-    form::MakeLabel(this, QStringLiteral("A"), TwipsRect(2400, 450, 510, 240), kRowTitle,
-                    Qt::AlignHCenter);
+    MakeLabel(this, {.place = TwipsRect(2400, 450, 510, 240),
+                     .text = QStringLiteral("A"),
+                     .look = DialogPanel(kRowTitle, Qt::AlignHCenter)});
     auto* aces = new QButtonGroup(this);
     const char* const aceTexts[3] = {"１点", "11点", "15点"};
     const int aceLefts[3] = {3060, 3840, 4680};
     for (int i = 0; i < 3; ++i) {
-        aces->addButton(form::MakeChoice<QRadioButton>(aceRow, QString::fromUtf8(aceTexts[i]),
-                                                       TwipsRect(aceLefts[i] - 2400, 0, 675, 255),
-                                                       form::IndexedName("optACE", i)),
-                        i);
+        aces->addButton(
+            MakeChoice<QRadioButton>(aceRow, {.name = form::IndexedName("optACE", i),
+                                              .place = TwipsRect(aceLefts[i] - 2400, 0, 675, 255),
+                                              .caption = QString::fromUtf8(aceTexts[i])}),
+            i);
     }
     aces->button(choices.ace)->setChecked(true);
 
     QWidget* faceRow = MakeRowPanel(this, 780);
-    form::MakeLabel(this, QStringLiteral("絵札"), TwipsRect(2400, 810, 510, 240), kRowTitle,
-                    Qt::AlignHCenter);
+    MakeLabel(this, {.place = TwipsRect(2400, 810, 510, 240),
+                     .text = QStringLiteral("絵札"),
+                     .look = DialogPanel(kRowTitle, Qt::AlignHCenter)});
     auto* faces = new QButtonGroup(this);
     faces->addButton(
-        form::MakeChoice<QRadioButton>(faceRow, QStringLiteral("そのまま"),
-                                       TwipsRect(3060 - 2400, 0, 1035, 255), "optEFUDA0"),
+        MakeChoice<QRadioButton>(faceRow, {.name = "optEFUDA0",
+                                           .place = TwipsRect(3060 - 2400, 0, 1035, 255),
+                                           .caption = QStringLiteral("そのまま")}),
         0);
     faces->addButton(
-        form::MakeChoice<QRadioButton>(faceRow, QStringLiteral("すべて10点"),
-                                       TwipsRect(4140 - 2400, 0, 1335, 255), "optEFUDA1"),
+        MakeChoice<QRadioButton>(faceRow, {.name = "optEFUDA1",
+                                           .place = TwipsRect(4140 - 2400, 0, 1335, 255),
+                                           .caption = QStringLiteral("すべて10点")}),
         1);
     faces->button(choices.face)->setChecked(true);
 
     QWidget* jokerRow = MakeRowPanel(this, 1140);
     jokerRow->setGeometry(TwipsRect(2400, 1140, 3075, 300));
-    form::MakeLabel(this, QStringLiteral("Joker"), TwipsRect(2400, 1170, 510, 240), kRowTitle,
-                    Qt::AlignHCenter);
+    MakeLabel(this, {.place = TwipsRect(2400, 1170, 510, 240),
+                     .text = QStringLiteral("Joker"),
+                     .look = DialogPanel(kRowTitle, Qt::AlignHCenter)});
     joker_ = new QComboBox(jokerRow);
     joker_->setObjectName(QStringLiteral("cboJOKER"));
     joker_->setGeometry(TwipsRect(3000 - 2400, 0, 915, 300));
-    for (const std::string& item : OptionsDialog::JokerItems()) {
+    for (const std::string& item : OptionsEdit::JokerItems()) {
         joker_->addItem(FromUtf8(item));
     }
     form::Paint(joker_, kWhite);
@@ -163,25 +181,32 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
     }
 
     // The winner's score.
-    form::MakeLabel(this, QStringLiteral("ストップしたときの点数"),
-                    TwipsRect(2400, 1620, 1770, 240), kHeading);
+    MakeLabel(this, {.place = TwipsRect(2400, 1620, 1770, 240),
+                     .text = QStringLiteral("ストップしたときの点数"),
+                     .look = DialogPanel(kHeading)});
     auto* rules = new QButtonGroup(this);
-    rules->addButton(form::MakeChoice<QRadioButton>(this, QStringLiteral("０点とする"),
-                                                    TwipsRect(2580, 1920, 2235, 195), "optAGARI0"),
+    rules->addButton(MakeChoice<QRadioButton>(this, {.name = "optAGARI0",
+                                                     .place = TwipsRect(2580, 1920, 2235, 195),
+                                                     .caption = QStringLiteral("０点とする")}),
                      0);
     rules->addButton(
-        form::MakeChoice<QRadioButton>(this, QStringLiteral("残り３人の合計のﾏｲﾅｽ点とする"),
-                                       TwipsRect(2580, 2160, 2835, 195), "optAGARI1"),
+        MakeChoice<QRadioButton>(this, {.name = "optAGARI1",
+                                        .place = TwipsRect(2580, 2160, 2835, 195),
+                                        .caption = QStringLiteral("残り３人の合計のﾏｲﾅｽ点とする")}),
         1);
     rules->button(choices.winnerRule)->setChecked(true);
 
     joker_->setCurrentIndex(choices.joker);
     speed_->setCurrentIndex(choices.speed);
 
-    save_ = form::MakeButton(this, QStringLiteral("保存"), kButtonColour,
-                             TwipsRect(2340, 2520, 1455, 495), "cmdOPSAVE");
-    QPushButton* close = form::MakeButton(this, QStringLiteral("閉じる"), kButtonColour,
-                                          TwipsRect(3900, 2520, 1455, 495), "cmdOPESC");
+    save_ = MakeButton(this, {.name = "cmdOPSAVE",
+                              .place = TwipsRect(2340, 2520, 1455, 495),
+                              .caption = QStringLiteral("保存"),
+                              .back = kButtonColour});
+    QPushButton* close = MakeButton(this, {.name = "cmdOPESC",
+                                           .place = TwipsRect(3900, 2520, 1455, 495),
+                                           .caption = QStringLiteral("閉じる"),
+                                           .back = kButtonColour});
 
     // What the user chooses goes to the dialog's logic, which decides 保存.
     connect(aces, &QButtonGroup::idClicked, this, [this](int id) {

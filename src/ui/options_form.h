@@ -7,7 +7,7 @@
 
 #include <QValidator>
 
-#include "store/options_dialog.h"
+#include "store/options_edit.h"
 #include "store/session.h"
 #include "store/settings_files.h"
 #include "ui/form_style.h"
@@ -58,14 +58,14 @@ class OptionsForm : public form::FormDialog {
     OptionsForm(QWidget* parent, const PlayerNames& headings, SessionStrings& session,
                 const std::filesystem::path& dir);
 
-    const OptionsDialog& logic() const { return logic_; }
+    const OptionsEdit& logic() const { return logic_; }
 
   private:
     void Refresh();
     void SaveClicked();
     void CloseClicked();
 
-    OptionsDialog logic_;
+    OptionsEdit logic_;
     SessionStrings& session_;
     std::array<QComboBox*, 4> names_{};
     QComboBox* speed_ = nullptr;

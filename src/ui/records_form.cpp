@@ -21,9 +21,9 @@ namespace {
 using form::Px;
 using form::TwipsRect;
 
-const QColor kBackground(0xC0, 0xFF, 0xFF);
-const QColor kListColour(0xC0, 0xFF, 0xC0);
-const QColor kButtonColour(0x80, 0xFF, 0xFF);
+constexpr QRgb kBackground = qRgb(0xC0, 0xFF, 0xFF);
+constexpr QRgb kListColour = qRgb(0xC0, 0xFF, 0xC0);
+constexpr QRgb kButtonColour = qRgb(0x80, 0xFF, 0xFF);
 
 constexpr int kClientWidth = 5325;
 constexpr int kClientHeight = 2160;
@@ -49,22 +49,28 @@ RecordsForm::RecordsForm(QWidget* parent, SessionStrings& session, const std::fi
     list_->viewport()->installEventFilter(this);
     list_->installEventFilter(this);  // the menu key
 
-    QGroupBox* frame = form::MakeFrame(this, QStringLiteral("情報"), kBackground,
-                                       TwipsRect(kFrameLeft, kFrameTop, 2415, 1095));
+    QGroupBox* frame = MakeFrame(this, {.place = TwipsRect(kFrameLeft, kFrameTop, 2415, 1095),
+                                        .caption = QStringLiteral("情報"),
+                                        .back = kBackground});
     for (int p = 1; p <= 4; ++p) {
-        QLabel* name = form::MakeLabel(
-            frame, QString(), TwipsRect(kNameLefts[p - 1] - kFrameLeft, 480 - kFrameTop, 540, 255),
-            kBackground, Qt::AlignHCenter);
+        QLabel* name = MakeLabel(
+            frame, {.place = TwipsRect(kNameLefts[p - 1] - kFrameLeft, 480 - kFrameTop, 540, 255),
+                    .look = DialogPanel(kBackground, Qt::AlignHCenter)});
         name->setObjectName(form::IndexedName("lblNAME", p));
         names_[p - 1] = name;
     }
-    info_ = form::MakeLabel(frame, QString(), TwipsRect(2880 - kFrameLeft, 840 - kFrameTop, 0, 0));
+    info_ = MakeLabel(frame, {.place = TwipsRect(2880 - kFrameLeft, 840 - kFrameTop, 0, 0),
+                              .look = DialogText()});
     info_->setObjectName(QStringLiteral("lblINFO"));
 
-    QPushButton* accept = form::MakeButton(this, QStringLiteral("決定"), kButtonColour,
-                                           TwipsRect(2760, 1440, 1155, 495), "cmdLOAD");
-    QPushButton* cancel = form::MakeButton(this, QStringLiteral("ｷｬﾝｾﾙ"), kButtonColour,
-                                           TwipsRect(4020, 1440, 1155, 495), "cmdESC");
+    QPushButton* accept = MakeButton(this, {.name = "cmdLOAD",
+                                            .place = TwipsRect(2760, 1440, 1155, 495),
+                                            .caption = QStringLiteral("決定"),
+                                            .back = kButtonColour});
+    QPushButton* cancel = MakeButton(this, {.name = "cmdESC",
+                                            .place = TwipsRect(4020, 1440, 1155, 495),
+                                            .caption = QStringLiteral("ｷｬﾝｾﾙ"),
+                                            .back = kButtonColour});
     connect(accept, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, [this] {
         cancelled_ = true;

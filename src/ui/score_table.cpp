@@ -15,26 +15,41 @@ ScoreTable::ScoreTable(QWidget* window) {
     SetTableFont(frame_, GameFont(kSmallFont));
     SetBack(frame_, kWindowBack);
 
-    option_ = MakeButton(frame_, QStringLiteral("cmdOPTION"), kOptionPlace, QStringLiteral("!"),
-                         kOptionBack, QStringLiteral("ｵﾌﾟｼｮﾝ"));
+    option_ = MakeButton(frame_, {.name = QStringLiteral("cmdOPTION"),
+                                  .place = kOptionPlace,
+                                  .caption = QStringLiteral("!"),
+                                  .back = kOptionBack,
+                                  .toolTip = QStringLiteral("ｵﾌﾟｼｮﾝ")});
     for (Player p = 1; p <= kPlayers; ++p) {
-        headings_[p - 1] = MakeLabel(frame_, QStringLiteral("lblNAME%1").arg(p), HeadingPlace(p),
-                                     {}, {.back = kNameBack});
+        headings_[p - 1] = MakeLabel(frame_, {.name = QStringLiteral("lblNAME%1").arg(p),
+                                              .place = HeadingPlace(p),
+                                              .look = {.back = kNameBack}});
     }
     for (int g = 1; g <= kGamesPerMatch; ++g) {
-        games_[g - 1] = MakeLabel(frame_, QStringLiteral("lblGAME%1").arg(g), GamePlace(g),
-                                  QString::number(g), {.back = kGameHeadingBack});
+        games_[g - 1] = MakeLabel(frame_, {.name = QStringLiteral("lblGAME%1").arg(g),
+                                           .place = GamePlace(g),
+                                           .text = QString::number(g),
+                                           .look = {.back = kGameHeadingBack}});
     }
-    MakeLabel(frame_, QStringLiteral("Label6"), kTotalHeadingPlace, QStringLiteral("計"),
-              {.back = kGameHeadingBack});
+    MakeLabel(frame_, {.name = QStringLiteral("Label6"),
+                       .place = kTotalHeadingPlace,
+                       .text = QStringLiteral("計"),
+                       .look = {.back = kGameHeadingBack}});
     for (int k = 0; k < kScoreCells; ++k) {
-        cells_[k] = MakeLabel(frame_, QStringLiteral("lblDISPSCORE%1").arg(k), CellPlace(k), {},
-                              {.back = k >= kTotalCell ? kTotalBack : kCellBack});
+        cells_[k] = MakeLabel(frame_, {.name = QStringLiteral("lblDISPSCORE%1").arg(k),
+                                       .place = CellPlace(k),
+                                       .look = {.back = k >= kTotalCell ? kTotalBack : kCellBack}});
     }
-    save_ = MakeButton(frame_, QStringLiteral("cmdDATASAVE"), kSavePlace, QStringLiteral("保存"),
-                       kSaveBack, QStringLiteral("ｹﾞｰﾑﾃﾞｰﾀを保存します"));
-    load_ = MakeButton(frame_, QStringLiteral("cmdLOAD"), kLoadPlace, QStringLiteral("読込"),
-                       kLoadBack, QStringLiteral("過去のﾃﾞｰﾀを呼び出します"));
+    save_ = MakeButton(frame_, {.name = QStringLiteral("cmdDATASAVE"),
+                                .place = kSavePlace,
+                                .caption = QStringLiteral("保存"),
+                                .back = kSaveBack,
+                                .toolTip = QStringLiteral("ｹﾞｰﾑﾃﾞｰﾀを保存します")});
+    load_ = MakeButton(frame_, {.name = QStringLiteral("cmdLOAD"),
+                                .place = kLoadPlace,
+                                .caption = QStringLiteral("読込"),
+                                .back = kLoadBack,
+                                .toolTip = QStringLiteral("過去のﾃﾞｰﾀを呼び出します")});
 }
 
 void ScoreTable::SetCell(int index, const QString& text) {

@@ -70,12 +70,11 @@ class QtSoundSink final : public QObject, public SoundSink {
 
     void Play(Sound sound) override;
 
-    // For tests: the effect started last (if any), and whether an effect is
-    // sounding on an audio output now.
+    // For tests: the effect of a sound and whether it holds samples, and
+    // how many effects have started.
     const EffectSound* effect(Sound sound) const;
     bool HasEffect(Sound sound) const { return !effect(sound)->samples.isEmpty(); }
     int started() const { return started_; }
-    bool OutputOpen() const { return output_ != nullptr; }
 
   private:
     void CloseOutput();

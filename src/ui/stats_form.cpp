@@ -17,10 +17,10 @@ namespace nuboteru {
 
 namespace {
 
-const QColor kBackground(0xC0, 0xFF, 0xFF);
-const QColor kTableColour(0xFF, 0xFF, 0xFF);
-const QColor kButtonColour(0x80, 0xFF, 0xFF);
-const QColor kProblemText(0xA0, 0x00, 0x00);
+constexpr QRgb kBackground = qRgb(0xC0, 0xFF, 0xFF);
+constexpr QRgb kTableColour = qRgb(0xFF, 0xFF, 0xFF);
+constexpr QRgb kButtonColour = qRgb(0x80, 0xFF, 0xFF);
+constexpr QRgb kProblemText = qRgb(0xA0, 0x00, 0x00);
 
 constexpr int kClientWidth = 640;
 constexpr int kClientHeight = 600;
@@ -124,8 +124,10 @@ StatsForm::StatsForm(QWidget* parent, const StatsReport& report, NewTotalsChartF
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    QPushButton* close = form::MakeButton(this, QStringLiteral("閉じる"), kButtonColour,
-                                          QRect(0, 0, 90, 28), QStringLiteral("cmdCLOSE"));
+    QPushButton* close = MakeButton(this, {.name = QStringLiteral("cmdCLOSE"),
+                                           .place = QRect(0, 0, 90, 28),
+                                           .caption = QStringLiteral("閉じる"),
+                                           .back = kButtonColour});
     close->setFixedSize(90, 28);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

@@ -44,8 +44,9 @@ StockArea::StockArea(QWidget* window) {
     using namespace layout;
     box_ = new PictureBox(window, QStringLiteral("picDAI"), kStockPlace, Border::kNone, kStockBack,
                           assets::stockBackgroundPath());
-    remain_ = MakeLabel(box_, QStringLiteral("lblREMAIN"), QRect(0, 0, 1, 1), {},
-                        {.text = kStockText, .border = false, .transparent = true});
+    remain_ = MakeLabel(box_, {.name = QStringLiteral("lblREMAIN"),
+                               .place = QRect(0, 0, 1, 1),
+                               .look = {.text = kStockText, .border = false, .transparent = true}});
     box_->SetContentPainter([this](QPainter& device) {
         if (const QImage* pile = Pile()) {
             device.drawImage(QPoint(0, 0), *pile);

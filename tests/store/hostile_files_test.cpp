@@ -15,7 +15,7 @@
 
 #include "store/codec.h"
 #include "store/files.h"
-#include "store/options_dialog.h"
+#include "store/options_edit.h"
 #include "store/records.h"
 #include "store/settings_files.h"
 #include "store/stats.h"
@@ -121,10 +121,10 @@ TEST(HostileDataFolderTest, ANamedPipeIsRefusedAndNeverWaitedOn) {
          },
          "Stats.txt: " + notAFile},
         {"保存 with Option.txt a pipe", "Option.txt", nullptr,
-         [](const fs::path& dir) { return Outcome(OptionsDialog(kDefaultNames, dir).Save()); },
+         [](const fs::path& dir) { return Outcome(OptionsEdit(kDefaultNames, dir).Save()); },
          "Option.txt: " + std::string(kOldFileUnreadable) + notAFile},
         {"保存 with Gamer.txt linked to a pipe", "pipe", "Gamer.txt",
-         [](const fs::path& dir) { return Outcome(OptionsDialog(kDefaultNames, dir).Save()); },
+         [](const fs::path& dir) { return Outcome(OptionsEdit(kDefaultNames, dir).Save()); },
          "Gamer.txt: " + std::string(kOldFileUnreadable) + notAFile},
         {"a record's line read", "x.tos", nullptr,
          [](const fs::path& dir) {
@@ -193,13 +193,13 @@ TEST(HostileDataFolderTest, FilesAreWrittenThroughLinksThatStayLinks) {
          EncodeLine(RecordLine(kDefaultNames, {})), true},
         {"Option.txt", "1,1,15,1,4\r\n",
          [](const fs::path& dir) {
-             OptionsDialog dialog(kDefaultNames, dir);
+             OptionsEdit dialog(kDefaultNames, dir);
              dialog.ChooseJoker(19);
              return dialog.Save();
          },
          "1,1,20,1,4\r\n", true},
         {"Gamer.txt", "A,B,C,D\r\n",
-         [](const fs::path& dir) { return OptionsDialog(kDefaultNames, dir).Save(); },
+         [](const fs::path& dir) { return OptionsEdit(kDefaultNames, dir).Save(); },
          "You,Com1,Com2,Com3\r\n", false},
     };
     enum class Link { kAbsolute, kRelative, kToALink, kDangling };
@@ -295,7 +295,7 @@ TEST(HostileDataFolderTest, CopiesSavingTheOptionsAtOnceKeepEveryName) {
     TempDir dir;
     ASSERT_TRUE(InCopiesAtOnce(2, [&](int copy) {
         for (int s = 0; s < kSaves; ++s) {
-            OptionsDialog dialog(kDefaultNames, dir.path());
+            OptionsEdit dialog(kDefaultNames, dir.path());
             dialog.TypeName(1, std::string(1, static_cast<char>('A' + copy)) + std::to_string(s));
             dialog.ChooseJoker(copy == 0 ? 4 : 9);
             if (dialog.Save()) {

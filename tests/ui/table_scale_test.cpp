@@ -303,8 +303,9 @@ void TableScaleTest::bordersAreATableUnitWhereTheyStand() {
     // A dialog's panel label, placed among the table's units where its sides
     // round differently.
     QLabel* const dialogLabel =
-        form::MakeLabel(tableWidget, QStringLiteral("Joker"), QRect(301, 427, 34, 16),
-                        QColor(0xFF, 0xFF, 0x80), Qt::AlignHCenter);
+        MakeLabel(tableWidget, {.place = QRect(301, 427, 34, 16),
+                                .text = QStringLiteral("Joker"),
+                                .look = DialogPanel(qRgb(0xFF, 0xFF, 0x80), Qt::AlignHCenter)});
     using Bands = std::vector<QRgb>;  // from the outside in
     const Bands single = {0xFF000000u};
     struct Kind {

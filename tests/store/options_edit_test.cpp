@@ -1,4 +1,4 @@
-#include "store/options_dialog.h"
+#include "store/options_edit.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -24,9 +24,9 @@ OptionChoices Choices(int ace, int face, int joker, int winnerRule, int speed) {
 TEST(OptionsDialogTest, OpensWithItsListsTheHeadingsAndTheDefaults) {
     TempDir dir;
     const PlayerNames headings = {"Taro", "", "Com2", "記録の名"};
-    const OptionsDialog dialog(headings, dir.path());
-    EXPECT_EQ(OptionsDialog::SpeedItems(), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
-    const std::vector<std::string> joker = OptionsDialog::JokerItems();
+    const OptionsEdit dialog(headings, dir.path());
+    EXPECT_EQ(OptionsEdit::SpeedItems(), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+    const std::vector<std::string> joker = OptionsEdit::JokerItems();
     ASSERT_EQ(joker.size(), 20u);
     EXPECT_EQ(joker.front(), "1点");
     EXPECT_EQ(joker[14], "15点");
@@ -43,7 +43,7 @@ TEST(OptionsDialogTest, OpensWithItsListsTheHeadingsAndTheDefaults) {
 TEST(OptionsDialogTest, NameBoxesListEachColumnsNamesInOrderOfFirstAppearance) {
     TempDir dir;
     dir.Write("Gamer.txt", EncodeCp932("A,B,C,D\r\nE,F,G,H\r\nA,You,,D,extra\r\nyou\r\n太郎"));
-    const OptionsDialog dialog(kDefaultNames, dir.path());
+    const OptionsEdit dialog(kDefaultNames, dir.path());
     EXPECT_EQ(dialog.NameItems(1), (std::vector<std::string>{"You", "A", "E", "you", "太郎"}));
     EXPECT_EQ(dialog.NameItems(2), (std::vector<std::string>{"Com1", "B", "F", "You", ""}));
     EXPECT_EQ(dialog.NameItems(3), (std::vector<std::string>{"Com2", "C", "G", ""}));
@@ -83,7 +83,7 @@ TEST(OptionsDialogTest, ReadsTheSettingsLineItsOwnWay) {
         EXPECT_EQ(ChoicesFromSettingsLine(c.line), c.choices);
         TempDir dir;
         dir.Write("Option.txt", c.line + "\r\n");
-        EXPECT_EQ(OptionsDialog(kDefaultNames, dir.path()).Choices(), c.choices);
+        EXPECT_EQ(OptionsEdit(kDefaultNames, dir.path()).Choices(), c.choices);
     }
 }
 
@@ -91,7 +91,7 @@ TEST(OptionsDialogTest, SaveAppendsTheNamesAndRewritesTheSettings) {
     TempDir dir;
     dir.Write("Gamer.txt", "A,B,C,D\r\n");
     dir.Write("Option.txt", "1.5,1,25,1,9\r\nsecond line\r\n");
-    OptionsDialog dialog({"A", "B", "C", "D"}, dir.path());
+    OptionsEdit dialog({"A", "B", "C", "D"}, dir.path());
     dialog.TypeName(2, "");
     dialog.TypeName(3, "太郎");
     dialog.ChooseNameItem(4, 0);
@@ -104,13 +104,13 @@ TEST(OptionsDialogTest, SaveAppendsTheNamesAndRewritesTheSettings) {
     ASSERT_FALSE(dialog.Save());
     EXPECT_EQ(LoadSettings(NamesSource::kHistory, "", dir.path()).names,
               (PlayerNames{"A", "Com1", "太郎", "Com3"}));
-    EXPECT_EQ(OptionsDialog(kDefaultNames, dir.path()).NameItems(3),
+    EXPECT_EQ(OptionsEdit(kDefaultNames, dir.path()).NameItems(3),
               (std::vector<std::string>{"Com2", "C", "太郎"}));
 }
 
 TEST(OptionsDialogTest, WritesEveryChoiceAsThePlainDecimalLine) {
     TempDir dir;
-    OptionsDialog dialog(kDefaultNames, dir.path());
+    OptionsEdit dialog(kDefaultNames, dir.path());
     dialog.ChooseAce(0);
     dialog.ChooseFace(0);
     dialog.ChooseJoker(6);
@@ -127,21 +127,21 @@ TEST(OptionsDialogTest, WritesEveryChoiceAsThePlainDecimalLine) {
 TEST(OptionsDialogTest, EveryChoiceEnablesSaveAgain) {
     struct Case {
         const char* what;
-        void (*act)(OptionsDialog&);
+        void (*act)(OptionsEdit&);
     };
     const std::vector<Case> cases = {
-        {"typing a name", [](OptionsDialog& d) { d.TypeName(1, "Hana"); }},
-        {"choosing a name", [](OptionsDialog& d) { d.ChooseNameItem(2, 0); }},
-        {"the ace", [](OptionsDialog& d) { d.ChooseAce(2); }},
-        {"the face cards", [](OptionsDialog& d) { d.ChooseFace(0); }},
-        {"the joker", [](OptionsDialog& d) { d.ChooseJoker(3); }},
-        {"the winner rule", [](OptionsDialog& d) { d.ChooseWinnerRule(0); }},
-        {"the speed", [](OptionsDialog& d) { d.ChooseSpeed(1); }},
+        {"typing a name", [](OptionsEdit& d) { d.TypeName(1, "Hana"); }},
+        {"choosing a name", [](OptionsEdit& d) { d.ChooseNameItem(2, 0); }},
+        {"the ace", [](OptionsEdit& d) { d.ChooseAce(2); }},
+        {"the face cards", [](OptionsEdit& d) { d.ChooseFace(0); }},
+        {"the joker", [](OptionsEdit& d) { d.ChooseJoker(3); }},
+        {"the winner rule", [](OptionsEdit& d) { d.ChooseWinnerRule(0); }},
+        {"the speed", [](OptionsEdit& d) { d.ChooseSpeed(1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
-        OptionsDialog dialog(kDefaultNames, dir.path());
+        OptionsEdit dialog(kDefaultNames, dir.path());
         ASSERT_FALSE(dialog.Save());
         ASSERT_FALSE(dialog.SaveEnabled());
         c.act(dialog);
@@ -151,7 +151,7 @@ TEST(OptionsDialogTest, EveryChoiceEnablesSaveAgain) {
 
 TEST(OptionsDialogTest, CloseHandsOnTheNamesWithEmptyBoxesAsTheDefaultNames) {
     TempDir dir;
-    OptionsDialog dialog({"", "", "", ""}, dir.path());
+    OptionsEdit dialog({"", "", "", ""}, dir.path());
     SessionStrings session{"record", "line", ""};
     dialog.Close(session);
     EXPECT_EQ(session.namesLine, "You,Com1,Com2,Com3");
@@ -198,7 +198,7 @@ TEST(OptionsDialogTest, AFailedSaveWritesNeitherFile) {
                                                           ~fs::perms::group_exec &
                                                           ~fs::perms::others_exec);
         }
-        OptionsDialog dialog(kDefaultNames, dir.path());
+        OptionsEdit dialog(kDefaultNames, dir.path());
         dialog.TypeName(1, "Hana");
         dialog.ChooseJoker(19);
         for (int attempt = 1; attempt <= 2; ++attempt) {
@@ -237,7 +237,7 @@ TEST(OptionsDialogTest, OldSettingsThatCannotBeReadStopTheSave) {
     std::optional<FileError> error;
     {
         test::AsNobody nobody;  // root would read and write them all the same
-        OptionsDialog dialog(kDefaultNames, dir.path());
+        OptionsEdit dialog(kDefaultNames, dir.path());
         dialog.ChooseJoker(19);
         error = dialog.Save();
         EXPECT_TRUE(dialog.SaveEnabled());
@@ -274,7 +274,7 @@ TEST(OptionsDialogTest, ASaveStoppedAtAnyStepLeavesBothFilesOldOrBothNew) {
                 fs::create_symlink(elsewhere.path() / "Option.txt", dir.path() / "Option.txt");
                 fs::create_symlink(elsewhere.path() / "Gamer.txt", dir.path() / "Gamer.txt");
             }
-            OptionsDialog dialog(kDefaultNames, dir.path());
+            OptionsEdit dialog(kDefaultNames, dir.path());
             dialog.TypeName(1, "Hana");
             dialog.ChooseJoker(19);
             const pid_t child = ::fork();
@@ -338,7 +338,7 @@ TEST(OptionsDialogTest, TheNamesGoOnALineOfTheirOwn) {
         if (c.before) {
             dir.Write("Gamer.txt", *c.before);
         }
-        OptionsDialog dialog(kDefaultNames, dir.path());
+        OptionsEdit dialog(kDefaultNames, dir.path());
         for (int p = 1; p <= 4; ++p) {
             dialog.TypeName(p, std::string(1, static_cast<char>('D' + p)));
         }
@@ -350,7 +350,7 @@ TEST(OptionsDialogTest, TheNamesGoOnALineOfTheirOwn) {
 TEST(OptionsDialogTest, ASaveThatCannotKeepTheOldSettingsRemovesTheNewOnes) {
     TempDir dir;
     fs::create_directory(dir.path() / "Gamer.txt");
-    OptionsDialog dialog(kDefaultNames, dir.path());
+    OptionsEdit dialog(kDefaultNames, dir.path());
     ASSERT_TRUE(dialog.Save());
     EXPECT_FALSE(fs::exists(dir.path() / "Option.txt"));  // there was none before
 }
@@ -360,7 +360,7 @@ TEST(OptionsDialogTest, ASaveThatCannotKeepTheOldSettingsRemovesTheNewOnes) {
 TEST(OptionsDialogTest, LineBreaksInANameAreDropped) {
     TempDir dir;
     dir.Write("Gamer.txt", "A\rB,C,D,E\r\n");  // a CR alone stays inside a line
-    OptionsDialog dialog(kDefaultNames, dir.path());
+    OptionsEdit dialog(kDefaultNames, dir.path());
     EXPECT_EQ(dialog.NameItems(1), (std::vector<std::string>{"You", "AB"}));
     dialog.TypeName(2, "Ha\r\nna\n");
     EXPECT_EQ(dialog.NameText(2), "Hana");
@@ -377,7 +377,7 @@ TEST(OptionsDialogTest, BadBytesInTheFilesStillOpenTheDialog) {
     history += std::string(2 * 1024 * 1024, 'z');
     dir.Write("Gamer.txt", history);
     dir.Write("Option.txt", std::string(1024 * 1024, '9'));
-    const OptionsDialog dialog(kDefaultNames, dir.path());
+    const OptionsEdit dialog(kDefaultNames, dir.path());
     EXPECT_EQ(dialog.NameItems(1).size(), 1u + 1u + 7u + 1u);
     EXPECT_TRUE(dialog.NameItems(1).back() == std::string(kMaxLineBytes, 'z'));
     EXPECT_EQ(dialog.NameItems(2), (std::vector<std::string>{"Com1", std::string("\0", 1), ""}));

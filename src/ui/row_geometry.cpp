@@ -1,4 +1,4 @@
-#include "game/row_geometry.h"
+#include "ui/row_geometry.h"
 
 #include "game/numbers.h"
 

@@ -40,11 +40,11 @@ OptionChoices ChoicesFromSettingsLine(std::string_view line);
 // The settings line 保存 writes for these choices, e.g. "1,1,15,1,4".
 std::string SettingsLineFromChoices(const OptionChoices& choices);
 
-class OptionsDialog {
+class OptionsEdit {
   public:
     // Reads the name history and the settings file of dir. `headings` are the
     // score table's four column headings, which the name boxes start with.
-    OptionsDialog(const PlayerNames& headings, std::filesystem::path dir = ".");
+    OptionsEdit(const PlayerNames& headings, std::filesystem::path dir = ".");
 
     // The lists' items: "0" to "4"; "1点" to "20点".
     static std::vector<std::string> SpeedItems();

@@ -1,4 +1,4 @@
-#include "store/options_dialog.h"
+#include "store/options_edit.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -40,7 +40,7 @@ std::string SettingsLineFromChoices(const OptionChoices& choices) {
            std::to_string(choices.speed);
 }
 
-OptionsDialog::OptionsDialog(const PlayerNames& headings, std::filesystem::path dir)
+OptionsEdit::OptionsEdit(const PlayerNames& headings, std::filesystem::path dir)
     : dir_(std::move(dir)), nameTexts_(headings) {
     std::array<std::unordered_set<std::string>, 4> seen;
     for (int p = 0; p < 4; ++p) {
@@ -65,7 +65,7 @@ OptionsDialog::OptionsDialog(const PlayerNames& headings, std::filesystem::path 
     }
 }
 
-std::vector<std::string> OptionsDialog::SpeedItems() {
+std::vector<std::string> OptionsEdit::SpeedItems() {
     std::vector<std::string> items;
     for (int speed = 0; speed < kSpeeds; ++speed) {
         items.push_back(std::to_string(speed));
@@ -73,7 +73,7 @@ std::vector<std::string> OptionsDialog::SpeedItems() {
     return items;
 }
 
-std::vector<std::string> OptionsDialog::JokerItems() {
+std::vector<std::string> OptionsEdit::JokerItems() {
     std::vector<std::string> items;
     for (int points = 1; points <= kJokerItems; ++points) {
         items.push_back(std::to_string(points) + "点");
@@ -81,13 +81,13 @@ std::vector<std::string> OptionsDialog::JokerItems() {
     return items;
 }
 
-void OptionsDialog::TypeName(int player, std::string text) {
+void OptionsEdit::TypeName(int player, std::string text) {
     // A pasted line break would split the names line in two.
     nameTexts_[player - 1] = WithoutLineBreaks(text);
     saveEnabled_ = true;
 }
 
-void OptionsDialog::ChooseNameItem(int player, std::size_t index) {
+void OptionsEdit::ChooseNameItem(int player, std::size_t index) {
     const std::vector<std::string>& items = nameItems_[player - 1];
     if (index < items.size()) {
         nameTexts_[player - 1] = items[index];
@@ -105,23 +105,23 @@ void Choose(int choice, int count, int* target, bool* saveEnabled) {
 }
 }  // namespace
 
-void OptionsDialog::ChooseAce(int choice) {
+void OptionsEdit::ChooseAce(int choice) {
     Choose(choice, 3, &choices_.ace, &saveEnabled_);
 }
-void OptionsDialog::ChooseFace(int choice) {
+void OptionsEdit::ChooseFace(int choice) {
     Choose(choice, 2, &choices_.face, &saveEnabled_);
 }
-void OptionsDialog::ChooseJoker(int item) {
+void OptionsEdit::ChooseJoker(int item) {
     Choose(item, kJokerItems, &choices_.joker, &saveEnabled_);
 }
-void OptionsDialog::ChooseWinnerRule(int choice) {
+void OptionsEdit::ChooseWinnerRule(int choice) {
     Choose(choice, 2, &choices_.winnerRule, &saveEnabled_);
 }
-void OptionsDialog::ChooseSpeed(int item) {
+void OptionsEdit::ChooseSpeed(int item) {
     Choose(item, kSpeeds, &choices_.speed, &saveEnabled_);
 }
 
-std::string OptionsDialog::NamesLine() const {
+std::string OptionsEdit::NamesLine() const {
     std::string line;
     for (int p = 0; p < 4; ++p) {
         if (p > 0) {
@@ -132,7 +132,7 @@ std::string OptionsDialog::NamesLine() const {
     return line;
 }
 
-std::optional<FileError> OptionsDialog::Save(const SaveStepHook& hook) {
+std::optional<FileError> OptionsEdit::Save(const SaveStepHook& hook) {
     const std::string names = NamesLine();
     if (HasLineBreak(names)) {
         return FileError{std::string(kGamerFile), std::string(kLineBreakInName)};
