@@ -3,11 +3,11 @@
 //
 // For every move it may make it plays out sampled deals of the cards its seat
 // has not seen, each one dealt consistently with what the seat has seen
-// (including what the others' draws and choices told), with the standard
-// rules for every seat, and makes the move with the best mean result. All
-// moves are tried on the same deals, so that the luck of a deal does not
-// decide between them. It draws from a random stream of its own: the game's
-// stream is left exactly as the standard player leaves it.
+// (including what the others' draws and choices told), and evenly over all
+// such deals, with the standard rules for every seat, and makes the move with the best mean result.
+// All moves are tried on the same deals, so that the luck of a deal does not decide between them.
+// It draws from a random stream of its own: the game's stream is left exactly as the standard
+// player leaves it.
 #pragma once
 
 #include <atomic>
@@ -70,7 +70,8 @@ class StrongPlayer final : public Strategy {
 
     // One deal of the cards view's seat has not seen, consistent with the
     // view: the seat's own hand as it is, every count as it is, and no card
-    // where the play showed it can't be. Public for the tests.
+    // where the play showed it can't be; every such deal as likely as any
+    // other. Public for the tests.
     SampledDeal SampleDeal(const SeatView& view);
 
   private:
@@ -101,6 +102,10 @@ class StrongPlayer final : public Strategy {
         CardSet excluded;
     };
     std::vector<Slot> slots_;
+    // The last deal's cards by place (the slots in order, then the stock),
+    // where the chain of swaps goes on from; live within one decision.
+    std::vector<Card> chain_;
+    bool chainLive_ = false;
 };
 
 }  // namespace nuboteru
