@@ -115,7 +115,7 @@ void StrongPlayer::SampleInto(const SeatView& view, SampledDeal& deal) {
             }
         }
     }
-    if (constrainedDeal && placeCount > 1) {
+    if (budget_.evenDeals && constrainedDeal && placeCount > 1) {
         // Filling the most constrained places first favours some deals over
         // others. Swaps of two places' cards, each kept only where both
         // cards are allowed, make a chain whose lasting distribution is

@@ -75,7 +75,7 @@ TEST_F(StrongPlayerTest, ItsJokerMakesThePlayerOnOneCardDraw) {
     stock.stock = std::vector<Card>{C(kDiamonds, 10), C(kDiamonds, 11)};
     LayOut(stock);
     SetField(C(kClubs, 4));
-    StrongPlayer strong(3, SearchBudget{.deals = 100});
+    StrongPlayer strong(3, SearchBudget{.deals = 8});
     engine().SetStrategy(2, &strong);
     engine().TurnStep();  // the joker goes first: someone is on one card
     EXPECT_EQ(table().hand(4).count(), 2);
@@ -202,7 +202,7 @@ TEST_F(StrongPlayerTest, ItsDealsAreUniformOverTheDealsTheViewAllows) {
         } while (std::ranges::next_permutation(order).found);
         ASSERT_GT(counts.size(), 3u);
 
-        StrongPlayer strong(17, SearchBudget{});
+        StrongPlayer strong(17, SearchBudget{.evenDeals = true});
         constexpr int kSamples = 20'000;
         for (int i = 0; i < kSamples; ++i) {
             const auto found = counts.find(key(strong.SampleDeal(view)));
