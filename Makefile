@@ -119,8 +119,9 @@ test-asan: build-asan
 
 # The engine's speed, then the strong player's strength at its default
 # budget: STRENGTH_MATCHES matches played twice on the same deals, with and
-# without it in seat 1, in STRENGTH_JOBS parts side by side (10,000 take
-# about STRENGTH_MINUTES minutes on two cores).
+# without it in seat 1, in STRENGTH_JOBS parts side by side (10,000 matches
+# make some 400,000 decisions of 7 ms each: some 25 minutes on two idle
+# cores).
 STRENGTH_MATCHES ?= 10000
 STRENGTH_JOBS    ?= $(JOBS)
 

@@ -4,10 +4,10 @@
 // For every move it may make it plays out sampled deals of the cards its seat
 // has not seen, each one dealt consistently with what the seat has seen
 // (including what the others' draws and choices told), with the standard
-// rules for every seat, and makes the move with the best mean result. All
-// moves are tried on the same deals, so that the luck of a deal does not
-// decide between them. It draws from a random stream of its own: the game's
-// stream is left exactly as the standard player leaves it.
+// rules for every seat, and makes the move with the best mean result.
+// All moves are tried on the same deals, so that the luck of a deal does not decide between them.
+// It draws from a random stream of its own: the game's stream is left exactly as the standard
+// player leaves it.
 #pragma once
 
 #include <atomic>
@@ -27,10 +27,19 @@ namespace nuboteru {
 // deals plays the same on every machine and under any load.
 struct SearchBudget {
     // The default keeps a decision within 30 ms of processor time at its 99th
-    // percentile on a slow machine of two cores (measured by `make bench`),
-    // so that the window never waits long for a move.
-    static constexpr int kDefaultDeals = 1000;
+    // percentile on a slow machine of two cores, also while other builds
+    // crowd it: 800 deals took a mean 7.0 ms, 19.7 ms at the 99th percentile;
+    // 1,000 deals 27.2 ms there, but 36 ms with nine programs running on the
+    // two cores, which lengthens even the processor's time of each.
+    static constexpr int kDefaultDeals = 800;
     int deals = kDefaultDeals;
+    // Deals sampled evenly over all those the view allows (a chain of swaps
+    // from the first fill, each next deal going on from the last) instead of
+    // by filling the most constrained hand positions first, which favours
+    // some deals. Not the default: at 1,000 deals a decision, on 1,000
+    // matches paired on the same deals, it won 45.1 % against 45.7 % (-0.6
+    // points, +-4.1) and took a little longer.
+    bool evenDeals = false;
 };
 
 // The processor time of every decision that looked ahead, for a
@@ -70,7 +79,8 @@ class StrongPlayer final : public Strategy {
 
     // One deal of the cards view's seat has not seen, consistent with the
     // view: the seat's own hand as it is, every count as it is, and no card
-    // where the play showed it can't be. Public for the tests.
+    // where the play showed it can't be; with evenDeals, every such deal as
+    // likely as any other. Public for the tests.
     SampledDeal SampleDeal(const SeatView& view);
 
   private:
@@ -101,6 +111,10 @@ class StrongPlayer final : public Strategy {
         CardSet excluded;
     };
     std::vector<Slot> slots_;
+    // The last deal's cards by place (the slots in order, then the stock),
+    // where the chain of swaps goes on from; live within one decision.
+    std::vector<Card> chain_;
+    bool chainLive_ = false;
 };
 
 }  // namespace nuboteru

@@ -57,9 +57,9 @@ std::string Usage() {
 }
 
 // The most sampled deals a decision --strong-deals allows. A decision at the
-// default budget of 1,000 deals takes a mean 9 ms of processor time, some 9
+// default budget of 800 deals takes a mean 7 ms of processor time, some 9
 // microseconds a deal, so 20,000 take about a fifth of a second on the mean: room
-// for a study of strength twenty times the window's budget, while a mistyped
+// for a study of strength 25 times the window's budget, while a mistyped
 // extra digit can no longer hold a run for hours with nothing to show.
 constexpr int kMaxStrongDeals = 20'000;
 

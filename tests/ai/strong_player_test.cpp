@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
 #include "engine/engine_fixture.h"
 
 namespace nuboteru::test {
@@ -112,6 +117,104 @@ TEST_F(StrongPlayerTest, ItsDealsAgreeWithTheView) {
                 ASSERT_EQ(placed, view.Hidden());
             }
             engine.TurnStep();
+        }
+    }
+}
+
+TEST_F(StrongPlayerTest, ItsDealsAreUniformOverTheDealsTheViewAllows) {
+    // Few hidden cards, some places ruling some out: every deal the view
+    // allows is counted, and the sampled deals must come out of them evenly.
+    // Filling the most constrained places first would favour some deals.
+    struct Case {
+        const char* name;
+        std::array<int, kPlayers + 1> counts;  // seat 1 holds one card
+        int stock;
+        // Cards ruled out for a hand's positions, as CannotHold then Drew
+        // in order: {p, cards, drawsAfter}.
+        std::vector<std::tuple<Player, std::vector<Card>, int>> shown;
+    };
+    const Card h1 = C(kHearts, 2), h2 = C(kHearts, 3), h3 = C(kSpades, 4), h4 = C(kSpades, 5),
+               h5 = C(kDiamonds, 6);
+    for (const Case& c : {
+             Case{"a hand with one position known better",
+                  {0, 1, 2, 1, 0},
+                  2,
+                  {{2, {h2}, 1}, {2, {h1}, 0}, {3, {h2, h3}, 0}}},
+             Case{"two hands that could not follow, the stock free",
+                  {0, 1, 2, 2, 0},
+                  1,
+                  {{2, {h1, h2}, 0}, {3, {h1}, 0}}},
+         }) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Card> hidden{h1, h2, h3, h4, h5};
+        SeatView view;
+        view.seat = 1;
+        view.toMove = 1;
+        view.hand.Append(C(kClubs, 9));
+        view.played = kAllCards & ~CardBit(C(kClubs, 9));
+        for (Card card : hidden) {
+            view.played &= ~CardBit(card);
+        }
+        view.handCounts = c.counts;
+        view.stockLeft = c.stock;
+        std::array<int, kPlayers + 1> dealt = c.counts;
+        for (const auto& [p, cards, draws] : c.shown) {
+            dealt[p] -= draws;
+        }
+        view.knowledge.Reset(dealt);
+        for (const auto& [p, cards, draws] : c.shown) {
+            CardSet set = 0;
+            for (Card card : cards) {
+                set |= CardBit(card);
+            }
+            view.knowledge.CannotHold(p, set);
+            for (int i = 0; i < draws; ++i) {
+                view.knowledge.Drew(p);
+            }
+        }
+        // A deal by its hands (the stock's order aside).
+        const auto key = [&](const SampledDeal& deal) {
+            std::vector<Card> cards;
+            for (Player p = 2; p <= kPlayers; ++p) {
+                cards.insert(cards.end(), deal.hands[p].cards().begin(),
+                             deal.hands[p].cards().end());
+            }
+            return cards;
+        };
+        // Every order of the hidden cards whose hand positions allow them.
+        std::map<std::vector<Card>, int> counts;
+        std::vector<Card> order = hidden;
+        std::ranges::sort(order);
+        do {
+            SampledDeal deal;
+            int at = 0;
+            bool allowed = true;
+            for (Player p = 2; p <= kPlayers; ++p) {
+                for (int pos = 1; pos <= c.counts[p]; ++pos, ++at) {
+                    allowed =
+                        allowed && (view.knowledge.Excluded(p, pos) & CardBit(order[at])) == 0;
+                    deal.hands[p].Append(order[at]);
+                }
+            }
+            if (allowed) {
+                counts[key(deal)] = 0;
+            }
+        } while (std::ranges::next_permutation(order).found);
+        ASSERT_GT(counts.size(), 3u);
+
+        StrongPlayer strong(17, SearchBudget{.evenDeals = true});
+        constexpr int kSamples = 20'000;
+        for (int i = 0; i < kSamples; ++i) {
+            const auto found = counts.find(key(strong.SampleDeal(view)));
+            ASSERT_NE(found, counts.end()) << "a deal the view rules out";
+            ++found->second;
+        }
+        // Each count within five standard deviations of an even share.
+        const double share = 1.0 / static_cast<double>(counts.size());
+        const double expected = kSamples * share;
+        const double tolerance = 5 * std::sqrt(kSamples * share * (1 - share));
+        for (const auto& [deal, count] : counts) {
+            EXPECT_NEAR(count, expected, tolerance);
         }
     }
 }
