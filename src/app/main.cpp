@@ -21,6 +21,7 @@
 
 #include "app/data_folder.h"
 #include "game/random.h"
+#include "present/match_keeper.h"
 #include "ui/dialog_messages.h"
 #include "ui/kept_size.h"
 #include "ui/main_window.h"
@@ -34,6 +35,7 @@ constexpr const char* kUsage =
     "\n"
     "  --seed N        deal from the generator seeded with N instead of the clock,\n"
     "                  so that the same seed and the same moves replay the same match\n"
+    "                  (the strong computers' look-ahead too)\n"
     "  --data-dir DIR  keep the settings, the names and the records in DIR (made\n"
     "                  when missing); \".\" keeps them in the current directory\n"
     "  --scale F       open the table at F times its size (1 to 8); without it the\n"
@@ -232,6 +234,10 @@ int main(int argc, char** argv) {
     WindowSetup setup;
     setup.dataDir = folder;
     setup.random = std::make_unique<SeededRandom>(line.seed.value_or(ClockSeed()));
+    // A seeded game's strong computers replay too, as in the simulator.
+    if (line.seed) {
+        setup.strongSeeds = MatchKeeper::SeedsFrom(*line.seed);
+    }
     setup.tableScale = line.tableScale;
     setup.fourColour = line.fourColour;
     bool scaleOk = false;

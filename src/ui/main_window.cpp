@@ -83,25 +83,55 @@ MainWindow::MainWindow(WindowSetup setup)
       helpShell_(setup.helpShell ? std::move(setup.helpShell)
                                  : std::make_unique<DesktopHelpShell>()),
       sessionFourColour_(setup.fourColour) {
-    using namespace layout;
     setObjectName(QStringLiteral("frmMAIN"));
     setWindowTitle(kGameTitle);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setMinimumSize(kClient);
-    SetBack(this, kWindowBack);
-    setFont(GameFont(kSmallFont));
-    // As large as asked, or as the user left it; centred on the screen.
-    QSize size = kClient;
-    if (setup.tableScale > 0) {
-        requestedScale_ = setup.tableScale;
-        size = ToPixels(QRect(QPoint(), kClient), setup.tableScale).size();
-    } else {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        size = KeptWindowSize(QSettings().value(kWindowSizeKey),
-                              screen ? screen->availableGeometry().size() : QSize());
+    setMinimumSize(layout::kClient);
+    SetBack(this, layout::kWindowBack);
+    setFont(GameFont(layout::kSmallFont));
+    const QSize size = OpeningSize(setup.tableScale);
+    BuildTable(size);
+    // The table's one clock: the playback owns it, the flight runs on it.
+    std::unique_ptr<TableClock> clock =
+        setup.clock ? std::move(setup.clock) : std::make_unique<RealClock>(setup.timeScale);
+    flight_ = std::make_unique<Flight>(table_, art_, *clock);
+    BuildPanel();
+    menus_[0]->raise();
+    BuildPlayback(std::move(clock));
+    ConnectControls();
+    match_.SetStrongComputers(extra_.strongComputers);
+
+    // Settings and names as the last session left them.
+    LoadedSettings loaded = LoadSettingsAtStartUp(dataDir_);
+    startupProblem_ = loaded.error;
+    interruptedSave_ = loaded.interruptedSave;
+    playback_->Command([&](Engine& engine) {
+        engine.ApplySettings(loaded.settings);
+        engine.SetPlayerNames(loaded.names);
+    });
+
+    resize(size.expandedTo(layout::kClient));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
     }
+}
+
+QSize MainWindow::OpeningSize(double tableScale) {
+    using layout::kClient;
+    // As large as asked, or as the user left it; centred on the screen.
+    if (tableScale > 0) {
+        requestedScale_ = tableScale;
+        return layout::ToPixels(QRect(QPoint(), kClient), tableScale).size();
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return KeptWindowSize(QSettings().value(kWindowSizeKey),
+                          screen ? screen->availableGeometry().size() : QSize());
+}
+
+void MainWindow::BuildTable(QSize size) {
+    using namespace layout;
     // The table keeps its aspect, centred in the window; every control lies on it.
     table_ = new QWidget(this);
     table_->setObjectName(QStringLiteral("table"));
@@ -149,13 +179,9 @@ MainWindow::MainWindow(WindowSetup setup)
                                .caption = QStringLiteral("?"),
                                .back = kHelpBack,
                                .toolTip = QStringLiteral("ヘルプを表示")});
-    // The table's one clock: the playback owns it, the flight runs on it.
-    std::unique_ptr<TableClock> clock =
-        setup.clock ? std::move(setup.clock) : std::make_unique<RealClock>(setup.timeScale);
-    flight_ = std::make_unique<Flight>(table, art_, *clock);
-    BuildPanel();
-    menus_[0]->raise();
+}
 
+void MainWindow::BuildPlayback(std::unique_ptr<TableClock> clock) {
     // The keyboard and the screen reader follow what the table shows.
     keys_ = new TableKeys({this, rows_[0]->box(), rows_[0]->pass(), help_,
                            [this](int pos) { OnCardChosen(pos); },
@@ -171,7 +197,9 @@ MainWindow::MainWindow(WindowSetup setup)
     // A match that ended was added to the statistics as its end was told; a
     // failure is shown once the table has shown the end.
     connect(playback_.get(), &Playback::Drained, this, &MainWindow::ShowStatsError);
+}
 
+void MainWindow::ConnectControls() {
     connect(start_, &QPushButton::clicked, this, &MainWindow::OnStart);
     connect(end_, &QPushButton::clicked, this, &QWidget::close);
     connect(cont_, &QPushButton::clicked, this, &MainWindow::OnCont);
@@ -190,7 +218,6 @@ MainWindow::MainWindow(WindowSetup setup)
     connect(score_->option(), &QPushButton::clicked, this, &MainWindow::OnOptions);
     connect(score_->load(), &QPushButton::clicked, this, &MainWindow::OnLoadRecord);
     connect(help_, &QPushButton::clicked, this, &MainWindow::OnHelp);
-    match_.SetStrongComputers(extra_.strongComputers);
     tableMenu_ = new TableMenu(this);
     tableMenu_->SetMuted(extra_.muted);
     connect(tableMenu_, &TableMenu::Chosen, this, &MainWindow::OnTableCommand);
@@ -204,20 +231,6 @@ MainWindow::MainWindow(WindowSetup setup)
     });
     for (PictureBox* eight : eight_) {
         connect(eight, &PictureBox::Clicked, this, &MainWindow::OnAbout);
-    }
-
-    // Settings and names as the last session left them.
-    LoadedSettings loaded = LoadSettingsAtStartUp(dataDir_);
-    startupProblem_ = loaded.error;
-    interruptedSave_ = loaded.interruptedSave;
-    playback_->Command([&](Engine& engine) {
-        engine.ApplySettings(loaded.settings);
-        engine.SetPlayerNames(loaded.names);
-    });
-
-    resize(size.expandedTo(kClient));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
     }
 }
 

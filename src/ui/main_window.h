@@ -152,6 +152,14 @@ class MainWindow : public QWidget, private TableView {
     void ApplyExtraSettings(const ExtraSettings& extra);
     void ShowBanner(const Banner& banner);
     void ShowMenu(Menu menu);
+    // The window's size at the start: as asked, or as the user left it.
+    QSize OpeningSize(double tableScale);
+    // The table and its controls, at the scale of a window of `size`.
+    void BuildTable(QSize size);
+    // The playback on the table's clock, with the keyboard and the screen
+    // reader following what it shows.
+    void BuildPlayback(std::unique_ptr<TableClock> clock);
+    void ConnectControls();
     void BuildRightColumn();
     void BuildMenus();
     void BuildPanel();
