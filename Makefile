@@ -135,12 +135,15 @@ bench: build
 # memory after WINDOW_MATCHES matches played one after another.
 WINDOW_MATCHES ?= 20
 
+LATENCY_SECONDS ?= 120
 bench-window:
 	$(MAKE) build EXTRA_PACKAGES="python3-xlib"
 	/usr/bin/python3 bench/window/bench_window.py \
 	  $(BUILD)/release/nuboteru $(BUILD)/release/nuboteru-bare-window 1 $(WINDOW_MATCHES)
 	/usr/bin/python3 bench/window/bench_window.py \
 	  $(BUILD)/release/nuboteru $(BUILD)/release/nuboteru-bare-window 2 $(WINDOW_MATCHES)
+	QT_QPA_PLATFORM=offscreen $(BUILD)/release/nuboteru-latency-bench $(LATENCY_SECONDS)
+	QT_QPA_PLATFORM=offscreen $(BUILD)/release/nuboteru-latency-bench $(LATENCY_SECONDS) strong
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
