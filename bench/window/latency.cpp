@@ -88,15 +88,15 @@ int main(int argc, char** argv) {
 
     const double minutes = seconds / 60.0;
     const auto over = [&](double ms) {
-        return static_cast<double>(std::count_if(late.begin(), late.end(),
-                                                 [ms](double l) { return l > ms; })) /
+        return static_cast<double>(
+                   std::count_if(late.begin(), late.end(), [ms](double l) { return l > ms; })) /
                minutes;
     };
-    std::printf("%s computers, %d s, %zu probes: late by p50 %.2f ms, p99 %.2f ms, p99.9 %.2f "
-                "ms, max %.1f ms; over 10 ms %.1f a minute, over 20 ms %.1f a minute\n",
-                strong ? "strong" : "standard", seconds, late.size(), Percentile(late, 0.5),
-                Percentile(late, 0.99), Percentile(late, 0.999),
-                late.empty() ? 0.0 : *std::max_element(late.begin(), late.end()), over(10),
-                over(20));
+    std::printf(
+        "%s computers, %d s, %zu probes: late by p50 %.2f ms, p99 %.2f ms, p99.9 %.2f "
+        "ms, max %.1f ms; over 10 ms %.1f a minute, over 20 ms %.1f a minute\n",
+        strong ? "strong" : "standard", seconds, late.size(), Percentile(late, 0.5),
+        Percentile(late, 0.99), Percentile(late, 0.999),
+        late.empty() ? 0.0 : *std::max_element(late.begin(), late.end()), over(10), over(20));
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "ui/search_thread.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QMetaObject>
 
 namespace nuboteru {
@@ -15,6 +17,10 @@ void SearchThread::Start(std::unique_ptr<SeatDecision> decision) {
     const quint64 generation = ++generation_;
     SeatDecision* const running = decision_.get();
     thread_ = std::thread([this, running, generation] {
+        // On a busy machine the window's thread comes first: a nice value
+        // is the thread's own on Linux. The search is a count of deals, so
+        // it decides the same however slowly it runs.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
         running->Run();
         ran_.store(true, std::memory_order_release);
         // Told on the window's thread; a search dropped meanwhile is not
