@@ -497,12 +497,12 @@ void SetLabelColours(QLabel* label, QRgb back, QRgb text) {
     label->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec) {
-    const LabelLook& look = spec.look;
-    BorderedLabel* bordered = look.border ? new BorderedLabel(spec.text, parent) : nullptr;
-    QLabel* label = bordered != nullptr ? bordered : new QLabel(spec.text, parent);
-    label->setObjectName(spec.name);
-    PlaceInTable(label, spec.place);
+QLabel* MakeLabel(QWidget* parent, const LabelFields& fields) {
+    const LabelLook& look = fields.look;
+    BorderedLabel* bordered = look.border ? new BorderedLabel(fields.text, parent) : nullptr;
+    QLabel* label = bordered != nullptr ? bordered : new QLabel(fields.text, parent);
+    label->setObjectName(fields.name);
+    PlaceInTable(label, fields.place);
     if (look.fontPixels > 0) {
         QFont font = GameFont(look.fontPixels, look.bold);
         font.setItalic(look.italic);
@@ -544,52 +544,52 @@ void GameFrame::paintEvent(QPaintEvent*) {
     }
 }
 
-QPushButton* MakeButton(QWidget* parent, const ButtonSpec& spec) {
-    auto* button = new QPushButton(spec.caption, parent);
-    button->setObjectName(spec.name);
-    PlaceInTable(button, spec.place);
+QPushButton* MakeButton(QWidget* parent, const ButtonFields& fields) {
+    auto* button = new QPushButton(fields.caption, parent);
+    button->setObjectName(fields.name);
+    PlaceInTable(button, fields.place);
     SetTableFont(button, GameFont(layout::kSmallFont));
     QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, QColor(spec.back));
+    palette.setColor(QPalette::Button, QColor(fields.back));
     button->setPalette(palette);
-    button->setToolTip(spec.toolTip);
+    button->setToolTip(fields.toolTip);
     button->setFocusPolicy(Qt::TabFocus);
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setCheckable(spec.checkable);
+    button->setCheckable(fields.checkable);
     return button;
 }
 
 template <typename Button>
-Button* MakeChoice(QWidget* parent, const ChoiceSpec& spec) {
-    auto* choice = new Button(spec.caption, parent);
-    choice->setObjectName(spec.name);
-    PlaceInTable(choice, spec.place);
-    if (spec.back) {
+Button* MakeChoice(QWidget* parent, const ChoiceFields& fields) {
+    auto* choice = new Button(fields.caption, parent);
+    choice->setObjectName(fields.name);
+    PlaceInTable(choice, fields.place);
+    if (fields.back) {
         SetTableFont(choice, GameFont(layout::kSmallFont));
-        SetBack(choice, *spec.back);
+        SetBack(choice, *fields.back);
         choice->setBackgroundRole(QPalette::Window);  // a button would fill in its Button colour
         choice->setFocusPolicy(Qt::TabFocus);
     }
     return choice;
 }
 
-template QCheckBox* MakeChoice<QCheckBox>(QWidget*, const ChoiceSpec&);
-template QRadioButton* MakeChoice<QRadioButton>(QWidget*, const ChoiceSpec&);
+template QCheckBox* MakeChoice<QCheckBox>(QWidget*, const ChoiceFields&);
+template QRadioButton* MakeChoice<QRadioButton>(QWidget*, const ChoiceFields&);
 
-QWidget* MakePanel(QWidget* parent, const PanelSpec& spec) {
-    QWidget* panel = spec.border ? new BorderedPanel(parent) : new QWidget(parent);
-    panel->setObjectName(spec.name);
-    PlaceInTable(panel, spec.place);
-    SetBack(panel, spec.back);
+QWidget* MakePanel(QWidget* parent, const PanelFields& fields) {
+    QWidget* panel = fields.border ? new BorderedPanel(parent) : new QWidget(parent);
+    panel->setObjectName(fields.name);
+    PlaceInTable(panel, fields.place);
+    SetBack(panel, fields.back);
     return panel;
 }
 
-QGroupBox* MakeFrame(QWidget* parent, const FrameSpec& spec) {
-    auto* frame = new GameFrame(spec.caption, parent);
-    frame->setObjectName(spec.name);
-    PlaceInTable(frame, spec.place);
-    form::Paint(frame, spec.back);
+QGroupBox* MakeFrame(QWidget* parent, const FrameFields& fields) {
+    auto* frame = new GameFrame(fields.caption, parent);
+    frame->setObjectName(fields.name);
+    PlaceInTable(frame, fields.place);
+    form::Paint(frame, fields.back);
     return frame;
 }
 

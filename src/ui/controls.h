@@ -74,7 +74,7 @@ class GameFrame final : public QGroupBox {
 // shows. A caption and a name are fields of their own, so that neither can
 // stand for the other unnoticed.
 
-struct LabelSpec {
+struct LabelFields {
     QString name{};
     QRect place{};
     QString text{};
@@ -90,11 +90,11 @@ constexpr LabelLook DialogPanel(QRgb back, Qt::Alignment align = Qt::AlignLeft) 
 }
 // With `look.border`, the game's one bordered label (its single border
 // drawn over its own background).
-QLabel* MakeLabel(QWidget* parent, const LabelSpec& spec);
+QLabel* MakeLabel(QWidget* parent, const LabelFields& fields);
 // The label's background and text colours.
 void SetLabelColours(QLabel* label, QRgb back, QRgb text);
 
-struct ButtonSpec {
+struct ButtonFields {
     QString name{};
     QRect place{};
     QString caption{};
@@ -107,9 +107,9 @@ struct ButtonSpec {
 // A button of the game's look (classic_style.h), in its font, reached by
 // Tab; it is never a dialog's default and never takes Enter itself (the
 // dialog's keys decide, see form::FormDialog).
-QPushButton* MakeButton(QWidget* parent, const ButtonSpec& spec);
+QPushButton* MakeButton(QWidget* parent, const ButtonFields& fields);
 
-struct ChoiceSpec {
+struct ChoiceFields {
     QString name{};
     QRect place{};
     QString caption{};
@@ -120,27 +120,27 @@ struct ChoiceSpec {
 };
 // A check box or an option (radio) button with its caption.
 template <typename Button>
-Button* MakeChoice(QWidget* parent, const ChoiceSpec& spec);
-extern template QCheckBox* MakeChoice<QCheckBox>(QWidget*, const ChoiceSpec&);
-extern template QRadioButton* MakeChoice<QRadioButton>(QWidget*, const ChoiceSpec&);
+Button* MakeChoice(QWidget* parent, const ChoiceFields& fields);
+extern template QCheckBox* MakeChoice<QCheckBox>(QWidget*, const ChoiceFields&);
+extern template QRadioButton* MakeChoice<QRadioButton>(QWidget*, const ChoiceFields&);
 
-struct PanelSpec {
+struct PanelFields {
     QString name{};
     QRect place{};
     QRgb back = layout::kWindowBack;
     bool border = false;  // a single black line round it
 };
 // A plain panel of one colour.
-QWidget* MakePanel(QWidget* parent, const PanelSpec& spec);
+QWidget* MakePanel(QWidget* parent, const PanelFields& fields);
 
-struct FrameSpec {
+struct FrameFields {
     QString name{};
     QRect place{};
     QString caption{};
     QRgb back = layout::kWindowBack;
 };
 // A framed group with its caption (GameFrame).
-QGroupBox* MakeFrame(QWidget* parent, const FrameSpec& spec);
+QGroupBox* MakeFrame(QWidget* parent, const FrameFields& fields);
 
 // Colours a widget's background (and everything drawn in its Window role).
 void SetBack(QWidget* widget, QRgb back);
