@@ -91,10 +91,6 @@ void MatchKeeper::SetStrongComputers(bool strong) {
     }
 }
 
-int MatchKeeper::AdviseHuman() {
-    return engine_.AdviseOffer(*strong_[kHuman]);
-}
-
 std::unique_ptr<SeatDecision> MatchKeeper::PrepareAdvice() const {
     return SeatDecision::AdviceForHuman(engine_, std::make_unique<StrongPlayer>(*strong_[kHuman]));
 }

@@ -63,9 +63,8 @@ class MatchKeeper {
     // Changed while a match is open, the match counts as mixed.
     void SetStrongComputers(bool strong);
     // ヒント: the strong player's move for the human's open offer (a hand
-    // position, 0 for パス), or -1 while none is open. At once, or on
-    // copies as a decision to Run() on another thread and finish here.
-    int AdviseHuman();
+    // position, 0 for パス, or -1 while none is open), asked on copies as a
+    // decision to Run() on another thread and finish here.
     std::unique_ptr<SeatDecision> PrepareAdvice() const;
     int FinishAdvice(SeatDecision& advice);
 

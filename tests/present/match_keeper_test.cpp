@@ -168,13 +168,19 @@ TEST(MatchKeeperTest, TheHintIsTheStrongPlayersAndLeavesTheGameAsItWas) {
         e.SetAutoplay(false);
         e.StartMatch();
     });
-    EXPECT_EQ(table.keeper.AdviseHuman(), -1);  // player 1 leads: no offer yet
+    // The question asked on copies, as the window asks it off its thread.
+    const auto advise = [&] {
+        std::unique_ptr<SeatDecision> advice = table.keeper.PrepareAdvice();
+        advice->Run();
+        return table.keeper.FinishAdvice(*advice);
+    };
+    EXPECT_EQ(advise(), -1);  // player 1 leads: no offer yet
     for (int step = 0; step < 200 && !table.keeper.engine().HumanToMove(); ++step) {
         table.Run([](Engine& e) { e.TurnStep(); });
     }
     ASSERT_TRUE(table.keeper.engine().HumanToMove());
     const std::uint64_t used = table.random.Used();
-    const int advised = table.keeper.AdviseHuman();
+    const int advised = advise();
     EXPECT_GE(advised, 0);
     EXPECT_EQ(table.random.Used(), used);
 }
