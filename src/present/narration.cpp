@@ -13,7 +13,8 @@ class Narrator::Visit {
         s_.playing_ = true;
     }
     void operator()(const Dealt& f) {
-        Log(texts::log::GameStarts(s_.gameNo_, f.fieldCard, Name(f.leader)));
+        shown_.emplace_back(
+            Said{texts::log::GameStarts(s_.gameNo_, f.fieldCard, Name(f.leader)), true, true});
     }
     void operator()(const TurnMoves& f) {
         if (s_.playing_ && f.to != 0) {

@@ -73,8 +73,10 @@ std::string CardWords(Card card) {
     return card == kJoker ? std::string("ジョーカー") : CardName(card);
 }
 
-std::string Arrow(int direction) {
-    return direction > 0 ? "↓" : "↑";
+// Which way the turns go, in words: the rows are read from the top, so the
+// order that runs down the table is 下回り.
+std::string Way(int direction) {
+    return direction > 0 ? "下回り" : "上回り";
 }
 
 }  // namespace
@@ -85,7 +87,7 @@ std::string GameStarts(int gameNo, Card fieldCard, const std::string& leader) {
 }
 
 std::string TurnOf(const std::string& name, int direction) {
-    return name + "の番（" + Arrow(direction) + "）";
+    return name + "の番（" + Way(direction) + "）";
 }
 
 std::string Plays(const std::string& name, Card card) {
@@ -97,7 +99,7 @@ std::string Calls(const std::string& name, bool lastCard) {
 }
 
 std::string Reversed(int direction) {
-    return "回る向きが逆になりました（" + Arrow(direction) + "）";
+    return "回る向きが逆になりました（" + Way(direction) + "）";
 }
 
 std::string ChainNow(int length) {

@@ -50,13 +50,13 @@ namespace nuboteru::texts::log {
 
 // "第2ｹﾞｰﾑ　場のカードはﾊｰﾄの5、親はCom1"
 std::string GameStarts(int gameNo, Card fieldCard, const std::string& leader);
-// "Com1の番（↓）": whose turn it is, and which way the order runs.
+// "Com1の番（下回り）": whose turn it is, and which way the order runs.
 std::string TurnOf(const std::string& name, int direction);
 // "Com1：ﾊｰﾄの9", "Com1：ジョーカー"
 std::string Plays(const std::string& name, Card card);
 // "Com1：ドミロ！", "Com1：ストップ！"
 std::string Calls(const std::string& name, bool lastCard);
-// "回る向きが逆になりました（↑）"
+// "回る向きが逆になりました（上回り）"
 std::string Reversed(int direction);
 // "ﾁｪｰﾝ5"
 std::string ChainNow(int length);

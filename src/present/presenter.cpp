@@ -47,6 +47,7 @@ class Presenter::Visit {
         for (int game = 1; game <= kGamesPerMatch; ++game) {
             Add<GameHeading>(game, false);
         }
+        Add<Outcome>("");
     }
 
     void operator()(const Dealt& f) {
@@ -68,7 +69,8 @@ class Presenter::Visit {
         }
         Add<TurnMarker>(f.to);
         if (f.to != 0) {
-            Add<RowName>(f.to, texts::TurnName(s_.playerNames_[f.to - 1], f.direction));
+            Add<RowName>(f.to, texts::TurnName(s_.playerNames_[f.to - 1], f.direction),
+                         f.direction);
         }
     }
 
@@ -216,6 +218,8 @@ class Presenter::Visit {
                 Add<Message>(p, true, texts::Doubled(f.multipliers[p]));
             }
         }
+        Add<Outcome>(f.wentOut != 0 ? texts::log::WentOut(s_.playerNames_[f.wentOut - 1])
+                                    : texts::log::StockRanOut());
     }
 
     void operator()(const ScoreCellSet& f) { Add<ScoreCell>(f.index, f.text); }
@@ -234,9 +238,11 @@ class Presenter::Visit {
                 Add<GameHeading>(kGamesPerMatch, false);
                 Add<MenuInFront>(Menu::kStartEnd);
                 Add<WinnerHeading>(f.winner, true);
+                Add<Outcome>(texts::log::Champion(f.names[f.winner - 1]));
                 break;
             case MatchOver::kStopped:
                 ShowChain(0);
+                Add<Outcome>("");
                 Add<MenuInFront>(Menu::kStartEnd);
                 // The panel would otherwise stay over the table with a
                 // button that starts a game.
@@ -281,6 +287,7 @@ class Presenter::Visit {
 
     void operator()(const RecordResumed& f) {
         Add<FrameCaption>(f.name);
+        Add<Outcome>("");
         if (f.previousGame != 0) {
             Add<GameHeading>(f.previousGame, false);
         }

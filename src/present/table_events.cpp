@@ -96,6 +96,7 @@ std::string Describe(const TableEvent& event) {
                 return std::string(e.ticked ? "samecard ticked" : "samecard unticked");
             },
             [](const FrameCaption& e) { return "frame " + e.text; },
+            [](const Outcome& e) { return "outcome " + e.text; },
             [](const Pause& e) { return "pause " + to_string(e.milliseconds); },
             [](const Said& e) { return (e.logged ? "log " : "say ") + e.text; },
             [](const DeclarationQuestion& e) {

@@ -124,8 +124,11 @@ struct WinnerHeading {
 struct RowName {
     Player player;
     std::string text;
+    int direction = 0;
 };
 // The turn marker beside the row of player (0: out of sight).
+// (RowName's `direction` is the order's way, +1 or -1, in the name of the
+// row whose turn it is, and 0 in any other row's.)
 struct TurnMarker {
     Player player;
 };
@@ -160,15 +163,22 @@ struct SameCardTick {
 struct FrameCaption {
     std::string text;
 };
+// Beside the score table's headings, in words: who went out of the game
+// just ended, or who won the match; empty while a game is played.
+struct Outcome {
+    std::string text;
+};
 // The window waits this long before it plays the next event.
 struct Pause {
     int milliseconds;
 };
 // What happened, in words: a line of the play log (`logged`) that a screen
 // reader also says, or only said (whose turn it is, a refusal's reason).
+// A game's first line (`opensGame`) starts the log of that game.
 struct Said {
     std::string text;
     bool logged;
+    bool opensGame = false;
 };
 // The human must declare: the question opens with these presets. After an 8
 // only a suit is asked; after a joker also a number and the player who draws.
@@ -184,8 +194,8 @@ using TableEvent =
     std::variant<PlaySound, Message, Call, ScoreLabel, PaintHand, FlyFromStock, FlyToField,
                  FieldCard, ChainCount, ShowDeclaredCard, CoverDeclaredCard, Banner, StockPile,
                  StockText, ScoreCell, GameHeading, NameHeading, WinnerHeading, RowName, TurnMarker,
-                 MenuInFront, Enable, Offer, ContinuationPanel, SameCardTick, FrameCaption, Pause,
-                 Said, DeclarationQuestion>;
+                 MenuInFront, Enable, Offer, ContinuationPanel, SameCardTick, FrameCaption, Outcome,
+                 Pause, Said, DeclarationQuestion>;
 
 // A picture as a person reads it: "♠9", "JK", "back", or "-" for none.
 std::string PictureText(Picture picture);

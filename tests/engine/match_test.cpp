@@ -333,7 +333,7 @@ TEST_F(MatchTest, AStopAbandonsTheGameUnscored) {
     EXPECT_FALSE(engine().saved());
     EXPECT_EQ(engine().gameNo(), 1);
     EXPECT_EQ(Row(1), (std::array<std::string, 4>{"0", "0", "0", "0"}));
-    EXPECT_EQ(Events(), (std::vector<std::string>{"offer closed", "menu start/end",
+    EXPECT_EQ(Events(), (std::vector<std::string>{"offer closed", "outcome ", "menu start/end",
                                                   "enable fraSCORE", "enable cmdDATASAVE"}));
     engine().Stop();  // the start and end buttons are in front now
     EXPECT_TRUE(Events().empty());
