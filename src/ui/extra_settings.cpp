@@ -22,6 +22,10 @@ const QString kStandard = QStringLiteral("standard");
 const QString kMarksKey = QStringLiteral("aids/playableMarks");
 const QString kFourColourKey = QStringLiteral("cards/fourColour");
 const QString kMutedKey = QStringLiteral("sound/muted");
+const QString kPaceKey = QStringLiteral("play/pace");
+// The config's word for each pace, in TurnPace's order.
+const std::array<QString, 3> kPaceWords = {QStringLiteral("standard"), QStringLiteral("slower"),
+                                           QStringLiteral("faster")};
 
 constexpr QRgb kBackground = qRgb(0xFF, 0xFF, 0xC0);
 constexpr QRgb kFrameColour = qRgb(0xFF, 0xFF, 0xC0);
@@ -46,6 +50,18 @@ bool ReadFlag(const QSettings& settings, const QString& key, bool byDefault) {
 
 }  // namespace
 
+int TurnPaceMilliseconds(TurnPace pace) {
+    switch (pace) {
+        case TurnPace::kSlower:
+            return 2000;
+        case TurnPace::kFaster:
+            return 500;
+        case TurnPace::kStandard:
+            break;
+    }
+    return 1000;
+}
+
 ExtraSettings ExtraSettings::Load() {
     const QSettings settings;
     ExtraSettings extra;
@@ -53,6 +69,12 @@ ExtraSettings ExtraSettings::Load() {
     extra.playableMarks = ReadFlag(settings, kMarksKey, extra.playableMarks);
     extra.fourColour = ReadFlag(settings, kFourColourKey, extra.fourColour);
     extra.muted = ReadFlag(settings, kMutedKey, extra.muted);
+    const QString pace = settings.value(kPaceKey).toString();
+    for (std::size_t i = 0; i < kPaceWords.size(); ++i) {
+        if (pace == kPaceWords[i]) {
+            extra.pace = static_cast<TurnPace>(i);
+        }
+    }
     return extra;
 }
 
@@ -62,6 +84,7 @@ void ExtraSettings::Save() const {
     settings.setValue(kMarksKey, playableMarks);
     settings.setValue(kFourColourKey, fourColour);
     settings.setValue(kMutedKey, muted);
+    settings.setValue(kPaceKey, kPaceWords[static_cast<std::size_t>(pace)]);
 }
 
 ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& current)
@@ -97,24 +120,51 @@ ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& curre
                                           .caption = QStringLiteral("音を消す")});
     muted_->setChecked(current.muted);
 
+    QGroupBox* pace = MakeFrame(this, {.name = QStringLiteral("fraPACE"),
+                                       .place = TwipsRect(120, 1800, 3960, 630),
+                                       .caption = QStringLiteral("ターンの間"),
+                                       .back = kFrameColour});
+    const std::array<std::pair<const char*, QString>, 3> paces = {{
+        {"optPACESTANDARD", QStringLiteral("約1秒")},
+        {"optPACESLOW", QStringLiteral("ゆっくり")},
+        {"optPACEFAST", QStringLiteral("速く")},
+    }};
+    auto* paceGroup = new QButtonGroup(this);
+    for (std::size_t i = 0; i < paces.size(); ++i) {
+        pace_[i] = MakeChoice<QRadioButton>(
+            pace, {.name = QString::fromLatin1(paces[i].first),
+                   .place = TwipsRect(240 + 1260 * static_cast<int>(i), 270, 1140, 255),
+                   .caption = paces[i].second});
+        paceGroup->addButton(pace_[i]);
+    }
+    pace_[static_cast<std::size_t>(current.pace)]->setChecked(true);
+
     QPushButton* ok = MakeButton(this, {.name = QStringLiteral("cmdOK"),
-                                        .place = TwipsRect(1320, 1890, 1275, 420),
+                                        .place = TwipsRect(1320, 2580, 1275, 420),
                                         .caption = QStringLiteral("OK"),
                                         .back = kOkColour});
     QPushButton* cancel = MakeButton(this, {.name = QStringLiteral("cmdCANCEL"),
-                                            .place = TwipsRect(2760, 1890, 1275, 420),
+                                            .place = TwipsRect(2760, 2580, 1275, 420),
                                             .caption = QStringLiteral("ｷｬﾝｾﾙ"),
                                             .back = kCancelColour});
     SetKeyButtons(ok, cancel);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    SetClientSize(Px(4200), Px(2460));
+    SetClientSize(Px(4200), Px(3150));
 }
 
 ExtraSettings ExtraSettingsForm::chosen() const {
-    return {strong_->isChecked(), marks_->isChecked(), fourColour_->isChecked(),
-            muted_->isChecked()};
+    ExtraSettings chosen{.strongComputers = strong_->isChecked(),
+                         .playableMarks = marks_->isChecked(),
+                         .fourColour = fourColour_->isChecked(),
+                         .muted = muted_->isChecked()};
+    for (std::size_t i = 0; i < pace_.size(); ++i) {
+        if (pace_[i]->isChecked()) {
+            chosen.pace = static_cast<TurnPace>(i);
+        }
+    }
+    return chosen;
 }
 
 std::optional<ExtraSettings> RunExtraSettingsDialog(QWidget* parent, const ExtraSettings& current) {

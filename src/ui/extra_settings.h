@@ -1,10 +1,11 @@
 // The settings the game has beyond its options file: how strong the
 // computers play, the marks of the cards that may be played, the
-// four-colour deck and the sound. They live in the user's config
+// four-colour deck, the sound and the pace between turns. They live in the user's config
 // (QSettings), never in "Option.txt" or "Gamer.txt", whose formats stay as
 // they are; what is not set there gives the game exactly as it always was.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "ui/form_style.h"
@@ -13,11 +14,19 @@ class QAbstractButton;
 
 namespace nuboteru {
 
+// The pause between two turns: about a second as the game always played,
+// or slower, or faster.
+enum class TurnPace { kStandard, kSlower, kFaster };
+
+// The pause's milliseconds.
+int TurnPaceMilliseconds(TurnPace pace);
+
 struct ExtraSettings {
     bool strongComputers = false;  // コンピュータの強さ: 強い (else 標準), for all three
     bool playableMarks = true;     // the human's playable cards marked, the others dimmed
     bool fourColour = false;       // clubs green and diamonds blue
     bool muted = false;            // 音を消す
+    TurnPace pace = TurnPace::kStandard;  // ターンの間
 
     bool operator==(const ExtraSettings&) const = default;
 
@@ -27,10 +36,11 @@ struct ExtraSettings {
     void Save() const;
 };
 
-// 追加設定: the four settings, OK and ｷｬﾝｾﾙ.
+// 追加設定: the settings, OK and ｷｬﾝｾﾙ.
 //
 // Controls: optSTANDARD and optSTRONG (コンピュータの強さ), chkMARKS,
-// chkFOURCOLOUR, chkMUTE, cmdOK, cmdCANCEL.
+// chkFOURCOLOUR, chkMUTE, optPACESTANDARD, optPACESLOW and optPACEFAST
+// (ターンの間), cmdOK, cmdCANCEL.
 class ExtraSettingsForm : public form::FormDialog {
     Q_OBJECT
 
@@ -45,6 +55,7 @@ class ExtraSettingsForm : public form::FormDialog {
     QAbstractButton* marks_ = nullptr;
     QAbstractButton* fourColour_ = nullptr;
     QAbstractButton* muted_ = nullptr;
+    std::array<QAbstractButton*, 3> pace_{};  // in TurnPace's order
 };
 
 // Opens 追加設定 over parent and returns what was chosen with OK, or nothing

@@ -37,6 +37,8 @@ enum class KeyAction {
     kStatistics,     // 成績
     kMute,           // 音を消す
     kExtraSettings,  // 追加設定
+    kPlayLog,        // プレイの記録, opened or closed
+    kPause,          // 一時停止, or on again
 };
 
 struct KeyBinding {
@@ -61,6 +63,8 @@ inline constexpr KeyBinding kKeyTable[] = {
     {Qt::Key_S, KeyPlace::kTable, KeyAction::kStatistics},
     {Qt::Key_M, KeyPlace::kTable, KeyAction::kMute},
     {Qt::Key_E, KeyPlace::kTable, KeyAction::kExtraSettings},
+    {Qt::Key_L, KeyPlace::kTable, KeyAction::kPlayLog},
+    {Qt::Key_Pause, KeyPlace::kTable, KeyAction::kPause},
     {Qt::Key_Return, KeyPlace::kDialog, KeyAction::kDialogEnter},
     {Qt::Key_Enter, KeyPlace::kDialog, KeyAction::kDialogEnter},
     {Qt::Key_Escape, KeyPlace::kDialog, KeyAction::kDialogEscape},

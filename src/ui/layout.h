@@ -104,6 +104,9 @@ inline constexpr QRect kMenuPlace{516, 416, 181, 49};  // picMENU(0) and (1)
 
 // --- The score frame (fraSCORE coordinates) ---
 inline constexpr QRect kOptionPlace{4, 16, 17, 17};
+// lblRESULT: the game's or the match's outcome in words, on the frame's top
+// edge above the headings.
+inline constexpr QRect kOutcomePlace{40, 0, 134, 15};
 inline constexpr QRgb kOptionBack = qRgb(0x80, 0xFF, 0x80);
 inline constexpr QRect HeadingPlace(Player p) {
     return {24 + 36 * (p - 1), 16, 36, 17};
@@ -153,6 +156,9 @@ inline constexpr QRgb kGoBack = qRgb(0xFF, 0xC0, 0x80);
 inline constexpr QSize kMarkerSize{16, 97};     // picSPACE(0), sunken, red inside
 inline constexpr QPoint kMarkerHome{348, 484};  // below the client area until placed
 inline constexpr QPoint kMarkerAway{-100, 0};   // no current player
+// lblPAUSED: 一時停止中 over the middle of the rows while the table is paused.
+inline constexpr QRect kPausedPlace{150, 208, 200, 44};
+inline constexpr QRgb kPausedBack = qRgb(0x00, 0x00, 0x80);
 inline constexpr QRgb kMarkerBack = qRgb(0xFF, 0x00, 0x00);
 inline constexpr QSize kMovingCardSize = kCardSize;  // picMOVE, sunken: 68 x 92 inside
 inline constexpr QPoint kMovingCardHome{100, 528};

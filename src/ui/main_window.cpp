@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QMoveEvent>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSettings>
@@ -16,6 +17,7 @@
 #include "store/settings_files.h"
 #include "store/stats.h"
 #include "ui/about_form.h"
+#include "ui/announcer.h"
 #include "ui/card_focus.h"
 #include "ui/classic_style.h"
 #include "ui/controls.h"
@@ -24,6 +26,7 @@
 #include "ui/game_font.h"
 #include "ui/kept_size.h"
 #include "ui/options_form.h"
+#include "ui/play_log.h"
 #include "ui/records_form.h"
 #include "ui/stats_form.h"
 #include "ui/table_access.h"
@@ -36,6 +39,7 @@ namespace nuboteru {
 namespace {
 
 const QString kWindowSizeKey = QStringLiteral("window/size");
+const QString kPlayLogKey = QStringLiteral("window/playLog");
 const QString kSaveQuestion = QStringLiteral("現在のゲーム情報を保存しますか。");
 // Our own credits over the card back: the game, its licence, its year.
 const QString kCredits[] = {QStringLiteral("新ヌボテル"), QStringLiteral("GPL-3.0"),
@@ -162,6 +166,14 @@ void MainWindow::BuildTable(QSize size) {
     }
     marker_ = new PictureBox(table, QStringLiteral("picSPACE0"), QRect(kMarkerHome, kMarkerSize),
                              Border::kSunken, kMarkerBack, assets::turnMarkerPath());
+    paused_ = MakeLabel(table, {.name = QStringLiteral("lblPAUSED"),
+                                .place = kPausedPlace,
+                                .text = QStringLiteral("一時停止中"),
+                                .look = {.back = kPausedBack,
+                                         .text = qRgb(0xFF, 0xFF, 0xFF),
+                                         .fontPixels = kMessageFont,
+                                         .bold = true}});
+    paused_->hide();
     banner_ = MakePanel(table, {.name = QStringLiteral("picCHANGE"),
                                 .place = kBannerPlace,
                                 .back = qRgb(0xF0, 0xF0, 0xF0),
@@ -187,8 +199,11 @@ void MainWindow::BuildPlayback(std::unique_ptr<TableClock> clock) {
                            [this](int pos) { OnCardChosen(pos); },
                            [this](KeyAction command) { OnTableCommand(command); }});
     access_ = new TableAccess(this, keys_->focus());
+    log_ = new PlayLog(this);
+    announcer_ = new Announcer(this);
     SetTableTabOrder(this);
-    views_ = std::make_unique<TableViews>(std::vector<TableView*>{this, keys_, access_});
+    views_ = std::make_unique<TableViews>(
+        std::vector<TableView*>{this, keys_, access_, log_, announcer_});
     playback_ = std::make_unique<Playback>(match_, *views_, *flight_, this, std::move(clock));
     // The dialog's suits in the colours of the deck on the table.
     playback_->SetAsker([this](QWidget* parent, const DeclarationQuestion& event) {
@@ -197,6 +212,11 @@ void MainWindow::BuildPlayback(std::unique_ptr<TableClock> clock) {
     // A match that ended was added to the statistics as its end was told; a
     // failure is shown once the table has shown the end.
     connect(playback_.get(), &Playback::Drained, this, &MainWindow::ShowStatsError);
+    connect(playback_.get(), &Playback::PausedChanged, this, &MainWindow::ShowPaused);
+    connect(log_, &PlayLog::Closed, this, [this] {
+        QSettings().setValue(kPlayLogKey, false);
+        tableMenu_->SetTicked(KeyAction::kPlayLog, false);
+    });
 }
 
 void MainWindow::ConnectControls() {
@@ -220,6 +240,7 @@ void MainWindow::ConnectControls() {
     connect(help_, &QPushButton::clicked, this, &MainWindow::OnHelp);
     tableMenu_ = new TableMenu(this);
     tableMenu_->SetMuted(extra_.muted);
+    playback_->SetTurnPace(TurnPaceMilliseconds(extra_.pace));
     connect(tableMenu_, &TableMenu::Chosen, this, &MainWindow::OnTableCommand);
     connect(&hintSearch_, &SearchThread::Ready, this, [this] {
         if (std::unique_ptr<SeatDecision> advice = hintSearch_.Take()) {
@@ -365,6 +386,16 @@ void MainWindow::FitTable() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FitTable();
+    if (log_->isVisible()) {
+        log_->Follow(tableScale());
+    }
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (log_->isVisible()) {
+        log_->Follow(tableScale());
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -378,8 +409,31 @@ void MainWindow::showEvent(QShowEvent* event) {
         // The icon's pictures (and the image plugins Qt loads to read
         // them) wait until the table has been painted once.
         table_->installEventFilter(this);
+        // The log as the last session left it.
+        if (QSettings().value(kPlayLogKey, false).toBool()) {
+            QTimer::singleShot(0, this, [this] { ShowPlayLog(true); });
+        }
     }
     FitTable();
+}
+
+void MainWindow::ShowPlayLog(bool open) {
+    QSettings().setValue(kPlayLogKey, open);
+    tableMenu_->SetTicked(KeyAction::kPlayLog, open);
+    if (!open) {
+        log_->hide();
+        return;
+    }
+    log_->Follow(tableScale());
+    log_->show();
+    log_->raise();
+}
+
+void MainWindow::ShowPaused(bool paused) {
+    paused_->setVisible(paused);
+    paused_->raise();
+    tableMenu_->SetTicked(KeyAction::kPause, paused);
+    announcer_->Say(paused ? QStringLiteral("一時停止中") : QStringLiteral("再開します"));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -531,11 +585,13 @@ void MainWindow::Show(const TableEvent& event) {
                        sameCard_->setChecked(e.ticked);
                    },
                    [&](const FrameCaption& e) { score_->SetCaption(FromUtf8(e.text)); },
+                   [&](const Outcome& e) { score_->SetOutcome(FromUtf8(e.text)); },
                    // Sounds, pauses, a flight from the stock and the declaration
                    // dialog are the playback's: they take time or an answer.
                    [](const PlaySound&) {},
                    [](const Pause&) {},
                    [](const FlyFromStock&) {},
+                   // Words are the log's and the screen reader's.
                    [](const Said&) {},
                    [](const DeclarationQuestion&) {},
                },
@@ -725,6 +781,8 @@ void MainWindow::OnTableCommand(KeyAction command) {
                 at = table_;
             }
             tableMenu_->SetEnabled(KeyAction::kHint, playback_->HumanToMove());
+            tableMenu_->SetEnabled(KeyAction::kPause,
+                                   playback_->paused() || match_.engine().GameRunning());
             const QPoint cursor = QCursor::pos();
             const bool byMouse = rect().contains(mapFromGlobal(cursor));
             tableMenu_->Popup(byMouse ? cursor : at->mapToGlobal(at->rect().center()));
@@ -741,6 +799,12 @@ void MainWindow::OnTableCommand(KeyAction command) {
             break;
         case KeyAction::kExtraSettings:
             OnExtraSettings();
+            break;
+        case KeyAction::kPlayLog:
+            ShowPlayLog(!log_->isVisible());
+            break;
+        case KeyAction::kPause:
+            playback_->SetPaused(!playback_->paused());
             break;
         default:
             break;  // the table's other keys are the table's own
@@ -800,6 +864,7 @@ void MainWindow::ApplyExtraSettings(const ExtraSettings& extra) {
     // Through the playback: a search in flight was made for the strength
     // before.
     playback_->Command([this](Engine&) { match_.SetStrongComputers(extra_.strongComputers); });
+    playback_->SetTurnPace(TurnPaceMilliseconds(extra_.pace));
     ShowMarks();
     if (extra_.fourColour != before.fourColour && !sessionFourColour_) {
         // Every picture of the table is painted again from the new deck.

@@ -47,8 +47,12 @@
 #include "ui/stock_pile.h"
 #include "ui/table_menu.h"
 
+class QMoveEvent;
+
 namespace nuboteru {
 
+class Announcer;
+class PlayLog;
 class TableAccess;
 class TableKeys;
 class TableViews;
@@ -133,6 +137,7 @@ class MainWindow : public QWidget, private TableView {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -176,6 +181,11 @@ class MainWindow : public QWidget, private TableView {
     qreal ScaleFor(QSize window) const;
     // A match the keeper could not add to the statistics file is told.
     void ShowStatsError();
+    // プレイの記録 opened or closed, as the user's config remembers it.
+    void ShowPlayLog(bool open);
+    // 一時停止中 on the table, or gone; the menu's tick and the screen
+    // reader follow.
+    void ShowPaused(bool paused);
 
     std::unique_ptr<RandomSource> random_;
     std::filesystem::path dataDir_;
@@ -223,6 +233,9 @@ class MainWindow : public QWidget, private TableView {
     Offer offer_{false, false, {}, 0};   // the human's row as last shown
     TableKeys* keys_ = nullptr;          // owned by the window, as a child
     TableAccess* access_ = nullptr;      // likewise
+    PlayLog* log_ = nullptr;             // likewise, a window of its own
+    Announcer* announcer_ = nullptr;     // likewise
+    QLabel* paused_ = nullptr;           // lblPAUSED
     std::unique_ptr<TableViews> views_;  // what the player shows on: it outlives the player
     // The player owns the clock the flight runs on, so it goes last.
     std::unique_ptr<Playback> playback_;

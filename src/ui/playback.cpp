@@ -10,7 +10,6 @@ namespace nuboteru {
 
 namespace {
 
-constexpr int kTurnPace = 1000;  // ms from a dry queue to the next turn step
 constexpr qint64 kNanosecondsPerMillisecond = 1'000'000;
 
 }  // namespace
@@ -56,8 +55,27 @@ void Playback::Enqueue(std::vector<TableEvent> events) {
 }
 
 void Playback::RequestStop() {
+    SetPaused(false);
     stopRequested_ = true;
     Play();
+}
+
+void Playback::SetPaused(bool paused) {
+    if (paused == pauseWanted_ || (paused && !match_.engine().GameRunning())) {
+        return;
+    }
+    pauseWanted_ = paused;
+    emit PausedChanged(paused);
+    if (paused) {
+        if (Idle()) {
+            // Between two steps already: the next one waits.
+            pauseHolds_ = true;
+            Hold();
+        }
+        // Otherwise the queue's end holds it.
+    } else if (std::exchange(pauseHolds_, false)) {
+        Release();
+    }
 }
 
 void Playback::Hold() {
@@ -182,6 +200,17 @@ void Playback::QueueRanDry() {
         Enqueue(Run([](Engine& engine) { engine.Stop(); }));
         return;
     }
+    if (pauseWanted_ && !pauseHolds_) {
+        if (match_.engine().GameRunning()) {
+            pauseHolds_ = true;
+            Hold();
+            emit Drained();
+            return;
+        }
+        // The step was the game's last: there is nothing left to hold.
+        pauseWanted_ = false;
+        emit PausedChanged(false);
+    }
     // While the human's row is open the table waits for the human without a
     // timer: a turn step would only offer the same hand again. So a waiting
     // game costs no processor time, and a seeded game replays with the same
@@ -190,7 +219,7 @@ void Playback::QueueRanDry() {
     // a command, and the pace goes on from there.
     const Engine& engine = match_.engine();
     if (engine.GameRunning() && !engine.DeclarationPending() && !engine.HumanToMove()) {
-        StartTurnPace(stepAtOnce_ ? 0 : kTurnPace);
+        StartTurnPace(stepAtOnce_ ? 0 : turnPace_);
         if (!search_.busy()) {
             if (std::unique_ptr<SeatDecision> decision = match_.PrepareSearch()) {
                 search_.Start(std::move(decision));

@@ -41,6 +41,10 @@ class Playback : public QObject {
     Q_OBJECT
 
   public:
+    // Milliseconds from a dry queue to the next turn step, as the game
+    // always played.
+    static constexpr int kStandardTurnPace = 1000;
+
     // `clock` is the table's clock, which `flight` runs on as well.
     Playback(MatchKeeper& match, TableView& view, Flight& flight, QWidget* dialogParent,
              std::unique_ptr<TableClock> clock);
@@ -56,7 +60,7 @@ class Playback : public QObject {
     bool Idle() const;
     // The human is to choose a move and the table shows everything before
     // it: the one test of whether the human's row and パス act.
-    bool HumanToMove() const { return Idle() && match_.engine().HumanToMove(); }
+    bool HumanToMove() const { return Idle() && !pauseWanted_ && match_.engine().HumanToMove(); }
 
     // 中断 after its confirmation: takes effect at once when idle, else once
     // the step in progress has been played to its end.
@@ -64,6 +68,17 @@ class Playback : public QObject {
 
     // The window closes: nothing more is played, for good.
     void Shut();
+
+    // 一時停止 while a game runs: the table holds once the step in progress
+    // has been shown, and nobody moves, the human neither, until it is
+    // lifted; then the play goes on with the pace of a new turn. A stop
+    // lifts it. Asking it while no game runs does nothing.
+    void SetPaused(bool paused);
+    bool paused() const { return pauseWanted_; }
+
+    // The pace between turns, in milliseconds (about a second as the game
+    // always played).
+    void SetTurnPace(int milliseconds) { turnPace_ = milliseconds; }
 
     TableClock& clock() { return *clock_; }
 
@@ -74,6 +89,8 @@ class Playback : public QObject {
   signals:
     // The queue has run dry (after the pace of the game has been set).
     void Drained();
+    // The table was paused, or goes on again.
+    void PausedChanged(bool paused);
 
   private:
     friend class PlayHold;
@@ -111,6 +128,9 @@ class Playback : public QObject {
     int held_ = 0;
     bool stopRequested_ = false;
     bool stepAtOnce_ = false;
+    int turnPace_ = kStandardTurnPace;
+    bool pauseWanted_ = false;  // 一時停止 is asked
+    bool pauseHolds_ = false;   // and holds the table
 };
 
 // Holds the playback while it lives: a modal dialog of the window is open.

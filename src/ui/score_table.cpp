@@ -40,6 +40,13 @@ ScoreTable::ScoreTable(QWidget* window) {
                                        .place = CellPlace(k),
                                        .look = {.back = k >= kTotalCell ? kTotalBack : kCellBack}});
     }
+    outcome_ = MakeLabel(frame_, {.name = QStringLiteral("lblRESULT"),
+                                  .place = kOutcomePlace,
+                                  .look = {.text = kRedText,
+                                           .border = false,
+                                           .align = Qt::AlignRight | Qt::AlignVCenter,
+                                           .bold = true}});
+    outcome_->hide();
     save_ = MakeButton(frame_, {.name = QStringLiteral("cmdDATASAVE"),
                                 .place = kSavePlace,
                                 .caption = QStringLiteral("保存"),
@@ -54,6 +61,12 @@ ScoreTable::ScoreTable(QWidget* window) {
 
 void ScoreTable::SetCell(int index, const QString& text) {
     cell(index)->setText(text);
+}
+
+void ScoreTable::SetOutcome(const QString& text) {
+    outcome_->setText(text);
+    outcome_->setAccessibleName(text);
+    outcome_->setVisible(!text.isEmpty());
 }
 
 void ScoreTable::SetHeading(Player p, const QString& text) {

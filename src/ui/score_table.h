@@ -25,6 +25,10 @@ class ScoreTable {
     void SetWinner(Player p, bool winner);
     void SetGameRed(int game, bool red);
     void SetCaption(const QString& text);
+    // Who went out, or who won the match, in words (lblRESULT); empty hides
+    // it.
+    void SetOutcome(const QString& text);
+    QLabel* outcome() const { return outcome_; }
     // The frame's buttons take clicks only while the frame is enabled; 保存
     // also needs its own enabling.
     void SetFrameEnabled(bool enabled);
@@ -45,6 +49,7 @@ class ScoreTable {
     QPushButton* option_;
     QPushButton* save_;
     QPushButton* load_;
+    QLabel* outcome_ = nullptr;
     std::array<QLabel*, kPlayers> headings_{};
     std::array<QLabel*, kGamesPerMatch> games_{};
     std::array<QLabel*, kScoreCells> cells_{};

@@ -10,6 +10,7 @@
 #include "present/player_texts.h"
 #include "ui/card_focus.h"
 #include "ui/picture_box.h"
+#include "ui/utf8.h"
 
 namespace nuboteru {
 
@@ -290,11 +291,37 @@ void TableAccess::NameRow(Player p, bool cardsChanged) {
     if (row == nullptr || name == nullptr) {
         return;
     }
-    row->setAccessibleName(
-        QStringLiteral("%1 %2枚").arg(WithoutArrow(name->text())).arg(Cards(p).size()));
+    // Whose turn it is and which way the order runs, in words: the label
+    // shows it only by an arrow.
+    const QString player = WithoutArrow(name->text());
+    const int way = turn_[static_cast<std::size_t>(p - 1)];
+    const QString turn =
+        way != 0 ? FromUtf8(texts::log::TurnOf(player.toStdString(), way)) : QString();
+    QString rowName = QStringLiteral("%1 %2枚").arg(player).arg(Cards(p).size());
+    if (way != 0) {
+        rowName += QStringLiteral("　") + turn;
+    }
+    row->setAccessibleName(rowName);
+    name->setAccessibleName(way != 0 ? turn : player);
+    if (way != 0) {
+        if (auto* marker = window_->findChild<QWidget*>(QStringLiteral("picSPACE0"))) {
+            marker->setAccessibleName(QStringLiteral("手番：") + turn);
+        }
+    }
     if (cardsChanged) {
         QAccessibleEvent changed(row, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void TableAccess::NobodysTurn() {
+    // The arrow a row's label may still show says nothing now.
+    if (auto* marker = window_->findChild<QWidget*>(QStringLiteral("picSPACE0"))) {
+        marker->setAccessibleName(QStringLiteral("手番"));
+    }
+    turn_.fill(0);
+    for (Player p = 1; p <= kPlayers; ++p) {
+        NameRow(p);
     }
 }
 
@@ -324,7 +351,18 @@ void TableAccess::Show(const TableEvent& event) {
         cards_[static_cast<std::size_t>(fly->player - 1)] = std::move(left);
         NameRow(fly->player, true);
     } else if (const auto* name = std::get_if<RowName>(&event)) {
+        turn_[static_cast<std::size_t>(name->player - 1)] = gameOver_ ? 0 : name->direction;
         NameRow(name->player);
+    } else if (const auto* marker = std::get_if<TurnMarker>(&event);
+               marker && marker->player == 0) {
+        NobodysTurn();
+    } else if (const auto* outcome = std::get_if<Outcome>(&event)) {
+        // Words of an outcome stand from a game's end to the next game's
+        // start: nobody's turn, whatever arrow the table leaves.
+        gameOver_ = !outcome->text.empty();
+        if (gameOver_) {
+            NobodysTurn();
+        }
     } else if (const auto* field = std::get_if<FieldCard>(&event)) {
         window_->findChild<QWidget*>(QStringLiteral("picBA"))
             ->setAccessibleName(QStringLiteral("場のカード ") + CardAccessibleName(field->card));

@@ -48,10 +48,14 @@ class TableAccess : public QObject, public TableView {
   private:
     void NameRow(Player p, bool cardsChanged = false);
     void NameCell(int index);
+    void NobodysTurn();
 
     QWidget* window_;
     CardFocus& focus_;
     std::array<std::vector<Picture>, kPlayers> cards_{};
+    // The order's way in the row whose turn it is (+1 or -1), else 0.
+    std::array<int, kPlayers> turn_{};
+    bool gameOver_ = false;  // from a game's end to the next game's start
 };
 
 }  // namespace nuboteru

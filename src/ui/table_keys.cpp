@@ -127,6 +127,8 @@ bool TableKeys::KeyPressed(QWidget* receiver, int key, Qt::KeyboardModifiers mod
             case KeyAction::kStatistics:
             case KeyAction::kMute:
             case KeyAction::kExtraSettings:
+            case KeyAction::kPlayLog:
+            case KeyAction::kPause:
                 parts_.menuCommand(*action);
                 return true;
             default:

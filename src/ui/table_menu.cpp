@@ -24,10 +24,12 @@ TableMenu::TableMenu(QWidget* window) : QObject(window), menu_(new QMenu(window)
         {KeyAction::kHint, "mnuHINT", QStringLiteral("ヒント")},
         {KeyAction::kStatistics, "mnuSTATS", QStringLiteral("成績")},
         {KeyAction::kMute, "mnuMUTE", QStringLiteral("音を消す")},
+        {KeyAction::kPlayLog, "mnuLOG", QStringLiteral("プレイの記録")},
+        {KeyAction::kPause, "mnuPAUSE", QStringLiteral("一時停止")},
         {KeyAction::kExtraSettings, "mnuEXTRA", QStringLiteral("追加設定")},
     };
     for (const Entry& entry : entries) {
-        if (entry.command == KeyAction::kExtraSettings) {
+        if (entry.command == KeyAction::kPlayLog || entry.command == KeyAction::kExtraSettings) {
             menu_->addSeparator();
         }
         QString caption = entry.caption;
@@ -41,7 +43,9 @@ TableMenu::TableMenu(QWidget* window) : QObject(window), menu_(new QMenu(window)
         connect(action, &QAction::triggered, this, [this, command] { emit Chosen(command); });
         actions_[command] = action;
     }
-    action(KeyAction::kMute)->setCheckable(true);
+    for (const KeyAction ticked : {KeyAction::kMute, KeyAction::kPlayLog, KeyAction::kPause}) {
+        action(ticked)->setCheckable(true);
+    }
     menu_->installEventFilter(this);
 }
 
@@ -71,6 +75,10 @@ void TableMenu::Popup(QPoint global) {
 
 void TableMenu::SetMuted(bool muted) {
     action(KeyAction::kMute)->setChecked(muted);
+}
+
+void TableMenu::SetTicked(KeyAction command, bool ticked) {
+    action(command)->setChecked(ticked);
 }
 
 void TableMenu::SetEnabled(KeyAction command, bool enabled) {

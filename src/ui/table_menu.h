@@ -1,6 +1,7 @@
-// The table's own menu: ヒント, 成績, 音を消す and 追加設定, opened by a
-// right click on the table or by the Menu key, each entry also on a key of
-// its own from the table of keys (keys.h), which the menu shows beside it.
+// The table's own menu: ヒント, 成績, 音を消す, プレイの記録, 一時停止 and
+// 追加設定, opened by a right click on the table or by the Menu key, each
+// entry also on a key of its own from the table of keys (keys.h), which the
+// menu shows beside it.
 // The menu opens without waiting (no event loop of its own): the game goes
 // on behind it. While it is open, an entry's key chooses it there too.
 #pragma once
@@ -17,8 +18,8 @@ class QWidget;
 
 namespace nuboteru {
 
-// Object names: mnuTABLE, and its entries mnuHINT, mnuSTATS, mnuMUTE and
-// mnuEXTRA.
+// Object names: mnuTABLE, and its entries mnuHINT, mnuSTATS, mnuMUTE,
+// mnuLOG, mnuPAUSE and mnuEXTRA.
 class TableMenu final : public QObject {
     Q_OBJECT
 
@@ -28,18 +29,22 @@ class TableMenu final : public QObject {
     // Opens the menu at `global` (screen coordinates) and returns at once.
     void Popup(QPoint global);
     QMenu* menu() const { return menu_; }
-    // The entry of kHint, kStatistics, kMute or kExtraSettings.
+    // The entry of kHint, kStatistics, kMute, kPlayLog, kPause or
+    // kExtraSettings.
     QAction* action(KeyAction command) const { return actions_.at(command); }
 
     // 音を消す shows a tick while the sound is off.
     void SetMuted(bool muted);
+    // プレイの記録 and 一時停止 show a tick while the log is open and while
+    // the table is paused.
+    void SetTicked(KeyAction command, bool ticked);
     void SetEnabled(KeyAction command, bool enabled);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   signals:
-    // kHint, kStatistics, kMute or kExtraSettings.
+    // One of the entries' commands.
     void Chosen(KeyAction command);
 
   private:

@@ -254,8 +254,10 @@ void AidsTest::theTablesMenuHoldsTheAidsAndMuteSilences() {
             texts << action->text();
         }
     }
-    QCOMPARE(texts, (QStringList{QStringLiteral("ヒント\tH"), QStringLiteral("成績\tS"),
-                                 QStringLiteral("音を消す\tM"), QStringLiteral("追加設定\tE")}));
+    QCOMPARE(texts,
+             (QStringList{QStringLiteral("ヒント\tH"), QStringLiteral("成績\tS"),
+                          QStringLiteral("音を消す\tM"), QStringLiteral("プレイの記録\tL"),
+                          QStringLiteral("一時停止\tPause"), QStringLiteral("追加設定\tE")}));
     menu->hide();
 
     // 音を消す from the menu: the game plays on in silence.

@@ -474,7 +474,12 @@ void KeysTest::cardsAndRowsHaveNames() {
 
     QAccessibleInterface* human = Accessible(table.Find<QWidget>("picSPACE1"));
     QCOMPARE(human->role(), QAccessible::List);
-    QCOMPARE(human->text(QAccessible::Name), QStringLiteral("You 5枚"));
+    // Whose turn it is, in words as well as by the label's arrow.
+    QCOMPARE(human->text(QAccessible::Name), QStringLiteral("You 5枚　Youの番（下回り）"));
+    QCOMPARE(Accessible(table.Find<QWidget>("lblNAME5"))->text(QAccessible::Name),
+             QStringLiteral("Youの番（下回り）"));
+    QCOMPARE(Accessible(table.Find<QWidget>("picSPACE0"))->text(QAccessible::Name),
+             QStringLiteral("手番：Youの番（下回り）"));
     const QStringList names = {"ｸﾗﾌﾞのA", "ｸﾗﾌﾞの5", "ｸﾗﾌﾞの9", "ｸﾗﾌﾞのK", "ﾀﾞｲﾔの4"};
     for (int i = 0; i < names.size(); ++i) {
         QAccessibleInterface* card = human->child(i);
@@ -512,7 +517,7 @@ void KeysTest::cardsAndRowsHaveNames() {
     // A played card leaves the row's list.
     Press(Qt::Key_Right);
     Press(Qt::Key_Return);
-    QCOMPARE(human->text(QAccessible::Name), QStringLiteral("You 4枚"));
+    QCOMPARE(human->text(QAccessible::Name), QStringLiteral("You 4枚　Youの番（下回り）"));
     QCOMPARE(human->child(3)->text(QAccessible::Name), QStringLiteral("ｸﾗﾌﾞのK"));
     QVERIFY(table.RunUntil(
         [&] { return field->text(QAccessible::Name) == QStringLiteral("場のカード ﾀﾞｲﾔの4"); }));
