@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 #include <QWidget>
+#include <utility>
 
 #include "ui/utf8.h"
 
@@ -53,6 +55,14 @@ void Announcer::Show(const TableEvent& event) {
 }
 
 void Announcer::Say(const QString& text) {
+    if (waiting_.isEmpty()) {
+        QTimer::singleShot(0, this, &Announcer::SayWaiting);
+    }
+    waiting_ << text;
+}
+
+void Announcer::SayWaiting() {
+    const QString text = std::exchange(waiting_, {}).join(u'。');
     notice_->setAccessibleName(text);
     // Shown again, it is presented again, even with the same words.
     notice_->hide();

@@ -6,10 +6,16 @@
 // each message becomes the name of such an object (lblNOTICE, a speck of the
 // table that paints nothing), which is then shown again. The listener hears
 // "object:state-changed:showing" with the message as the object's name.
+//
+// A screen reader reads the name when it gets to the event, which is later:
+// messages said one right after the other would all be read as the last.
+// So what is said while the table shows one burst of events is said as one
+// message, its parts joined by "。", once the window's thread is free.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "ui/playback.h"
 
@@ -26,7 +32,8 @@ class Announcer final : public QObject, public TableView {
 
     void Show(const TableEvent& event) override;
 
-    // Says text now.
+    // Says text with whatever else is said before the window's thread is
+    // free again.
     void Say(const QString& text);
 
     QWidget* notice() const { return notice_; }
@@ -36,7 +43,10 @@ class Announcer final : public QObject, public TableView {
     void Announced(const QString& text);
 
   private:
+    void SayWaiting();
+
     QWidget* notice_;
+    QStringList waiting_;  // to be said together
 };
 
 }  // namespace nuboteru

@@ -22,11 +22,14 @@ std::unique_ptr<RandomSource> Seeded(std::uint64_t seed) {
     return std::make_unique<SeededRandom>(seed);
 }
 
-// Whether one of what was said matches pattern.
+// Whether a line of what was said matches pattern.
 bool Heard(const std::vector<QString>& said, const QString& pattern) {
     const QRegularExpression match(pattern);
-    return std::any_of(said.begin(), said.end(),
-                       [&](const QString& s) { return match.match(s).hasMatch(); });
+    return std::any_of(said.begin(), said.end(), [&](const QString& message) {
+        const QStringList lines = message.split(u'。');
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const QString& line) { return match.match(line).hasMatch(); });
+    });
 }
 
 // The log's lines that tell a card played: "Com1：ﾊｰﾄの9".
@@ -170,6 +173,7 @@ void FollowTest::aScreenReaderHearsTheTurnsThePlaysAndTheResult() {
     table.Click("chkAUTOPLAY");
     table.Click("cmdSTART");
     QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
+    QCoreApplication::processEvents();  // the last burst is said
     QCOMPARE(unheard, 0);
     for (const char* pattern : {
              "^第1ｹﾞｰﾑ",
@@ -181,13 +185,20 @@ void FollowTest::aScreenReaderHearsTheTurnsThePlaysAndTheResult() {
          }) {
         QVERIFY2(Heard(said, QString::fromUtf8(pattern)), pattern);
     }
-    // Each line of the log was said, in the log's order.
-    const QStringList lines = Log(table)->Lines();
-    auto next = said.begin();
-    for (const QString& line : lines) {
-        next = std::find(next, said.end(), line);
-        QVERIFY2(next != said.end(), qPrintable(line));
+    // Each line of the log was said, in the log's order; what one burst of
+    // the table says is said at once, so that a screen reader, which reads
+    // a name late, still reads every line.
+    QStringList lines;
+    for (const QString& message : said) {
+        lines << message.split(u'。');
     }
+    qsizetype next = 0;
+    for (const QString& line : Log(table)->Lines()) {
+        next = lines.indexOf(line, next);
+        QVERIFY2(next >= 0, qPrintable(line));
+    }
+    QVERIFY(std::any_of(said.begin(), said.end(),
+                        [](const QString& message) { return message.contains(u'。'); }));
 }
 
 void FollowTest::theOutcomeStandsInWordsBesideTheHeadings() {
