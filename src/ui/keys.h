@@ -38,6 +38,7 @@ enum class KeyAction {
     kMute,           // 音を消す
     kExtraSettings,  // 追加設定
     kPlayLog,        // プレイの記録, opened or closed
+    kToPlayLog,      // the focus to the open play log, and back to the table
     kPause,          // 一時停止, or on again
 };
 
@@ -64,6 +65,7 @@ inline constexpr KeyBinding kKeyTable[] = {
     {Qt::Key_M, KeyPlace::kTable, KeyAction::kMute},
     {Qt::Key_E, KeyPlace::kTable, KeyAction::kExtraSettings},
     {Qt::Key_L, KeyPlace::kTable, KeyAction::kPlayLog},
+    {Qt::Key_F6, KeyPlace::kTable, KeyAction::kToPlayLog},
     {Qt::Key_Pause, KeyPlace::kTable, KeyAction::kPause},
     {Qt::Key_Return, KeyPlace::kDialog, KeyAction::kDialogEnter},
     {Qt::Key_Enter, KeyPlace::kDialog, KeyAction::kDialogEnter},

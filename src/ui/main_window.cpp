@@ -173,6 +173,8 @@ void MainWindow::BuildTable(QSize size) {
                                          .text = qRgb(0xFF, 0xFF, 0xFF),
                                          .fontPixels = kMessageFont,
                                          .bold = true}});
+    paused_->setToolTip(QStringLiteral("クリックかPauseキーで続けます"));
+    paused_->installEventFilter(this);
     paused_->hide();
     banner_ = MakePanel(table, {.name = QStringLiteral("picCHANGE"),
                                 .place = kBannerPlace,
@@ -437,6 +439,10 @@ void MainWindow::ShowPaused(bool paused) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == paused_ && event->type() == QEvent::MouseButtonPress) {
+        playback_->SetPaused(false);
+        return true;
+    }
     if (watched == table_ && event->type() == QEvent::Paint) {
         table_->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] { setWindowIcon(assets::appIcon()); });
@@ -802,6 +808,12 @@ void MainWindow::OnTableCommand(KeyAction command) {
             break;
         case KeyAction::kPlayLog:
             ShowPlayLog(!log_->isVisible());
+            break;
+        case KeyAction::kToPlayLog:
+            if (log_->isVisible()) {
+                log_->activateWindow();
+                log_->setFocus();
+            }
             break;
         case KeyAction::kPause:
             playback_->SetPaused(!playback_->paused());

@@ -98,13 +98,14 @@ bool PlayLog::eventFilter(QObject* watched, QEvent* event) {
     // Before the list, which would take a letter as the start of a line to
     // look for.
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool closes =
-        key->key() == Qt::Key_Escape ||
-        KeyActionAt(key->key(), key->modifiers(), KeyPlace::kTable) == KeyAction::kPlayLog;
-    if (!closes) {
+    const std::optional<KeyAction> action =
+        KeyActionAt(key->key(), key->modifiers(), KeyPlace::kTable);
+    if (action == KeyAction::kPlayLog) {
+        close();
+    } else if (action != KeyAction::kToPlayLog && key->key() != Qt::Key_Escape) {
         return false;
     }
-    close();
+    // Back to the table, where the play goes on.
     table_->activateWindow();
     return true;
 }

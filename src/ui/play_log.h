@@ -4,7 +4,8 @@
 // It shows what the table has shown: its lines come through the playback,
 // in the table's order, never from the engine ahead of the animation. It
 // reads with the keyboard (a list: arrows, Page Up/Down, Home, End) and a
-// screen reader reads its lines; Esc or L closes it again. It stands beside
+// screen reader reads its lines. F6 goes to it from the table and back, as
+// does Esc; L closes it, there as on the table. It stands beside
 // the table, follows the table's window as that moves and resizes, and sets
 // its text at the table's scale.
 //

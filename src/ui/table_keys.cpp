@@ -128,6 +128,7 @@ bool TableKeys::KeyPressed(QWidget* receiver, int key, Qt::KeyboardModifiers mod
             case KeyAction::kMute:
             case KeyAction::kExtraSettings:
             case KeyAction::kPlayLog:
+            case KeyAction::kToPlayLog:
             case KeyAction::kPause:
                 parts_.menuCommand(*action);
                 return true;

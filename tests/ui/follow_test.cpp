@@ -138,10 +138,19 @@ void FollowTest::theLogStartsAfreshWithEachGameAndOpensWhereItWasLeft() {
                    Log(table)->Lines().front().startsWith(QStringLiteral("第2ｹﾞｰﾑ"));
         }));
         QVERIFY(!Log(table)->Lines().join('\n').contains(QStringLiteral("第1ｹﾞｰﾑ")));
-        // It reads with the keyboard, and closes with Esc.
+        // F6 goes to it, and it reads with the keyboard; Esc goes back to
+        // the table and leaves it open, L closes it.
         auto* list = Log(table)->findChild<QListWidget*>("lstLOG");
-        QVERIFY(list->focusPolicy() != Qt::NoFocus);
+        QTest::keyClick(table.window.get(), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_End);
+        QCOMPARE(list->currentRow(), list->count() - 1);
         QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activeWindow(), table.window.get());
+        QVERIFY(Log(table)->isVisible());
+        QTest::keyClick(table.window.get(), Qt::Key_F6);
+        QTRY_COMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_L);
         QVERIFY(!Log(table)->isVisible());
         QCOMPARE(QSettings().value("window/playLog").toBool(), false);
         QTest::keyClick(table.window.get(), Qt::Key_L);
@@ -249,8 +258,9 @@ void FollowTest::aPauseHoldsTheTableAndNobodyMovesUntilItIsLifted() {
     QCoreApplication::processEvents();
     QCOMPARE(Moment(table.engine()), before);
 
-    // Lifted, the play goes on.
-    QTest::keyClick(table.window.get(), Qt::Key_Pause);
+    // Lifted (a click on the sign does it as well as the key), the play
+    // goes on.
+    table.Click("lblPAUSED");
     QVERIFY(!table.Visible("lblPAUSED"));
     QVERIFY(table.RunUntil([&] { return Moment(table.engine()) != before; }));
 
