@@ -53,6 +53,11 @@ class Narrator::Visit {
         if (f.wentOut != 0) {
             Log(texts::log::WentOut(Name(f.wentOut)));
         }
+        for (Player p = 1; p <= kPlayers; ++p) {
+            if (f.multipliers[p] > 1) {
+                Log(texts::log::DoubledBy8s(Name(p), f.multipliers[p]));
+            }
+        }
         Log(texts::log::Scores(s_.names_, f.scores));
     }
     void operator()(const MatchEnded& f) {

@@ -152,6 +152,10 @@ std::string WentOut(const std::string& name) {
     return name + "の上がり";
 }
 
+std::string DoubledBy8s(const std::string& name, long long times) {
+    return name + "：8で得点" + std::to_string(times) + "倍";
+}
+
 std::string Scores(const std::array<std::string, 4>& names,
                    const std::array<long long, 5>& scores) {
     std::string line = "得点";

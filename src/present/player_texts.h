@@ -74,6 +74,8 @@ std::string StockRanOut();
 // "Com1の上がり": who went out; and the game's scores:
 // "得点　You 26点　Com1 -117点　Com2 76点　Com3 15点"
 std::string WentOut(const std::string& name);
+// "You：8で得点2倍": the 8s left in a hand double its points.
+std::string DoubledBy8s(const std::string& name, long long times);
 std::string Scores(const std::array<std::string, 4>& names, const std::array<long long, 5>& scores);
 // "Com2の優勝です", "ｹﾞｰﾑを中断しました"
 std::string Champion(const std::string& name);
