@@ -22,6 +22,7 @@ const QString kStandard = QStringLiteral("standard");
 const QString kMarksKey = QStringLiteral("aids/playableMarks");
 const QString kFourColourKey = QStringLiteral("cards/fourColour");
 const QString kMutedKey = QStringLiteral("sound/muted");
+const QString kSortedHandKey = QStringLiteral("aids/sortedHand");
 
 constexpr QRgb kBackground = qRgb(0xFF, 0xFF, 0xC0);
 constexpr QRgb kFrameColour = qRgb(0xFF, 0xFF, 0xC0);
@@ -53,6 +54,7 @@ ExtraSettings ExtraSettings::Load() {
     extra.playableMarks = ReadFlag(settings, kMarksKey, extra.playableMarks);
     extra.fourColour = ReadFlag(settings, kFourColourKey, extra.fourColour);
     extra.muted = ReadFlag(settings, kMutedKey, extra.muted);
+    extra.sortedHand = ReadFlag(settings, kSortedHandKey, extra.sortedHand);
     return extra;
 }
 
@@ -62,6 +64,7 @@ void ExtraSettings::Save() const {
     settings.setValue(kMarksKey, playableMarks);
     settings.setValue(kFourColourKey, fourColour);
     settings.setValue(kMutedKey, muted);
+    settings.setValue(kSortedHandKey, sortedHand);
 }
 
 ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& current)
@@ -96,25 +99,32 @@ ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& curre
                                           .place = TwipsRect(240, 1470, 3840, 255),
                                           .caption = QStringLiteral("音を消す")});
     muted_->setChecked(current.muted);
+    sortedHand_ =
+        MakeChoice<QCheckBox>(this, {.name = QStringLiteral("chkSORTHAND"),
+                                     .place = TwipsRect(240, 1770, 3840, 255),
+                                     .caption = QStringLiteral("自分の手札を並べて表示する")});
+    sortedHand_->setChecked(current.sortedHand);
 
     QPushButton* ok = MakeButton(this, {.name = QStringLiteral("cmdOK"),
-                                        .place = TwipsRect(1320, 1890, 1275, 420),
+                                        .place = TwipsRect(1320, 2190, 1275, 420),
                                         .caption = QStringLiteral("OK"),
                                         .back = kOkColour});
     QPushButton* cancel = MakeButton(this, {.name = QStringLiteral("cmdCANCEL"),
-                                            .place = TwipsRect(2760, 1890, 1275, 420),
+                                            .place = TwipsRect(2760, 2190, 1275, 420),
                                             .caption = QStringLiteral("ｷｬﾝｾﾙ"),
                                             .back = kCancelColour});
     SetKeyButtons(ok, cancel);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    SetClientSize(Px(4200), Px(2460));
+    SetClientSize(Px(4200), Px(2760));
 }
 
 ExtraSettings ExtraSettingsForm::chosen() const {
-    return {strong_->isChecked(), marks_->isChecked(), fourColour_->isChecked(),
-            muted_->isChecked()};
+    ExtraSettings chosen{strong_->isChecked(), marks_->isChecked(), fourColour_->isChecked(),
+                         muted_->isChecked()};
+    chosen.sortedHand = sortedHand_->isChecked();
+    return chosen;
 }
 
 std::optional<ExtraSettings> RunExtraSettingsDialog(QWidget* parent, const ExtraSettings& current) {
