@@ -2,12 +2,14 @@
 //
 // The engine says what happened; the presenter decides how the table shows
 // it: the flights and the rows (the human's cards face up, as held or
-// sorted, the others' face down until a game ends), the messages, calls and banner with their
-// words, the sounds, which menu is in front, which controls are enabled, the continuation panel,
-// the turn marker and the rows' names, and the words of the play log (see Narrator). It keeps only
+// sorted, the others' face down until a game ends), the messages, calls and
+// banner with their words, the sounds, which menu is in front, which
+// controls are enabled, the continuation panel, the turn marker and the
+// rows' names, and the words of the play log (see Narrator). It keeps only
 // what the facts don't repeat: the names, the chain's length last shown,
-// whether the panel is up, the human's hand and offer last told. It never shows a card the human
-// could not see. No Qt: the window draws what it makes, and the tests read it.
+// whether the panel is up, the human's hand and offer last told. It never
+// shows a card the human could not see. No Qt: the window draws what it
+// makes, and the tests read it.
 #pragma once
 
 #include <array>
@@ -36,7 +38,6 @@ class Presenter {
     // on the table, the row is painted again in the new order (and an open
     // offer offered again in it), appended to `shown`.
     void SetSortedHand(bool sorted, std::vector<TableEvent>& shown);
-    bool sortedHand() const { return sortedHand_; }
 
     // The hand position of the card the human's row shows at `shown`, and
     // back: the order of the hand as last presented. A shown position past
