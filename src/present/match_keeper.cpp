@@ -91,6 +91,12 @@ void MatchKeeper::SetStrongComputers(bool strong) {
     }
 }
 
+std::vector<TableEvent> MatchKeeper::SetSortedHand(bool sorted) {
+    std::vector<TableEvent> shown;
+    presenter_.SetSortedHand(sorted, shown);
+    return shown;
+}
+
 std::unique_ptr<SeatDecision> MatchKeeper::PrepareAdvice() const {
     return SeatDecision::AdviceForHuman(engine_, std::make_unique<StrongPlayer>(*strong_[kHuman]));
 }

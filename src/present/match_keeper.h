@@ -68,6 +68,16 @@ class MatchKeeper {
     std::unique_ptr<SeatDecision> PrepareAdvice() const;
     int FinishAdvice(SeatDecision& advice);
 
+    // 自分の手札を並べて表示する, on or off: what the table shows of the
+    // change (the human's row in the new order, an open offer offered again
+    // in it), to be played after whatever is still to be played.
+    std::vector<TableEvent> SetSortedHand(bool sorted);
+    // The hand position in the engine's order of the card the human's row
+    // shows at `shown`, for the engine's commands; and where the card at
+    // hand position `held` is shown (Presenter::HandPosition).
+    int HandPosition(int shown) const { return presenter_.HandPosition(shown); }
+    int ShownPosition(int held) const { return presenter_.ShownPosition(held); }
+
     // The failure to add a match to the statistics file since the last
     // call, if any, to be shown.
     std::optional<FileError> TakeStatsError() { return std::exchange(statsError_, std::nullopt); }

@@ -55,6 +55,7 @@ class Presenter::Visit {
         Add<StockPile>(f.stockLeft);
         Add<FieldCard>(f.fieldCard);
         ShowChain(f.chain);
+        s_.humanHand_ = f.hands[kHuman];
         for (int i = 0; i < kPlayers; ++i) {
             const Player p = (f.leader - 1 + i) % kPlayers + 1;
             PaintRow(p, f.hands[p], static_cast<int>(f.hands[p].size()));
@@ -84,6 +85,9 @@ class Presenter::Visit {
     }
 
     void operator()(const Drew& f) {
+        if (f.player == kHuman) {
+            s_.humanHand_ = f.hand;
+        }
         const int before = static_cast<int>(f.hand.size() - f.cards.size());
         switch (f.why) {
             case DrawReason::kChain:
@@ -137,9 +141,22 @@ class Presenter::Visit {
         for (Card card : f.hand) {
             row.push_back(SeenInRow(f.player, card));
         }
-        row.insert(row.begin() + std::clamp<int>(f.position - 1, 0, static_cast<int>(row.size())),
-                   kNoPicture);
-        Add<FlyToField>(f.player, f.position, f.card, std::move(row));
+        const int at = std::clamp<int>(f.position - 1, 0, static_cast<int>(row.size()));
+        int position = f.position;
+        int gap = at;
+        if (f.player == kHuman) {
+            s_.humanHand_ = f.hand;
+            if (s_.sortedHand_) {
+                // It flies from where it was shown, among the cards held before.
+                std::vector<Card> before = f.hand;
+                before.insert(before.begin() + at, f.card);
+                position = HandOrder::Sorted(before).ShownPosition(at + 1);
+                gap = position - 1;
+                std::sort(row.begin(), row.end());
+            }
+        }
+        row.insert(row.begin() + gap, kNoPicture);
+        Add<FlyToField>(f.player, position, f.card, std::move(row));
         Add<FieldCard>(f.card);
         PaintRow(f.player, f.hand, static_cast<int>(f.hand.size()));
         const int left = static_cast<int>(f.hand.size());
@@ -186,7 +203,8 @@ class Presenter::Visit {
     }
 
     void operator()(const OfferChanged& f) {
-        Add<Offer>(f.open, f.pass, f.playable, f.advised);
+        s_.humanOffer_ = f;
+        ShowOffer(f);
         // Why a card was refused holds only while the human is choosing.
         if (!f.open && s_.refusalShown_) {
             s_.refusalShown_ = false;
@@ -208,6 +226,7 @@ class Presenter::Visit {
                 Add<Call>(p, false, "");
             }
         }
+        s_.humanHand_ = f.hands[kHuman];
         for (Player p = 2; p <= kPlayers; ++p) {
             // The computer players' hands are revealed.
             Add<PaintHand>(p, std::vector<Picture>(f.hands[p].begin(), f.hands[p].end()));
@@ -310,6 +329,15 @@ class Presenter::Visit {
 
     void operator()(const Linger& f) { Add<Pause>(f.milliseconds); }
 
+    // The human's row again, in the order now asked for, with the offer
+    // that is open.
+    void ShowHumanRowAgain() {
+        PaintRow(kHuman, s_.humanHand_, static_cast<int>(s_.humanHand_.size()));
+        if (s_.humanOffer_.open) {
+            ShowOffer(s_.humanOffer_);
+        }
+    }
+
   private:
     template <typename Kind, typename... Fields>
     void Add(Fields&&... fields) {
@@ -321,11 +349,28 @@ class Presenter::Visit {
         for (int i = 0; i < held; ++i) {
             pictures.push_back(SeenInRow(p, hand[i]));
         }
+        if (p == kHuman && s_.sortedHand_) {
+            std::sort(pictures.begin(), pictures.end());  // a face's picture is its card
+        }
         Add<PaintHand>(p, std::move(pictures));
     }
-    // The card at position `held` of hand flies from the stock to its place.
+    // The card at position `held` of hand flies from the stock to its place:
+    // the end of the row, or in a sorted row where it will be shown.
     void FlyToRowEnd(Player p, const std::vector<Card>& hand, int held) {
-        Add<FlyFromStock>(p, held, SeenInRow(p, hand[held - 1]));
+        int position = held;
+        if (p == kHuman && s_.sortedHand_) {
+            position = HandOrder::Sorted({hand.begin(), hand.begin() + held}).ShownPosition(held);
+        }
+        Add<FlyFromStock>(p, position, SeenInRow(p, hand[held - 1]));
+    }
+    // The human's offer, its flags and advised card in the row's order.
+    void ShowOffer(const OfferChanged& f) {
+        const HandOrder order = s_.HumanOrder();
+        if (!s_.sortedHand_ || !f.open || order.count() != static_cast<int>(f.playable.size())) {
+            Add<Offer>(f.open, f.pass, f.playable, f.advised);
+            return;
+        }
+        Add<Offer>(f.open, f.pass, order.Shown(f.playable), order.ShownPosition(f.advised));
     }
     // The chain's length by the field card, told only when it changes.
     void ShowChain(int length) {
@@ -342,6 +387,28 @@ class Presenter::Visit {
     Presenter& s_;
     std::vector<TableEvent>& shown_;
 };
+
+HandOrder Presenter::HumanOrder() const {
+    return sortedHand_ ? HandOrder::Sorted(humanHand_)
+                       : HandOrder::AsHeld(static_cast<int>(humanHand_.size()));
+}
+
+void Presenter::SetSortedHand(bool sorted, std::vector<TableEvent>& shown) {
+    if (std::exchange(sortedHand_, sorted) == sorted || humanHand_.empty()) {
+        return;  // an empty row looks the same in either order
+    }
+    Visit(*this, shown).ShowHumanRowAgain();
+}
+
+int Presenter::HandPosition(int shown) const {
+    const int held = sortedHand_ ? HumanOrder().HandPosition(shown) : 0;
+    return held != 0 ? held : shown;
+}
+
+int Presenter::ShownPosition(int held) const {
+    const int shown = sortedHand_ ? HumanOrder().ShownPosition(held) : 0;
+    return shown != 0 ? shown : held;
+}
 
 void Presenter::Present(const Fact& fact, std::vector<TableEvent>& shown) {
     std::visit(Visit(*this, shown), fact);

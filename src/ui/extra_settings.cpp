@@ -26,6 +26,7 @@ const QString kPaceKey = QStringLiteral("play/pace");
 // The config's word for each pace, in TurnPace's order.
 const std::array<QString, 3> kPaceWords = {QStringLiteral("standard"), QStringLiteral("slower"),
                                            QStringLiteral("faster")};
+const QString kSortedHandKey = QStringLiteral("aids/sortedHand");
 
 constexpr QRgb kBackground = qRgb(0xFF, 0xFF, 0xC0);
 constexpr QRgb kFrameColour = qRgb(0xFF, 0xFF, 0xC0);
@@ -75,6 +76,7 @@ ExtraSettings ExtraSettings::Load() {
             extra.pace = static_cast<TurnPace>(i);
         }
     }
+    extra.sortedHand = ReadFlag(settings, kSortedHandKey, extra.sortedHand);
     return extra;
 }
 
@@ -85,6 +87,7 @@ void ExtraSettings::Save() const {
     settings.setValue(kFourColourKey, fourColour);
     settings.setValue(kMutedKey, muted);
     settings.setValue(kPaceKey, kPaceWords[static_cast<std::size_t>(pace)]);
+    settings.setValue(kSortedHandKey, sortedHand);
 }
 
 ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& current)
@@ -119,9 +122,14 @@ ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& curre
                                           .place = TwipsRect(240, 1470, 3840, 255),
                                           .caption = QStringLiteral("音を消す")});
     muted_->setChecked(current.muted);
+    sortedHand_ =
+        MakeChoice<QCheckBox>(this, {.name = QStringLiteral("chkSORTHAND"),
+                                     .place = TwipsRect(240, 1770, 3840, 255),
+                                     .caption = QStringLiteral("自分の手札を並べて表示する")});
+    sortedHand_->setChecked(current.sortedHand);
 
     QGroupBox* pace = MakeFrame(this, {.name = QStringLiteral("fraPACE"),
-                                       .place = TwipsRect(120, 1800, 3960, 630),
+                                       .place = TwipsRect(120, 2100, 3960, 630),
                                        .caption = QStringLiteral("ターンの間"),
                                        .back = kFrameColour});
     const std::array<std::pair<const char*, QString>, 3> paces = {{
@@ -140,18 +148,18 @@ ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& curre
     pace_[static_cast<std::size_t>(current.pace)]->setChecked(true);
 
     QPushButton* ok = MakeButton(this, {.name = QStringLiteral("cmdOK"),
-                                        .place = TwipsRect(1320, 2580, 1275, 420),
+                                        .place = TwipsRect(1320, 2880, 1275, 420),
                                         .caption = QStringLiteral("OK"),
                                         .back = kOkColour});
     QPushButton* cancel = MakeButton(this, {.name = QStringLiteral("cmdCANCEL"),
-                                            .place = TwipsRect(2760, 2580, 1275, 420),
+                                            .place = TwipsRect(2760, 2880, 1275, 420),
                                             .caption = QStringLiteral("ｷｬﾝｾﾙ"),
                                             .back = kCancelColour});
     SetKeyButtons(ok, cancel);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    SetClientSize(Px(4200), Px(3150));
+    SetClientSize(Px(4200), Px(3450));
 }
 
 ExtraSettings ExtraSettingsForm::chosen() const {
@@ -164,6 +172,7 @@ ExtraSettings ExtraSettingsForm::chosen() const {
             chosen.pace = static_cast<TurnPace>(i);
         }
     }
+    chosen.sortedHand = sortedHand_->isChecked();
     return chosen;
 }
 

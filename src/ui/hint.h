@@ -10,8 +10,9 @@
 
 namespace nuboteru {
 
-// The advised move: a hand position (1 to the count of offer.playable, one
-// that may be played), or 0 for パス (only when offer.pass).
+// The advised move: a hand position in the engine's order (1 to the count of
+// offer.playable, one that may be played), or 0 for パス (only when
+// offer.pass). The window marks the card where its row shows it.
 using HintAdvisor = std::function<int(Engine& engine, const Offer& offer)>;
 
 // What is marked for an advice: a position the offer lets play, else パス

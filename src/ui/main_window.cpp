@@ -106,6 +106,7 @@ MainWindow::MainWindow(WindowSetup setup)
     BuildPlayback(std::move(clock));
     ConnectControls();
     match_.SetStrongComputers(extra_.strongComputers);
+    playback_->Enqueue(match_.SetSortedHand(extra_.sortedHand));  // no hand yet: nothing shows
 
     // Settings and names as the last session left them.
     LoadedSettings loaded = LoadSettingsAtStartUp(dataDir_);
@@ -683,7 +684,8 @@ void MainWindow::OnCardChosen(int pos) {
     // A press beside the cards does nothing; a card the rules refuse is told
     // why by the engine, and the offer stays open for another choice.
     if (pos >= 1 && pos <= static_cast<int>(offer_.playable.size())) {
-        playback_->Command([pos](Engine& engine) { engine.PlayPosition(pos); });
+        const int held = match_.HandPosition(pos);
+        playback_->Command([held](Engine& engine) { engine.PlayPosition(held); });
     }
 }
 
@@ -837,7 +839,7 @@ void MainWindow::OnHint() {
 }
 
 void MainWindow::MarkHint(int advised) {
-    hinted_ = HintToMark(advised, offer_);
+    hinted_ = HintToMark(advised >= 1 ? match_.ShownPosition(advised) : advised, offer_);
     if (hinted_ > 0) {
         rows_[0]->SetHint(hinted_);
         // Enter then plays what the hint shows.
@@ -878,6 +880,11 @@ void MainWindow::ApplyExtraSettings(const ExtraSettings& extra) {
     playback_->Command([this](Engine&) { match_.SetStrongComputers(extra_.strongComputers); });
     playback_->SetTurnPace(TurnPaceMilliseconds(extra_.pace));
     ShowMarks();
+    if (extra_.sortedHand != before.sortedHand) {
+        // The human's row at once in the new order, after what is still to
+        // be played; an open offer is offered again in it.
+        playback_->Enqueue(match_.SetSortedHand(extra_.sortedHand));
+    }
     if (extra_.fourColour != before.fourColour && !sessionFourColour_) {
         // Every picture of the table is painted again from the new deck.
         art_ = CardArt(devicePixelRatioF(), extra_.fourColour);

@@ -107,8 +107,10 @@ class MainWindow : public QWidget, private TableView {
     void OnGo();
     void OnPass();
     void OnRowPressed(QPointF at);
-    // The human chooses the card at hand position pos, by a click on it or
-    // by the keyboard's Enter or Space.
+    // The human chooses the card the row shows at position pos (1 to the
+    // hand's count), by a click on it or by the keyboard's Enter or Space.
+    // Shown as held, it is the hand position; shown sorted, the engine is
+    // told the hand position of that card.
     void OnCardChosen(int pos);
     void OnAutoplay(bool on);
     void OnSameCard(bool ticked);
@@ -149,7 +151,8 @@ class MainWindow : public QWidget, private TableView {
     void ShowChain(int length);
     // The playable cards marked while the human is to move, if wished.
     void ShowMarks();
-    // The hint's mark on the advised card or パス.
+    // The hint's mark on the advised card (a hand position) where the row
+    // shows it, or on パス.
     void MarkHint(int advised);
     // The hint's mark taken off the card or パス, and a question in flight
     // dropped.
@@ -201,7 +204,7 @@ class MainWindow : public QWidget, private TableView {
     SoundSink* sink_ = nullptr;       // where the sounds go while not muted
     HintAdvisor hint_;                // none: the strong player advises
     SearchThread hintSearch_;         // ヒント's question, being looked into
-    int hinted_ = -1;                 // the hand position marked by ヒント, 0 パス, -1 none
+    int hinted_ = -1;                 // the shown position marked by ヒント, 0 パス, -1 none
     bool sessionFourColour_ = false;  // --four-colour: whatever the config says
 
     QWidget* table_ = nullptr;  // every control of the table lies on it

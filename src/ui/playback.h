@@ -86,6 +86,10 @@ class Playback : public QObject {
     void SetSoundSink(SoundSink* sink) { sink_ = sink; }
     void SetAsker(AskDeclaration ask) { ask_ = std::move(ask); }
 
+    // Plays events that no engine command told (the human's row shown again
+    // in another order) after those still to be played.
+    void Enqueue(std::vector<TableEvent> events);
+
   signals:
     // The queue has run dry (after the pace of the game has been set).
     void Drained();
@@ -97,7 +101,6 @@ class Playback : public QObject {
     void Hold();
     void Release();
 
-    void Enqueue(std::vector<TableEvent> events);
     void Play();
     void PlayOne(TableEvent& event);
     void StartFlight(QPoint from, QPoint to, int picture);

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "ai/strong_player.h"
+#include "support/cards.h"
 #include "ui/card_focus.h"
 #include "ui/picture_box.h"
 #include "window_fixture.h"
@@ -74,6 +75,7 @@ class AidsTest : public QObject {
     void theChainStaysBesideTheFieldCardUntilItEnds();
     void theTablesMenuHoldsTheAidsAndMuteSilences();
     void extraSettingsAreKeptInTheUsersConfig();
+    void aHandSortedDuringTheOfferKeepsItsMarksAndHint();
     void theStatisticsSayWhatStrengthWasPlayed_data();
     void theStatisticsSayWhatStrengthWasPlayed();
     void aStrongGameInTheWindowIsTheSimulatorsGame();
@@ -326,6 +328,45 @@ void AidsTest::extraSettingsAreKeptInTheUsersConfig() {
     // The strong computers play the game out, ｵｰﾄﾌﾟﾚｲ in the human's seat.
     table.Click("chkAUTOPLAY");
     QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
+}
+
+void AidsTest::aHandSortedDuringTheOfferKeepsItsMarksAndHint() {
+    // The human holds ♠2 ♣5 ♣9 ♣K ♦4 under the ♦8: only the ♦4, fifth in
+    // the hand, may be played.
+    TableFixture table(std::make_unique<ScriptedRandom>(
+        IdentityShuffleThenZeros(2000, {{C(kClubs, 1), C(kSpades, 2)}})));
+    const QColor marked(0xFF, 0xF0, 0x00);
+    table.Click("cmdSTART");
+    QVERIFY(OpenOffer(table));
+    QCOMPARE(MarkPixel(table, 5, 5), marked);
+
+    // Sorted while the offer is open, the row shows ♣5 ♣9 ♣K ♦4 ♠2 and the
+    // mark goes with the ♦4.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        auto* sort = dialog->findChild<QCheckBox*>("chkSORTHAND");
+        QVERIFY(sort != nullptr);
+        QCOMPARE(sort->text(), QStringLiteral("自分の手札を並べて表示する"));
+        QVERIFY(!sort->isChecked());  // off until the player asks for it
+        sort->setChecked(true);
+        dialog->findChild<QAbstractButton*>("cmdOK")->click();
+    });
+    PressKey(table, Qt::Key_E);
+    QVERIFY(QSettings().value("aids/sortedHand").toBool());
+    QVERIFY(OpenOffer(table));
+    QCOMPARE(MarkPixel(table, 4, 5), marked);
+    QVERIFY(MarkPixel(table, 5, 5) != marked);
+    QCOMPARE(table.engine().table().hand(1).at(5), C(kDiamonds, 4));  // the engine's order stays
+
+    // ヒント's advice, a hand position, is framed where its card is shown.
+    table.window->SetHintAdvisor([](Engine&, const Offer&) { return 5; });
+    PressKey(table, Qt::Key_H);
+    QCOMPARE(RowPixel(table, CardLeft(4, 16), kCardTop() + 40), QColor(0xFF, 0x20, 0x20));
+
+    // The offer still plays the card shown under the pointer.
+    table.PressRow(CardX(4, 5));
+    QCOMPARE(table.engine().table().fieldCard, C(kDiamonds, 4));
 }
 
 namespace {

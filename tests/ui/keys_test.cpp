@@ -9,9 +9,11 @@
 #include <QTest>
 
 #include "key_press.h"
+#include "support/cards.h"
 #include "ui/declaration_form.h"
 #include "ui/keys.h"
 #include "ui/picture_box.h"
+#include "ui/row_geometry.h"
 #include "ui/table_access.h"
 #include "ui/table_keys.h"
 #include "window_fixture.h"
@@ -110,6 +112,8 @@ class KeysTest : public QObject {
     void tabGoesRoundTheControls();
     void aWholeGameIsPlayedThroughKeysAlone();
     void cardsAndRowsHaveNames();
+    void aSortedHandPlaysTheCardShown_data();
+    void aSortedHandPlaysTheCardShown();
     void controlsAndCellsHaveNamesAndRoles();
 };
 
@@ -522,6 +526,60 @@ void KeysTest::cardsAndRowsHaveNames() {
     QVERIFY(table.RunUntil(
         [&] { return field->text(QAccessible::Name) == QStringLiteral("場のカード ﾀﾞｲﾔの4"); }));
     QCOMPARE(CardAccessibleName(kJoker), QStringLiteral("ジョーカー"));
+}
+
+namespace {
+
+// The names a screen reader reads of the human's cards, from the left.
+QStringList CardNames(QAccessibleInterface* row, int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i) {
+        names << row->child(i)->text(QAccessible::Name);
+    }
+    return names;
+}
+
+}  // namespace
+
+void KeysTest::aSortedHandPlaysTheCardShown_data() {
+    QTest::addColumn<bool>("byClick");
+    QTest::newRow("a click on the card") << true;
+    QTest::newRow("Enter on the advised card") << false;
+}
+
+void KeysTest::aSortedHandPlaysTheCardShown() {
+    QFETCH(bool, byClick);
+    // The human holds ♠2 ♣5 ♣9 ♣K ♦4 under the ♦8 and sees ♣5 ♣9 ♣K ♦4 ♠2:
+    // only the ♦4 may be played, fifth in the hand and fourth in the row.
+    QSettings().setValue(QStringLiteral("aids/sortedHand"), true);
+    TableFixture table(std::make_unique<ScriptedRandom>(
+        IdentityShuffleThenZeros(2000, {{C(kClubs, 1), C(kSpades, 2)}})));
+    QSettings().remove(QStringLiteral("aids/sortedHand"));
+    QVERIFY(table.window->extraSettings().sortedHand);
+    Activate(table.window.get());
+    QVERIFY(TabTo("cmdSTART"));
+    Press(Qt::Key_Return);  // the keyboard is in use: Enter plays at once
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
+    const Hand& hand = table.engine().table().hand(1);
+    QCOMPARE(hand.at(1), C(kSpades, 2));  // the engine keeps its own order
+    QCOMPARE(hand.at(5), C(kDiamonds, 4));
+
+    QAccessibleInterface* human = Accessible(table.Find<QWidget>("picSPACE1"));
+    QCOMPARE(CardNames(human, 5),
+             (QStringList{"ｸﾗﾌﾞの5", "ｸﾗﾌﾞの9", "ｸﾗﾌﾞのK", "ﾀﾞｲﾔの4", "ｽﾍﾟｰﾄﾞの2"}));
+    QCOMPARE(human->child(3)->text(QAccessible::Description), QStringLiteral("出せます"));
+    QCOMPARE(human->child(4)->text(QAccessible::Description), QStringLiteral("出せません"));
+    QCOMPARE(human->focusChild(), human->child(3));  // the advised card, where it is shown
+    if (byClick) {
+        const int step = CardStep(5);
+        table.PressRow(CardLeft(4, step) + step / 2.0);
+    } else {
+        Press(Qt::Key_Return);
+    }
+    QCOMPARE(table.engine().table().fieldCard, C(kDiamonds, 4));
+    QCOMPARE(hand.count(), 4);
+    QVERIFY(table.RunUntil([&] { return table.Idle(); }));
+    QCOMPARE(CardNames(human, 4), (QStringList{"ｸﾗﾌﾞの5", "ｸﾗﾌﾞの9", "ｸﾗﾌﾞのK", "ｽﾍﾟｰﾄﾞの2"}));
 }
 
 void KeysTest::controlsAndCellsHaveNamesAndRoles() {
