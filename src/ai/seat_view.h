@@ -58,7 +58,7 @@ class HandKnowledge {
     // As plain values, for a game kept across a restart, and back.
     KeptKnowledge Keep() const { return {slots_, counts_}; }
     void Restore(const KeptKnowledge& kept) {
-        slots_ = kept.slots;
+        slots_ = kept.excluded;
         counts_ = kept.counts;
     }
 

@@ -28,7 +28,7 @@ namespace nuboteru {
 // plain values: per player and hand position, the cards (as bits, card c at
 // bit c) that can't lie there, and how many positions each hand has.
 struct KeptKnowledge {
-    std::array<std::array<std::uint64_t, kMaxHand>, kPlayers + 1> slots{};
+    std::array<std::array<std::uint64_t, kMaxHand>, kPlayers + 1> excluded{};
     std::array<int, kPlayers + 1> counts{};
     bool operator==(const KeptKnowledge&) const = default;
 };

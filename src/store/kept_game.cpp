@@ -460,7 +460,7 @@ KeptGame Decode(Reader& in) {
         const int count = in.Int(0, kMaxHand);
         s.knowledge.counts[p] = count;
         for (int i = 0; i < count; ++i) {
-            s.knowledge.slots[p][i] = in.Word64();
+            s.knowledge.excluded[p][i] = in.Word64();
         }
         in.End();
     }
@@ -532,7 +532,7 @@ std::string EncodeKeptGame(const KeptGame& game) {
     for (Player p = 1; p <= kPlayers; ++p) {
         std::vector<std::string> words{std::to_string(p), std::to_string(s.knowledge.counts[p])};
         for (int i = 0; i < s.knowledge.counts[p]; ++i) {
-            words.push_back(Hex(s.knowledge.slots[p][i], 16));
+            words.push_back(Hex(s.knowledge.excluded[p][i], 16));
         }
         out.Words("knowledge", words);
     }
@@ -669,6 +669,19 @@ std::optional<FileError> WriteKeptGame(const std::filesystem::path& dir, std::st
 }
 
 std::optional<FileError> RemoveKeptGame(const std::filesystem::path& dir) {
+    // A later version's game is that program's to remove.
+    std::error_code sizeError;
+    const std::uintmax_t size =
+        std::filesystem::file_size(dir / std::string(kKeptGameFile), sizeError);
+    const WholeFile file = sizeError || size > kMaxKeptGameBytes
+                               ? WholeFile{.missing = true, .error = std::nullopt, .bytes = {}}
+                               : ReadFileWhole(dir, kKeptGameFile);
+    if (!file.error && !file.missing) {
+        const std::variant<KeptGame, KeptGameFault> decoded = DecodeKeptGame(file.bytes);
+        if (const auto* fault = std::get_if<KeptGameFault>(&decoded); fault && fault->later) {
+            return std::nullopt;
+        }
+    }
     std::optional<FileError> error = DeleteFile(dir, kKeptGameFile);
     std::error_code ec;
     if (error && !std::filesystem::exists(

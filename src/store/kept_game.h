@@ -87,7 +87,8 @@ std::string KeptGameWriteMessage(const FileError& error);
 // Replaces dir's kept game, written whole (WriteFileWhole).
 std::optional<FileError> WriteKeptGame(const std::filesystem::path& dir, std::string_view text);
 
-// Removes dir's kept game; one that is not there is no error.
+// Removes dir's kept game; one that is not there is no error, and a later
+// version's stays where it is.
 std::optional<FileError> RemoveKeptGame(const std::filesystem::path& dir);
 
 }  // namespace nuboteru

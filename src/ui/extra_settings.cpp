@@ -22,6 +22,7 @@ const QString kStandard = QStringLiteral("standard");
 const QString kMarksKey = QStringLiteral("aids/playableMarks");
 const QString kFourColourKey = QStringLiteral("cards/fourColour");
 const QString kMutedKey = QStringLiteral("sound/muted");
+const QString kKeepGameKey = QStringLiteral("game/keepOnClose");
 
 constexpr QRgb kBackground = qRgb(0xFF, 0xFF, 0xC0);
 constexpr QRgb kFrameColour = qRgb(0xFF, 0xFF, 0xC0);
@@ -53,6 +54,7 @@ ExtraSettings ExtraSettings::Load() {
     extra.playableMarks = ReadFlag(settings, kMarksKey, extra.playableMarks);
     extra.fourColour = ReadFlag(settings, kFourColourKey, extra.fourColour);
     extra.muted = ReadFlag(settings, kMutedKey, extra.muted);
+    extra.keepGame = ReadFlag(settings, kKeepGameKey, extra.keepGame);
     return extra;
 }
 
@@ -62,6 +64,7 @@ void ExtraSettings::Save() const {
     settings.setValue(kMarksKey, playableMarks);
     settings.setValue(kFourColourKey, fourColour);
     settings.setValue(kMutedKey, muted);
+    settings.setValue(kKeepGameKey, keepGame);
 }
 
 ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& current)
@@ -96,25 +99,30 @@ ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& curre
                                           .place = TwipsRect(240, 1470, 3840, 255),
                                           .caption = QStringLiteral("音を消す")});
     muted_->setChecked(current.muted);
+    keepGame_ =
+        MakeChoice<QCheckBox>(this, {.name = QStringLiteral("chkKEEPGAME"),
+                                     .place = TwipsRect(240, 1770, 3840, 255),
+                                     .caption = QStringLiteral("終了時のゲームを次回に続ける")});
+    keepGame_->setChecked(current.keepGame);
 
     QPushButton* ok = MakeButton(this, {.name = QStringLiteral("cmdOK"),
-                                        .place = TwipsRect(1320, 1890, 1275, 420),
+                                        .place = TwipsRect(1320, 2190, 1275, 420),
                                         .caption = QStringLiteral("OK"),
                                         .back = kOkColour});
     QPushButton* cancel = MakeButton(this, {.name = QStringLiteral("cmdCANCEL"),
-                                            .place = TwipsRect(2760, 1890, 1275, 420),
+                                            .place = TwipsRect(2760, 2190, 1275, 420),
                                             .caption = QStringLiteral("ｷｬﾝｾﾙ"),
                                             .back = kCancelColour});
     SetKeyButtons(ok, cancel);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    SetClientSize(Px(4200), Px(2460));
+    SetClientSize(Px(4200), Px(2760));
 }
 
 ExtraSettings ExtraSettingsForm::chosen() const {
     return {strong_->isChecked(), marks_->isChecked(), fourColour_->isChecked(),
-            muted_->isChecked()};
+            muted_->isChecked(), keepGame_->isChecked()};
 }
 
 std::optional<ExtraSettings> RunExtraSettingsDialog(QWidget* parent, const ExtraSettings& current) {

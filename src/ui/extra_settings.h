@@ -1,6 +1,7 @@
 // The settings the game has beyond its options file: how strong the
 // computers play, the marks of the cards that may be played, the
-// four-colour deck and the sound. They live in the user's config
+// four-colour deck, the sound and whether a game in progress is kept
+// for the next start. They live in the user's config
 // (QSettings), never in "Option.txt" or "Gamer.txt", whose formats stay as
 // they are; what is not set there gives the game exactly as it always was.
 #pragma once
@@ -18,6 +19,7 @@ struct ExtraSettings {
     bool playableMarks = true;     // the human's playable cards marked, the others dimmed
     bool fourColour = false;       // clubs green and diamonds blue
     bool muted = false;            // 音を消す
+    bool keepGame = true;          // 終了時のゲームを次回に続ける
 
     bool operator==(const ExtraSettings&) const = default;
 
@@ -30,7 +32,7 @@ struct ExtraSettings {
 // 追加設定: the four settings, OK and ｷｬﾝｾﾙ.
 //
 // Controls: optSTANDARD and optSTRONG (コンピュータの強さ), chkMARKS,
-// chkFOURCOLOUR, chkMUTE, cmdOK, cmdCANCEL.
+// chkFOURCOLOUR, chkMUTE, chkKEEPGAME, cmdOK, cmdCANCEL.
 class ExtraSettingsForm : public form::FormDialog {
     Q_OBJECT
 
@@ -45,6 +47,7 @@ class ExtraSettingsForm : public form::FormDialog {
     QAbstractButton* marks_ = nullptr;
     QAbstractButton* fourColour_ = nullptr;
     QAbstractButton* muted_ = nullptr;
+    QAbstractButton* keepGame_ = nullptr;
 };
 
 // Opens 追加設定 over parent and returns what was chosen with OK, or nothing

@@ -800,6 +800,7 @@ void MainWindow::ApplyExtraSettings(const ExtraSettings& extra) {
     // Through the playback: a search in flight was made for the strength
     // before.
     playback_->Command([this](Engine&) { match_.SetStrongComputers(extra_.strongComputers); });
+    match_.SetKeeping(extra_.keepGame);
     ShowMarks();
     if (extra_.fourColour != before.fourColour && !sessionFourColour_) {
         // Every picture of the table is painted again from the new deck.
