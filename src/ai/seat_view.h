@@ -14,6 +14,7 @@
 
 #include "game/card.h"
 #include "game/game_settings.h"
+#include "game/kept_state.h"
 #include "game/table.h"
 
 namespace nuboteru {
@@ -53,6 +54,13 @@ class HandKnowledge {
     CardSet Excluded(Player p, int pos) const { return slots_[p][pos - 1]; }
 
     bool operator==(const HandKnowledge&) const = default;
+
+    // As plain values, for a game kept across a restart, and back.
+    KeptKnowledge Keep() const { return {slots_, counts_}; }
+    void Restore(const KeptKnowledge& kept) {
+        slots_ = kept.excluded;
+        counts_ = kept.counts;
+    }
 
   private:
     std::array<std::array<CardSet, kMaxHand>, kPlayers + 1> slots_{};

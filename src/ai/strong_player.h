@@ -73,6 +73,12 @@ class StrongPlayer final : public Strategy {
 
     const DecisionTimes& times() const { return times_; }
 
+    // Where the player's own stream stands, for a game kept across a
+    // restart, and back: a player restored so decides as it would have.
+    // Nothing else it holds lasts from one decision to the next.
+    RandomState StreamState() const { return *random_.State(); }
+    bool RestoreStream(const RandomState& state) { return random_.Restore(state); }
+
     // A cancelled search stops after the deal it is playing, with the best
     // move found so far (the standard one before any deal).
     void SetCancel(const std::atomic<bool>* cancel) override { cancel_ = cancel; }

@@ -23,6 +23,7 @@
 #include "game/random.h"
 #include "present/match_keeper.h"
 #include "ui/dialog_messages.h"
+#include "ui/game_keeping.h"
 #include "ui/kept_size.h"
 #include "ui/main_window.h"
 #include "ui/module_sound_sink.h"
@@ -252,12 +253,14 @@ int main(int argc, char** argv) {
     MainWindow window(std::move(setup));
     window.SetSoundSink(&sound);
     window.show();
+    EndOnSessionEnd(window);
     QTimer::singleShot(0, &window, [&window, &folderProblem] {
         if (folderProblem) {
             AskBox(&window, QMessageBox::Warning, kGameTitle,
                    QString::fromStdString(DataFolderMessage(*folderProblem)), QMessageBox::Ok);
         }
         window.ReportStartupProblems();
+        window.BringBackKeptGame();
     });
     return app.exec();
 }

@@ -20,6 +20,8 @@
 #include "engine/facts.h"
 #include "game/card_points.h"
 #include "game/game_settings.h"
+#include "game/kept_state.h"
+#include "game/match_state.h"
 #include "game/random.h"
 #include "game/score_table.h"
 #include "game/table.h"
@@ -27,14 +29,6 @@
 namespace nuboteru {
 
 enum class StepResult { kNothing, kOffered, kPlayed, kDrew };
-enum class GameEnd { kNone, kEmptyHand, kStockExhausted };
-
-// The presets of the declaration dialog while the human must declare.
-struct PendingDeclaration {
-    bool joker = false;
-    Card advised = 0;   // the suit and number preselected
-    Player target = 0;  // preselected after a joker
-};
 
 // A position for SetUpPosition: what is given replaces what the table holds.
 struct Position {
@@ -47,28 +41,6 @@ struct Position {
     // many are left (stockLeft is then not needed).
     std::optional<std::vector<Card>> stock;
     std::optional<Player> toMove;
-};
-
-// Where the match stands between the commands.
-enum class MatchPhase {
-    kNoMatch,       // no match runs: ｹﾞｰﾑ開始 starts one
-    kPlaying,       // a game is played
-    kBetweenGames,  // a game is over and the next may follow (継続)
-    kChoosingDeal,  // the choice of how the next game is dealt is open
-};
-
-// How the next game of the match is dealt, as chosen while it is open.
-struct DealChoice {
-    bool sameCard = false;    // the arrangement of the game before
-    bool redo = false;        // over the game before's scores; only with sameCard
-    bool keepLeader = false;  // the same leader; only with sameCard
-};
-
-// The human's move while it is offered.
-struct HumanOffer {
-    bool open = false;
-    bool pass = false;  // パス is one of the moves
-    int advised = 0;    // the rules' choice, 0 while closed
 };
 
 class Engine {
@@ -112,6 +84,17 @@ class Engine {
     void SetKeepLeader(bool ticked);
     void NextGame();
     void ResumeRecord(const RecordToResume& record);
+    // A game kept across a restart, brought back into a fresh engine: the
+    // whole state as Keep() gave it, so that with the random source restored
+    // beside it the game plays on exactly as it would have. Only on a table
+    // where no match runs (else refused: false, nothing changed); tells the
+    // table as it stands (GameRestored). The state must be one Keep() gave,
+    // or one checked as the store checks a kept file: a hand or a position
+    // out of range is not looked for here. The strategies stay as they are
+    // set; what the play showed of the hands comes back only while a
+    // strategy asks for it, and a strategy that joins a game kept without
+    // one starts knowing nothing, as SetStrategy does.
+    bool Restore(const KeptState& kept);
     void RecordSaved(const std::string& recordName);
 
     // --- What the window reads ---
@@ -141,6 +124,9 @@ class Engine {
     // strategy's own stream, so the game itself, its random values
     // included, stays exactly as it was.
     int AdviseOffer(Strategy& strategy) const;
+
+    // The whole state, for a game kept across a restart (see Restore).
+    KeptState Keep() const;
 
     bool GameRunning() const { return !stopped_; }
     bool DeclarationPending() const { return pending_.has_value(); }

@@ -18,6 +18,7 @@
 #include "ai/evaluate.h"
 #include "game/card.h"
 #include "game/game_settings.h"
+#include "game/match_state.h"
 #include "game/score_table.h"
 
 namespace nuboteru {
@@ -193,16 +194,42 @@ struct RecordResumed {
 struct RecordSaved {
     std::string name;
 };
+// A game kept across a restart was brought back: the whole table as it
+// stood, for whoever shows it to show at once. hands are every seat's cards
+// (a viewer shows what its seat may see); scores and multipliers are the
+// last game's, which stay on show between games; playable holds the open
+// offer's flags in hand order, and pending a declaration the human still
+// owes.
+struct GameRestored {
+    MatchPhase phase;
+    int gameNo;
+    PlayerNames headings;
+    std::array<std::string, kScoreCells> cells;
+    Hands hands;
+    Card fieldCard;
+    int stockLeft;
+    int chain;
+    int direction;
+    Player toMove;
+    bool saved;
+    DealChoice dealChoice;
+    std::array<long long, kPlayers + 1> scores;
+    std::array<long long, kPlayers + 1> multipliers;
+    bool autoplay;
+    HumanOffer offer;
+    std::vector<bool> playable;
+    std::optional<PendingDeclaration> pending;
+};
 // The table lingers this long before it goes on.
 struct Linger {
     int milliseconds;
 };
 
-using Fact =
-    std::variant<MatchBegins, GameBegins, Dealt, GameUnderWay, TurnMoves, TurnStarts, Drew,
-                 JokerAimed, Played, Reversed, Declared, DeclarationAsked, ChainStands,
-                 OfferChanged, Refused, GameEnded, ScoreCellSet, BetweenGames, MatchEnded,
-                 ContinuationOpen, SameCardChosen, NamesSet, RecordResumed, RecordSaved, Linger>;
+using Fact = std::variant<MatchBegins, GameBegins, Dealt, GameUnderWay, TurnMoves, TurnStarts, Drew,
+                          JokerAimed, Played, Reversed, Declared, DeclarationAsked, ChainStands,
+                          OfferChanged, Refused, GameEnded, ScoreCellSet, BetweenGames, MatchEnded,
+                          ContinuationOpen, SameCardChosen, NamesSet, RecordResumed, RecordSaved,
+                          GameRestored, Linger>;
 
 // An overload set of lambdas for std::visit. Written without a catch-all, it
 // fails to compile until every kind is handled.

@@ -1,5 +1,6 @@
 #include "game/random.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -11,6 +12,25 @@ void RandomSource::Refill() {
     if (filled_ == 0) {
         throw RandomExhausted(used_);
     }
+}
+
+void RandomSource::SaveBuffer(RandomState& state) const {
+    state.buffered.assign(buffer_.begin() + static_cast<std::ptrdiff_t>(next_),
+                          buffer_.begin() + static_cast<std::ptrdiff_t>(filled_));
+    state.used = used_;
+}
+
+bool RandomSource::LoadBuffer(const RandomState& state) {
+    // A value outside [0, 1) would pick a candidate that isn't there.
+    if (state.buffered.size() > buffer_.size() ||
+        !std::ranges::all_of(state.buffered, [](double r) { return r >= 0.0 && r < 1.0; })) {
+        return false;
+    }
+    std::copy(state.buffered.begin(), state.buffered.end(), buffer_.begin());
+    next_ = 0;
+    filled_ = state.buffered.size();
+    used_ = state.used;
+    return true;
 }
 
 RandomExhausted::RandomExhausted(std::uint64_t used)
@@ -68,6 +88,23 @@ std::size_t SeededRandom::Produce(std::span<double> out) {
     }
     generator_ = generator;
     return out.size();
+}
+
+std::optional<RandomState> SeededRandom::State() const {
+    RandomState state;
+    std::copy(std::begin(generator_.s), std::end(generator_.s), state.generator.begin());
+    SaveBuffer(state);
+    return state;
+}
+
+bool SeededRandom::Restore(const RandomState& state) {
+    // xoshiro256** never leaves the state of four zero words, nor reaches it.
+    if (std::ranges::all_of(state.generator, [](std::uint64_t word) { return word == 0; }) ||
+        !LoadBuffer(state)) {
+        return false;
+    }
+    std::copy(state.generator.begin(), state.generator.end(), std::begin(generator_.s));
+    return true;
 }
 
 void SeededRandom::DrawOrderRest(OrderDraw& draw) {

@@ -11,11 +11,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
 
 namespace nuboteru {
+
+// Where a generator stands, as plain values, so that a game kept across a
+// restart draws on exactly where it left off: the generator's words, the
+// values it has made but not yet handed out (the next first), and how many
+// it has handed out so far.
+struct RandomState {
+    std::array<std::uint64_t, 4> generator{};
+    std::vector<double> buffered;
+    std::uint64_t used = 0;
+    bool operator==(const RandomState&) const = default;
+};
 
 // Values come in blocks from the source behind, so that taking one is an
 // inline read.
@@ -49,6 +61,16 @@ class RandomSource {
     // its own: a turn decided on copies of the game, off the game's thread,
     // draws the standard player's values as the real turn will.
     virtual std::unique_ptr<RandomSource> Clone() const = 0;
+
+    // Where the source stands, for a game kept across a restart; nothing
+    // for a source that can't be kept (a scripted list is the test's own).
+    // A source of the same kind given that state by Restore() draws exactly
+    // the values this one draws next, and counts on from the same Used().
+    // Restore() refuses (false, nothing changed) a state it can't take: one
+    // from another kind of source, or with more buffered values than a
+    // buffer holds, or a value outside [0, 1).
+    virtual std::optional<RandomState> State() const { return std::nullopt; }
+    virtual bool Restore(const RandomState&) { return false; }
 
   protected:
     // Writes up to out.size() values (at least one) and returns how many;
@@ -87,6 +109,10 @@ class RandomSource {
     // a source can draw the values straight from its generator instead.
     virtual void DrawOrderRest(OrderDraw& draw);
     void CountTaken(std::uint64_t count) { used_ += count; }
+    // The buffered values not yet taken, the next first, and the count taken.
+    void SaveBuffer(RandomState& state) const;
+    // Puts them back; false (nothing changed) when they don't fit the buffer.
+    bool LoadBuffer(const RandomState& state);
 
   private:
     void Refill();
@@ -135,6 +161,8 @@ class SeededRandom final : public RandomSource {
     std::unique_ptr<RandomSource> Clone() const override {
         return std::make_unique<SeededRandom>(*this);
     }
+    std::optional<RandomState> State() const override;
+    bool Restore(const RandomState& state) override;
 
   protected:
     std::size_t Produce(std::span<double> out) override;

@@ -59,6 +59,7 @@ struct Deck {
     std::array<Card, kCardCount + 1> current{};
     std::array<Card, kCardCount + 1> arrangement{};
     bool shuffled = false;  // no arrangement exists before the first shuffle
+    bool operator==(const Deck&) const = default;
 };
 
 struct Table {
@@ -94,6 +95,7 @@ struct Table {
         return card;
     }
     void RemoveFromHand(Player p, int pos) { hands[p].RemoveAt(pos); }
+    bool operator==(const Table&) const = default;
 };
 
 }  // namespace nuboteru

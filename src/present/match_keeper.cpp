@@ -5,10 +5,10 @@
 namespace nuboteru {
 
 MatchKeeper::MatchKeeper(RandomSource& random, std::filesystem::path dataDir,
-                         const StrongSeeds& seeds, Clock clock)
+                         const StrongSeeds& seeds, Clock clock, SearchBudget budget)
     : random_(random), engine_(random), dataDir_(std::move(dataDir)), clock_(std::move(clock)) {
     for (Player p = 1; p <= kPlayers; ++p) {
-        strong_[p] = std::make_unique<StrongPlayer>(seeds[p], SearchBudget{});
+        strong_[p] = std::make_unique<StrongPlayer>(seeds[p], budget);
     }
 }
 
@@ -22,6 +22,7 @@ MatchKeeper::StrongSeeds MatchKeeper::SeedsFrom(std::uint64_t gameSeed) {
 
 std::vector<TableEvent> MatchKeeper::Run(const std::function<void(Engine&)>& command) {
     command(engine_);
+    KeepNow();
     return TakeShown();
 }
 
@@ -39,6 +40,7 @@ std::vector<TableEvent> MatchKeeper::FinishSearch(SeatDecision& decision) {
     decision.Apply(engine_);
     // The seat's stream goes on from where its search left it.
     *strong_[p] = static_cast<StrongPlayer&>(*decision.TakeStrategy());
+    KeepNow();
     return TakeShown();
 }
 
@@ -103,7 +105,100 @@ std::unique_ptr<SeatDecision> MatchKeeper::PrepareAdvice() const {
 
 int MatchKeeper::FinishAdvice(SeatDecision& advice) {
     *strong_[kHuman] = static_cast<StrongPlayer&>(*advice.TakeStrategy());
+    // The hint's stream moved on: a game brought back must advise as this one will.
+    KeepNow();
     return advice.advice();
+}
+
+std::optional<KeptGame> MatchKeeper::Keep() const {
+    std::optional<RandomState> random = random_.State();
+    if (!random) {
+        return std::nullopt;
+    }
+    KeptGame game;
+    game.state = engine_.Keep();
+    game.random = std::move(*random);
+    for (Player p = 1; p <= kPlayers; ++p) {
+        game.strong[p] = strong_[p]->StreamState();
+    }
+    game.strength = std::string(strengthPlayed_.word());
+    return game;
+}
+
+void MatchKeeper::SetKeeping(bool on) {
+    keeping_ = on;
+    if (laterKept_) {
+        return;
+    }
+    if (on) {
+        KeepNow();
+        return;
+    }
+    if (std::optional<FileError> error = RemoveKeptGame(dataDir_)) {
+        keptProblem_ = KeptGameWriteMessage(*error);
+    }
+    keptOnDisk_ = false;
+    lastKept_.clear();
+}
+
+bool MatchKeeper::RestoreKept() {
+    KeptGameRead read = ReadKeptGame(dataDir_);
+    laterKept_ = read.later;
+    if (read.problem) {
+        keptProblem_ = KeptGameMessage(read);
+    }
+    if (!read.game) {
+        return false;
+    }
+    KeptGame& game = *read.game;
+    // Into a fresh engine only, with streams that take their states.
+    if (engine_.phase() != MatchPhase::kNoMatch || !random_.State()) {
+        return false;
+    }
+    std::array<std::optional<RandomState>, kPlayers + 1> before;
+    for (Player p = 1; p <= kPlayers; ++p) {
+        before[p] = strong_[p]->StreamState();
+    }
+    bool taken = random_.Restore(game.random);
+    for (Player p = 1; p <= kPlayers && taken; ++p) {
+        taken = strong_[p]->RestoreStream(game.strong[p]);
+    }
+    if (!taken || !engine_.Restore(game.state)) {
+        for (Player p = 1; p <= kPlayers; ++p) {
+            strong_[p]->RestoreStream(*before[p]);
+        }
+        return false;
+    }
+    matchOpen_ = true;
+    strengthPlayed_.Restore(game.strength);
+    strengthPlayed_.Change(strongComputers_);
+    keptOnDisk_ = true;
+    lastKept_ = EncodeKeptGame(game);
+    return true;
+}
+
+void MatchKeeper::KeepNow() {
+    if (!keeping_ || laterKept_) {
+        return;
+    }
+    std::optional<FileError> error;
+    if (engine_.phase() == MatchPhase::kNoMatch) {
+        if (keptOnDisk_) {
+            error = RemoveKeptGame(dataDir_);
+            keptOnDisk_ = false;
+            lastKept_.clear();
+        }
+    } else if (const std::optional<KeptGame> game = Keep()) {
+        std::string text = EncodeKeptGame(*game);
+        if (text != lastKept_) {
+            error = WriteKeptGame(dataDir_, text);
+            keptOnDisk_ = true;
+            lastKept_ = error ? std::string() : std::move(text);
+        }
+    }
+    if (error && !std::exchange(keepFailed_, true)) {
+        keptProblem_ = KeptGameWriteMessage(*error);
+    }
 }
 
 }  // namespace nuboteru

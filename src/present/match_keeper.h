@@ -7,6 +7,12 @@
 // record between its games was resumed) and is written to the statistics
 // when the engine tells its end: played out, stopped, or replaced by a
 // record. No Qt: tested without a window, as the simulator is.
+//
+// While keeping is on, the match under way is also kept in the data folder
+// (store/kept_game.h) after every command and turn step that changed it, so
+// that a window closed, a session ended or a program killed loses at most
+// the step in progress; the next start brings it back (RestoreKept). Once
+// no match runs (played out, 中断) nothing stays kept.
 #pragma once
 
 #include <array>
@@ -15,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +31,7 @@
 #include "present/presenter.h"
 #include "present/table_events.h"
 #include "store/files.h"
+#include "store/kept_game.h"
 #include "store/records.h"
 #include "store/stats.h"
 
@@ -44,7 +52,7 @@ class MatchKeeper {
     using Clock = std::function<LocalDateTime()>;
 
     MatchKeeper(RandomSource& random, std::filesystem::path dataDir, const StrongSeeds& seeds,
-                Clock clock = LocalDateTimeNow);
+                Clock clock = LocalDateTimeNow, SearchBudget budget = {});
 
     // Runs an engine command and returns what the table shows of the facts
     // it told, once the keeper has noted the match's start and end.
@@ -77,6 +85,26 @@ class MatchKeeper {
     // hand position `held` is shown (Presenter::HandPosition).
     int HandPosition(int shown) const { return presenter_.HandPosition(shown); }
     int ShownPosition(int held) const { return presenter_.ShownPosition(held); }
+    // The match and everything that plays on from it: the engine's state,
+    // the game's stream and each strong player's. Nothing while the game's
+    // random source can't give its state (a scripted one).
+    std::optional<KeptGame> Keep() const;
+    // Turns keeping the match across a restart on (it is off until asked)
+    // or off; off also removes what is kept. While a later version's kept
+    // game lies in the folder, nothing is kept or removed: it is that
+    // program's.
+    void SetKeeping(bool on);
+    // The start: brings back the game kept in the data folder, if any, into
+    // this keeper's fresh engine (and the random source and strong players
+    // beside it), telling the table as it stood. A file that could not be
+    // used is set aside (store/kept_game.h) and told by TakeKeptProblem.
+    // Run it as a command (inside Run), so that what it tells is shown.
+    bool RestoreKept();
+    // What to tell of a kept file that could not be used, or of a failure to
+    // keep the match (told once a session), since the last call.
+    std::optional<std::string> TakeKeptProblem() {
+        return std::exchange(keptProblem_, std::nullopt);
+    }
 
     // The failure to add a match to the statistics file since the last
     // call, if any, to be shown.
@@ -89,6 +117,9 @@ class MatchKeeper {
 
   private:
     void Note(const Fact& fact);
+    // Writes the match if it changed since the last write, or removes the
+    // kept game once no match runs.
+    void KeepNow();
     void Count(const MatchEnded& end);
 
     // What the table shows of the facts told since the last call.
@@ -104,6 +135,12 @@ class MatchKeeper {
     bool matchOpen_ = false;
     StrengthPlayed strengthPlayed_;  // of the match that is open
     std::optional<FileError> statsError_;
+    bool keeping_ = false;
+    bool laterKept_ = false;   // a later version's kept game is in the folder
+    bool keptOnDisk_ = false;  // a kept game may lie in the folder
+    bool keepFailed_ = false;  // told once; the writing goes on trying
+    std::string lastKept_;     // the text last written
+    std::optional<std::string> keptProblem_;
 };
 
 }  // namespace nuboteru

@@ -73,6 +73,14 @@ class Narrator::Visit {
                 break;
         }
     }
+    void operator()(const GameRestored& f) {
+        s_.gameNo_ = f.gameNo;
+        s_.playing_ = f.phase == MatchPhase::kPlaying;
+        Log(texts::log::Restored(f.gameNo, s_.playing_));
+        if (s_.playing_ && f.toMove != 0) {
+            Say(texts::log::TurnOf(Name(f.toMove), f.direction));
+        }
+    }
     void operator()(const NamesSet& f) {
         if (f.players) {
             s_.names_ = f.names;

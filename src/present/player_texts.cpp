@@ -173,4 +173,9 @@ std::string Stopped() {
     return "ｹﾞｰﾑを中断しました";
 }
 
+std::string Restored(int gameNo, bool playing) {
+    return "前回終了したときのｹﾞｰﾑを続けます（第" + std::to_string(gameNo) + "ｹﾞｰﾑ" +
+           (playing ? "の途中から）" : "の前から）");
+}
+
 }  // namespace nuboteru::texts::log

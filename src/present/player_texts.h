@@ -80,5 +80,7 @@ std::string Scores(const std::array<std::string, 4>& names, const std::array<lon
 // "Com2の優勝です", "ｹﾞｰﾑを中断しました"
 std::string Champion(const std::string& name);
 std::string Stopped();
+// A game kept when the window closed goes on where it stood.
+std::string Restored(int gameNo, bool playing);
 
 }  // namespace nuboteru::texts::log

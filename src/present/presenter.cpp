@@ -329,6 +329,76 @@ class Presenter::Visit {
 
     void operator()(const Linger& f) { Add<Pause>(f.milliseconds); }
 
+    // The whole table at once, as the facts since the game's start left it.
+    void operator()(const GameRestored& f) {
+        const bool playing = f.phase == MatchPhase::kPlaying;
+        const bool choosing = f.phase == MatchPhase::kChoosingDeal;
+        s_.headings_ = f.headings;
+        SetPanel(choosing);
+        Add<MenuInFront>(Menu::kContinueStop);
+        Add<Enable>(Control::kCont, f.phase == MatchPhase::kBetweenGames);
+        Add<Enable>(Control::kStop, true);
+        Add<Enable>(Control::kScoreFrame, !playing);
+        Add<Enable>(Control::kDataSave, !f.saved);
+        Add<SameCardTick>(f.dealChoice.sameCard);
+        (*this)(SameCardChosen{f.dealChoice.sameCard});
+        Add<Banner>(false, "");
+        Add<CoverDeclaredCard>();
+        Add<FieldCard>(f.fieldCard);
+        s_.shownChain_ = f.chain;
+        Add<ChainCount>(f.chain);
+        Add<StockPile>(f.stockLeft);
+        Add<StockText>(playing ? texts::StockLeft(f.stockLeft) : "");
+        for (int cell = 0; cell < kScoreCells; ++cell) {
+            Add<ScoreCell>(cell, f.cells[cell]);
+        }
+        for (int game = 1; game <= kGamesPerMatch; ++game) {
+            Add<GameHeading>(game, game == f.gameNo);
+        }
+        s_.humanHand_ = f.hands[kHuman];
+        // Between games, who went out is the one with no card left.
+        std::string outcome;
+        if (!playing) {
+            outcome = texts::log::StockRanOut();
+            for (Player p = 1; p <= kPlayers; ++p) {
+                if (f.hands[p].empty()) {
+                    outcome = texts::log::WentOut(s_.playerNames_[p - 1]);
+                }
+            }
+        }
+        Add<Outcome>(std::move(outcome));
+        for (Player p = 1; p <= kPlayers; ++p) {
+            const std::vector<Card>& hand = f.hands[p];
+            Add<WinnerHeading>(p, false);
+            Add<NameHeading>(p, f.headings[p - 1]);
+            Add<Message>(p, false, "");
+            Add<RowName>(p, s_.playerNames_[p - 1]);
+            if (playing) {
+                Add<ScoreLabel>(p, false, "");
+                Add<Call>(p, hand.size() == 1, hand.size() == 1 ? texts::kOneCardCall : "");
+                PaintRow(p, hand, static_cast<int>(hand.size()));
+            } else {
+                // Between games every hand is shown as the game ended, the
+                // computers' face up.
+                Add<ScoreLabel>(p, true, texts::GamePoints(f.scores[p]));
+                Add<Call>(p, false, "");
+                if (p == kHuman) {
+                    PaintRow(p, hand, static_cast<int>(hand.size()));
+                } else {
+                    Add<PaintHand>(p, std::vector<Picture>(hand.begin(), hand.end()));
+                }
+                if (f.multipliers[p] > 1) {
+                    Add<Message>(p, true, texts::Doubled(f.multipliers[p]));
+                }
+            }
+        }
+        (*this)(TurnMoves{0, f.toMove, f.direction});
+        (*this)(OfferChanged{f.offer.open, f.offer.pass, f.playable, f.offer.advised});
+        if (f.pending) {
+            (*this)(DeclarationAsked{f.pending->joker, f.pending->advised, f.pending->target});
+        }
+    }
+
     // The human's row again, in the order now asked for, with the offer
     // that is open.
     void ShowHumanRowAgain() {

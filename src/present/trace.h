@@ -14,6 +14,8 @@ namespace nuboteru {
 //   play P CARD [target T drew D] [declare CARD]   (target and drew: a joker)
 //   draw P MUST-DRAW [CARD...]
 //   pass P DREW                                     (0: the stock was empty)
+// A game brought back after a restart adds no line: its trace goes on from
+// where the trace of the game it was kept from stopped.
 void AppendTrace(const Fact& fact, std::string& out);
 
 }  // namespace nuboteru

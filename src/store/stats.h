@@ -62,6 +62,14 @@ class StrengthPlayed {
         }
     }
     std::string_view word() const { return word_; }
+    // The word of a match kept across a restart; an unknown one changes nothing.
+    void Restore(std::string_view word) {
+        for (std::string_view known : {kStandardStrength, kStrongStrength, kMixedStrength}) {
+            if (word == known) {
+                word_ = known;
+            }
+        }
+    }
 
   private:
     static std::string_view Word(bool strong) {

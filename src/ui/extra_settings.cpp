@@ -27,6 +27,7 @@ const QString kPaceKey = QStringLiteral("play/pace");
 const std::array<QString, 3> kPaceWords = {QStringLiteral("standard"), QStringLiteral("slower"),
                                            QStringLiteral("faster")};
 const QString kSortedHandKey = QStringLiteral("aids/sortedHand");
+const QString kKeepGameKey = QStringLiteral("game/keepOnClose");
 
 constexpr QRgb kBackground = qRgb(0xFF, 0xFF, 0xC0);
 constexpr QRgb kFrameColour = qRgb(0xFF, 0xFF, 0xC0);
@@ -77,6 +78,7 @@ ExtraSettings ExtraSettings::Load() {
         }
     }
     extra.sortedHand = ReadFlag(settings, kSortedHandKey, extra.sortedHand);
+    extra.keepGame = ReadFlag(settings, kKeepGameKey, extra.keepGame);
     return extra;
 }
 
@@ -88,6 +90,7 @@ void ExtraSettings::Save() const {
     settings.setValue(kMutedKey, muted);
     settings.setValue(kPaceKey, kPaceWords[static_cast<std::size_t>(pace)]);
     settings.setValue(kSortedHandKey, sortedHand);
+    settings.setValue(kKeepGameKey, keepGame);
 }
 
 ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& current)
@@ -128,8 +131,14 @@ ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& curre
                                      .caption = QStringLiteral("自分の手札を並べて表示する")});
     sortedHand_->setChecked(current.sortedHand);
 
+    keepGame_ =
+        MakeChoice<QCheckBox>(this, {.name = QStringLiteral("chkKEEPGAME"),
+                                     .place = TwipsRect(240, 2070, 3840, 255),
+                                     .caption = QStringLiteral("終了時のゲームを次回に続ける")});
+    keepGame_->setChecked(current.keepGame);
+
     QGroupBox* pace = MakeFrame(this, {.name = QStringLiteral("fraPACE"),
-                                       .place = TwipsRect(120, 2100, 3960, 630),
+                                       .place = TwipsRect(120, 2400, 3960, 630),
                                        .caption = QStringLiteral("ターンの間"),
                                        .back = kFrameColour});
     const std::array<std::pair<const char*, QString>, 3> paces = {{
@@ -148,18 +157,18 @@ ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& curre
     pace_[static_cast<std::size_t>(current.pace)]->setChecked(true);
 
     QPushButton* ok = MakeButton(this, {.name = QStringLiteral("cmdOK"),
-                                        .place = TwipsRect(1320, 2880, 1275, 420),
+                                        .place = TwipsRect(1320, 3180, 1275, 420),
                                         .caption = QStringLiteral("OK"),
                                         .back = kOkColour});
     QPushButton* cancel = MakeButton(this, {.name = QStringLiteral("cmdCANCEL"),
-                                            .place = TwipsRect(2760, 2880, 1275, 420),
+                                            .place = TwipsRect(2760, 3180, 1275, 420),
                                             .caption = QStringLiteral("ｷｬﾝｾﾙ"),
                                             .back = kCancelColour});
     SetKeyButtons(ok, cancel);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    SetClientSize(Px(4200), Px(3450));
+    SetClientSize(Px(4200), Px(3750));
 }
 
 ExtraSettings ExtraSettingsForm::chosen() const {
@@ -173,6 +182,7 @@ ExtraSettings ExtraSettingsForm::chosen() const {
         }
     }
     chosen.sortedHand = sortedHand_->isChecked();
+    chosen.keepGame = keepGame_->isChecked();
     return chosen;
 }
 

@@ -1,9 +1,10 @@
 // The settings the game has beyond its options file: how strong the
 // computers play, the marks of the cards that may be played, the
-// four-colour deck, the sound, the pace between turns and the human's hand
-// shown sorted. They live in the user's config (QSettings), never in
-// "Option.txt" or "Gamer.txt", whose formats stay as they are; what is not
-// set there gives the game exactly as it always was.
+// four-colour deck, the sound, the pace between turns, the human's hand
+// shown sorted and whether a game in progress is kept for the next start.
+// They live in the user's config (QSettings), never in "Option.txt" or
+// "Gamer.txt", whose formats stay as they are; what is not set there gives
+// the game exactly as it always was.
 #pragma once
 
 #include <array>
@@ -29,6 +30,7 @@ struct ExtraSettings {
     bool muted = false;            // 音を消す
     TurnPace pace = TurnPace::kStandard;  // ターンの間
     bool sortedHand = false;              // the human's hand shown by suit and number
+    bool keepGame = true;                 // 終了時のゲームを次回に続ける
 
     bool operator==(const ExtraSettings&) const = default;
 
@@ -41,8 +43,8 @@ struct ExtraSettings {
 // 追加設定: the settings, OK and ｷｬﾝｾﾙ.
 //
 // Controls: optSTANDARD and optSTRONG (コンピュータの強さ), chkMARKS,
-// chkFOURCOLOUR, chkMUTE, chkSORTHAND, optPACESTANDARD, optPACESLOW and optPACEFAST
-// (ターンの間), cmdOK, cmdCANCEL.
+// chkFOURCOLOUR, chkMUTE, chkSORTHAND, chkKEEPGAME, optPACESTANDARD, optPACESLOW
+// and optPACEFAST (ターンの間), cmdOK, cmdCANCEL.
 class ExtraSettingsForm : public form::FormDialog {
     Q_OBJECT
 
@@ -59,6 +61,7 @@ class ExtraSettingsForm : public form::FormDialog {
     QAbstractButton* muted_ = nullptr;
     std::array<QAbstractButton*, 3> pace_{};  // in TurnPace's order
     QAbstractButton* sortedHand_ = nullptr;
+    QAbstractButton* keepGame_ = nullptr;
 };
 
 // Opens 追加設定 over parent and returns what was chosen with OK, or nothing

@@ -879,6 +879,7 @@ void MainWindow::ApplyExtraSettings(const ExtraSettings& extra) {
     // before.
     playback_->Command([this](Engine&) { match_.SetStrongComputers(extra_.strongComputers); });
     playback_->SetTurnPace(TurnPaceMilliseconds(extra_.pace));
+    match_.SetKeeping(extra_.keepGame);
     ShowMarks();
     if (extra_.sortedHand != before.sortedHand) {
         // The human's row at once in the new order, after what is still to

@@ -88,6 +88,14 @@ class MainWindow : public QWidget, private TableView {
     // window is shown.
     void ReportStartupProblems();
 
+    // A game kept across a restart (ui/game_keeping.cpp). The game kept when
+    // the last session ended comes back, and the match is kept from now on,
+    // while 追加設定 keeps games; call once the window is shown.
+    void BringBackKeptGame();
+    // The session ends or the program is told to end: the window closes
+    // without a question (none may keep a log-out waiting), the game kept.
+    void EndWithoutQuestions();
+
     void SetAsker(AskDeclaration ask) { playback_->SetAsker(std::move(ask)); }
     // Where the sounds go while they are not muted (音を消す).
     void SetSoundSink(SoundSink* sink);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace nuboteru {
@@ -103,6 +104,60 @@ TEST(RandomTest, ScriptedOrderNamesEachPositionOnceAndReportsExhaustion) {
     } catch (const RandomExhausted& e) {
         EXPECT_EQ(e.used(), 6u);
     }
+}
+
+TEST(RandomTest, ARestoredGeneratorDrawsOnAsTheOneItWasTakenFrom) {
+    // Taken at every place of the buffer: fresh, part used, used up, and
+    // after an order that drew past the buffer straight from the generator.
+    struct Case {
+        int valuesBefore;
+        bool orderBefore;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{63, false}, Case{64, false},
+                          Case{65, false}, Case{3, true}, Case{100, true}}) {
+        SeededRandom original(2026);
+        for (int i = 0; i < c.valuesBefore; ++i) {
+            original.Next();
+        }
+        std::array<std::uint8_t, 53> order{};
+        if (c.orderBefore) {
+            original.DrawOrder(order);
+        }
+        SeededRandom restored(1);
+        ASSERT_TRUE(restored.Restore(*original.State()));
+        EXPECT_EQ(restored.Used(), original.Used());
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_EQ(restored.Next(), original.Next()) << c.valuesBefore << ", value " << i;
+        }
+        std::array<std::uint8_t, 53> again{};
+        original.DrawOrder(order);
+        restored.DrawOrder(again);
+        EXPECT_EQ(again, order);
+        EXPECT_EQ(restored.Used(), original.Used());
+    }
+}
+
+TEST(RandomTest, AStateThatCantBeTakenChangesNothing) {
+    const RandomState good = *SeededRandom(5).State();
+    RandomState zero = good;
+    zero.generator = {};
+    RandomState tooMany = good;
+    tooMany.buffered.assign(65, 0.5);
+    RandomState one = good;
+    one.buffered = {0.25, 1.0};
+    RandomState notANumber = good;
+    notANumber.buffered = {std::numeric_limits<double>::quiet_NaN()};
+    for (const RandomState& bad : {zero, tooMany, one, notANumber}) {
+        SeededRandom random(9);
+        random.Next();
+        const RandomState before = *random.State();
+        EXPECT_FALSE(random.Restore(bad));
+        EXPECT_EQ(*random.State(), before);
+    }
+    // A scripted list is the test's own: it neither gives nor takes a state.
+    ScriptedRandom scripted({0.5});
+    EXPECT_FALSE(scripted.State());
+    EXPECT_FALSE(scripted.Restore(good));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -183,6 +185,133 @@ TEST(MatchKeeperTest, TheHintIsTheStrongPlayersAndLeavesTheGameAsItWas) {
     const int advised = advise();
     EXPECT_GE(advised, 0);
     EXPECT_EQ(table.random.Used(), used);
+}
+
+// The kept game's file follows the match: written as it goes, gone once no
+// match runs, gone when keeping is turned off.
+TEST(MatchKeeperTest, TheKeptFileFollowsTheMatch) {
+    struct Case {
+        const char* name;
+        std::function<void(Table&)> play;
+        bool kept;
+    };
+    for (const Case& c : {
+             Case{"a game under way", [](Table& t) { t.Run([](Engine& e) { e.StartMatch(); }); },
+                  true},
+             Case{"between games", [](Table& t) { t.Start(); }, true},
+             Case{"the next deal being chosen",
+                  [](Table& t) {
+                      t.Start();
+                      t.Run([](Engine& e) { e.Continue(); });
+                  },
+                  true},
+             Case{"stopped",
+                  [](Table& t) {
+                      t.Start();
+                      t.Stop();
+                  },
+                  false},
+             Case{"played out", [](Table& t) { t.PlayMatch(); }, false},
+             Case{"keeping turned off",
+                  [](Table& t) {
+                      t.Start();
+                      t.keeper.SetKeeping(false);
+                  },
+                  false},
+         }) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        Table table(dir.path());
+        table.keeper.SetKeeping(true);
+        c.play(table);
+        EXPECT_EQ(std::filesystem::exists(dir.path() / "Kept.txt"), c.kept);
+        EXPECT_FALSE(table.keeper.TakeKeptProblem());
+    }
+}
+
+// Every step is on disk as soon as it is made: a program killed then loses
+// nothing of it.
+TEST(MatchKeeperTest, EachStepIsKeptAsItIsMade) {
+    TempDir dir;
+    Table table(dir.path());
+    table.keeper.SetKeeping(true);
+    table.Run([](Engine& e) { e.StartMatch(); });
+    for (int step = 0; step < 30 && table.keeper.engine().GameRunning(); ++step) {
+        table.Run([](Engine& e) { e.TurnStep(); });
+        const KeptGameRead read = ReadKeptGame(dir.path());
+        ASSERT_TRUE(read.game) << step;
+        EXPECT_TRUE(read.game->state == table.keeper.engine().Keep()) << step;
+    }
+}
+
+// A match brought back by a fresh keeper, with the strong computers, plays
+// on as the keeper it was kept from: the same table, step by step.
+TEST(MatchKeeperTest, AMatchBroughtBackPlaysOnAsTheOneKept) {
+    TempDir dir;
+    const auto keeper = [&](std::uint64_t seed, RandomSource& random) {
+        auto made = std::make_unique<MatchKeeper>(
+            random, dir.path(), MatchKeeper::SeedsFrom(seed), [] { return kNoon; },
+            SearchBudget{.deals = 10});
+        made->SetStrongComputers(true);
+        return made;
+    };
+    SeededRandom random(3);
+    std::unique_ptr<MatchKeeper> first = keeper(3, random);
+    first->SetKeeping(true);
+    first->Run([](Engine& e) {
+        e.SetAutoplay(true);
+        e.StartMatch();
+    });
+    for (int step = 0; step < 25; ++step) {
+        first->Run([](Engine& e) { e.TurnStep(); });
+    }
+    SeededRandom otherRandom(4);
+    std::unique_ptr<MatchKeeper> second = keeper(4, otherRandom);
+    std::vector<TableEvent> shown =
+        second->Run([&](Engine&) { EXPECT_TRUE(second->RestoreKept()); });
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::holds_alternative<MenuInFront>(shown.front()) ||
+                std::holds_alternative<ContinuationPanel>(shown.front()));
+    EXPECT_TRUE(second->matchOpen());
+    const auto describe = [](const std::vector<TableEvent>& events) {
+        std::string text;
+        for (const TableEvent& event : events) {
+            text += Describe(event) + "\n";
+        }
+        return text;
+    };
+    while (first->engine().phase() != MatchPhase::kNoMatch) {
+        const auto step = [](Engine& e) {
+            if (e.GameRunning()) {
+                e.TurnStep();
+            } else if (e.phase() == MatchPhase::kBetweenGames) {
+                e.Continue();
+            } else {
+                e.NextGame();
+            }
+        };
+        ASSERT_EQ(describe(second->Run(step)), describe(first->Run(step)));
+    }
+    EXPECT_EQ(second->engine().cells(), first->engine().cells());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Kept.txt"));
+}
+
+// A later version's kept game is that program's: neither taken, nor
+// overwritten, nor removed.
+TEST(MatchKeeperTest, ALaterVersionsKeptGameIsLeftAlone) {
+    TempDir dir;
+    const std::string later = "nuboteru-kept-game 7\nnot ours\n";
+    dir.Write("Kept.txt", later);
+    Table table(dir.path());
+    EXPECT_FALSE(table.keeper.RestoreKept());
+    const std::optional<std::string> problem = table.keeper.TakeKeptProblem();
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find("この版では終了時のｹﾞｰﾑを残しません"), std::string::npos);
+    table.keeper.SetKeeping(true);
+    table.Start();
+    EXPECT_EQ(dir.Read("Kept.txt"), later);
+    table.keeper.SetKeeping(false);
+    EXPECT_EQ(dir.Read("Kept.txt"), later);
 }
 
 }  // namespace

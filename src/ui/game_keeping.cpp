@@ -1,0 +1,108 @@
+#include "ui/game_keeping.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSocketNotifier>
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
+
+#include "ui/dialog_messages.h"
+#include "ui/main_window.h"
+
+namespace nuboteru {
+
+namespace {
+
+// The same key as the window's close keeps the size under.
+const QString kWindowSizeKey = QStringLiteral("window/size");
+
+int gEndPipe[2] = {-1, -1};
+
+extern "C" void OnEndSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    // Full or closed, the pipe has told the window already.
+    [[maybe_unused]] const ssize_t written = ::write(gEndPipe[1], &byte, 1);
+    errno = saved;
+}
+
+}  // namespace
+
+void MainWindow::BringBackKeptGame() {
+    if (extra_.keepGame) {
+        playback_->Command([this](Engine&) { match_.RestoreKept(); });
+        // The window's own ticks follow the game brought back.
+        const Engine& engine = match_.engine();
+        for (auto [box, ticked] :
+             {std::pair{autoplay_, engine.autoplay()}, std::pair{redo_, engine.dealChoice().redo},
+              std::pair{keepLeader_, engine.dealChoice().keepLeader}}) {
+            const QSignalBlocker quiet(box);
+            box->setChecked(ticked);
+        }
+        ShowMarks();
+    }
+    match_.SetKeeping(extra_.keepGame);
+    // A file that could not be used, or a failure to keep the match, is told
+    // once the table has shown what it was doing.
+    const auto tell = [this] {
+        if (const std::optional<std::string> problem = match_.TakeKeptProblem()) {
+            Ask(QString::fromStdString(*problem), kGameTitle, QMessageBox::Ok,
+                QMessageBox::Warning);
+        }
+    };
+    connect(playback_.get(), &Playback::Drained, this, tell);
+    tell();
+}
+
+void MainWindow::EndWithoutQuestions() {
+    closeConfirmed_ = true;
+    // A question open now is dropped as if cancelled; the step it belonged
+    // to has been kept as it stood.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+        if (QApplication::activeModalWidget() == modal) {
+            break;  // it would not go: the window closes all the same
+        }
+    }
+    QSettings().setValue(kWindowSizeKey, isMaximized() ? normalGeometry().size() : size());
+    playback_->Shut();
+    close();
+    QCoreApplication::quit();
+}
+
+void EndOnSessionEnd(MainWindow& window) {
+    if (gEndPipe[0] < 0 && ::pipe2(gEndPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        return;  // the signals then end the game as they always did
+    }
+    auto* notifier = new QSocketNotifier(gEndPipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window, notifier] {
+        char byte = 0;
+        while (::read(gEndPipe[0], &byte, 1) > 0) {
+        }
+        notifier->setEnabled(false);
+        window.EndWithoutQuestions();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.EndWithoutQuestions(); });
+#endif
+}
+
+}  // namespace nuboteru

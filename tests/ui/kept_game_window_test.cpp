@@ -1,0 +1,120 @@
+// A game kept when the window went away comes back in the next window:
+// the same hands on the table, the same score table, the same turn.
+#include <QImage>
+#include <QObject>
+
+#include "store/kept_game.h"
+#include "window_fixture.h"
+
+namespace nuboteru::test {
+
+namespace {
+
+// What the table shows that a game brought back must show alike.
+struct Seen {
+    std::vector<QImage> rows;  // the four hand rows, as painted
+    QStringList texts;         // score cells, headings, row names, the stock's count
+    QPoint marker;             // the turn marker's place
+    bool offerOpen = false;
+};
+
+Seen Look(const TableFixture& table) {
+    Seen seen;
+    for (int p = 1; p <= kPlayers; ++p) {
+        seen.rows.push_back(
+            table.Find<QWidget>(QStringLiteral("picSPACE%1").arg(p))->grab().toImage());
+    }
+    for (int cell = 0; cell < kScoreCells; ++cell) {
+        seen.texts << table.Text(QStringLiteral("lblDISPSCORE%1").arg(cell));
+    }
+    for (int name = 1; name <= 2 * kPlayers; ++name) {
+        seen.texts << table.Text(QStringLiteral("lblNAME%1").arg(name));
+    }
+    seen.texts << table.Text(QStringLiteral("lblREMAIN"));
+    seen.marker = table.Find<QWidget>(QStringLiteral("picSPACE0"))->pos();
+    seen.offerOpen = table.OfferOpen();
+    return seen;
+}
+
+}  // namespace
+
+class KeptGameWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void AKeptGameComesBackInANewWindow() {
+        TableFixture first(std::make_unique<SeededRandom>(21));
+        first.window->BringBackKeptGame();
+        first.Click("cmdSTART");
+        // Some turns in, on the human's move of the second game.
+        int offers = 0;
+        QVERIFY(first.RunUntil([&] {
+            if (first.Idle() && first.engine().GameRunning() && first.OfferOpen() &&
+                ++offers == 4) {
+                return true;
+            }
+            if (first.Idle() && first.engine().GameRunning() && first.OfferOpen()) {
+                first.Click("cmdPASS");
+            }
+            return false;
+        }));
+        const Seen before = Look(first);
+        const Player toMove = first.engine().curPlayer();
+        // The first window waits for the human and never hears of the second:
+        // what the second shows comes from the file alone.
+        first.window->hide();
+        QVERIFY(std::filesystem::exists(first.dir.path() / "Kept.txt"));
+
+        TableFixture second(std::make_unique<SeededRandom>(99), first.dir.path());
+        second.window->BringBackKeptGame();
+        QVERIFY(second.RunUntil([&] { return second.Idle(); }));
+        const Seen after = Look(second);
+        QCOMPARE(second.engine().curPlayer(), toMove);
+        QCOMPARE(after.texts, before.texts);
+        QCOMPARE(after.marker, before.marker);
+        QCOMPARE(after.offerOpen, before.offerOpen);
+        for (int p = 0; p < kPlayers; ++p) {
+            QVERIFY2(after.rows[p] == before.rows[p],
+                     qPrintable(QStringLiteral("row %1").arg(p + 1)));
+        }
+        QVERIFY(second.Visible("cmdSTOP"));
+    }
+
+    void KeepingTurnedOffKeepsNothingAndRemovesTheKeptGame() {
+        ExtraSettings off;
+        off.keepGame = false;
+        off.Save();
+        TableFixture table(std::make_unique<SeededRandom>(3));
+        ExtraSettings{}.Save();
+        table.dir.Write("Kept.txt", "a game left from before");
+        table.window->BringBackKeptGame();
+        QVERIFY(!std::filesystem::exists(table.dir.path() / "Kept.txt"));
+        table.Click("cmdSTART");
+        QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
+        QVERIFY(!std::filesystem::exists(table.dir.path() / "Kept.txt"));
+    }
+
+    void ADamagedKeptGameIsToldAndTheTableStartsFresh() {
+        TableFixture table(std::make_unique<SeededRandom>(3));
+        table.dir.Write("Kept.txt", "nuboteru-kept-game 1\nphase 1\n");
+        BoxSeen seen;
+        AnswerNextBox(QMessageBox::Ok, &seen);
+        table.window->BringBackKeptGame();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text,
+                 QStringLiteral("前回のｹﾞｰﾑの続きをﾌｧｲﾙ「Kept.txt」から読めませんでした。\n"
+                                "途中で切れています\n"
+                                "ﾌｧｲﾙは「Kept.txt.damaged」という名前で残してあります。\n"
+                                "新しく始めます。"));
+        QVERIFY(table.Visible("cmdSTART"));
+        QCOMPARE(table.engine().phase(), MatchPhase::kNoMatch);
+    }
+};
+
+}  // namespace nuboteru::test
+
+int main(int argc, char** argv) {
+    return nuboteru::test::RunTableTest<nuboteru::test::KeptGameWindowTest>(argc, argv);
+}
+
+#include "kept_game_window_test.moc"
