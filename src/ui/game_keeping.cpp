@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSocketNotifier>
 #ifndef QT_NO_SESSIONMANAGER
@@ -21,7 +20,6 @@ namespace nuboteru {
 namespace {
 
 // The same key as the window's close keeps the size under.
-const QString kWindowSizeKey = QStringLiteral("window/size");
 
 int gEndPipe[2] = {-1, -1};
 
@@ -75,7 +73,7 @@ void MainWindow::EndWithoutQuestions() {
             break;  // it would not go: the window closes all the same
         }
     }
-    QSettings().setValue(kWindowSizeKey, isMaximized() ? normalGeometry().size() : size());
+    RememberSize();
     playback_->Shut();
     close();
     QCoreApplication::quit();

@@ -893,6 +893,11 @@ void MainWindow::ApplyExtraSettings(const ExtraSettings& extra) {
     }
 }
 
+void MainWindow::RememberSize() {
+    // The size is the user's to keep, in the user's config, never in Option.txt.
+    QSettings().setValue(kWindowSizeKey, isMaximized() ? normalGeometry().size() : size());
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (closeConfirmed_) {
         event->accept();
@@ -920,8 +925,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (close) {
         ShowStatsError();
         closeConfirmed_ = true;
-        // The size is the user's to keep, in the user's config, never in Option.txt.
-        QSettings().setValue(kWindowSizeKey, isMaximized() ? normalGeometry().size() : size());
+        RememberSize();
         // Nothing more is played: the program ends with the window.
         playback_->Shut();
         event->accept();

@@ -190,6 +190,8 @@ class MainWindow : public QWidget, private TableView {
     void FitTable();
     // The table's scale in a window of `window`'s size.
     qreal ScaleFor(QSize window) const;
+    // The window's size, for the next start.
+    void RememberSize();
     // A match the keeper could not add to the statistics file is told.
     void ShowStatsError();
     // プレイの記録 opened or closed, as the user's config remembers it.
