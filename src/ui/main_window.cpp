@@ -39,7 +39,6 @@ namespace nuboteru {
 namespace {
 
 const QString kWindowSizeKey = QStringLiteral("window/size");
-const QString kPlayLogKey = QStringLiteral("window/playLog");
 const QString kSaveQuestion = QStringLiteral("現在のゲーム情報を保存しますか。");
 // Our own credits over the card back: the game, its licence, its year.
 const QString kCredits[] = {QStringLiteral("新ヌボテル"), QStringLiteral("GPL-3.0"),
@@ -216,10 +215,7 @@ void MainWindow::BuildPlayback(std::unique_ptr<TableClock> clock) {
     // failure is shown once the table has shown the end.
     connect(playback_.get(), &Playback::Drained, this, &MainWindow::ShowStatsError);
     connect(playback_.get(), &Playback::PausedChanged, this, &MainWindow::ShowPaused);
-    connect(log_, &PlayLog::Closed, this, [this] {
-        QSettings().setValue(kPlayLogKey, false);
-        tableMenu_->SetTicked(KeyAction::kPlayLog, false);
-    });
+    connect(log_, &PlayLog::Closed, this, [this] { ShowPlayLog(false); });
 }
 
 void MainWindow::ConnectControls() {
@@ -412,31 +408,9 @@ void MainWindow::showEvent(QShowEvent* event) {
         // The icon's pictures (and the image plugins Qt loads to read
         // them) wait until the table has been painted once.
         table_->installEventFilter(this);
-        // The log as the last session left it.
-        if (QSettings().value(kPlayLogKey, false).toBool()) {
-            QTimer::singleShot(0, this, [this] { ShowPlayLog(true); });
-        }
+        QTimer::singleShot(0, this, [this] { ReopenPlayLog(); });
     }
     FitTable();
-}
-
-void MainWindow::ShowPlayLog(bool open) {
-    QSettings().setValue(kPlayLogKey, open);
-    tableMenu_->SetTicked(KeyAction::kPlayLog, open);
-    if (!open) {
-        log_->hide();
-        return;
-    }
-    log_->Follow(tableScale());
-    log_->show();
-    log_->raise();
-}
-
-void MainWindow::ShowPaused(bool paused) {
-    paused_->setVisible(paused);
-    paused_->raise();
-    tableMenu_->SetTicked(KeyAction::kPause, paused);
-    announcer_->Say(paused ? QStringLiteral("一時停止中") : QStringLiteral("再開します"));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -761,136 +735,6 @@ void MainWindow::OnHelp() {
 void MainWindow::OnAbout() {
     const PlayHold hold(*playback_);
     ShowAbout(this);
-}
-
-// --- The table's menu, its keys and the aids ---
-
-void MainWindow::SetSoundSink(SoundSink* sink) {
-    sink_ = sink;
-    playback_->SetSoundSink(extra_.muted ? nullptr : sink_);
-}
-
-void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-    event->accept();
-    // A right click on the human's cards is a click on a card, as it always was.
-    const QWidget* row = rows_[0]->box();
-    if (event->reason() == QContextMenuEvent::Mouse &&
-        row->rect().contains(row->mapFromGlobal(event->globalPos()))) {
-        return;
-    }
-    OnTableCommand(KeyAction::kTableMenu);
-}
-
-void MainWindow::OnTableCommand(KeyAction command) {
-    switch (command) {
-        case KeyAction::kTableMenu: {
-            const QWidget* at = QApplication::focusWidget();
-            if (at == nullptr || at->window() != this) {
-                at = table_;
-            }
-            tableMenu_->SetEnabled(KeyAction::kHint, playback_->HumanToMove());
-            tableMenu_->SetEnabled(KeyAction::kPause,
-                                   playback_->paused() || match_.engine().GameRunning());
-            const QPoint cursor = QCursor::pos();
-            const bool byMouse = rect().contains(mapFromGlobal(cursor));
-            tableMenu_->Popup(byMouse ? cursor : at->mapToGlobal(at->rect().center()));
-            break;
-        }
-        case KeyAction::kHint:
-            OnHint();
-            break;
-        case KeyAction::kStatistics:
-            OnStatistics();
-            break;
-        case KeyAction::kMute:
-            OnMute();
-            break;
-        case KeyAction::kExtraSettings:
-            OnExtraSettings();
-            break;
-        case KeyAction::kPlayLog:
-            ShowPlayLog(!log_->isVisible());
-            break;
-        case KeyAction::kToPlayLog:
-            if (log_->isVisible()) {
-                log_->activateWindow();
-                log_->setFocus();
-            }
-            break;
-        case KeyAction::kPause:
-            playback_->SetPaused(!playback_->paused());
-            break;
-        default:
-            break;  // the table's other keys are the table's own
-    }
-}
-
-void MainWindow::OnHint() {
-    if (!playback_->HumanToMove() || hinted_ >= 0 || hintSearch_.busy()) {
-        return;
-    }
-    if (hint_) {
-        MarkHint(hint_(match_.engine(), offer_));
-        return;
-    }
-    // The strong player looks ahead on a thread of its own while the table
-    // goes on answering; a move or a new offer drops the question.
-    hintSearch_.Start(match_.PrepareAdvice());
-}
-
-void MainWindow::MarkHint(int advised) {
-    hinted_ = HintToMark(advised >= 1 ? match_.ShownPosition(advised) : advised, offer_);
-    if (hinted_ > 0) {
-        rows_[0]->SetHint(hinted_);
-        // Enter then plays what the hint shows.
-        CardFocus& focus = keys_->focus();
-        focus.SetHinted(hinted_);
-        focus.Move(hinted_ - focus.position());
-    } else if (hinted_ == 0) {
-        QPalette palette = rows_[0]->pass()->palette();
-        palette.setColor(QPalette::Button, QColor(layout::kHintPassBack));
-        rows_[0]->pass()->setPalette(palette);
-    }
-}
-
-void MainWindow::OnMute() {
-    ExtraSettings extra = extra_;
-    extra.muted = !extra.muted;
-    extra.Save();
-    ApplyExtraSettings(extra);
-}
-
-void MainWindow::OnExtraSettings() {
-    const std::optional<ExtraSettings> chosen = [this] {
-        const PlayHold hold(*playback_);
-        return RunExtraSettingsDialog(this, extra_);
-    }();
-    if (chosen) {
-        chosen->Save();
-        ApplyExtraSettings(*chosen);
-    }
-}
-
-void MainWindow::ApplyExtraSettings(const ExtraSettings& extra) {
-    const ExtraSettings before = std::exchange(extra_, extra);
-    playback_->SetSoundSink(extra_.muted ? nullptr : sink_);
-    tableMenu_->SetMuted(extra_.muted);
-    // Through the playback: a search in flight was made for the strength
-    // before.
-    playback_->Command([this](Engine&) { match_.SetStrongComputers(extra_.strongComputers); });
-    playback_->SetTurnPace(TurnPaceMilliseconds(extra_.pace));
-    match_.SetKeeping(extra_.keepGame);
-    ShowMarks();
-    if (extra_.sortedHand != before.sortedHand) {
-        // The human's row at once in the new order, after what is still to
-        // be played; an open offer is offered again in it.
-        playback_->Enqueue(match_.SetSortedHand(extra_.sortedHand));
-    }
-    if (extra_.fourColour != before.fourColour && !sessionFourColour_) {
-        // Every picture of the table is painted again from the new deck.
-        art_ = CardArt(devicePixelRatioF(), extra_.fourColour);
-        ScaleTable(table_, TableScaleOf(table_));
-    }
 }
 
 void MainWindow::RememberSize() {

@@ -196,6 +196,8 @@ class MainWindow : public QWidget, private TableView {
     void ShowStatsError();
     // プレイの記録 opened or closed, as the user's config remembers it.
     void ShowPlayLog(bool open);
+    // The log open again if the last session left it open.
+    void ReopenPlayLog();
     // 一時停止中 on the table, or gone; the menu's tick and the screen
     // reader follow.
     void ShowPaused(bool paused);
