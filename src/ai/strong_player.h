@@ -27,10 +27,11 @@ namespace nuboteru {
 // deals plays the same on every machine and under any load.
 struct SearchBudget {
     // The default keeps a decision within 30 ms of processor time at its 99th
-    // percentile on a slow machine of two cores, also while other builds
-    // crowd it: 800 deals took a mean 7.0 ms, 19.7 ms at the 99th percentile;
-    // 1,000 deals 27.2 ms there, but 36 ms with nine programs running on the
-    // two cores, which lengthens even the processor's time of each.
+    // percentile on a slow machine of two cores, also while other programs
+    // crowd it: over the 400,114 decisions of 10,000 matches, 800 deals took
+    // a mean 8.0 ms, 22.8 ms at the 99th percentile and 35.8 ms at the
+    // 99.9th; 1,000 deals reached 27.2 ms at the 99th percentile on a quiet
+    // machine, but 36 ms with nine programs running on the two cores.
     static constexpr int kDefaultDeals = 800;
     int deals = kDefaultDeals;
     // Deals sampled evenly over all those the view allows (a chain of swaps
