@@ -13,6 +13,7 @@
 
 #include "store/crc32.h"
 #include "store/files.h"
+#include "store/hex.h"
 
 namespace nuboteru {
 
@@ -38,15 +39,6 @@ std::string BadValueAt(int line) {
 }
 
 // --- Writing ---
-
-std::string Hex(std::uint64_t value, int digits) {
-    constexpr std::string_view kDigits = "0123456789abcdef";
-    std::string text(static_cast<std::size_t>(digits), '0');
-    for (int i = digits - 1; i >= 0; --i, value >>= 4) {
-        text[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
-    }
-    return text;
-}
 
 // A double exactly, as the bits that make it.
 std::string Bits(double value) {
@@ -470,7 +462,7 @@ KeptGame Decode(Reader& in) {
     }
     in.Line("strength");
     game.strength = std::string(in.Word());
-    if (game.strength != "standard" && game.strength != "strong" && game.strength != "mixed") {
+    if (!IsStrengthWord(game.strength)) {
         in.Fail();
     }
     in.End();

@@ -24,6 +24,7 @@
 
 #include "game/kept_state.h"
 #include "game/random.h"
+#include "store/stats.h"
 #include "store/textfile.h"
 
 namespace nuboteru {
@@ -42,7 +43,7 @@ struct KeptGame {
     KeptState state;
     RandomState random;
     std::array<RandomState, kPlayers + 1> strong{};  // [1] to [4]
-    std::string strength = "standard";
+    std::string strength{kStandardStrength};
     bool operator==(const KeptGame&) const = default;
 };
 

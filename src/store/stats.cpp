@@ -17,6 +17,7 @@
 #include "game/numbers.h"
 #include "store/crc32.h"
 #include "store/files.h"
+#include "store/hex.h"
 
 namespace nuboteru {
 
@@ -31,17 +32,7 @@ constexpr std::string_view kZero = "zero";
 
 // --- The check of a line: CRC-32 (store/crc32.h) ---
 
-constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr std::string_view kEscapeDigits = "0123456789ABCDEF";
-
-std::string Hex8(std::uint32_t value) {
-    std::string text(8, '0');
-    for (int i = 7; i >= 0; --i) {
-        text[static_cast<std::size_t>(i)] = kHexDigits[value & 0xF];
-        value >>= 4;
-    }
-    return text;
-}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -464,7 +455,7 @@ std::string MatchLine(const MatchStats& match) {
         line += " winner=" + std::to_string(match.winner);
     }
     line += kCheckKey;
-    line += Hex8(Crc32(line.substr(0, line.size() - kCheckKey.size())));
+    line += Hex(Crc32(line.substr(0, line.size() - kCheckKey.size())), 8);
     return line;
 }
 

@@ -26,6 +26,7 @@
 // this version does not know are ignored: a later version may add fields.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -48,6 +49,11 @@ inline constexpr std::string_view kStandardStrength = "standard";
 inline constexpr std::string_view kStrongStrength = "strong";
 // The computers' strength changed while the match was played.
 inline constexpr std::string_view kMixedStrength = "mixed";
+inline constexpr std::array<std::string_view, 3> kStrengthWords = {kStandardStrength,
+                                                                   kStrongStrength, kMixedStrength};
+inline bool IsStrengthWord(std::string_view word) {
+    return std::ranges::find(kStrengthWords, word) != kStrengthWords.end();
+}
 
 // The computers' strength a match was played at: the one in force when it
 // began, or mixed once another came into force before it ended, so that a
@@ -64,10 +70,10 @@ class StrengthPlayed {
     std::string_view word() const { return word_; }
     // The word of a match kept across a restart; an unknown one changes nothing.
     void Restore(std::string_view word) {
-        for (std::string_view known : {kStandardStrength, kStrongStrength, kMixedStrength}) {
-            if (word == known) {
-                word_ = known;
-            }
+        // The word kept is the constant's, which outlives the text read.
+        const auto known = std::ranges::find(kStrengthWords, word);
+        if (known != kStrengthWords.end()) {
+            word_ = *known;
         }
     }
 
