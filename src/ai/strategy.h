@@ -11,6 +11,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <span>
 
 #include "ai/seat_view.h"
@@ -51,6 +52,17 @@ class Playout {
     // the view: the seat's own hand and every count as they are.
     virtual GameScores PlayOut(const SampledDeal& deal, const Move& first,
                                RandomSource& random) = 0;
+    // Like PlayOut, but the seat's own later turns with a choice are
+    // decided on this deal: every move is tried on the rest of it and the
+    // one whose scores value rates best is kept, as long as the playouts
+    // started stay within lines (at 1, none is tried); the scores of the
+    // best line. Near the end of a game little is hidden, so the moves found on
+    // a sampled deal are mostly those the seat will find at the table;
+    // earlier they would lean on hidden cards it can't know, and the
+    // standard rules of PlayOut are the fairer guess of its later play.
+    virtual GameScores PlayOutBest(const SampledDeal& deal, const Move& first, RandomSource& random,
+                                   const std::function<double(const GameScores&)>& value,
+                                   int lines) = 0;
 };
 
 class Strategy {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <stdexcept>
 
@@ -194,6 +195,14 @@ Move StrongPlayer::Search(const SeatView& view, std::span<const Move> options, c
     }
     PrepareSlots(view);
     const int deals = std::max(1, static_cast<int>(budget_.deals * dealShare));
+    int cardsHeld = 0;
+    for (Player p = 1; p <= kPlayers; ++p) {
+        cardsHeld += view.handCounts[p];
+    }
+    const bool endgame = cardsHeld <= budget_.endgameCards;
+    const std::function<double(const GameScores&)> value = [&view](const GameScores& scores) {
+        return Value(view, scores);
+    };
     std::vector<double> total(options.size(), 0.0);
     SampledDeal deal;
     for (int round = 0; round < deals && !Cancelled(); ++round) {
@@ -202,7 +211,9 @@ Move StrongPlayer::Search(const SeatView& view, std::span<const Move> options, c
         const auto seed = static_cast<std::uint64_t>(random_.Next() * kTwoTo53);
         for (std::size_t i = 0; i < options.size(); ++i) {
             SeededRandom rollout(seed);
-            total[i] += Value(view, playout.PlayOut(deal, options[i], rollout));
+            total[i] += value(endgame ? playout.PlayOutBest(deal, options[i], rollout, value,
+                                                            budget_.endgameLines)
+                                      : playout.PlayOut(deal, options[i], rollout));
         }
     }
     // The standard choice stands unless another is really better.

@@ -4,8 +4,10 @@
 // For every move it may make it plays out sampled deals of the cards its seat
 // has not seen, each one dealt consistently with what the seat has seen
 // (including what the others' draws and choices told), with the standard
-// rules for every seat, and makes the move with the best mean result.
-// All moves are tried on the same deals, so that the luck of a deal does not decide between them.
+// rules for every seat, and makes the move with the best mean result. Near
+// the end of a game, where little is left hidden, its own later turns in a
+// playout are decided on the deal instead. All moves are tried on the same
+// deals, so that the luck of a deal does not decide between them.
 // It draws from a random stream of its own: the game's stream is left exactly as the standard
 // player leaves it.
 #pragma once
@@ -28,10 +30,11 @@ namespace nuboteru {
 struct SearchBudget {
     // The default keeps a decision within 30 ms of processor time at its 99th
     // percentile on a slow machine of two cores, also while other programs
-    // crowd it: over the 400,114 decisions of 10,000 matches, 800 deals took
-    // a mean 8.0 ms, 22.8 ms at the 99th percentile and 35.8 ms at the
-    // 99.9th; 1,000 deals reached 27.2 ms at the 99th percentile on a quiet
-    // machine, but 36 ms with nine programs running on the two cores.
+    // crowd it: over the 402,608 decisions of 10,000 matches, 800 deals took
+    // a mean 7.1 ms, 23.7 ms at the 99th percentile and 42.1 ms at the
+    // 99.9th; 1,000 deals (before the endgame below) reached 27.2 ms at the
+    // 99th percentile on a quiet machine, but 36 ms with nine programs
+    // running on the two cores.
     static constexpr int kDefaultDeals = 800;
     int deals = kDefaultDeals;
     // Deals sampled evenly over all those the view allows (a chain of swaps
@@ -41,6 +44,15 @@ struct SearchBudget {
     // matches paired on the same deals, it won 45.1 % against 45.7 % (-0.6
     // points, +-4.1) and took a little longer.
     bool evenDeals = false;
+    // Near the end of a game, with at most endgameCards cards in all hands,
+    // every playout decides the seat's own later turns on its deal, in up
+    // to endgameLines playouts, instead of playing them by the standard
+    // rules (Playout::PlayOutBest). On 10,000 matches paired on the same
+    // deals it won 43.2 % against 42.1 % without (+1.1 points, +-1.3);
+    // playouts are short then, and the decisions took 7.1 ms on the mean
+    // against 8.0, 23.7 ms at the 99th percentile against 22.8.
+    int endgameCards = 10;
+    int endgameLines = 6;
 };
 
 // The processor time of every decision that looked ahead, for a

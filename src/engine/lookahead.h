@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "ai/evaluate.h"
 #include "ai/strategy.h"
 #include "engine/engine.h"
 
@@ -33,6 +34,23 @@ class Engine::Lookahead final : public Playout {
     }
 
     GameScores PlayOut(const SampledDeal& deal, const Move& first, RandomSource& random) override {
+        Engine game = Start(deal, first, random);
+        while (game.GameRunning()) {
+            game.TurnStep();
+        }
+        return game.gameScore_;
+    }
+
+    GameScores PlayOutBest(const SampledDeal& deal, const Move& first, RandomSource& random,
+                           const std::function<double(const GameScores&)>& value,
+                           int lines) override {
+        Engine game = Start(deal, first, random);
+        return Best(game, value, lines);
+    }
+
+  private:
+    // A copy of the game with deal laid out and the seat's first move made.
+    Engine Start(const SampledDeal& deal, const Move& first, RandomSource& random) const {
         for (Player p = 1; p <= kPlayers; ++p) {
             if (deal.hands[p].count() != counts_[p] ||
                 (p == seat_ && !(deal.hands[p] == base_.table_.hand(p)))) {
@@ -62,13 +80,70 @@ class Engine::Lookahead final : public Playout {
                 game.CompleteDeclaration(first.declared, first.target);
                 break;
         }
+        return game;
+    }
+
+    // Plays game to its end, the seat's turns with a choice by trying every
+    // move on the rest of the deal while lines allows, the others' and the
+    // rest by the standard rules. Each move tried adds a line (a playout
+    // started), and a choice is tried only while the lines left cover all
+    // its moves. The standard move goes first, so that it stands on a tie.
+    GameScores Best(Engine& game, const std::function<double(const GameScores&)>& value,
+                    int& lines) const {
         while (game.GameRunning()) {
-            game.TurnStep();
+            if (game.curPlayer_ != seat_ || game.pending_) {
+                game.TurnStep();
+                continue;
+            }
+            // Rated as the standard rules rate it, taking their value, so
+            // that a turn not tried draws what TurnStep would.
+            const int standard =
+                EvaluateHand(game.table_, *game.ratings_, seat_, *game.random_, game.cardEval_);
+            if (standard == 0) {
+                game.DrawForTurn(seat_);
+                continue;
+            }
+            const Hand& hand = game.table_.hand(seat_);
+            const int passPos = hand.count() + 1;  // the pass, after the cards
+            std::array<int, kMaxHand + 1> moves{};
+            int count = 0;
+            moves[count++] = standard;
+            for (int pos = 1; pos <= passPos; ++pos) {
+                const bool allowed =
+                    pos == passPos ? game.table_.chain == 0 : game.cardEval_.Playable(pos);
+                if (allowed && pos != standard) {
+                    moves[count++] = pos;
+                }
+            }
+            if (count < 2 || lines < count) {
+                game.PlayCard(seat_, standard);
+                continue;
+            }
+            lines -= count - 1;
+            // Every move goes on with the same values.
+            const auto seed = static_cast<std::uint64_t>(game.random_->Next() * 0x1.0p53);
+            GameScores best{};
+            double bestValue = 0;
+            for (int k = 0; k < count; ++k) {
+                SeededRandom values(seed);
+                Engine branch(game, values);
+                if (moves[k] == passPos) {
+                    branch.PassTurn(seat_);
+                } else {
+                    branch.PlayCard(seat_, moves[k]);
+                }
+                const GameScores scores = Best(branch, value, lines);
+                const double v = value(scores);
+                if (k == 0 || v > bestValue) {
+                    bestValue = v;
+                    best = scores;
+                }
+            }
+            return best;
         }
         return game.gameScore_;
     }
 
-  private:
     Engine base_;
     Player seat_ = 0;
     std::array<int, kPlayers + 1> counts_{};
