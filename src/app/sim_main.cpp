@@ -45,7 +45,7 @@ std::string Usage() {
         "  --strong SEATS the strong player sits in these seats (1 to 4, e.g. 1 or 1,3);\n"
         "                 it looks ahead on DEALS sampled deals a decision, the same\n"
         "                 on any machine and under any load (at 800 on two cores: a\n"
-        "                 mean 8.0 ms of processor time a decision, 22.8 ms at the\n"
+        "                 mean 7.1 ms of processor time a decision, 23.7 ms at the\n"
         "                 99th percentile); its processor times go to standard error\n"
         "                 at the end\n"
         "  --strong-deals N  N sampled deals a decision instead (1 to 20000)\n"
