@@ -10,14 +10,7 @@ namespace nuboteru {
 namespace {
 
 using test::C;
-
-Hand HandOf(const std::vector<Card>& cards) {
-    Hand hand;
-    for (Card c : cards) {
-        hand.Append(c);
-    }
-    return hand;
-}
+using test::HandOf;
 
 TEST(AdviseDeclarationTest, DeclaresTheSuitHeldMostAndTheNumberHeldOnce) {
     struct Case {

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/seat_decision.h"
 #include "support/engine_test_access.h"
+#include "support/match_games.h"
 
 namespace nuboteru::test {
 namespace {
@@ -99,12 +100,7 @@ TEST(StrongPlayerHonestyTest, TheSameViewMakesTheSameChoiceWhereverTheHiddenCard
         engine.SetRecording(false);
         engine.SetAutoplay(true);
         for (int game = 1; game <= kGamesPerMatch; ++game) {
-            if (game == 1) {
-                engine.StartMatch();
-            } else {
-                engine.Continue();
-                engine.NextGame();
-            }
+            StartGame(engine, game);
             while (engine.GameRunning()) {
                 if (engine.curPlayer() == seat) {
                     const SeatView view = engine.ViewFor(seat);

@@ -8,6 +8,7 @@
 
 #include "ai/strong_player.h"
 #include "engine/engine_fixture.h"
+#include "support/match_games.h"
 
 namespace nuboteru::test {
 namespace {
@@ -49,14 +50,6 @@ class Probe final : public Strategy {
     SampledDeal deal_;
     int lines_;
 };
-
-Hand HandOf(const std::vector<Card>& cards) {
-    Hand hand;
-    for (Card card : cards) {
-        hand.Append(card);
-    }
-    return hand;
-}
 
 TEST_F(PlayoutTest, TheSeatsLaterTurnIsDecidedOnTheDealWhenTheLinesAllow) {
     // Seat 2 plays its ♥4; 3, 4 and 1 follow hearts. Back at seat 2, the
@@ -152,12 +145,7 @@ TEST(PlayoutWithOneLineTest, IsThePlainPlayout) {
         OneLineProbe probe(seed);
         engine.SetStrategy(1, &probe);
         for (int game = 1; game <= kGamesPerMatch; ++game) {
-            if (game == 1) {
-                engine.StartMatch();
-            } else {
-                engine.Continue();
-                engine.NextGame();
-            }
+            StartGame(engine, game);
             while (engine.GameRunning()) {
                 engine.TurnStep();
             }

@@ -13,6 +13,7 @@
 #include "ai/strong_player.h"
 #include "engine/engine.h"
 #include "present/trace.h"
+#include "support/match_games.h"
 
 namespace nuboteru::test {
 namespace {
@@ -43,12 +44,7 @@ Played PlayMatch(std::uint64_t seed, bool onAnotherThread) {
         engine.SetStrategy(p, strong[p].get());
     }
     for (int game = 1; game <= kGamesPerMatch; ++game) {
-        if (game == 1) {
-            engine.StartMatch();
-        } else {
-            engine.Continue();
-            engine.NextGame();
-        }
+        StartGame(engine, game);
         while (engine.GameRunning()) {
             traceFacts();
             const Player p = engine.curPlayer();
