@@ -85,9 +85,10 @@ class Engine::Lookahead final : public Playout {
 
     // Plays game to its end, the seat's turns with a choice by trying every
     // move on the rest of the deal while lines allows, the others' and the
-    // rest by the standard rules. Each move tried adds a line (a playout
-    // started), and a choice is tried only while the lines left cover all
-    // its moves. The standard move goes first, so that it stands on a tie.
+    // rest by the standard rules. A line is a playout under way: trying a
+    // choice of n moves adds n - 1 lines to the one it is on, and a choice
+    // is tried only while the lines left cover all its moves. The standard
+    // move goes first, so that it stands on a tie.
     GameScores Best(Engine& game, const std::function<double(const GameScores&)>& value,
                     int& lines) const {
         while (game.GameRunning()) {
