@@ -2,8 +2,10 @@
 // copies of the game. Private to the engine (its turn and its advice).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 #include "ai/evaluate.h"
 #include "ai/strategy.h"
@@ -66,21 +68,26 @@ class Engine::Lookahead final : public Playout {
         for (int i = 0; i < deal.stockCount; ++i) {
             game.table_.deck.current[game.table_.deckPos + i] = deal.stock[i];
         }
-        switch (first.kind) {
+        Make(game, first);
+        return game;
+    }
+
+    // The seat's move on game: a card it may play, a pass or its declaration.
+    void Make(Engine& game, const Move& move) const {
+        switch (move.kind) {
             case Move::Kind::kPlay:
-                if (!game.cardEval_.Playable(first.pos)) {
+                if (!game.cardEval_.Playable(move.pos)) {
                     throw std::logic_error("a look-ahead from a card that can't be played");
                 }
-                game.PlayCard(seat_, first.pos);
+                game.PlayCard(seat_, move.pos);
                 break;
             case Move::Kind::kPass:
                 game.PassTurn(seat_);
                 break;
             case Move::Kind::kDeclare:
-                game.CompleteDeclaration(first.declared, first.target);
+                game.CompleteDeclaration(move.declared, move.target);
                 break;
         }
-        return game;
     }
 
     // Plays game to its end, the seat's turns with a choice by trying every
@@ -104,18 +111,12 @@ class Engine::Lookahead final : public Playout {
                 game.DrawForTurn(seat_);
                 continue;
             }
-            const Hand& hand = game.table_.hand(seat_);
-            const int passPos = hand.count() + 1;  // the pass, after the cards
-            std::array<int, kMaxHand + 1> moves{};
-            int count = 0;
-            moves[count++] = standard;
-            for (int pos = 1; pos <= passPos; ++pos) {
-                const bool allowed =
-                    pos == passPos ? game.table_.chain == 0 : game.cardEval_.Playable(pos);
-                if (allowed && pos != standard) {
-                    moves[count++] = pos;
-                }
-            }
+            // The standard move first, the others in the order of the hand.
+            std::vector<Move> moves = game.PlayOptions(game.table_.chain == 0);
+            const auto standardMove =
+                std::ranges::find(moves, Move{Move::Kind::kPlay, standard, 0, 0});
+            std::rotate(moves.begin(), standardMove, standardMove + 1);
+            const int count = static_cast<int>(moves.size());
             if (count < 2 || lines < count) {
                 game.PlayCard(seat_, standard);
                 continue;
@@ -128,11 +129,7 @@ class Engine::Lookahead final : public Playout {
             for (int k = 0; k < count; ++k) {
                 SeededRandom values(seed);
                 Engine branch(game, values);
-                if (moves[k] == passPos) {
-                    branch.PassTurn(seat_);
-                } else {
-                    branch.PlayCard(seat_, moves[k]);
-                }
+                Make(branch, moves[k]);
                 const GameScores scores = Best(branch, value, lines);
                 const double v = value(scores);
                 if (k == 0 || v > bestValue) {
