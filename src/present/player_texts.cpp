@@ -36,11 +36,15 @@ std::string ChangedTo(Card declared) {
     return CardName(declared) + "に変えます";
 }
 
-std::string CardName(Card card) {
+std::string SuitName(int suit) {
     static constexpr std::array<const char*, 4> kSuitNames = {"ｸﾗﾌﾞ", "ﾀﾞｲﾔ", "ﾊｰﾄ", "ｽﾍﾟｰﾄﾞ"};
+    return kSuitNames.at(static_cast<std::size_t>(suit));
+}
+
+std::string CardName(Card card) {
     static constexpr std::array<const char*, 14> kNumberTexts = {
         "", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    return std::string(kSuitNames[SuitOf(card)]) + "の" + kNumberTexts[NumberOf(card)];
+    return SuitName(SuitOf(card)) + "の" + kNumberTexts[NumberOf(card)];
 }
 
 std::string TurnName(const std::string& name, int direction) {

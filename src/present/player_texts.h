@@ -32,6 +32,8 @@ std::string Draws(int cards);
 std::string Chain(int length);
 // "ｽﾍﾟｰﾄﾞのQに変えます": the banner after a declaration that changes the card.
 std::string ChangedTo(Card declared);
+// "ｸﾗﾌﾞ", "ﾀﾞｲﾔ", "ﾊｰﾄ", "ｽﾍﾟｰﾄﾞ": a suit's name (suit 0 to 3).
+std::string SuitName(int suit);
 // "ｽﾍﾟｰﾄﾞのQ", "ｸﾗﾌﾞの10": a card's name (cards 1 to 52).
 std::string CardName(Card card);
 // "↓Com1" while the order runs down the screen, "↑Com1" after a reversal:

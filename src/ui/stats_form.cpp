@@ -114,12 +114,14 @@ StatsForm::StatsForm(QWidget* parent, const StatsReport& report, NewTotalsChartF
 
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("tblPLAYERS"));
+    table_->setAccessibleName(QStringLiteral("名前ごとの成績"));
     form::Paint(table_, kTableColour);
     layout->addWidget(table_, 2);
     FillTable();
 
     chart_ = makeChart(figures_, scale_);
     chart_->setParent(this);
+    chart_->setAccessibleName(QStringLiteral("最近30回の合計点のグラフ"));
     layout->addWidget(chart_, 3);
 
     auto* buttons = new QHBoxLayout;
