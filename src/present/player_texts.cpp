@@ -1,6 +1,9 @@
 #include "present/player_texts.h"
 
+#include <algorithm>
 #include <array>
+
+#include "game/numbers.h"
 
 namespace nuboteru::texts {
 
@@ -171,6 +174,27 @@ std::string Scores(const std::array<std::string, 4>& names,
 
 std::string Champion(const std::string& name) {
     return name + "の優勝です";
+}
+
+std::string Standings(const std::array<std::string, 4>& names,
+                      const std::array<std::string, 4>& totals) {
+    std::array<int, 4> order{0, 1, 2, 3};
+    std::array<double, 4> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = ScoreCellValue(totals[i]);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return values[a] < values[b]; });
+    std::string line = "順位";
+    int place = 1;
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        const int p = order[rank];
+        if (rank > 0 && values[p] != values[order[rank - 1]]) {
+            place = static_cast<int>(rank) + 1;
+        }
+        line += "　" + std::to_string(place) + "位 " + names[p] + " " + totals[p] + "点";
+    }
+    return line;
 }
 
 std::string Stopped() {

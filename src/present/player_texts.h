@@ -81,6 +81,12 @@ std::string DoubledBy8s(const std::string& name, long long times);
 std::string Scores(const std::array<std::string, 4>& names, const std::array<long long, 5>& scores);
 // "Com2の優勝です", "ｹﾞｰﾑを中断しました"
 std::string Champion(const std::string& name);
+// "順位　1位 Com2 12点　2位 You 30点　2位 Com1 30点　4位 Com3 51点": each
+// player's total and place at a match's end, from the score table's total
+// cells (the lowest total first, equal totals sharing a place, and each
+// place in seat order).
+std::string Standings(const std::array<std::string, 4>& names,
+                      const std::array<std::string, 4>& totals);
 std::string Stopped();
 // A game kept when the window closed goes on where it stood.
 std::string Restored(int gameNo, bool playing);
