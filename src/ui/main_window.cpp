@@ -583,9 +583,10 @@ void MainWindow::Show(const TableEvent& event) {
 
 QMessageBox::StandardButton MainWindow::Ask(const QString& text, const QString& title,
                                             QMessageBox::StandardButtons buttons,
-                                            QMessageBox::Icon icon) {
+                                            QMessageBox::Icon icon,
+                                            QMessageBox::StandardButton defaultButton) {
     const PlayHold hold(*playback_);
-    return AskBox(this, icon, title, text, buttons);
+    return AskBox(this, icon, title, text, buttons, defaultButton);
 }
 
 void MainWindow::ReportStartupProblems() {
@@ -626,8 +627,10 @@ void MainWindow::OnCont() {
 }
 
 void MainWindow::OnStop() {
+    // A stray Enter never ends a match: it answers いいえ.
     if (Ask(QStringLiteral("ｹﾞｰﾑを中断しますか。"), QStringLiteral("ｹﾞｰﾑ中断"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Information) == QMessageBox::Yes) {
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Information,
+            QMessageBox::No) == QMessageBox::Yes) {
         playback_->RequestStop();
     }
 }

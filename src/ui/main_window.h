@@ -180,8 +180,9 @@ class MainWindow : public QWidget, private TableView {
     void BuildMenus();
     void BuildPanel();
     // A message box of the game, answered while the play holds.
-    QMessageBox::StandardButton Ask(const QString& text, const QString& title,
-                                    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon);
+    QMessageBox::StandardButton Ask(
+        const QString& text, const QString& title, QMessageBox::StandardButtons buttons,
+        QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     // Saves the match record; a failure is shown and returns false.
     bool SaveMatch();
     void MarkTurn(Player p);
