@@ -642,7 +642,18 @@ void MainWindow::OnGo() {
     playback_->Command([](Engine& engine) { engine.NextGame(); }, true);
 }
 
+bool MainWindow::HeldByPause() {
+    if (!playback_->paused() || !playback_->Idle() || !match_.engine().HumanToMove()) {
+        return false;
+    }
+    announcer_->Say(QStringLiteral("一時停止中です。クリックかPauseキーで続けます"));
+    return true;
+}
+
 void MainWindow::OnPass() {
+    if (HeldByPause()) {
+        return;
+    }
     if (playback_->HumanToMove() && offer_.pass) {
         playback_->Command([](Engine& engine) { engine.Pass(); });
     }
@@ -654,8 +665,8 @@ void MainWindow::OnRowPressed(QPointF at) {
 
 void MainWindow::OnCardChosen(int pos) {
     // The row acts only while the human is to move and nothing is being
-    // played.
-    if (!playback_->HumanToMove()) {
+    // played; paused, it says why it does nothing.
+    if (HeldByPause() || !playback_->HumanToMove()) {
         return;
     }
     // A press beside the cards does nothing; a card the rules refuse is told

@@ -202,6 +202,9 @@ class MainWindow : public QWidget, private TableView {
     // 一時停止中 on the table, or gone; the menu's tick and the screen
     // reader follow.
     void ShowPaused(bool paused);
+    // Paused while the human is to move, a card or パス chosen does
+    // nothing; true then, and the player is told that the table is paused.
+    bool HeldByPause();
 
     std::unique_ptr<RandomSource> random_;
     std::filesystem::path dataDir_;
