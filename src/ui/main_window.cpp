@@ -758,6 +758,7 @@ void MainWindow::RememberSize() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (closeConfirmed_) {
+        log_->hide();  // open or not, as the next start will show it
         event->accept();
         return;
     }
@@ -786,6 +787,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         RememberSize();
         // Nothing more is played: the program ends with the window.
         playback_->Shut();
+        log_->hide();  // open or not, as the next start will show it
         event->accept();
     } else {
         event->ignore();
