@@ -166,6 +166,13 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationQuestion& eve
     // would lie below the window's lower edge).
     numberFrame->setVisible(joker_);
     personFrame->setVisible(joker_);
+    if (!joker_) {
+        for (QButtonGroup* unasked : {numbers_, persons_}) {
+            for (QAbstractButton* button : unasked->buttons()) {
+                button->setFocusPolicy(Qt::NoFocus);
+            }
+        }
+    }
     marks_->checkedButton()->setFocus();  // the arrows start from the choice
     // A choice made with the mouse takes the focus along, so that the
     // dotted line and the arrows go on from what was chosen.

@@ -167,7 +167,9 @@ class DialogAccessTest : public QObject {
         for (int p = 2; p <= 4; ++p) {
             auto* target = Find<QWidget>(&form, qPrintable(form::IndexedName("optPERSON", p)));
             QVERIFY(!target->isVisible());
-            QVERIFY(QAccessible::queryAccessibleInterface(target)->state().invisible);
+            const QAccessible::State state = QAccessible::queryAccessibleInterface(target)->state();
+            QVERIFY(state.invisible);
+            QVERIFY(!state.focusable);
         }
         QVERIFY(QAccessible::queryAccessibleInterface(Find<QWidget>(&form, "fraPERSON"))
                     ->state()
