@@ -770,8 +770,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         ShowStatsError();
         closeConfirmed_ = true;
         RememberSize();
-        // Nothing more is played: the program ends with the window.
+        // Nothing more is played: the program ends with the window, and
+        // keeps the game it shows.
         playback_->Shut();
+        match_.KeepOnClose();
         event->accept();
     } else {
         event->ignore();
