@@ -130,40 +130,37 @@ std::optional<KeptGame> MatchKeeper::Keep() const {
     return game;
 }
 
-bool MatchKeeper::OwnsKeptGame() {
+// Claimed once, when the kept game is first touched (read, written or
+// removed): a copy of the game that only starts leaves the folder as it was.
+bool MatchKeeper::OwnsKeptGame(bool tellIfNot) {
     if (!claim_) {
         claim_ = std::make_unique<KeptGameClaim>(dataDir_);
+    }
+    if (!claim_->owned() && tellIfNot && !std::exchange(toldOwnedElsewhere_, true)) {
+        keptProblem_ = KeptGameOwnedElsewhereMessage();
     }
     return claim_->owned();
 }
 
 void MatchKeeper::SetKeeping(bool on) {
     keeping_ = on;
-    if (!OwnsKeptGame()) {
-        if (on && !std::exchange(toldOwnedElsewhere_, true)) {
-            keptProblem_ = KeptGameOwnedElsewhereMessage();
-        }
-        return;
-    }
-    if (laterKept_ || keptStuck_) {
-        return;
-    }
     if (on) {
         KeepNow();
+        return;
+    }
+    const bool there = keptOnDisk_ || KeptGameThere(dataDir_);
+    keptOnDisk_ = false;
+    lastKept_.clear();
+    if (laterKept_ || keptStuck_ || !there || !OwnsKeptGame(false)) {
         return;
     }
     if (std::optional<FileError> error = RemoveKeptGame(dataDir_)) {
         keptProblem_ = KeptGameWriteMessage(*error);
     }
-    keptOnDisk_ = false;
-    lastKept_.clear();
 }
 
 bool MatchKeeper::RestoreKept() {
-    if (!OwnsKeptGame()) {
-        if (!std::exchange(toldOwnedElsewhere_, true)) {
-            keptProblem_ = KeptGameOwnedElsewhereMessage();
-        }
+    if (!KeptGameThere(dataDir_) || !OwnsKeptGame(true)) {
         return false;
     }
     KeptGameRead read = ReadKeptGame(dataDir_);
@@ -207,7 +204,7 @@ void MatchKeeper::KeepOnClose() {
 }
 
 void MatchKeeper::SetLaterKeptGameAside() {
-    if (!laterKept_ || !OwnsKeptGame()) {
+    if (!laterKept_ || !OwnsKeptGame(false)) {
         return;
     }
     std::string asName;
@@ -222,7 +219,8 @@ void MatchKeeper::SetLaterKeptGameAside() {
 }
 
 void MatchKeeper::KeepNow(bool force) {
-    if (!keeping_ || laterKept_ || keptStuck_ || !OwnsKeptGame()) {
+    const bool noMatch = engine_.phase() == MatchPhase::kNoMatch;
+    if (!keeping_ || laterKept_ || keptStuck_ || (noMatch && !keptOnDisk_) || !OwnsKeptGame(true)) {
         return;
     }
     std::optional<FileError> error;

@@ -91,10 +91,9 @@ class MatchKeeper {
     std::optional<KeptGame> Keep() const;
     // Turns keeping the match across a restart on (it is off until asked)
     // or off; off also removes what is kept. Only the copy of the game that
-    // owns the folder's kept game (KeptGameClaim, claimed here or by
-    // RestoreKept, whichever comes first) ever reads, writes or removes it;
-    // another copy plays a match of its own that is not kept, and says so
-    // once. While a later version's kept game lies in the folder, or a
+    // owns the folder's kept game (KeptGameClaim, claimed when the kept
+    // game is first read, written or removed) ever touches it; another copy
+    // plays a match of its own that is not kept, and says so once. While a later version's kept game lies in the folder, or a
     // refused file could not be set aside, nothing is kept or removed.
     void SetKeeping(bool on);
     // The start: brings back the game kept in the data folder, if any, into
@@ -129,8 +128,9 @@ class MatchKeeper {
 
   private:
     void Note(const Fact& fact);
-    // This copy owns the folder's kept game: claimed on the first call.
-    bool OwnsKeptGame();
+    // This copy owns the folder's kept game: claimed on the first call. A
+    // copy that does not is told once, when asked to.
+    bool OwnsKeptGame(bool tellIfNot);
     // Writes the match if it changed since the last write (or always, when
     // forced), or removes the kept game once no match runs.
     void KeepNow(bool force = false);

@@ -620,6 +620,12 @@ KeptGameClaim::~KeptGameClaim() {
     }
 }
 
+bool KeptGameThere(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::exists(
+        std::filesystem::symlink_status(dir / std::string(kKeptGameFile), ec));
+}
+
 KeptGameRead ReadKeptGame(const std::filesystem::path& dir) {
     KeptGameRead read;
     std::error_code ec;

@@ -89,6 +89,9 @@ class KeptGameClaim {
     bool owned_ = false;
 };
 
+// Something stands where dir's kept game goes (a file, a link, anything).
+bool KeptGameThere(const std::filesystem::path& dir);
+
 // What the start found in the data folder.
 struct KeptGameRead {
     std::optional<KeptGame> game;
