@@ -20,10 +20,14 @@ MatchKeeper::StrongSeeds MatchKeeper::SeedsFrom(std::uint64_t gameSeed) {
     return seeds;
 }
 
+// The facts are taken before the match is kept: a match that ended is in
+// the statistics before its kept game goes, so a crash in between never
+// loses it from both.
 std::vector<TableEvent> MatchKeeper::Run(const std::function<void(Engine&)>& command) {
     command(engine_);
+    std::vector<TableEvent> shown = TakeShown();
     KeepNow();
-    return TakeShown();
+    return shown;
 }
 
 std::unique_ptr<SeatDecision> MatchKeeper::PrepareSearch() const {
@@ -40,8 +44,9 @@ std::vector<TableEvent> MatchKeeper::FinishSearch(SeatDecision& decision) {
     decision.Apply(engine_);
     // The seat's stream goes on from where its search left it.
     *strong_[p] = static_cast<StrongPlayer&>(*decision.TakeStrategy());
+    std::vector<TableEvent> shown = TakeShown();
     KeepNow();
-    return TakeShown();
+    return shown;
 }
 
 std::vector<TableEvent> MatchKeeper::TakeShown() {
@@ -125,25 +130,42 @@ std::optional<KeptGame> MatchKeeper::Keep() const {
     return game;
 }
 
+// Claimed once, when the kept game is first touched (read, written or
+// removed): a copy of the game that only starts leaves the folder as it was.
+bool MatchKeeper::OwnsKeptGame(bool tellIfNot) {
+    if (!claim_) {
+        claim_ = std::make_unique<KeptGameClaim>(dataDir_);
+    }
+    if (!claim_->owned() && tellIfNot && !std::exchange(toldOwnedElsewhere_, true)) {
+        keptProblem_ = KeptGameOwnedElsewhereMessage();
+    }
+    return claim_->owned();
+}
+
 void MatchKeeper::SetKeeping(bool on) {
     keeping_ = on;
-    if (laterKept_) {
-        return;
-    }
     if (on) {
         KeepNow();
+        return;
+    }
+    const bool there = keptOnDisk_ || KeptGameThere(dataDir_);
+    keptOnDisk_ = false;
+    lastKept_.clear();
+    if (laterKept_ || keptStuck_ || !there || !OwnsKeptGame(false)) {
         return;
     }
     if (std::optional<FileError> error = RemoveKeptGame(dataDir_)) {
         keptProblem_ = KeptGameWriteMessage(*error);
     }
-    keptOnDisk_ = false;
-    lastKept_.clear();
 }
 
 bool MatchKeeper::RestoreKept() {
+    if (!KeptGameThere(dataDir_) || !OwnsKeptGame(true)) {
+        return false;
+    }
     KeptGameRead read = ReadKeptGame(dataDir_);
     laterKept_ = read.later;
+    keptStuck_ = read.stuck;
     if (read.problem) {
         keptProblem_ = KeptGameMessage(read);
     }
@@ -177,8 +199,28 @@ bool MatchKeeper::RestoreKept() {
     return true;
 }
 
-void MatchKeeper::KeepNow() {
-    if (!keeping_ || laterKept_) {
+void MatchKeeper::KeepOnClose() {
+    KeepNow(true);
+}
+
+void MatchKeeper::SetLaterKeptGameAside() {
+    if (!laterKept_ || !OwnsKeptGame(false)) {
+        return;
+    }
+    std::string asName;
+    if (std::optional<FileError> error = nuboteru::SetLaterKeptGameAside(dataDir_, asName)) {
+        keptProblem_ = KeptGameWriteMessage(*error);
+        return;
+    }
+    laterKept_ = false;
+    keptOnDisk_ = false;
+    lastKept_.clear();
+    KeepNow();
+}
+
+void MatchKeeper::KeepNow(bool force) {
+    const bool noMatch = engine_.phase() == MatchPhase::kNoMatch;
+    if (!keeping_ || laterKept_ || keptStuck_ || (noMatch && !keptOnDisk_) || !OwnsKeptGame(true)) {
         return;
     }
     std::optional<FileError> error;
@@ -190,7 +232,7 @@ void MatchKeeper::KeepNow() {
         }
     } else if (const std::optional<KeptGame> game = Keep()) {
         std::string text = EncodeKeptGame(*game);
-        if (text != lastKept_) {
+        if (force || text != lastKept_) {
             error = WriteKeptGame(dataDir_, text);
             keptOnDisk_ = true;
             lastKept_ = error ? std::string() : std::move(text);

@@ -90,9 +90,11 @@ class MatchKeeper {
     // random source can't give its state (a scripted one).
     std::optional<KeptGame> Keep() const;
     // Turns keeping the match across a restart on (it is off until asked)
-    // or off; off also removes what is kept. While a later version's kept
-    // game lies in the folder, nothing is kept or removed: it is that
-    // program's.
+    // or off; off also removes what is kept. Only the copy of the game that
+    // owns the folder's kept game (KeptGameClaim, claimed when the kept
+    // game is first read, written or removed) ever touches it; another copy
+    // plays a match of its own that is not kept, and says so once. While a later version's kept game lies in the folder, or a
+    // refused file could not be set aside, nothing is kept or removed.
     void SetKeeping(bool on);
     // The start: brings back the game kept in the data folder, if any, into
     // this keeper's fresh engine (and the random source and strong players
@@ -100,11 +102,20 @@ class MatchKeeper {
     // used is set aside (store/kept_game.h) and told by TakeKeptProblem.
     // Run it as a command (inside Run), so that what it tells is shown.
     bool RestoreKept();
-    // What to tell of a kept file that could not be used, or of a failure to
-    // keep the match (told once a session), since the last call.
+    // The window closes: what it shows is kept as it stands, written again
+    // even when unchanged since the last write (the file may have gone).
+    void KeepOnClose();
+    // What to tell of a kept file that could not be used, of another copy
+    // owning the kept game, or of a failure to keep the match (told once a
+    // session), since the last call.
     std::optional<std::string> TakeKeptProblem() {
         return std::exchange(keptProblem_, std::nullopt);
     }
+    // A later version's kept game lies in the folder: TakeKeptProblem's
+    // message asks whether to set it aside. Yes: SetLaterKeptGameAside moves
+    // it, and keeping goes on as asked; no leaves it alone for this run.
+    bool laterKeptGame() const { return laterKept_; }
+    void SetLaterKeptGameAside();
 
     // The failure to add a match to the statistics file since the last
     // call, if any, to be shown.
@@ -117,9 +128,12 @@ class MatchKeeper {
 
   private:
     void Note(const Fact& fact);
-    // Writes the match if it changed since the last write, or removes the
-    // kept game once no match runs.
-    void KeepNow();
+    // This copy owns the folder's kept game: claimed on the first call. A
+    // copy that does not is told once, when asked to.
+    bool OwnsKeptGame(bool tellIfNot);
+    // Writes the match if it changed since the last write (or always, when
+    // forced), or removes the kept game once no match runs.
+    void KeepNow(bool force = false);
     void Count(const MatchEnded& end);
 
     // What the table shows of the facts told since the last call.
@@ -136,10 +150,13 @@ class MatchKeeper {
     StrengthPlayed strengthPlayed_;  // of the match that is open
     std::optional<FileError> statsError_;
     bool keeping_ = false;
-    bool laterKept_ = false;   // a later version's kept game is in the folder
-    bool keptOnDisk_ = false;  // a kept game may lie in the folder
-    bool keepFailed_ = false;  // told once; the writing goes on trying
-    std::string lastKept_;     // the text last written
+    std::unique_ptr<KeptGameClaim> claim_;  // tried once, held for the keeper's life
+    bool laterKept_ = false;                // a later version's kept game is in the folder
+    bool keptStuck_ = false;                // a refused file could not be set aside
+    bool keptOnDisk_ = false;               // a kept game may lie in the folder
+    bool keepFailed_ = false;               // told once; the writing goes on trying
+    bool toldOwnedElsewhere_ = false;
+    std::string lastKept_;  // the text last written
     std::optional<std::string> keptProblem_;
 };
 

@@ -785,8 +785,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         ShowStatsError();
         closeConfirmed_ = true;
         RememberSize();
-        // Nothing more is played: the program ends with the window.
+        // Nothing more is played: the program ends with the window, and
+        // keeps the game it shows.
         playback_->Shut();
+        match_.KeepOnClose();
         log_->hide();  // open or not, as the next start will show it
         event->accept();
     } else {

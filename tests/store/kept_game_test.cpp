@@ -109,7 +109,8 @@ TEST(KeptGameTest, ADamagedOrForeignTextIsRefusedWithItsReason) {
         {"a card out of range", WithLine(good, "hand 1", "hand 1 1 54"),
          "行目の値が正しくありません"},
         {"a card twice", WithLine(good, "hand 1", "hand 1 1 " + firstOfHand2),
-         "ｶｰﾄﾞの並びがあり得ないものです（範囲外か重複）"},
+         "ｶｰﾄﾞの並びがあり得ないものです（" + CardText(std::stoi(firstOfHand2)) +
+             "が2か所にあります）"},
         {"a huge count", WithLine(good, "hand 1", "hand 1 4000000000 1 2"),
          "行目の値が正しくありません"},
         {"a count beyond its values", WithLine(good, "hand 1", "hand 1 3 1 2"),
@@ -169,7 +170,9 @@ TEST(KeptGameTest, ALaterVersionsFileStaysAsItIs) {
     EXPECT_TRUE(read.later);
     EXPECT_EQ(read.setAsideAs, "");
     EXPECT_EQ(dir.Read("Kept.txt"), "nuboteru-kept-game 9\nwhatever it keeps\n");
-    EXPECT_NE(KeptGameMessage(read).find("ﾌｧｲﾙはそのままにしてあります"), std::string::npos);
+    EXPECT_NE(
+        KeptGameMessage(read).find("このﾌｧｲﾙを別の名前にして、この版で終了時のｹﾞｰﾑを残しますか"),
+        std::string::npos);
 }
 
 TEST(KeptGameTest, AGoodFileIsReadAndAMissingOneIsNothing) {

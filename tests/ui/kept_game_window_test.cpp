@@ -65,7 +65,12 @@ class KeptGameWindowTest : public QObject {
         first.window->hide();
         QVERIFY(std::filesystem::exists(first.dir.path() / "Kept.txt"));
 
-        TableFixture second(std::make_unique<SeededRandom>(99), first.dir.path());
+        // The first window's copy owns the kept game of its folder for as
+        // long as it lives: the second, a program started later, reads a
+        // copy of the file in a folder of its own.
+        TempDir later;
+        std::filesystem::copy_file(first.dir.path() / "Kept.txt", later.path() / "Kept.txt");
+        TableFixture second(std::make_unique<SeededRandom>(99), later.path());
         second.window->BringBackKeptGame();
         QVERIFY(second.RunUntil([&] { return second.Idle(); }));
         const Seen after = Look(second);
