@@ -154,9 +154,37 @@ void MatchKeeper::SetKeeping(bool on) {
     if (laterKept_ || keptStuck_ || !there || !OwnsKeptGame(false)) {
         return;
     }
-    if (std::optional<FileError> error = RemoveKeptGame(dataDir_)) {
-        keptProblem_ = KeptGameWriteMessage(*error);
+    Writer().Remove();
+    FlushKept();
+    NoteWriteFailure();
+}
+
+KeptGameWriter& MatchKeeper::Writer() {
+    if (!writer_) {
+        writer_ = std::make_unique<KeptGameWriter>(dataDir_);
     }
+    return *writer_;
+}
+
+bool MatchKeeper::FlushKept(std::chrono::milliseconds bound) {
+    return !writer_ || writer_->Flush(bound);
+}
+
+void MatchKeeper::NoteWriteFailure() {
+    if (!writer_) {
+        return;
+    }
+    if (std::optional<FileError> error = writer_->TakeFailure()) {
+        lastKept_.clear();  // written again at the next step, changed or not
+        if (!std::exchange(keepFailed_, true)) {
+            keptProblem_ = KeptGameWriteMessage(*error);
+        }
+    }
+}
+
+std::optional<std::string> MatchKeeper::TakeKeptProblem() {
+    NoteWriteFailure();
+    return std::exchange(keptProblem_, std::nullopt);
 }
 
 bool MatchKeeper::RestoreKept() {
@@ -199,8 +227,9 @@ bool MatchKeeper::RestoreKept() {
     return true;
 }
 
-void MatchKeeper::KeepOnClose() {
+bool MatchKeeper::KeepOnClose() {
     KeepNow(true);
+    return FlushKept();
 }
 
 void MatchKeeper::SetLaterKeptGameAside() {
@@ -223,23 +252,22 @@ void MatchKeeper::KeepNow(bool force) {
     if (!keeping_ || laterKept_ || keptStuck_ || (noMatch && !keptOnDisk_) || !OwnsKeptGame(true)) {
         return;
     }
-    std::optional<FileError> error;
-    if (engine_.phase() == MatchPhase::kNoMatch) {
-        if (keptOnDisk_) {
-            error = RemoveKeptGame(dataDir_);
-            keptOnDisk_ = false;
-            lastKept_.clear();
-        }
+    NoteWriteFailure();
+    if (noMatch) {
+        // The match is over: its kept game goes, and the end of a match
+        // waits for that, so that the next start never brings it back.
+        Writer().Remove();
+        keptOnDisk_ = false;
+        lastKept_.clear();
+        FlushKept();
+        NoteWriteFailure();
     } else if (const std::optional<KeptGame> game = Keep()) {
         std::string text = EncodeKeptGame(*game);
         if (force || text != lastKept_) {
-            error = WriteKeptGame(dataDir_, text);
+            Writer().Write(text);
             keptOnDisk_ = true;
-            lastKept_ = error ? std::string() : std::move(text);
+            lastKept_ = std::move(text);
         }
-    }
-    if (error && !std::exchange(keepFailed_, true)) {
-        keptProblem_ = KeptGameWriteMessage(*error);
     }
 }
 

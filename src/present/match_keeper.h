@@ -9,13 +9,15 @@
 // record. No Qt: tested without a window, as the simulator is.
 //
 // While keeping is on, the match under way is also kept in the data folder
-// (store/kept_game.h) after every command and turn step that changed it, so
-// that a window closed, a session ended or a program killed loses at most
-// the step in progress; the next start brings it back (RestoreKept). Once
+// (store/kept_game.h) after every command and turn step that changed it,
+// written by a thread of its own (store/kept_game_writer.h), so that a
+// window closed, a session ended or a program killed loses at most the step
+// in progress; the next start brings it back (RestoreKept). Once
 // no match runs (played out, 中断) nothing stays kept.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,6 +34,7 @@
 #include "present/table_events.h"
 #include "store/files.h"
 #include "store/kept_game.h"
+#include "store/kept_game_writer.h"
 #include "store/records.h"
 #include "store/stats.h"
 
@@ -93,8 +96,9 @@ class MatchKeeper {
     // or off; off also removes what is kept. Only the copy of the game that
     // owns the folder's kept game (KeptGameClaim, claimed when the kept
     // game is first read, written or removed) ever touches it; another copy
-    // plays a match of its own that is not kept, and says so once. While a later version's kept game lies in the folder, or a
-    // refused file could not be set aside, nothing is kept or removed.
+    // plays a match of its own that is not kept, and says so once. While a later version's kept
+    // game lies in the folder, or a refused file could not be set aside, nothing is kept or
+    // removed.
     void SetKeeping(bool on);
     // The start: brings back the game kept in the data folder, if any, into
     // this keeper's fresh engine (and the random source and strong players
@@ -103,14 +107,18 @@ class MatchKeeper {
     // Run it as a command (inside Run), so that what it tells is shown.
     bool RestoreKept();
     // The window closes: what it shows is kept as it stands, written again
-    // even when unchanged since the last write (the file may have gone).
-    void KeepOnClose();
+    // even when unchanged since the last write (the file may have gone),
+    // and waited for, at most KeptGameWriter::kLongestWait: false when the
+    // disk did not answer within it.
+    bool KeepOnClose();
+    // Waits until the kept game is on disk as the match stands, at most
+    // `bound`: false when the bound passed first. (The kept game is written
+    // by a thread of its own; a match's end waits for its removal.)
+    bool FlushKept(std::chrono::milliseconds bound = KeptGameWriter::kLongestWait);
     // What to tell of a kept file that could not be used, of another copy
     // owning the kept game, or of a failure to keep the match (told once a
     // session), since the last call.
-    std::optional<std::string> TakeKeptProblem() {
-        return std::exchange(keptProblem_, std::nullopt);
-    }
+    std::optional<std::string> TakeKeptProblem();
     // A later version's kept game lies in the folder: TakeKeptProblem's
     // message asks whether to set it aside. Yes: SetLaterKeptGameAside moves
     // it, and keeping goes on as asked; no leaves it alone for this run.
@@ -131,9 +139,12 @@ class MatchKeeper {
     // This copy owns the folder's kept game: claimed on the first call. A
     // copy that does not is told once, when asked to.
     bool OwnsKeptGame(bool tellIfNot);
-    // Writes the match if it changed since the last write (or always, when
-    // forced), or removes the kept game once no match runs.
+    // Hands the match to the writer if it changed since the last time (or
+    // always, when forced), or the kept game's removal once no match runs.
     void KeepNow(bool force = false);
+    KeptGameWriter& Writer();
+    // A failure of the writer's, told once a session.
+    void NoteWriteFailure();
     void Count(const MatchEnded& end);
 
     // What the table shows of the facts told since the last call.
@@ -150,11 +161,12 @@ class MatchKeeper {
     StrengthPlayed strengthPlayed_;  // of the match that is open
     std::optional<FileError> statsError_;
     bool keeping_ = false;
-    std::unique_ptr<KeptGameClaim> claim_;  // tried once, held for the keeper's life
-    bool laterKept_ = false;                // a later version's kept game is in the folder
-    bool keptStuck_ = false;                // a refused file could not be set aside
-    bool keptOnDisk_ = false;               // a kept game may lie in the folder
-    bool keepFailed_ = false;               // told once; the writing goes on trying
+    std::unique_ptr<KeptGameClaim> claim_;    // tried once, held for the keeper's life
+    std::unique_ptr<KeptGameWriter> writer_;  // made by the owner's first write
+    bool laterKept_ = false;                  // a later version's kept game is in the folder
+    bool keptStuck_ = false;                  // a refused file could not be set aside
+    bool keptOnDisk_ = false;                 // a kept game may lie in the folder
+    bool keepFailed_ = false;                 // told once; the writing goes on trying
     bool toldOwnedElsewhere_ = false;
     std::string lastKept_;  // the text last written
     std::optional<std::string> keptProblem_;

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QSignalBlocker>
 #include <QSocketNotifier>
+#include <cstdio>
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
 #endif
@@ -71,6 +72,16 @@ void MainWindow::BringBackKeptGame() {
     tell();
 }
 
+void MainWindow::KeepOnClose() {
+    // Bounded: a disk that does not answer does not keep the window open.
+    if (!match_.KeepOnClose()) {
+        std::fprintf(stderr,
+                     "nuboteru: the game in progress was not written within %lld s; "
+                     "the next start may bring back a step before it\n",
+                     static_cast<long long>(KeptGameWriter::kLongestWait.count() / 1000));
+    }
+}
+
 void MainWindow::EndWithoutQuestions() {
     closeConfirmed_ = true;
     // A question open now is dropped as if cancelled; the step it belonged
@@ -87,7 +98,7 @@ void MainWindow::EndWithoutQuestions() {
     }
     RememberSize();
     playback_->Shut();
-    match_.KeepOnClose();
+    KeepOnClose();
     close();
     QCoreApplication::quit();
 }

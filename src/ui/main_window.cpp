@@ -788,7 +788,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         // Nothing more is played: the program ends with the window, and
         // keeps the game it shows.
         playback_->Shut();
-        match_.KeepOnClose();
+        KeepOnClose();
         log_->hide();  // open or not, as the next start will show it
         event->accept();
     } else {

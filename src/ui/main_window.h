@@ -153,6 +153,10 @@ class MainWindow : public QWidget, private TableView {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // What the window shows is kept as it closes, waited for within a bound
+    // that is said on the error output when it passes.
+    void KeepOnClose();
+
     void Show(const TableEvent& event) override;
     void ShowEnabled(Control control, bool enabled);
     void ShowOffer(const Offer& offer);

@@ -228,6 +228,7 @@ TEST(MatchKeeperTest, TheKeptFileFollowsTheMatch) {
         Table table(dir.path());
         table.keeper.SetKeeping(true);
         c.play(table);
+        ASSERT_TRUE(table.keeper.FlushKept());
         EXPECT_EQ(std::filesystem::exists(dir.path() / "Kept.txt"), c.kept);
         EXPECT_FALSE(table.keeper.TakeKeptProblem());
     }
@@ -242,6 +243,7 @@ TEST(MatchKeeperTest, EachStepIsKeptAsItIsMade) {
     table.Run([](Engine& e) { e.StartMatch(); });
     for (int step = 0; step < 30 && table.keeper.engine().GameRunning(); ++step) {
         table.Run([](Engine& e) { e.TurnStep(); });
+        ASSERT_TRUE(table.keeper.FlushKept());
         const KeptGameRead read = ReadKeptGame(dir.path());
         ASSERT_TRUE(read.game) << step;
         EXPECT_TRUE(read.game->state == table.keeper.engine().Keep()) << step;
@@ -273,6 +275,7 @@ TEST(MatchKeeperTest, AMatchBroughtBackPlaysOnAsTheOneKept) {
     // the second, a program started later, reads a copy of it in a folder
     // of its own.
     TempDir later;
+    ASSERT_TRUE(first->FlushKept());
     std::filesystem::copy_file(dir.path() / "Kept.txt", later.path() / "Kept.txt");
     SeededRandom otherRandom(4);
     std::unique_ptr<MatchKeeper> second = keeper(4, otherRandom, later);
@@ -326,6 +329,7 @@ TEST(MatchKeeperTest, ALaterVersionsKeptGameIsLeftAloneUnlessSetAside) {
             table.keeper.SetLaterKeptGameAside();
         }
         table.Run([](Engine& e) { e.StartMatch(); });
+        ASSERT_TRUE(table.keeper.FlushKept());
         EXPECT_EQ(dir.Read("Kept.txt.later"), setAside ? later : "");
         EXPECT_EQ(ReadKeptGame(dir.path()).game.has_value(), setAside);
         table.keeper.SetKeeping(false);
@@ -380,6 +384,7 @@ TEST(MatchKeeperTest, OnlyTheFirstCopyKeepsItsGame) {
     for (int step = 0; step < 12; ++step) {
         first->Run([](Engine& e) { e.TurnStep(); });
     }
+    ASSERT_TRUE(first->keeper.FlushKept());
     const std::string firstsGame = dir.Read("Kept.txt");
     ASSERT_FALSE(firstsGame.empty());
 
@@ -583,6 +588,7 @@ TEST(MatchKeeperTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh
         // The game starts fresh and keeps its new match.
         fresh.keeper.SetKeeping(true);
         fresh.Run([](Engine& e) { e.StartMatch(); });
+        ASSERT_TRUE(fresh.keeper.FlushKept());
         EXPECT_EQ(fresh.keeper.engine().phase(), MatchPhase::kPlaying);
         EXPECT_TRUE(ReadKeptGame(dir.path()).game);
         EXPECT_FALSE(fresh.keeper.TakeKeptProblem());

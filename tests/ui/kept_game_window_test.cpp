@@ -63,7 +63,12 @@ class KeptGameWindowTest : public QObject {
         // The first window waits for the human and never hears of the second:
         // what the second shows comes from the file alone.
         first.window->hide();
-        QVERIFY(std::filesystem::exists(first.dir.path() / "Kept.txt"));
+        // Written by a thread of its own, the kept game catches up with the
+        // table.
+        QTRY_VERIFY([&] {
+            const KeptGameRead read = ReadKeptGame(first.dir.path());
+            return read.game && read.game->state == first.engine().Keep();
+        }());
 
         // The first window's copy owns the kept game of its folder for as
         // long as it lives: the second, a program started later, reads a
