@@ -1,5 +1,6 @@
 #include "present/match_keeper.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace nuboteru {
@@ -53,7 +54,30 @@ std::vector<TableEvent> MatchKeeper::TakeShown() {
     std::vector<TableEvent> shown;
     for (const Fact& fact : engine_.TakeFacts()) {
         Note(fact);
+        const std::size_t from = shown.size();
         presenter_.Present(fact, shown);
+        // A game brought back brings its log back, as it stood, before the
+        // line that says so.
+        if (std::holds_alternative<GameRestored>(fact) && !retold_.empty()) {
+            auto at =
+                std::find_if(shown.begin() + static_cast<std::ptrdiff_t>(from), shown.end(),
+                             [](const TableEvent& e) { return std::holds_alternative<Said>(e); });
+            std::vector<TableEvent> lines;
+            for (std::size_t i = 0; i < retold_.size(); ++i) {
+                lines.emplace_back(Said{std::move(retold_[i]), true, i == 0, true});
+            }
+            retold_.clear();
+            shown.insert(at, lines.begin(), lines.end());
+        }
+        // The log's lines of the game under way, kept with it.
+        for (std::size_t i = from; i < shown.size(); ++i) {
+            if (const auto* said = std::get_if<Said>(&shown[i]); said != nullptr && said->logged) {
+                if (said->opensGame) {
+                    log_.clear();
+                }
+                log_.push_back(said->text);
+            }
+        }
     }
     return shown;
 }
@@ -127,6 +151,7 @@ std::optional<KeptGame> MatchKeeper::Keep() const {
         game.strong[p] = strong_[p]->StreamState();
     }
     game.strength = std::string(strengthPlayed_.word());
+    game.log = log_;
     return game;
 }
 
@@ -187,20 +212,29 @@ std::optional<std::string> MatchKeeper::TakeKeptProblem() {
     return std::exchange(keptProblem_, std::nullopt);
 }
 
+std::optional<KeptGameFound> MatchKeeper::FindKept() {
+    if (!std::exchange(looked_, true) && KeptGameThere(dataDir_) && OwnsKeptGame(true)) {
+        KeptGameRead read = ReadKeptGame(dataDir_);
+        laterKept_ = read.later;
+        keptStuck_ = read.stuck;
+        if (read.problem) {
+            keptProblem_ = KeptGameMessage(read);
+        }
+        found_ = std::move(read.game);
+    }
+    if (!found_) {
+        return std::nullopt;
+    }
+    return KeptGameFound{found_->state.gameNo, found_->state.phase == MatchPhase::kPlaying};
+}
+
 bool MatchKeeper::RestoreKept() {
-    if (!KeptGameThere(dataDir_) || !OwnsKeptGame(true)) {
+    FindKept();
+    if (!found_) {
         return false;
     }
-    KeptGameRead read = ReadKeptGame(dataDir_);
-    laterKept_ = read.later;
-    keptStuck_ = read.stuck;
-    if (read.problem) {
-        keptProblem_ = KeptGameMessage(read);
-    }
-    if (!read.game) {
-        return false;
-    }
-    KeptGame& game = *read.game;
+    KeptGame game = std::move(*found_);
+    found_.reset();
     // Into a fresh engine only, with streams that take their states.
     if (engine_.phase() != MatchPhase::kNoMatch || !random_.State()) {
         return false;
@@ -224,7 +258,19 @@ bool MatchKeeper::RestoreKept() {
     strengthPlayed_.Change(strongComputers_);
     keptOnDisk_ = true;
     lastKept_ = EncodeKeptGame(game);
+    retold_ = std::move(game.log);
     return true;
+}
+
+void MatchKeeper::DeclineKept() {
+    if (!found_) {
+        return;
+    }
+    found_.reset();
+    // Never begun here, the match is not counted: its file simply goes.
+    Writer().Remove();
+    FlushKept();
+    NoteWriteFailure();
 }
 
 bool MatchKeeper::KeepOnClose() {

@@ -40,6 +40,13 @@
 
 namespace nuboteru {
 
+// A game found kept in the data folder: which game of its match, and
+// whether it was under way or between games.
+struct KeptGameFound {
+    int gameNo = 0;
+    bool playing = false;
+};
+
 class MatchKeeper {
   public:
     // The seed of each seat's strong player ([1] advises ヒント, [2] to [4]
@@ -100,12 +107,21 @@ class MatchKeeper {
     // game lies in the folder, or a refused file could not be set aside, nothing is kept or
     // removed.
     void SetKeeping(bool on);
-    // The start: brings back the game kept in the data folder, if any, into
-    // this keeper's fresh engine (and the random source and strong players
-    // beside it), telling the table as it stood. A file that could not be
-    // used is set aside (store/kept_game.h) and told by TakeKeptProblem.
-    // Run it as a command (inside Run), so that what it tells is shown.
+    // The start: the game kept in the data folder, if any, read and checked
+    // (once; later calls say the same): which game it is at. A file that
+    // could not be used is set aside (store/kept_game.h) and told by
+    // TakeKeptProblem.
+    std::optional<KeptGameFound> FindKept();
+    // Brings back the game FindKept found (finding it first, if need be)
+    // into this keeper's fresh engine (and the random source and strong
+    // players beside it), telling the table as it stood and the log's lines
+    // of the game so far. Run it as a command (inside Run), so that what it
+    // tells is shown.
     bool RestoreKept();
+    // The player would rather start a new match: the game found is dropped
+    // and its file removed, and nothing is counted in the statistics (it
+    // was never begun here).
+    void DeclineKept();
     // The window closes: what it shows is kept as it stands, written again
     // even when unchanged since the last write (the file may have gone),
     // and waited for, at most KeptGameWriter::kLongestWait: false when the
@@ -163,6 +179,10 @@ class MatchKeeper {
     bool keeping_ = false;
     std::unique_ptr<KeptGameClaim> claim_;    // tried once, held for the keeper's life
     std::unique_ptr<KeptGameWriter> writer_;  // made by the owner's first write
+    bool looked_ = false;                     // FindKept has read the folder
+    std::optional<KeptGame> found_;           // what it found, until restored or declined
+    std::vector<std::string> log_;            // the play log's lines of the game under way
+    std::vector<std::string> retold_;         // a kept log, to be shown as its game returns
     bool laterKept_ = false;                  // a later version's kept game is in the folder
     bool keptStuck_ = false;                  // a refused file could not be set aside
     bool keptOnDisk_ = false;                 // a kept game may lie in the folder

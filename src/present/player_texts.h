@@ -19,6 +19,8 @@ inline constexpr const char* kStopCall = "ストップ！";
 inline constexpr const char* kMadeToDraw = "１枚引かされる！";
 inline constexpr const char* kPassAndDraw = "パス。１枚引きます";
 inline constexpr const char* kNotChanged = "変えません";
+// On the table as a game kept when the program last ended plays on.
+inline constexpr const char* kResumed = "前回の続き";
 
 // "残り32枚": the stock's count under the pile.
 std::string StockLeft(int cards);

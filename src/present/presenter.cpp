@@ -348,7 +348,9 @@ class Presenter::Visit {
         Add<Enable>(Control::kDataSave, !f.saved);
         Add<SameCardTick>(f.dealChoice.sameCard);
         (*this)(SameCardChosen{f.dealChoice.sameCard});
-        Add<Banner>(false, "");
+        // A game under way says on the table that it goes on from before,
+        // until its next turn step.
+        Add<Banner>(playing, playing ? texts::kResumed : "");
         Add<CoverDeclaredCard>();
         Add<FieldCard>(f.fieldCard);
         s_.shownChain_ = f.chain;

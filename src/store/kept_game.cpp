@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -337,7 +338,7 @@ Hand ReadHand(Reader& in, Player p) {
     return hand;
 }
 
-KeptGame Decode(Reader& in) {
+KeptGame Decode(Reader& in, int version) {
     KeptGame game;
     KeptState& s = game.state;
     in.Line("phase");
@@ -457,6 +458,14 @@ KeptGame Decode(Reader& in) {
         in.Fail();
     }
     in.End();
+    if (version >= 2) {
+        in.Line("log");
+        const int lines = in.Int(0, kMostKeptLogLines);
+        in.End();
+        for (int i = 0; i < lines; ++i) {
+            game.log.push_back(in.Text("line", i));
+        }
+    }
     if (!in.AtEnd()) {
         in.Line("");  // a line more than the version has is no line of ours
     }
@@ -526,6 +535,13 @@ std::string EncodeKeptGame(const KeptGame& game) {
         WriteStream(out, "strong", p, game.strong[p]);
     }
     out.Words("strength", {game.strength});
+    const std::size_t lines =
+        std::min(game.log.size(), static_cast<std::size_t>(kMostKeptLogLines));
+    out.Row("log", static_cast<int>(lines));
+    // The newest lines, should there be more than are kept.
+    for (std::size_t i = 0; i < lines; ++i) {
+        out.Text("line", static_cast<int>(i), game.log[game.log.size() - lines + i]);
+    }
     return out.Done();
 }
 
@@ -565,7 +581,7 @@ std::variant<KeptGame, KeptGameFault> DecodeKeptGame(std::string_view text) {
     }
     try {
         Reader in(text.substr(first.size() + 1, lastStart - first.size() - 1));
-        return Decode(in);
+        return Decode(in, version);
     } catch (const Bad& bad) {
         return KeptGameFault{false, bad.reason};
     }

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "game/kept_state.h"
 #include "game/random.h"
@@ -30,7 +31,10 @@
 namespace nuboteru {
 
 inline constexpr std::string_view kKeptGameFile = "Kept.txt";
-inline constexpr int kKeptGameVersion = 1;
+// 2 added the game's play log; a file of version 1 is read without one.
+inline constexpr int kKeptGameVersion = 2;
+// The most lines of the play log kept: a game's log holds some hundreds.
+inline constexpr int kMostKeptLogLines = 2000;
 // A kept game takes some 10 KB; anything far larger is no kept game, and is
 // not read into memory.
 inline constexpr std::uintmax_t kMaxKeptGameBytes = 1 << 20;
@@ -44,6 +48,9 @@ struct KeptGame {
     RandomState random;
     std::array<RandomState, kPlayers + 1> strong{};  // [1] to [4]
     std::string strength{kStandardStrength};
+    // The play log's lines of the game under way, as the log showed them,
+    // brought back into the log with the game.
+    std::vector<std::string> log;
     bool operator==(const KeptGame&) const = default;
 };
 

@@ -32,10 +32,31 @@ extern "C" void OnEndSignal(int) {
     errno = saved;
 }
 
+QString KeptGameQuestion(const KeptGameFound& found) {
+    return QStringLiteral(
+               "前回終了したときのｹﾞｰﾑが残っています（第%1ｹﾞｰﾑの%2）。\n"
+               "続きから遊びますか。\n"
+               "「いいえ」を選ぶと新しく始めます（中断した対戦としては記録しません）。")
+        .arg(found.gameNo)
+        .arg(found.playing ? QStringLiteral("途中") : QStringLiteral("前"));
+}
+
 }  // namespace
 
 void MainWindow::BringBackKeptGame() {
-    if (extra_.keepGame) {
+    const std::optional<KeptGameFound> found =
+        extra_.keepGame ? match_.FindKept() : std::optional<KeptGameFound>();
+    // The player may rather start a new match: the kept one then goes
+    // without a stopped line in the statistics. A window ended meanwhile
+    // (SIGTERM) leaves the file for the next start.
+    const bool goOn =
+        found && (Ask(KeptGameQuestion(*found), kGameTitle, QMessageBox::Yes | QMessageBox::No,
+                      QMessageBox::Question) == QMessageBox::Yes ||
+                  closeConfirmed_);
+    if (found && !goOn) {
+        match_.DeclineKept();
+    }
+    if (goOn && !closeConfirmed_) {
         playback_->Command([this](Engine&) { match_.RestoreKept(); });
         // The window's own ticks follow the game brought back.
         const Engine& engine = match_.engine();

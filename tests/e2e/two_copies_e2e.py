@@ -9,9 +9,9 @@ Each round, in a fresh data folder and config folder under one Xvfb:
      Kept.txt is still the first's game, byte for byte;
   3. both copies end with SIGTERM (as a session's end ends them), the
      second first; Kept.txt is still the first's game;
-  4. a third start brings back the first's game: no message, the human's row
-     shows as many cards as the kept hand, and it keeps what it shows when it
-     ends.
+  4. a third start offers the first's game, brings it back when Enter says
+     yes: the human's row shows as many cards as the kept hand, and it keeps
+     what it shows when it ends.
 
 Usage: two_copies_e2e.py NUBOTERU ROUNDS
 """
@@ -71,6 +71,17 @@ def kept(folder):
         return None
 
 
+def game_of(text):
+    """A kept file's game, without its play log and its check: the log
+    grows by a line as a game comes back."""
+    return [line for line in (text or b"").split(b"\n")
+            if not line.startswith((b"log ", b"line ", b"crc "))]
+
+
+def log_of(text):
+    return [line for line in (text or b"").split(b"\n") if line.startswith(b"line ")]
+
+
 def one_round(session, binary, work, number):
     data = os.path.join(work, "data")
     env = dict(session.env, XDG_CONFIG_HOME=os.path.join(work, "config"),
@@ -117,11 +128,17 @@ def one_round(session, binary, work, number):
         raise AssertionError(f"round {number}: the first copy did not keep what it showed")
 
     third = start(3)
-    time.sleep(2)
-    if len(windows_of(session, third)) != 1:
-        raise AssertionError(f"round {number}: the third start said something")
-    if kept(data) != firsts:
+    # It asks whether to go on with the game kept: Enter says yes.
+    question = wait_for("the question of the kept game",
+                        lambda: len(windows_of(session, third)) == 2 and windows_of(session, third),
+                        30)
+    key(session, question[-1], "Return")
+    wait_for("the question answered", lambda: len(windows_of(session, third)) == 1, 30)
+    time.sleep(1)
+    if game_of(kept(data)) != game_of(firsts):
         raise AssertionError(f"round {number}: the third start did not bring back the game")
+    if not log_of(firsts) or log_of(kept(data))[:len(log_of(firsts))] != log_of(firsts):
+        raise AssertionError(f"round {number}: the game came back without its log")
     # "hand 1 N card...": the human's hand in the kept game.
     held = int(firsts.split(b"\nhand 1 ", 1)[1].split(b" ", 1)[0])
     shown = cards_in_row(session.screenshot(), 1)
@@ -129,7 +146,7 @@ def one_round(session, binary, work, number):
         raise AssertionError(f"round {number}: the human's row shows {shown} cards, "
                              f"the kept game's hand {held}")
     end(third, "the third start")
-    if kept(data) != firsts:
+    if game_of(kept(data)) != game_of(firsts):
         raise AssertionError(f"round {number}: the game brought back was not kept again")
 
 

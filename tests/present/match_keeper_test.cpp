@@ -668,5 +668,61 @@ TEST(MatchKeeperTest, ARefusedKeptFileIsNeverWrittenOver) {
     }
 }
 
+// A game brought back brings the log of its game so far, marked so that a
+// screen reader does not say it all again, and then says that it goes on;
+// a game the player declines goes without a stopped match in the
+// statistics.
+TEST(MatchKeeperTest, AGameBroughtBackBringsItsLogAndADeclinedOneCountsNothing) {
+    TempDir dir;
+    Table first(dir.path());
+    first.keeper.SetKeeping(true);
+    std::vector<std::string> logged;
+    const auto run = [&](const std::function<void(Engine&)>& command) {
+        for (const TableEvent& event : first.keeper.Run(command)) {
+            if (const auto* said = std::get_if<Said>(&event); said != nullptr && said->logged) {
+                if (said->opensGame) {
+                    logged.clear();
+                }
+                logged.push_back(said->text);
+            }
+        }
+    };
+    run([](Engine& e) { e.StartMatch(); });
+    for (int step = 0; step < 10; ++step) {
+        run([](Engine& e) { e.TurnStep(); });
+    }
+    ASSERT_TRUE(first.keeper.FlushKept());
+    ASSERT_GT(logged.size(), 5u);
+
+    TempDir later;
+    std::filesystem::copy_file(dir.path() / "Kept.txt", later.path() / "Kept.txt");
+    Table second(later.path());
+    const std::optional<KeptGameFound> found = second.keeper.FindKept();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->gameNo, 1);
+    EXPECT_TRUE(found->playing);
+    std::vector<std::string> retold;
+    std::vector<std::string> toldAfter;
+    for (const TableEvent& event :
+         second.keeper.Run([&](Engine&) { EXPECT_TRUE(second.keeper.RestoreKept()); })) {
+        if (const auto* said = std::get_if<Said>(&event); said != nullptr && said->logged) {
+            (said->retold ? retold : toldAfter).push_back(said->text);
+        }
+    }
+    EXPECT_EQ(retold, logged);
+    ASSERT_FALSE(toldAfter.empty());
+    EXPECT_EQ(toldAfter.front(), "前回終了したときのｹﾞｰﾑを続けます（第1ｹﾞｰﾑの途中から）");
+
+    TempDir declined;
+    std::filesystem::copy_file(dir.path() / "Kept.txt", declined.path() / "Kept.txt");
+    Table third(declined.path());
+    ASSERT_TRUE(third.keeper.FindKept());
+    third.keeper.DeclineKept();
+    EXPECT_EQ(third.keeper.engine().phase(), MatchPhase::kNoMatch);
+    EXPECT_FALSE(std::filesystem::exists(declined.path() / "Kept.txt"));
+    EXPECT_FALSE(std::filesystem::exists(declined.path() / "Stats.txt"));
+    EXPECT_FALSE(third.keeper.RestoreKept());
+}
+
 }  // namespace
 }  // namespace nuboteru
