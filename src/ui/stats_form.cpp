@@ -149,6 +149,7 @@ StatsForm::StatsForm(QWidget* parent, NewTotalsChartFunction makeChart)
     table_->setAccessibleName(QStringLiteral("名前ごとの成績"));
     form::Paint(table_, kTableColour);
     layout_->addWidget(table_, 2);
+    FillTable();  // its headings while the file is read
 
     chart_ = new QWidget(this);  // the chart's place until the figures are in
     layout_->addWidget(chart_, 3);
