@@ -356,6 +356,13 @@ void TableAccess::Show(const TableEvent& event) {
     } else if (const auto* marker = std::get_if<TurnMarker>(&event);
                marker && marker->player == 0) {
         NobodysTurn();
+    } else if (const auto* offer = std::get_if<Offer>(&event); offer != nullptr) {
+        // The human has moved: the turn is spent, though the arrow stays
+        // until the card has landed and the next player is named.
+        if (!offer->open && turn_[kHuman - 1] != 0) {
+            turn_[kHuman - 1] = 0;
+            NameRow(kHuman);
+        }
     } else if (const auto* outcome = std::get_if<Outcome>(&event)) {
         // Words of an outcome stand from a game's end to the next game's
         // start: nobody's turn, whatever arrow the table leaves.

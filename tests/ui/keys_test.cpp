@@ -522,10 +522,12 @@ void KeysTest::cardsAndRowsHaveNames() {
     QCOMPARE(field->role(), QAccessible::Graphic);
     QCOMPARE(field->text(QAccessible::Name), QStringLiteral("場のカード ﾀﾞｲﾔの8"));
 
-    // A played card leaves the row's list.
+    // A played card leaves the row's list, and the turn is spent: the row
+    // no longer says it is the human's, though the arrow waits for the card
+    // to land.
     Press(Qt::Key_Right);
     Press(Qt::Key_Return);
-    QCOMPARE(human->text(QAccessible::Name), QStringLiteral("You 4枚　Youの番（下回り）"));
+    QCOMPARE(human->text(QAccessible::Name), QStringLiteral("You 4枚"));
     QCOMPARE(human->child(3)->text(QAccessible::Name), QStringLiteral("ｸﾗﾌﾞのK"));
     QVERIFY(table.RunUntil(
         [&] { return field->text(QAccessible::Name) == QStringLiteral("場のカード ﾀﾞｲﾔの4"); }));
