@@ -475,8 +475,12 @@ def main():
         # A folder that was there before the install, empty, must stay.
         before = os.path.join(stage + prefix, "share/applications")
         os.makedirs(before)
-        result = run(["cmake", "--install", build, "--prefix", prefix], env=env)
-        check(result.returncode == 0, f"cmake --install failed:\n{result.stdout}{result.stderr}")
+        # Twice, as an upgrade in place does: the uninstall must still know
+        # every folder the first one made.
+        for _ in range(2):
+            result = run(["cmake", "--install", build, "--prefix", prefix], env=env)
+            check(result.returncode == 0,
+                  f"cmake --install failed:\n{result.stdout}{result.stderr}")
         root = stage + prefix
         check_files(build, root)
         check_desktop_files(root)
@@ -506,6 +510,23 @@ def main():
                                f"expected {sorted(kept)}")
         print("the uninstall removed every file of the game, and only those, and the "
               "folders the install made")
+
+        # Once the other program is gone too, the next uninstall removes the
+        # folders the install made that it had to keep, down to the ones
+        # that were there before the install.
+        for other in others:
+            os.remove(os.path.join(root, other))
+        result = run(["cmake", f"-DBUILD={build}", f"-DPREFIX={prefix}", "-P",
+                      os.path.join(source, "desktop/uninstall.cmake")], env=env)
+        check(result.returncode == 0, f"the uninstall failed:\n{result.stdout}{result.stderr}")
+        folders = {os.path.relpath(os.path.join(d, n), stage)
+                   for d, names, _ in os.walk(stage) for n in names}
+        were_there = {"/".join(parts[:i]) for i in range(1, len(parts) + 1)}
+        were_there |= {f"{prefix[1:]}/{f}" for f in ("share", "share/applications")}
+        check(folders == were_there, f"with the other program gone the folders are "
+                                     f"{sorted(folders)}, expected {sorted(were_there)}")
+        print("and once they were empty, every folder the install made, but none that "
+              "was there before")
     finally:
         subprocess.run(["chmod", "-R", "u+rwx", work])
         shutil.rmtree(work)
