@@ -27,6 +27,7 @@
 #include "ui/kept_size.h"
 #include "ui/main_window.h"
 #include "ui/module_sound_sink.h"
+#include "nuboteru_version.h"
 
 namespace {
 

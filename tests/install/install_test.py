@@ -203,6 +203,25 @@ def check_desktop_files(root):
               f"a release without a description: {body!r}")
 
 
+def check_one_version(root):
+    """The programs, the metainfo's newest release and the manual pages all
+    say the same version."""
+    said = {}
+    for program in ("nuboteru", "nuboteru-sim"):
+        out = run([os.path.join(root, "bin", program), "--version"]).stdout.strip()
+        check(out.startswith(program + " "), f"{program} --version said {out!r}")
+        said[f"{program} --version"] = out.split(" ", 1)[1]
+    with open(os.path.join(root, f"share/metainfo/{APP_ID}.metainfo.xml"), encoding="utf-8") as f:
+        said["the metainfo's newest release"] = re.search(r'<release version="([^"]+)"',
+                                                          f.read()).group(1)
+    for program in ("nuboteru", "nuboteru-sim"):
+        with gzip.open(os.path.join(root, f"share/man/man6/{program}.6.gz"), "rt") as f:
+            said[f"{program}(6)"] = re.match(r'\.TH \S+ 6 "[^"]*" "nuboteru ([^"]+)"',
+                                             f.readline()).group(1)
+    check(len(set(said.values())) == 1, f"the versions differ: {said}")
+    print("every part says version", said["nuboteru --version"])
+
+
 def options_of(help_text):
     return set(re.findall(r"--[a-z][a-z-]*", help_text))
 
@@ -485,6 +504,7 @@ def main():
         check_files(build, root)
         check_desktop_files(root)
         check_manual_pages(root, source)
+        check_one_version(root)
         check_copyright_patterns(source)
         check_launched_game(root, prefix, work, out_dir, module_files(build))
         check_unwritable_folder(root, work, out_dir)
