@@ -230,7 +230,7 @@ def game_files_and_keys(source):
     """The files the game keeps in its data folder and the keys of its
     config, as the sources spell them."""
     names = set()
-    for header in ("settings_files.h", "stats.h", "records.h"):
+    for header in ("settings_files.h", "stats.h", "records.h", "kept_game.h"):
         with open(os.path.join(source, "src/store", header), encoding="utf-8") as f:
             text = f.read()
         names |= set(re.findall(r'constexpr std::string_view k\w*File = "([^"]+)"', text))
@@ -241,7 +241,8 @@ def game_files_and_keys(source):
         if name.endswith(".cpp"):
             with open(os.path.join(ui, name), encoding="utf-8") as f:
                 keys |= set(re.findall(r'QString k\w*Key = QStringLiteral\("([^"]+)"\)', f.read()))
-    check({"Option.txt", "Gamer.txt", "Stats.txt", "*.tos"} <= names, f"files read: {names}")
+    check({"Option.txt", "Gamer.txt", "Stats.txt", "Kept.txt", "*.tos"} <= names,
+          f"files read: {names}")
     check("window/size" in keys and len(keys) >= 5, f"config keys read: {keys}")
     return names, keys
 
@@ -265,6 +266,11 @@ def check_manual_pages(root, source):
             names, keys = game_files_and_keys(source)
             for needed in sorted(names | keys):
                 check(needed in files_section, f"the FILES of {program}(6) leave out {needed}")
+            # The page and --help name the same files.
+            for needed in sorted(names | {"tosvika.chm", "nuboteru.conf", "nuboteru-sound.so",
+                                          "nuboteru-stats.so"}):
+                check(needed in files_section, f"the FILES of {program}(6) leave out {needed}")
+                check(needed in usage.stdout, f"{program} --help leaves out {needed}")
         with gzip.open(page) as f:
             check(f.read(4) == b".TH ", f"{page} is not a manual page")
     print("manual pages render without warnings")
