@@ -191,10 +191,22 @@ def check_desktop_files(root):
     with open(metainfo, encoding="utf-8") as f:
         xml = f.read()
     for needed in (f"<id>{APP_ID}</id>", f'<launchable type="desktop-id">{APP_ID}.desktop<',
-                   "<binary>nuboteru</binary>", "<content_rating", "<project_license>",
+                   "<binary>nuboteru</binary>", "<binary>nuboteru-sim</binary>",
+                   "<content_rating", "<project_license>",
                    '<name xml:lang="ja">新ヌボテル</name>', '<summary xml:lang="ja">',
                    '<p xml:lang="ja">'):
         check(needed in xml, f"the metainfo lacks {needed}")
+    # The project has no web page or bug tracker of its own: no address is
+    # made up for one.
+    check("<url" not in xml, "the metainfo names an address")
+    # The English name reads as the title, and the English texts say the
+    # game is in Japanese.
+    check(entry["Name"] == "Shin Nuboteru", f"Name={entry['Name']}")
+    check(re.search(r"<name>Shin Nuboteru</name>", xml), "the metainfo's English name")
+    summary = re.search(r"<summary>([^<]*)</summary>", xml)
+    for said, where in ((entry["Comment"], "the entry's Comment"),
+                        (summary and summary.group(1), "the metainfo's summary")):
+        check(said and "Japanese" in said, f"{where} does not say the game is in Japanese: {said}")
     releases = re.findall(r"<release [^>]*?(/?)>(.*?)(?:</release>|$)", xml, re.S)
     check(releases, "the metainfo has no release")
     for empty, body in releases:
