@@ -5,7 +5,6 @@
 #include <QFile>
 #include <cstdint>
 
-#include "assets.h"
 
 namespace {
 
@@ -17,9 +16,11 @@ std::uint32_t le32(const QByteArray& b, qsizetype at) {
     return v;
 }
 
+// The document the build writes beside the programs, which the install
+// takes.
 QByteArray helpDocument() {
-    QFile f(assets::helpDocumentPath());
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QFile f(QStringLiteral(NUBOTERU_HELP_DOCUMENT));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << NUBOTERU_HELP_DOCUMENT;
     return f.readAll();
 }
 
@@ -43,6 +44,13 @@ TEST(HelpDocument, HoldsEveryPageAndTheContents) {
           "/records.html", "/style.css", "/toc.hhc", "/#SYSTEM"}) {
         EXPECT_TRUE(chm.contains(name)) << name;
     }
+}
+
+// The game has the desktop open the file; a copy in the program's
+// resources would only make the program larger.
+TEST(HelpDocument, IsNotCompiledIntoTheGame) {
+    EXPECT_FALSE(QFile::exists(QStringLiteral(":/help/tosvika.chm")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/cards/deck.svgz")));  // the resources are there
 }
 
 }  // namespace
