@@ -35,6 +35,21 @@ prefix of its own), then checks:
   and every folder the install made, but none that was there before.
 
 Usage: install_test.py BUILD_DIR SOURCE_DIR OUTPUT_DIR
+
+With --by-make, the README's own steps instead, in a copy of the source
+tree: one user builds the game as `make run` does, root runs `make install`
+into a staged prefix twice and `make uninstall`, and then:
+
+- the install wrote nothing in the user's build folder build/release, and
+  left no file in the tree that is not the user's: the user's next
+  `make run` build still builds, and `make clean` still cleans;
+- the uninstall removed everything the two installs put in place.
+
+Root builds nothing itself: the user is nobody, whom the tree is given to.
+Without root, the user is whoever runs the test, who also installs (into
+the staged prefix, which needs no root).
+
+Usage: install_test.py --by-make SOURCE_DIR OUTPUT_DIR
 """
 import gzip
 import os
@@ -499,7 +514,126 @@ def check_unwritable_folder(root, work, out_dir):
     print("an unwritable data folder was named and left as it was")
 
 
+NOBODY = 65534
+
+
+def as_user(uid):
+    """Runs a child as uid (with its group of the same number), or as the
+    caller when that is who uid is."""
+    if uid == os.geteuid():
+        return None
+
+    def drop():
+        os.setgid(uid)
+        os.setgroups([])
+        os.setuid(uid)
+    return drop
+
+
+def copy_tree(source, dest):
+    """The source tree's files as they stand, committed or not, without
+    what git ignores (the builds)."""
+    listed = run(["git", "-C", source, "ls-files", "-z", "--cached", "--others",
+                  "--exclude-standard"])
+    names = listed.stdout.split("\0")[:-1] if listed.returncode == 0 else tracked_files(source)
+    for name in names:
+        origin = os.path.join(source, name)
+        if os.path.lexists(origin):
+            os.makedirs(os.path.join(dest, os.path.dirname(name)), exist_ok=True)
+            shutil.copy2(origin, os.path.join(dest, name), follow_symlinks=False)
+    print("copied", len(names), "files of", source)
+
+
+def snapshot(folder):
+    """Every file and folder below folder, with what a write would change."""
+    seen = {}
+    for parent, folders, files in os.walk(folder):
+        for name in folders + files:
+            path = os.path.join(parent, name)
+            info = os.lstat(path)
+            seen[os.path.relpath(path, folder)] = (info.st_ino, info.st_mtime_ns, info.st_size,
+                                                    info.st_uid, info.st_mode)
+    return seen
+
+
+def not_owned_by(folder, uid):
+    return sorted(os.path.relpath(os.path.join(parent, name), folder)
+                  for parent, folders, files in os.walk(folder) for name in folders + files
+                  if os.lstat(os.path.join(parent, name)).st_uid != uid)
+
+
+def check_make_install(source, out_dir):
+    work = tempfile.mkdtemp(prefix="nuboteru-make-install-")
+    try:
+        os.chmod(work, 0o755)
+        tree, home, stage = (os.path.join(work, n) for n in ("tree", "home", "stage"))
+        copy_tree(source, tree)
+        os.makedirs(os.path.join(home, "ccache"))
+        user = NOBODY if os.geteuid() == 0 else os.geteuid()
+        if user != os.geteuid():
+            subprocess.run(["chown", "-R", f"{user}:{user}", tree, home], check=True)
+        env = dict(os.environ, HOME=home)
+        if user != os.geteuid():
+            # The user's own compiler cache, which root's build as the user
+            # shares; paths below the tree hash alike in both build folders.
+            env.update(CCACHE_DIR=os.path.join(home, "ccache"), CCACHE_BASEDIR=tree)
+        make = ["make", "--no-print-directory", "-C", tree]
+        open(os.path.join(out_dir, "make-install.log"), "w").close()
+        staged = ["DESTDIR=" + stage, "PREFIX=/usr/local"]
+
+        def step(what, argv, uid):
+            started = time.monotonic()
+            result = subprocess.run(argv, env=env, preexec_fn=as_user(uid), capture_output=True,
+                                    text=True)
+            with open(os.path.join(out_dir, "make-install.log"), "a") as log:
+                log.write(f"== {what}: {' '.join(argv)}\n{result.stdout}{result.stderr}\n")
+            check(result.returncode == 0, f"{what} failed:\n{result.stdout[-3000:]}"
+                                          f"{result.stderr[-3000:]}")
+            print(f"{what}: {time.monotonic() - started:.0f} s")
+
+        step("the user's build of `make run`", make + ["run-files"], user)
+        release = os.path.join(tree, "build/release")
+        before = snapshot(release)
+        for _ in range(2):
+            step("make install as root", make + ["install"] + staged, os.geteuid())
+        root = os.path.join(stage, "usr/local")
+        for program in ("nuboteru", "nuboteru-sim"):
+            check(os.access(os.path.join(root, "bin", program), os.X_OK),
+                  f"make install did not install {program}")
+        check(os.path.isfile(os.path.join(root, "share/nuboteru/tosvika.chm")),
+              "make install did not install the help")
+        changed = sorted(k for k in set(before) | set(snapshot(release))
+                         if before.get(k) != snapshot(release).get(k))
+        check(not changed, f"make install changed the user's build folder: {changed[:20]}")
+        check(not_owned_by(tree, user) == [],
+              f"make install left files the user does not own: {not_owned_by(tree, user)[:20]}")
+
+        # The user's next `make run` builds again: a change to the game is
+        # compiled and linked in the user's own folder.
+        os.utime(os.path.join(tree, "src/app/main.cpp"))
+        step("the user's build after the install", make + ["run-files"], user)
+
+        step("make uninstall as root", make + ["uninstall"] + staged, os.geteuid())
+        left = [os.path.relpath(os.path.join(d, n), stage)
+                for d, folders, files in os.walk(stage) for n in folders + files]
+        check(left == [], f"after two installs the uninstall left {sorted(left)}")
+        check(not_owned_by(tree, user) == [],
+              f"make uninstall left files the user does not own: {not_owned_by(tree, user)[:20]}")
+        step("the user's make clean", make + ["clean"], user)
+        check(not os.path.exists(os.path.join(tree, "build")), "make clean left the build folder")
+        print("make install as root left the user's build as it was; installed twice and "
+              "uninstalled, nothing is left")
+    finally:
+        subprocess.run(["chmod", "-R", "u+rwx", work])
+        shutil.rmtree(work)
+
+
 def main():
+    if sys.argv[1] == "--by-make":
+        source, out_dir = sys.argv[2:4]
+        os.makedirs(out_dir, exist_ok=True)
+        check_make_install(source, out_dir)
+        return
     build, source, out_dir = sys.argv[1:4]
     os.makedirs(out_dir, exist_ok=True)
     work = tempfile.mkdtemp(prefix="nuboteru-install-")
