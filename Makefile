@@ -122,9 +122,16 @@ $(BUILD)/deb/build.ninja: | deps
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
 	  -DCMAKE_MODULE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 
+# Every date in the package is the last commit's time (or, outside a git
+# checkout, the newest release's), so that two builds of the same commit
+# give the same bytes: CPack and dpkg-deb clamp each file's time to
+# SOURCE_DATE_EPOCH and write it as the archive's own.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
+	date -d "$$(sed -n 's/.*_DATE "\([^"]*\)".*/\1/p' desktop/releases.cmake | head -n 1)" +%s)
+
 deb: deps $(BUILD)/deb/build.ninja
 	cmake --build $(BUILD)/deb -j $(JOBS) --target nuboteru_install_files
-	cd $(BUILD)/deb && cpack -G DEB
+	cd $(BUILD)/deb && SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) cpack -G DEB
 	@ls -l $(BUILD)/deb/nuboteru_*.deb
 
 test: test-release test-asan
