@@ -129,8 +129,10 @@ $(BUILD)/deb/build.ninja: | deps
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
 	date -d "$$(sed -n 's/.*_DATE "\([^"]*\)".*/\1/p' desktop/releases.cmake | head -n 1)" +%s)
 
+# Qt's resource compiler writes each file's date into the program: a date of
+# none, the same for every build.
 deb: deps $(BUILD)/deb/build.ninja
-	cmake --build $(BUILD)/deb -j $(JOBS) --target nuboteru_install_files
+	QT_RCC_SOURCE_DATE_OVERRIDE=1 cmake --build $(BUILD)/deb -j $(JOBS) --target nuboteru_install_files
 	cd $(BUILD)/deb && SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) cpack -G DEB
 	@ls -l $(BUILD)/deb/nuboteru_*.deb
 

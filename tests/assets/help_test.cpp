@@ -5,7 +5,6 @@
 #include <QFile>
 #include <cstdint>
 
-
 namespace {
 
 std::uint32_t le32(const QByteArray& b, qsizetype at) {
@@ -31,6 +30,7 @@ TEST(HelpDocument, HasTheHeadersOfACompiledHelpFile) {
     EXPECT_EQ(le32(chm, 4), 3u);     // version
     EXPECT_EQ(le32(chm, 8), 0x60u);  // header length
     EXPECT_EQ(le32(chm, 20), 0x411u) << "the language is Japanese";
+    EXPECT_EQ(le32(chm, 0x10), 0u) << "the compile time is left out, for the same bytes each build";
     // The directory header sits where the header's section table says.
     const std::uint32_t directory = le32(chm, 0x48);
     ASSERT_LT(directory + 4, static_cast<std::uint32_t>(chm.size()));
