@@ -9,6 +9,7 @@
 #include "fuzz_dir.h"
 #include "store/record_dialog.h"
 #include "store/records.h"
+#include "store/text.h"
 
 using namespace nuboteru;
 
@@ -57,6 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckResumed(record, dialog.Info()->progress);
 
     const SavedRecord saved = SaveRecord(record.name, record.names, record.cells, {}, dir);
+    if (saved.error && saved.error->reason == kLineBreakInName) {
+        return 0;  // a name that would split the record's line is not written
+    }
     if (saved.error || saved.name != "a.b") {
         fuzz::Fail("saving the resumed record failed");
     }

@@ -10,6 +10,7 @@
 #include "fuzz_dir.h"
 #include "store/options_edit.h"
 #include "store/settings_files.h"
+#include "store/text.h"
 
 using namespace nuboteru;
 
@@ -59,7 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::Fail("a name box's items");
         }
     }
-    if (dialog.Save()) {
+    if (const std::optional<FileError> error = dialog.Save()) {
+        // A name that would split its line (a CR alone stays inside one)
+        // is refused, and nothing is written.
+        if (error->reason == kLineBreakInName) {
+            return 0;
+        }
         fuzz::Fail("saving into a writable directory failed");
     }
 

@@ -72,53 +72,55 @@ void PlayNextGame(Engine& engine, const SimulationOptions& options) {
 
 }  // namespace
 
-std::optional<std::string> CheckTable(const Table& table, bool turnStarts) {
-    if (table.deckPos < kFirstStockPos || table.deckPos > kStockEnd) {
-        return "DeckPos " + std::to_string(table.deckPos) + " outside 22 to 54";
+std::string Describe(const BrokenRule& broken) {
+    using Kind = BrokenRule::Kind;
+    const std::string player = "player " + std::to_string(broken.player);
+    const std::string card = "card " + std::to_string(broken.card);
+    const std::string count = std::to_string(broken.count);
+    switch (broken.kind) {
+        case Kind::kStockPosition:
+            return "DeckPos " + count + " outside 22 to 54";
+        case Kind::kNoCardInForce:
+            return "card in force " + std::to_string(broken.card) + " at the start of a turn";
+        case Kind::kHandTooLarge:
+            return player + " holds " + count + " cards";
+        case Kind::kNoSuchCard:
+            return (broken.player == 0 ? std::string("the stock") : player) + " holds " + card;
+        case Kind::kCardTwice:
+            return card + " is in " + count + " places";
+        case Kind::kArrangement:
+            return broken.count == 0 ? "the arrangement holds " + card
+                                     : "the arrangement holds " + card + " " + count + " times";
+        case Kind::kNoMatch:
+            return "no match is played";
+        case Kind::kGameNumber:
+            return "game number " + count;
+        case Kind::kTurn:
+            return "no player " + std::to_string(broken.player) + " to move or lead";
+        case Kind::kNotDealt:
+            return "a game without a shuffled deal";
+        case Kind::kEmptyHand:
+            return player + " holds no card while the game goes on";
+        case Kind::kTooManyCards:
+            return count + " cards in the hands and the stock";
+        case Kind::kCardInForce:
+            return card + " in force is held or in the stock and was never declared";
+        case Kind::kDeclaration:
+            return "a declaration owed that no play asked for";
+        case Kind::kOffer:
+            return "an offer to the human that the rules never make";
+        case Kind::kGameEnd:
+            return "how the last game ended does not fit the hands";
+        case Kind::kScore:
+            return player + " scores " + count;
+        case Kind::kSettings:
+            return "settings the options never give";
+        case Kind::kNameTooLong:
+            return player + "'s name is too long";
+        case Kind::kKnowledge:
+            return "what is known of " + player + "'s hand is for another hand";
     }
-    if (turnStarts && (table.fieldCard < 1 || table.fieldCard > 52)) {
-        return "card in force " + std::to_string(table.fieldCard) + " at the start of a turn";
-    }
-    std::array<int, kCardCount + 1> seen{};
-    for (Player p = 1; p <= kPlayers; ++p) {
-        if (table.hand(p).count() > kMaxHand) {
-            return "player " + std::to_string(p) + " holds " +
-                   std::to_string(table.hand(p).count()) + " cards";
-        }
-        for (Card card : table.hand(p).cards()) {
-            if (card < 1 || card > kCardCount) {
-                return "player " + std::to_string(p) + " holds card " + std::to_string(card);
-            }
-            ++seen[card];
-        }
-    }
-    for (int pos = table.deckPos; pos <= kCardCount; ++pos) {
-        ++seen[table.deck.current[pos]];
-    }
-    // A card neither held nor in the stock lies in the played pile (the joker
-    // rule's copy at 21 is passed over, before the stock).
-    for (Card card = 1; card <= kCardCount; ++card) {
-        if (seen[card] > 1) {
-            return "card " + std::to_string(card) + " is in " + std::to_string(seen[card]) +
-                   " places";
-        }
-    }
-    // And the deck itself still holds every card once, so none can vanish.
-    std::array<int, kCardCount + 1> inDeck{};
-    for (int pos = 1; pos <= kCardCount; ++pos) {
-        const Card card = table.deck.arrangement[pos];
-        if (card < 1 || card > kCardCount) {
-            return "the arrangement holds card " + std::to_string(card);
-        }
-        ++inDeck[card];
-    }
-    for (Card card = 1; card <= kCardCount; ++card) {
-        if (inDeck[card] != 1) {
-            return "the arrangement holds card " + std::to_string(card) + " " +
-                   std::to_string(inDeck[card]) + " times";
-        }
-    }
-    return std::nullopt;
+    return "an impossible position";
 }
 
 SimulationTotals RunSimulation(Engine& engine, RandomSource& random,
@@ -145,7 +147,7 @@ SimulationTotals RunSimulation(Engine& engine, RandomSource& random,
             while (engine.GameRunning()) {
                 if (options.check) {
                     if (auto broken = CheckTable(engine.table(), true)) {
-                        throw InvariantBroken(*broken);
+                        throw InvariantBroken(Describe(*broken));
                     }
                 }
                 const StepResult result = engine.TurnStep();
@@ -154,7 +156,7 @@ SimulationTotals RunSimulation(Engine& engine, RandomSource& random,
                 }
                 if (options.check) {
                     if (auto broken = CheckTable(engine.table(), false)) {
-                        throw InvariantBroken(*broken);
+                        throw InvariantBroken(Describe(*broken));
                     }
                 }
                 if (tracing) {

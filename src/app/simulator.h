@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "game/position_check.h"
 #include "store/stats.h"
 
 namespace nuboteru {
@@ -42,10 +43,8 @@ class InvariantBroken : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// What is wrong with the table, or nothing: each of the 53 cards exactly once
-// in a hand, the stock or the played pile, no hand over 49 cards, the stock
-// position within 22 to 54, and (when a turn starts) a card in force of 1 to 52.
-std::optional<std::string> CheckTable(const Table& table, bool turnStarts);
+// What --check reports of a position the rules never reach (CheckTable).
+std::string Describe(const BrokenRule& broken);
 
 // Plays the matches and writes the report to out (flushed as it goes).
 // Throws RandomExhausted or InvariantBroken.

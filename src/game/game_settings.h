@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace nuboteru {
 
@@ -32,5 +33,23 @@ struct Settings {
 using PlayerNames = std::array<std::string, 4>;  // players 1 to 4 at [0] to [3]
 
 inline const PlayerNames kDefaultNames = {"You", "Com1", "Com2", "Com3"};
+
+// A name is as long as the options let one be typed. A longer one in a file
+// is cut where it is read: a name of a million characters would hold the
+// window for seconds each time it is drawn.
+inline constexpr int kLongestName = 64;
+
+// The name's first kLongestName characters of UTF-8 (a lead byte and the
+// continuation bytes after it count as one), or the whole name.
+constexpr std::string_view CutName(std::string_view name) {
+    int characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80;
+        if (!continuation && ++characters > kLongestName) {
+            return name.substr(0, i);
+        }
+    }
+    return name;
+}
 
 }  // namespace nuboteru

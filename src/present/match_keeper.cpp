@@ -1,5 +1,6 @@
 #include "present/match_keeper.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace nuboteru {
@@ -20,10 +21,14 @@ MatchKeeper::StrongSeeds MatchKeeper::SeedsFrom(std::uint64_t gameSeed) {
     return seeds;
 }
 
+// The facts are taken before the match is kept: a match that ended is in
+// the statistics before its kept game goes, so a crash in between never
+// loses it from both.
 std::vector<TableEvent> MatchKeeper::Run(const std::function<void(Engine&)>& command) {
     command(engine_);
+    std::vector<TableEvent> shown = TakeShown();
     KeepNow();
-    return TakeShown();
+    return shown;
 }
 
 std::unique_ptr<SeatDecision> MatchKeeper::PrepareSearch() const {
@@ -40,15 +45,39 @@ std::vector<TableEvent> MatchKeeper::FinishSearch(SeatDecision& decision) {
     decision.Apply(engine_);
     // The seat's stream goes on from where its search left it.
     *strong_[p] = static_cast<StrongPlayer&>(*decision.TakeStrategy());
+    std::vector<TableEvent> shown = TakeShown();
     KeepNow();
-    return TakeShown();
+    return shown;
 }
 
 std::vector<TableEvent> MatchKeeper::TakeShown() {
     std::vector<TableEvent> shown;
     for (const Fact& fact : engine_.TakeFacts()) {
         Note(fact);
+        const std::size_t from = shown.size();
         presenter_.Present(fact, shown);
+        // A game brought back brings its log back, as it stood, before the
+        // line that says so.
+        if (std::holds_alternative<GameRestored>(fact) && !retold_.empty()) {
+            auto at =
+                std::find_if(shown.begin() + static_cast<std::ptrdiff_t>(from), shown.end(),
+                             [](const TableEvent& e) { return std::holds_alternative<Said>(e); });
+            std::vector<TableEvent> lines;
+            for (std::size_t i = 0; i < retold_.size(); ++i) {
+                lines.emplace_back(Said{std::move(retold_[i]), true, i == 0, true});
+            }
+            retold_.clear();
+            shown.insert(at, lines.begin(), lines.end());
+        }
+        // The log's lines of the game under way, kept with it.
+        for (std::size_t i = from; i < shown.size(); ++i) {
+            if (const auto* said = std::get_if<Said>(&shown[i]); said != nullptr && said->logged) {
+                if (said->opensGame) {
+                    log_.clear();
+                }
+                log_.push_back(said->text);
+            }
+        }
     }
     return shown;
 }
@@ -122,35 +151,90 @@ std::optional<KeptGame> MatchKeeper::Keep() const {
         game.strong[p] = strong_[p]->StreamState();
     }
     game.strength = std::string(strengthPlayed_.word());
+    game.log = log_;
     return game;
+}
+
+// Claimed once, when the kept game is first touched (read, written or
+// removed): a copy of the game that only starts leaves the folder as it was.
+bool MatchKeeper::OwnsKeptGame(bool tellIfNot) {
+    if (!claim_) {
+        claim_ = std::make_unique<KeptGameClaim>(dataDir_);
+    }
+    if (!claim_->owned() && tellIfNot && !std::exchange(toldOwnedElsewhere_, true)) {
+        keptProblem_ = KeptGameOwnedElsewhereMessage();
+    }
+    return claim_->owned();
 }
 
 void MatchKeeper::SetKeeping(bool on) {
     keeping_ = on;
-    if (laterKept_) {
-        return;
-    }
     if (on) {
         KeepNow();
         return;
     }
-    if (std::optional<FileError> error = RemoveKeptGame(dataDir_)) {
-        keptProblem_ = KeptGameWriteMessage(*error);
-    }
+    const bool there = keptOnDisk_ || KeptGameThere(dataDir_);
     keptOnDisk_ = false;
     lastKept_.clear();
+    if (laterKept_ || keptStuck_ || !there || !OwnsKeptGame(false)) {
+        return;
+    }
+    Writer().Remove();
+    FlushKept();
+    NoteWriteFailure();
+}
+
+KeptGameWriter& MatchKeeper::Writer() {
+    if (!writer_) {
+        writer_ = std::make_unique<KeptGameWriter>(dataDir_);
+    }
+    return *writer_;
+}
+
+bool MatchKeeper::FlushKept(std::chrono::milliseconds bound) {
+    return !writer_ || writer_->Flush(bound);
+}
+
+void MatchKeeper::NoteWriteFailure() {
+    if (!writer_) {
+        return;
+    }
+    if (std::optional<FileError> error = writer_->TakeFailure()) {
+        lastKept_.clear();  // written again at the next step, changed or not
+        if (!std::exchange(keepFailed_, true)) {
+            keptProblem_ = KeptGameWriteMessage(*error);
+        }
+    }
+}
+
+std::optional<std::string> MatchKeeper::TakeKeptProblem() {
+    NoteWriteFailure();
+    return std::exchange(keptProblem_, std::nullopt);
+}
+
+std::optional<KeptGameFound> MatchKeeper::FindKept() {
+    if (!std::exchange(looked_, true) && KeptGameThere(dataDir_) && OwnsKeptGame(true)) {
+        KeptGameRead read = ReadKeptGame(dataDir_);
+        laterKept_ = read.later;
+        keptStuck_ = read.stuck;
+        if (read.problem) {
+            keptProblem_ = KeptGameMessage(read);
+        }
+        found_ = std::move(read.game);
+    }
+    if (!found_) {
+        return std::nullopt;
+    }
+    return KeptGameFound{found_->state.gameNo, found_->state.phase == MatchPhase::kPlaying};
 }
 
 bool MatchKeeper::RestoreKept() {
-    KeptGameRead read = ReadKeptGame(dataDir_);
-    laterKept_ = read.later;
-    if (read.problem) {
-        keptProblem_ = KeptGameMessage(read);
-    }
-    if (!read.game) {
+    FindKept();
+    if (!found_) {
         return false;
     }
-    KeptGame& game = *read.game;
+    KeptGame game = std::move(*found_);
+    found_.reset();
     // Into a fresh engine only, with streams that take their states.
     if (engine_.phase() != MatchPhase::kNoMatch || !random_.State()) {
         return false;
@@ -174,30 +258,62 @@ bool MatchKeeper::RestoreKept() {
     strengthPlayed_.Change(strongComputers_);
     keptOnDisk_ = true;
     lastKept_ = EncodeKeptGame(game);
+    retold_ = std::move(game.log);
     return true;
 }
 
-void MatchKeeper::KeepNow() {
-    if (!keeping_ || laterKept_) {
+void MatchKeeper::DeclineKept() {
+    if (!found_) {
         return;
     }
-    std::optional<FileError> error;
-    if (engine_.phase() == MatchPhase::kNoMatch) {
-        if (keptOnDisk_) {
-            error = RemoveKeptGame(dataDir_);
-            keptOnDisk_ = false;
-            lastKept_.clear();
-        }
+    found_.reset();
+    // Never begun here, the match is not counted: its file simply goes.
+    Writer().Remove();
+    FlushKept();
+    NoteWriteFailure();
+}
+
+bool MatchKeeper::KeepOnClose() {
+    KeepNow(true);
+    return FlushKept();
+}
+
+void MatchKeeper::SetLaterKeptGameAside() {
+    if (!laterKept_ || !OwnsKeptGame(false)) {
+        return;
+    }
+    std::string asName;
+    if (std::optional<FileError> error = nuboteru::SetLaterKeptGameAside(dataDir_, asName)) {
+        keptProblem_ = KeptGameWriteMessage(*error);
+        return;
+    }
+    laterKept_ = false;
+    keptOnDisk_ = false;
+    lastKept_.clear();
+    KeepNow();
+}
+
+void MatchKeeper::KeepNow(bool force) {
+    const bool noMatch = engine_.phase() == MatchPhase::kNoMatch;
+    if (!keeping_ || laterKept_ || keptStuck_ || (noMatch && !keptOnDisk_) || !OwnsKeptGame(true)) {
+        return;
+    }
+    NoteWriteFailure();
+    if (noMatch) {
+        // The match is over: its kept game goes, and the end of a match
+        // waits for that, so that the next start never brings it back.
+        Writer().Remove();
+        keptOnDisk_ = false;
+        lastKept_.clear();
+        FlushKept();
+        NoteWriteFailure();
     } else if (const std::optional<KeptGame> game = Keep()) {
         std::string text = EncodeKeptGame(*game);
-        if (text != lastKept_) {
-            error = WriteKeptGame(dataDir_, text);
+        if (force || text != lastKept_) {
+            Writer().Write(text);
             keptOnDisk_ = true;
-            lastKept_ = error ? std::string() : std::move(text);
+            lastKept_ = std::move(text);
         }
-    }
-    if (error && !std::exchange(keepFailed_, true)) {
-        keptProblem_ = KeptGameWriteMessage(*error);
     }
 }
 

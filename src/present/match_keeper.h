@@ -9,13 +9,15 @@
 // record. No Qt: tested without a window, as the simulator is.
 //
 // While keeping is on, the match under way is also kept in the data folder
-// (store/kept_game.h) after every command and turn step that changed it, so
-// that a window closed, a session ended or a program killed loses at most
-// the step in progress; the next start brings it back (RestoreKept). Once
+// (store/kept_game.h) after every command and turn step that changed it,
+// written by a thread of its own (store/kept_game_writer.h), so that a
+// window closed, a session ended or a program killed loses at most the step
+// in progress; the next start brings it back (RestoreKept). Once
 // no match runs (played out, 中断) nothing stays kept.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,10 +34,18 @@
 #include "present/table_events.h"
 #include "store/files.h"
 #include "store/kept_game.h"
+#include "store/kept_game_writer.h"
 #include "store/records.h"
 #include "store/stats.h"
 
 namespace nuboteru {
+
+// A game found kept in the data folder: which game of its match, and
+// whether it was under way or between games.
+struct KeptGameFound {
+    int gameNo = 0;
+    bool playing = false;
+};
 
 class MatchKeeper {
   public:
@@ -90,21 +100,46 @@ class MatchKeeper {
     // random source can't give its state (a scripted one).
     std::optional<KeptGame> Keep() const;
     // Turns keeping the match across a restart on (it is off until asked)
-    // or off; off also removes what is kept. While a later version's kept
-    // game lies in the folder, nothing is kept or removed: it is that
-    // program's.
+    // or off; off also removes what is kept. Only the copy of the game that
+    // owns the folder's kept game (KeptGameClaim, claimed when the kept
+    // game is first read, written or removed) ever touches it; another copy
+    // plays a match of its own that is not kept, and says so once. While a later version's kept
+    // game lies in the folder, or a refused file could not be set aside, nothing is kept or
+    // removed.
     void SetKeeping(bool on);
-    // The start: brings back the game kept in the data folder, if any, into
-    // this keeper's fresh engine (and the random source and strong players
-    // beside it), telling the table as it stood. A file that could not be
-    // used is set aside (store/kept_game.h) and told by TakeKeptProblem.
-    // Run it as a command (inside Run), so that what it tells is shown.
+    // The start: the game kept in the data folder, if any, read and checked
+    // (once; later calls say the same): which game it is at. A file that
+    // could not be used is set aside (store/kept_game.h) and told by
+    // TakeKeptProblem.
+    std::optional<KeptGameFound> FindKept();
+    // Brings back the game FindKept found (finding it first, if need be)
+    // into this keeper's fresh engine (and the random source and strong
+    // players beside it), telling the table as it stood and the log's lines
+    // of the game so far. Run it as a command (inside Run), so that what it
+    // tells is shown.
     bool RestoreKept();
-    // What to tell of a kept file that could not be used, or of a failure to
-    // keep the match (told once a session), since the last call.
-    std::optional<std::string> TakeKeptProblem() {
-        return std::exchange(keptProblem_, std::nullopt);
-    }
+    // The player would rather start a new match: the game found is dropped
+    // and its file removed, and nothing is counted in the statistics (it
+    // was never begun here).
+    void DeclineKept();
+    // The window closes: what it shows is kept as it stands, written again
+    // even when unchanged since the last write (the file may have gone),
+    // and waited for, at most KeptGameWriter::kLongestWait: false when the
+    // disk did not answer within it.
+    bool KeepOnClose();
+    // Waits until the kept game is on disk as the match stands, at most
+    // `bound`: false when the bound passed first. (The kept game is written
+    // by a thread of its own; a match's end waits for its removal.)
+    bool FlushKept(std::chrono::milliseconds bound = KeptGameWriter::kLongestWait);
+    // What to tell of a kept file that could not be used, of another copy
+    // owning the kept game, or of a failure to keep the match (told once a
+    // session), since the last call.
+    std::optional<std::string> TakeKeptProblem();
+    // A later version's kept game lies in the folder: TakeKeptProblem's
+    // message asks whether to set it aside. Yes: SetLaterKeptGameAside moves
+    // it, and keeping goes on as asked; no leaves it alone for this run.
+    bool laterKeptGame() const { return laterKept_; }
+    void SetLaterKeptGameAside();
 
     // The failure to add a match to the statistics file since the last
     // call, if any, to be shown.
@@ -117,9 +152,15 @@ class MatchKeeper {
 
   private:
     void Note(const Fact& fact);
-    // Writes the match if it changed since the last write, or removes the
-    // kept game once no match runs.
-    void KeepNow();
+    // This copy owns the folder's kept game: claimed on the first call. A
+    // copy that does not is told once, when asked to.
+    bool OwnsKeptGame(bool tellIfNot);
+    // Hands the match to the writer if it changed since the last time (or
+    // always, when forced), or the kept game's removal once no match runs.
+    void KeepNow(bool force = false);
+    KeptGameWriter& Writer();
+    // A failure of the writer's, told once a session.
+    void NoteWriteFailure();
     void Count(const MatchEnded& end);
 
     // What the table shows of the facts told since the last call.
@@ -136,10 +177,18 @@ class MatchKeeper {
     StrengthPlayed strengthPlayed_;  // of the match that is open
     std::optional<FileError> statsError_;
     bool keeping_ = false;
-    bool laterKept_ = false;   // a later version's kept game is in the folder
-    bool keptOnDisk_ = false;  // a kept game may lie in the folder
-    bool keepFailed_ = false;  // told once; the writing goes on trying
-    std::string lastKept_;     // the text last written
+    std::unique_ptr<KeptGameClaim> claim_;    // tried once, held for the keeper's life
+    std::unique_ptr<KeptGameWriter> writer_;  // made by the owner's first write
+    bool looked_ = false;                     // FindKept has read the folder
+    std::optional<KeptGame> found_;           // what it found, until restored or declined
+    std::vector<std::string> log_;            // the play log's lines of the game under way
+    std::vector<std::string> retold_;         // a kept log, to be shown as its game returns
+    bool laterKept_ = false;                  // a later version's kept game is in the folder
+    bool keptStuck_ = false;                  // a refused file could not be set aside
+    bool keptOnDisk_ = false;                 // a kept game may lie in the folder
+    bool keepFailed_ = false;                 // told once; the writing goes on trying
+    bool toldOwnedElsewhere_ = false;
+    std::string lastKept_;  // the text last written
     std::optional<std::string> keptProblem_;
 };
 

@@ -1,5 +1,6 @@
 #include "present/narration.h"
 
+#include "game/score_table.h"
 #include "present/player_texts.h"
 
 namespace nuboteru {
@@ -63,9 +64,15 @@ class Narrator::Visit {
     void operator()(const MatchEnded& f) {
         s_.playing_ = false;
         switch (f.how) {
-            case MatchOver::kPlayedOut:
+            case MatchOver::kPlayedOut: {
                 Log(texts::log::Champion(f.names[f.winner - 1]));
+                std::array<std::string, kPlayers> totals;
+                for (Player p = 1; p <= kPlayers; ++p) {
+                    totals[p - 1] = f.cells[kTotalCell + p - 1];
+                }
+                Log(texts::log::Standings(f.names, totals));
                 break;
+            }
             case MatchOver::kStopped:
                 Log(texts::log::Stopped());
                 break;

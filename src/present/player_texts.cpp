@@ -1,6 +1,9 @@
 #include "present/player_texts.h"
 
+#include <algorithm>
 #include <array>
+
+#include "game/numbers.h"
 
 namespace nuboteru::texts {
 
@@ -36,11 +39,15 @@ std::string ChangedTo(Card declared) {
     return CardName(declared) + "に変えます";
 }
 
-std::string CardName(Card card) {
+std::string SuitName(int suit) {
     static constexpr std::array<const char*, 4> kSuitNames = {"ｸﾗﾌﾞ", "ﾀﾞｲﾔ", "ﾊｰﾄ", "ｽﾍﾟｰﾄﾞ"};
+    return kSuitNames.at(static_cast<std::size_t>(suit));
+}
+
+std::string CardName(Card card) {
     static constexpr std::array<const char*, 14> kNumberTexts = {
         "", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    return std::string(kSuitNames[SuitOf(card)]) + "の" + kNumberTexts[NumberOf(card)];
+    return SuitName(SuitOf(card)) + "の" + kNumberTexts[NumberOf(card)];
 }
 
 std::string TurnName(const std::string& name, int direction) {
@@ -167,6 +174,27 @@ std::string Scores(const std::array<std::string, 4>& names,
 
 std::string Champion(const std::string& name) {
     return name + "の優勝です";
+}
+
+std::string Standings(const std::array<std::string, 4>& names,
+                      const std::array<std::string, 4>& totals) {
+    std::array<int, 4> order{0, 1, 2, 3};
+    std::array<double, 4> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = ScoreCellValue(totals[i]);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return values[a] < values[b]; });
+    std::string line = "順位";
+    int place = 1;
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        const int p = order[rank];
+        if (rank > 0 && values[p] != values[order[rank - 1]]) {
+            place = static_cast<int>(rank) + 1;
+        }
+        line += "　" + std::to_string(place) + "位 " + names[p] + " " + totals[p] + "点";
+    }
+    return line;
 }
 
 std::string Stopped() {

@@ -19,6 +19,8 @@ inline constexpr const char* kStopCall = "ストップ！";
 inline constexpr const char* kMadeToDraw = "１枚引かされる！";
 inline constexpr const char* kPassAndDraw = "パス。１枚引きます";
 inline constexpr const char* kNotChanged = "変えません";
+// On the table as a game kept when the program last ended plays on.
+inline constexpr const char* kResumed = "前回の続き";
 
 // "残り32枚": the stock's count under the pile.
 std::string StockLeft(int cards);
@@ -32,6 +34,8 @@ std::string Draws(int cards);
 std::string Chain(int length);
 // "ｽﾍﾟｰﾄﾞのQに変えます": the banner after a declaration that changes the card.
 std::string ChangedTo(Card declared);
+// "ｸﾗﾌﾞ", "ﾀﾞｲﾔ", "ﾊｰﾄ", "ｽﾍﾟｰﾄﾞ": a suit's name (suit 0 to 3).
+std::string SuitName(int suit);
 // "ｽﾍﾟｰﾄﾞのQ", "ｸﾗﾌﾞの10": a card's name (cards 1 to 52).
 std::string CardName(Card card);
 // "↓Com1" while the order runs down the screen, "↑Com1" after a reversal:
@@ -79,6 +83,12 @@ std::string DoubledBy8s(const std::string& name, long long times);
 std::string Scores(const std::array<std::string, 4>& names, const std::array<long long, 5>& scores);
 // "Com2の優勝です", "ｹﾞｰﾑを中断しました"
 std::string Champion(const std::string& name);
+// "順位　1位 Com2 12点　2位 You 30点　2位 Com1 30点　4位 Com3 51点": each
+// player's total and place at a match's end, from the score table's total
+// cells (the lowest total first, equal totals sharing a place, and each
+// place in seat order).
+std::string Standings(const std::array<std::string, 4>& names,
+                      const std::array<std::string, 4>& totals);
 std::string Stopped();
 // A game kept when the window closed goes on where it stood.
 std::string Restored(int gameNo, bool playing);

@@ -65,9 +65,14 @@ class Presenter::Visit {
     void operator()(const GameUnderWay& f) { Add<GameHeading>(f.gameNo, true); }
 
     void operator()(const TurnMoves& f) {
-        if (f.from != 0) {
-            Add<RowName>(f.from, s_.playerNames_[f.from - 1]);
+        // The arrow leaves the row it stood on, also where the turn is not
+        // passed on but given anew (a game's end gives it to the next
+        // leader): one row shows it at a time.
+        const Player from = f.from != 0 ? f.from : s_.arrowAt_;
+        if (from != 0 && (f.from != 0 || from != f.to)) {
+            Add<RowName>(from, s_.playerNames_[from - 1]);
         }
+        s_.arrowAt_ = f.to;
         Add<TurnMarker>(f.to);
         if (f.to != 0) {
             Add<RowName>(f.to, texts::TurnName(s_.playerNames_[f.to - 1], f.direction),
@@ -302,6 +307,7 @@ class Presenter::Visit {
         for (Player p = 1; p <= kPlayers; ++p) {
             Add<RowName>(p, f.names[p - 1]);
         }
+        s_.arrowAt_ = 0;
     }
 
     void operator()(const RecordResumed& f) {
@@ -342,7 +348,9 @@ class Presenter::Visit {
         Add<Enable>(Control::kDataSave, !f.saved);
         Add<SameCardTick>(f.dealChoice.sameCard);
         (*this)(SameCardChosen{f.dealChoice.sameCard});
-        Add<Banner>(false, "");
+        // A game under way says on the table that it goes on from before,
+        // until its next turn step.
+        Add<Banner>(playing, playing ? texts::kResumed : "");
         Add<CoverDeclaredCard>();
         Add<FieldCard>(f.fieldCard);
         s_.shownChain_ = f.chain;

@@ -64,6 +64,7 @@ class Presenter {
     // The human's row tells why a card was refused, until the offer closes.
     bool refusalShown_ = false;
     bool sortedHand_ = false;
+    Player arrowAt_ = 0;           // the row whose name shows the turn's arrow, 0 none
     std::vector<Card> humanHand_;  // as the facts last told it, in the engine's order
     OfferChanged humanOffer_{false, false, {}, 0};  // the last told, in the engine's order
     Narrator narrator_;  // the words, after what the table shows of a fact

@@ -98,7 +98,9 @@ std::string Describe(const TableEvent& event) {
             [](const FrameCaption& e) { return "frame " + e.text; },
             [](const Outcome& e) { return "outcome " + e.text; },
             [](const Pause& e) { return "pause " + to_string(e.milliseconds); },
-            [](const Said& e) { return (e.logged ? "log " : "say ") + e.text; },
+            [](const Said& e) {
+                return (e.retold ? "retold " : e.logged ? "log " : "say ") + e.text;
+            },
             [](const DeclarationQuestion& e) {
                 return std::string("dialog ") + (e.joker ? "joker" : "eight") + " suit " +
                        to_string(e.suit) + " number " + to_string(e.number) + " target " +

@@ -174,11 +174,14 @@ struct Pause {
 };
 // What happened, in words: a line of the play log (`logged`) that a screen
 // reader also says, or only said (whose turn it is, a refusal's reason).
-// A game's first line (`opensGame`) starts the log of that game.
+// A game's first line (`opensGame`) starts the log of that game. A line of a
+// kept game's log brought back with it (`retold`) goes into the log again
+// but is not said again.
 struct Said {
     std::string text;
     bool logged;
     bool opensGame = false;
+    bool retold = false;
 };
 // The human must declare: the question opens with these presets. After an 8
 // only a suit is asked; after a joker also a number and the player who draws.

@@ -2,15 +2,20 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "game/position_check.h"
 #include "store/crc32.h"
 #include "store/files.h"
 #include "store/hex.h"
@@ -22,6 +27,8 @@ namespace {
 constexpr std::string_view kMagic = "nuboteru-kept-game";
 constexpr std::string_view kCheckKey = "crc ";
 constexpr std::string_view kDamagedSuffix = ".damaged";
+constexpr std::string_view kLaterSuffix = ".later";
+constexpr std::string_view kClaimName = ".nuboteru-kept-lock";
 constexpr int kMostSetAside = 100;
 // A chain is the A, 2 and 3s played on one another: 24 at the very most.
 constexpr int kMostChain = 4 * (1 + 2 + 3);
@@ -276,62 +283,47 @@ RandomState ReadStream(Reader& in, std::string_view key, int seat) {
     return state;
 }
 
-// Each card of the deck once, or (before any shuffle) none at all.
-bool WholePackOrNone(const std::array<Card, kCardCount + 1>& cards) {
-    std::uint64_t seen = 0;
-    bool none = true;
-    for (int pos = 1; pos <= kCardCount; ++pos) {
-        none = none && cards[pos] == 0;
-        if (cards[pos] >= 1 && cards[pos] <= kCardCount) {
-            seen |= std::uint64_t{1} << cards[pos];
-        }
+// Why a position the rules never reach is no game to play on, for the player.
+std::string ImpossibleReason(const BrokenRule& broken) {
+    using Kind = BrokenRule::Kind;
+    switch (broken.kind) {
+        case Kind::kCardTwice:
+            return "ｶｰﾄﾞの並びがあり得ないものです（" + CardText(broken.card) + "が" +
+                   std::to_string(broken.count) + "か所にあります）";
+        case Kind::kStockPosition:
+        case Kind::kNoSuchCard:
+        case Kind::kArrangement:
+            return std::string(kBadCards);
+        case Kind::kHandTooLarge:
+        case Kind::kTooManyCards:
+            return "ｶｰﾄﾞの数があり得ないものです";
+        case Kind::kNoCardInForce:
+        case Kind::kCardInForce:
+            return "場のｶｰﾄﾞがあり得ないものです";
+        case Kind::kNoMatch:
+        case Kind::kNotDealt:
+            return "続けるｹﾞｰﾑがありません";
+        case Kind::kGameNumber:
+            return "何ｹﾞｰﾑ目かがあり得ないものです";
+        case Kind::kTurn:
+        case Kind::kOffer:
+            return "誰の番かがあり得ないものです";
+        case Kind::kEmptyHand:
+            return "ｹﾞｰﾑの途中なのに手札のないﾌﾟﾚｲﾔｰがいます";
+        case Kind::kDeclaration:
+            return "ｶｰﾄﾞの宣言があり得ないものです";
+        case Kind::kGameEnd:
+            return "ｹﾞｰﾑの終わり方が手札と合いません";
+        case Kind::kScore:
+            return "得点があり得ないものです";
+        case Kind::kSettings:
+            return "ｶｰﾄﾞの点数かｶｰﾄﾞのｽﾋﾟｰﾄﾞが設定にない値です";
+        case Kind::kNameTooLong:
+            return "ﾌﾟﾚｲﾔｰ名が長すぎます";
+        case Kind::kKnowledge:
+            return "手札の記録が手札と合いません";
     }
-    return none || std::popcount(seen) == kCardCount;
-}
-
-// What the rules never reach, checked after every line has been read.
-void CheckCards(const KeptState& s) {
-    const Table& table = s.table;
-    const bool playing = s.phase == MatchPhase::kPlaying;
-    bool ok = WholePackOrNone(table.deck.current) && WholePackOrNone(table.deck.arrangement) &&
-              table.deck.shuffled == (table.deck.arrangement[1] != 0);
-    // Cards in hands and in the stock: each one once.
-    std::uint64_t seen = 0;
-    int held = 0;
-    const auto take = [&](Card card) {
-        ok = ok && card >= 1 && card <= kCardCount && (seen & (std::uint64_t{1} << card)) == 0;
-        if (card >= 1 && card <= kCardCount) {
-            seen |= std::uint64_t{1} << card;
-        }
-        ++held;
-    };
-    for (Player p = 1; p <= kPlayers; ++p) {
-        for (Card card : table.hand(p).cards()) {
-            take(card);
-        }
-    }
-    if (table.deck.current[1] != 0) {
-        for (int pos = table.deckPos; pos <= kCardCount; ++pos) {
-            take(table.deck.current[pos]);
-        }
-    } else {
-        ok = ok && !playing && table.deckPos == kStockEnd && held == 0;
-    }
-    // A game under way was dealt from a shuffled pack, has a card in force and a player to move.
-    if (playing) {
-        ok = ok && table.deck.shuffled && table.fieldCard >= 1 && s.curPlayer >= 1 &&
-             table.deckPos >= kFirstStockPos;
-    }
-    if (s.offer.open) {
-        ok = ok && playing && s.curPlayer == kHuman && s.ratedCount == table.hand(kHuman).count() &&
-             s.offer.advised >= 1 && s.offer.advised <= s.ratedCount;
-    }
-    if (s.pending) {
-        ok = ok && playing && s.pending->advised >= 1 && s.pending->advised < kJoker;
-    }
-    if (!ok) {
-        throw Bad{std::string(kBadCards)};
-    }
+    return std::string(kBadCards);
 }
 
 Hand ReadHand(Reader& in, Player p) {
@@ -346,7 +338,7 @@ Hand ReadHand(Reader& in, Player p) {
     return hand;
 }
 
-KeptGame Decode(Reader& in) {
+KeptGame Decode(Reader& in, int version) {
     KeptGame game;
     KeptState& s = game.state;
     in.Line("phase");
@@ -466,10 +458,20 @@ KeptGame Decode(Reader& in) {
         in.Fail();
     }
     in.End();
+    if (version >= 2) {
+        in.Line("log");
+        const int lines = in.Int(0, kMostKeptLogLines);
+        in.End();
+        for (int i = 0; i < lines; ++i) {
+            game.log.push_back(in.Text("line", i));
+        }
+    }
     if (!in.AtEnd()) {
         in.Line("");  // a line more than the version has is no line of ours
     }
-    CheckCards(s);
+    if (const std::optional<BrokenRule> broken = CheckKeptState(s)) {
+        throw Bad{ImpossibleReason(*broken)};
+    }
     return game;
 }
 
@@ -533,6 +535,13 @@ std::string EncodeKeptGame(const KeptGame& game) {
         WriteStream(out, "strong", p, game.strong[p]);
     }
     out.Words("strength", {game.strength});
+    const std::size_t lines =
+        std::min(game.log.size(), static_cast<std::size_t>(kMostKeptLogLines));
+    out.Row("log", static_cast<int>(lines));
+    // The newest lines, should there be more than are kept.
+    for (std::size_t i = 0; i < lines; ++i) {
+        out.Text("line", static_cast<int>(i), game.log[game.log.size() - lines + i]);
+    }
     return out.Done();
 }
 
@@ -572,7 +581,7 @@ std::variant<KeptGame, KeptGameFault> DecodeKeptGame(std::string_view text) {
     }
     try {
         Reader in(text.substr(first.size() + 1, lastStart - first.size() - 1));
-        return Decode(in);
+        return Decode(in, version);
     } catch (const Bad& bad) {
         return KeptGameFault{false, bad.reason};
     }
@@ -580,13 +589,14 @@ std::variant<KeptGame, KeptGameFault> DecodeKeptGame(std::string_view text) {
 
 namespace {
 
-// Moves dir/name to the first free name of name.damaged, name.damaged-2,
+// Moves dir/name to the first free name of name + suffix, name + suffix-2,
 // ...: never over an earlier one, which may be the only copy of a game.
-std::optional<FileError> SetAside(const std::filesystem::path& dir, std::string& asName) {
+std::optional<FileError> SetAside(const std::filesystem::path& dir, std::string_view suffix,
+                                  std::string& asName) {
     const std::string from = (dir / std::string(kKeptGameFile)).string();
     int error = EEXIST;
     for (int n = 1; n <= kMostSetAside && error == EEXIST; ++n) {
-        asName = std::string(kKeptGameFile) + std::string(kDamagedSuffix) +
+        asName = std::string(kKeptGameFile) + std::string(suffix) +
                  (n == 1 ? "" : "-" + std::to_string(n));
         const std::string to = (dir / asName).string();
         error = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0
@@ -602,6 +612,36 @@ std::optional<FileError> SetAside(const std::filesystem::path& dir, std::string&
 
 }  // namespace
 
+KeptGameClaim::KeptGameClaim(const std::filesystem::path& dir) {
+    int error = 0;
+    fd_ = OpenRegularFile(dir / kClaimName, O_RDONLY | O_CREAT | O_NOFOLLOW, &error);
+    if (fd_ < 0) {
+        // A folder where no lock file can be made is one where no kept game
+        // can be written either: reading it there harms nobody.
+        owned_ = error == EACCES || error == EROFS || error == EPERM;
+        return;
+    }
+    int locked = 0;
+    while ((locked = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    owned_ = locked == 0;
+    if (!owned_) {
+        ::close(std::exchange(fd_, -1));
+    }
+}
+
+KeptGameClaim::~KeptGameClaim() {
+    if (fd_ >= 0) {
+        ::close(fd_);  // and with it the lock
+    }
+}
+
+bool KeptGameThere(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::exists(
+        std::filesystem::symlink_status(dir / std::string(kKeptGameFile), ec));
+}
+
 KeptGameRead ReadKeptGame(const std::filesystem::path& dir) {
     KeptGameRead read;
     std::error_code ec;
@@ -612,11 +652,10 @@ KeptGameRead ReadKeptGame(const std::filesystem::path& dir) {
         if (file.missing) {
             return read;
         }
-        if (file.error) {
-            read.problem = file.error;
-            return read;
-        }
-        decoded = DecodeKeptGame(file.bytes);
+        // A file that can't be read is no game either; left in place, the
+        // next game kept would take its permissions and be lost again.
+        decoded =
+            file.error ? KeptGameFault{false, file.error->reason} : DecodeKeptGame(file.bytes);
     }
     if (KeptGame* game = std::get_if<KeptGame>(&decoded)) {
         read.game = std::move(*game);
@@ -626,12 +665,18 @@ KeptGameRead ReadKeptGame(const std::filesystem::path& dir) {
     read.problem = FileError{std::string(kKeptGameFile), fault.reason};
     read.later = fault.later;
     if (!fault.later) {
-        if (std::optional<FileError> error = SetAside(dir, read.setAsideAs)) {
+        if (std::optional<FileError> error = SetAside(dir, kDamagedSuffix, read.setAsideAs)) {
             read.problem->reason +=
                 "\n" + std::string("別の名前にできませんでした（") + error->reason + "）";
+            read.stuck = true;
         }
     }
     return read;
+}
+
+std::optional<FileError> SetLaterKeptGameAside(const std::filesystem::path& dir,
+                                               std::string& asName) {
+    return SetAside(dir, kLaterSuffix, asName);
 }
 
 std::string KeptGameMessage(const KeptGameRead& read) {
@@ -641,14 +686,24 @@ std::string KeptGameMessage(const KeptGameRead& read) {
     const std::string& file = read.problem->file;
     if (read.later) {
         return "ﾌｧｲﾙ「" + file + "」のｹﾞｰﾑは続けられません。\n" + read.problem->reason +
-               "。\nﾌｧｲﾙはそのままにしてあります。この版では終了時のｹﾞｰﾑを残しません。";
+               "。\nこのﾌｧｲﾙを別の名前にして、この版で終了時のｹﾞｰﾑを残しますか。\n"
+               "「いいえ」ならﾌｧｲﾙはそのままにして、今回は終了時のｹﾞｰﾑを残しません。";
     }
     std::string text =
         "前回のｹﾞｰﾑの続きをﾌｧｲﾙ「" + file + "」から読めませんでした。\n" + read.problem->reason;
     if (!read.setAsideAs.empty()) {
         text += "\nﾌｧｲﾙは「" + read.setAsideAs + "」という名前で残してあります。";
     }
-    return text + "\n新しく始めます。";
+    text += "\n新しく始めます。";
+    if (read.stuck) {
+        text += "\nﾌｧｲﾙはそのままにして、今回は終了時のｹﾞｰﾑを残しません。";
+    }
+    return text;
+}
+
+std::string KeptGameOwnedElsewhereMessage() {
+    return "ほかの新ヌボテルが同じﾌｫﾙﾀﾞで動いていて、終了時のｹﾞｰﾑはそちらで残します。\n"
+           "こちらでは新しく始めます。こちらのｹﾞｰﾑは終了時に残しません。";
 }
 
 std::string KeptGameWriteMessage(const FileError& error) {

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "game/kept_state.h"
 #include "game/random.h"
@@ -30,7 +31,10 @@
 namespace nuboteru {
 
 inline constexpr std::string_view kKeptGameFile = "Kept.txt";
-inline constexpr int kKeptGameVersion = 1;
+// 2 added the game's play log; a file of version 1 is read without one.
+inline constexpr int kKeptGameVersion = 2;
+// The most lines of the play log kept: a game's log holds some hundreds.
+inline constexpr int kMostKeptLogLines = 2000;
 // A kept game takes some 10 KB; anything far larger is no kept game, and is
 // not read into memory.
 inline constexpr std::uintmax_t kMaxKeptGameBytes = 1 << 20;
@@ -44,6 +48,9 @@ struct KeptGame {
     RandomState random;
     std::array<RandomState, kPlayers + 1> strong{};  // [1] to [4]
     std::string strength{kStandardStrength};
+    // The play log's lines of the game under way, as the log showed them,
+    // brought back into the log with the game.
+    std::vector<std::string> log;
     bool operator==(const KeptGame&) const = default;
 };
 
@@ -57,10 +64,40 @@ struct KeptGameFault {
 
 // The game in text, or why it is no game. Everything is checked before it
 // is used: every number against its range, every count before what it
-// counts is read, and the cards (each card of the hands and the stock once,
-// the deck a whole pack), so that a restored engine never reads past a hand
-// or plays a card twice.
+// counts is read, and then the whole position against what the rules can
+// reach (game/position_check.h), so that a restored engine never reads or
+// writes past a hand, plays a card twice or counts a score past its type.
 std::variant<KeptGame, KeptGameFault> DecodeKeptGame(std::string_view text);
+
+// One copy of the game owns the kept game of a folder for as long as it
+// runs: two copies keeping one file would each overwrite the other's game,
+// and one that stops its match would delete the game the other still
+// plays. The claim is a lock on the file ".nuboteru-kept-lock" in the
+// folder, taken without waiting and held until the claim is dropped; the
+// kernel drops it when the program ends in any way, a crash included, so a
+// claim never outlives its copy. (flock, as FolderLock: it belongs to the
+// open file, so a second claim in the same process is refused as well, and
+// the descriptor is closed on exec, so a help viewer started by the game
+// never holds it.)
+class KeptGameClaim {
+  public:
+    explicit KeptGameClaim(const std::filesystem::path& dir);
+    ~KeptGameClaim();
+    KeptGameClaim(const KeptGameClaim&) = delete;
+    KeptGameClaim& operator=(const KeptGameClaim&) = delete;
+
+    // This copy may read, write and remove the folder's kept game: it holds
+    // the lock, or the folder lets no lock file be made (read-only, not
+    // ours), where no copy can write a kept game anyway.
+    bool owned() const { return owned_; }
+
+  private:
+    int fd_ = -1;
+    bool owned_ = false;
+};
+
+// Something stands where dir's kept game goes (a file, a link, anything).
+bool KeptGameThere(const std::filesystem::path& dir);
 
 // What the start found in the data folder.
 struct KeptGameRead {
@@ -68,19 +105,36 @@ struct KeptGameRead {
     // A file that was there and could not be used, or could not be read or
     // set aside; its message says which file, why, and what became of it.
     std::optional<FileError> problem;
-    std::string setAsideAs;  // the damaged file's new name, if it was moved
+    std::string setAsideAs;  // the refused file's new name, if it was moved
     bool later = false;      // a later version's file, left where it is
+    // A refused file that could not be set aside: it is still there, and
+    // nothing may be written over it (it may be a link to a file of
+    // someone else's), so nothing is kept in this run.
+    bool stuck = false;
 };
 
-// Reads the kept game of dir. A damaged file is moved to "Kept.txt.damaged"
-// (or "Kept.txt.damaged-2" and on, never over an earlier one), so the game
-// starts fresh and the file is still there to look at. A later version's
-// file stays as it is: the caller then keeps nothing in its place, so the
-// later program still finds its game when it runs again.
+// Reads the kept game of dir. A file that can't be used or can't be read
+// (no permission, a named pipe) is moved to "Kept.txt.damaged" (or
+// "Kept.txt.damaged-2" and on, never over an earlier one), so the game
+// starts fresh, keeps its next game in a file of its own, and the refused
+// one is still there to look at. A later version's file stays as it is:
+// the caller keeps nothing in its place unless the player chooses to set
+// it aside (SetLaterKeptGameAside), so the later program still finds its
+// game when it runs again.
 KeptGameRead ReadKeptGame(const std::filesystem::path& dir);
 
-// The message box text for a file that could not be used.
+// Moves a later version's kept game to "Kept.txt.later" (or "-2" and on),
+// so that this version may keep its own games again.
+std::optional<FileError> SetLaterKeptGameAside(const std::filesystem::path& dir,
+                                               std::string& asName);
+
+// The message box text for a file that could not be used. For a later
+// version's file it is a question: set the file aside and keep again?
 std::string KeptGameMessage(const KeptGameRead& read);
+
+// The message for a copy of the game started while another owns the kept
+// game of the folder.
+std::string KeptGameOwnedElsewhereMessage();
 
 // The message box text for a kept game that could not be written or removed.
 std::string KeptGameWriteMessage(const FileError& error);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "game/card.h"
 #include "store/files.h"
 #include "store/text.h"
 
@@ -175,14 +176,18 @@ std::string ProgressText(std::string_view line) {
 
 RecordInfo RecordInfoOf(std::string_view line) {
     const std::vector<std::string> fields = SplitFields(line, kRecordFiller);
-    return RecordInfo{{fields[0], fields[1], fields[2], fields[3]}, ProgressOf(fields)};
+    return RecordInfo{{std::string(CutName(fields[0])), std::string(CutName(fields[1])),
+                       std::string(CutName(fields[2])), std::string(CutName(fields[3]))},
+                      ProgressOf(fields)};
 }
 
 RecordToResume ReadRecordToResume(std::string_view recordName, std::string_view line) {
     const std::vector<std::string> fields = SplitFields(line, kRecordFiller);
     RecordToResume record;
     record.name = recordName;
-    record.names = {fields[0], fields[1], fields[2], fields[3]};
+    for (int p = 0; p < kPlayers; ++p) {
+        record.names[p] = CutName(fields[p]);
+    }
     std::copy(fields.begin() + 4, fields.begin() + 4 + kGameCells, record.cells.begin());
     GameSummary summary;
     for (int game = kGamesPerMatch; game >= 1; --game) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/card.h"
 #include "store/text.h"
 
 namespace nuboteru {
@@ -31,7 +32,11 @@ Settings ParseSettingsLine(std::string_view line) {
 
 PlayerNames ParseNamesLine(std::string_view line) {
     const auto fields = SplitFields(line, kNamesFiller);
-    return {fields[0], fields[1], fields[2], fields[3]};
+    PlayerNames names;
+    for (int p = 0; p < kPlayers; ++p) {
+        names[p] = CutName(fields[p]);
+    }
+    return names;
 }
 
 std::string ReadSettingsLine(const std::filesystem::path& dir, std::optional<FileError>* error) {

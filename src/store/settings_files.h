@@ -39,6 +39,7 @@ struct LoadedSettings {
 // falls to the usual choice; a speed outside 0 to 4 counts as the nearest of
 // them.
 Settings ParseSettingsLine(std::string_view line);
+// The four names of a names line, each cut at kLongestName characters.
 PlayerNames ParseNamesLine(std::string_view line);
 
 // The five numeric values x1 to x5 of a settings line.

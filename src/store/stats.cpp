@@ -570,11 +570,15 @@ OpenedStats OpenStats(const std::filesystem::path& dir, std::string_view name) {
 // `longest` as too long, without its bytes. Holds one block of the file and
 // at most one line that runs across blocks. Returns 0 or an errno value.
 int ForEachLine(int fd, std::size_t longest,
-                const std::function<void(std::string_view line, bool tooLong)>& line) {
+                const std::function<void(std::string_view line, bool tooLong)>& line,
+                const std::stop_token& stop) {
     std::vector<char> block(256 * 1024);
     std::string started;  // a line the last block ended in
     bool tooLong = false;
     while (true) {
+        if (stop.stop_requested()) {
+            return ECANCELED;
+        }
         const ssize_t got = ::read(fd, block.data(), block.size());
         if (got < 0 && errno == EINTR) {
             continue;
@@ -623,7 +627,8 @@ int ForEachLine(int fd, std::size_t longest,
 }  // namespace
 
 StatsReading ReadStatsLines(const std::filesystem::path& dir, std::string_view name,
-                            const std::function<void(MatchStats&& match)>& take) {
+                            const std::function<void(MatchStats&& match)>& take,
+                            const std::stop_token& stop) {
     StatsReading reading;
     const OpenedStats opened = OpenStats(dir, name);
     reading.missing = opened.missing;
@@ -641,8 +646,9 @@ StatsReading ReadStatsLines(const std::filesystem::path& dir, std::string_view n
     };
     // Lines end in LF; a CR before it is taken away, as in the game's other
     // files.
-    const int error =
-        ForEachLine(opened.fd, kLongestStatsLine, [&](std::string_view line, bool tooLong) {
+    const int error = ForEachLine(
+        opened.fd, kLongestStatsLine,
+        [&](std::string_view line, bool tooLong) {
             ++number;
             if (tooLong) {
                 skip();
@@ -659,7 +665,8 @@ StatsReading ReadStatsLines(const std::filesystem::path& dir, std::string_view n
             } else {
                 skip();
             }
-        });
+        },
+        stop);
     ::close(opened.fd);
     if (error != 0) {
         reading.error = ErrorFromErrno(std::string(name), error);

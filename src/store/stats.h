@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,8 +144,12 @@ struct StatsReading {
 // order of the file, holding no more than one line at a time: the file may
 // hold millions of matches. On an error `take` may already have had some
 // matches of the file, which the caller should then not show.
+// A stop asked for through `stop` ends the reading at the next block of the
+// file, as an error (ECANCELED): 成績 closed while it reads a file of
+// millions of lines does not wait for its end.
 StatsReading ReadStatsLines(const std::filesystem::path& dir, std::string_view name,
-                            const std::function<void(MatchStats&& match)>& take);
+                            const std::function<void(MatchStats&& match)>& take,
+                            const std::stop_token& stop = {});
 
 // The whole file in memory, for small files and tests; 成績 reads it with
 // ReadStatsLines.

@@ -211,10 +211,12 @@ StatsFigures WorkOutFigures(const std::vector<MatchStats>& matches, std::size_t 
     return tally.Figures();
 }
 
-StatsReport ReadFigures(const std::filesystem::path& dir, std::string_view name) {
+StatsReport ReadFigures(const std::filesystem::path& dir, std::string_view name,
+                        const std::stop_token& stop) {
     StatsReport report;
     FiguresTally tally;
-    report.reading = ReadStatsLines(dir, name, [&](MatchStats&& match) { tally.Add(match); });
+    report.reading = ReadStatsLines(
+        dir, name, [&](MatchStats&& match) { tally.Add(match); }, stop);
     if (!report.reading.error) {
         report.figures = tally.Figures();
     }

@@ -141,7 +141,8 @@ struct StatsReport {
     StatsReading reading;
     StatsFigures figures;
 };
-StatsReport ReadFigures(const std::filesystem::path& dir, std::string_view name = kStatsFile);
+StatsReport ReadFigures(const std::filesystem::path& dir, std::string_view name = kStatsFile,
+                        const std::stop_token& stop = {});
 
 // A name as the table and the chart's legend show it: its first
 // `characters` characters, and "…" when there were more (cut between

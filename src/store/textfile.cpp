@@ -150,9 +150,18 @@ std::optional<FileError> ForEachRawLine(
 
 FileLines ReadTextLines(const std::filesystem::path& path, LinesToRead which) {
     FileLines result;
+    // Nothing there, or a folder (a record's listing meets those), reads as
+    // missing; a named pipe or a device where a file should be is told, so
+    // that the game does not start with its defaults without a word.
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    const std::filesystem::file_type type = std::filesystem::status(path, ec).type();
+    if (type == std::filesystem::file_type::not_found ||
+        type == std::filesystem::file_type::directory) {
         result.missing = true;
+        return result;
+    }
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::none) {
+        result.error = ErrorFromErrno(path, kNotAFile);
         return result;
     }
     result.error = ForEachRawLine(path, [&](std::string_view raw, bool cut) {

@@ -29,10 +29,10 @@ struct FileError {
     bool operator==(const FileError&) const = default;
 };
 
-// The lines of a file, decoded. A file that does not exist (or is not a
-// regular file) is `missing`; one that exists but cannot be read gives an
-// error and no lines (as does one replaced by a named pipe while it was
-// being looked at).
+// The lines of a file, decoded. A file that does not exist (or a folder of
+// that name) is `missing`; one that exists but cannot be read gives an
+// error and no lines, as does a named pipe, a device or a socket in its
+// place (never opened for good: see OpenRegularFile).
 struct FileLines {
     bool missing = false;
     std::optional<FileError> error;

@@ -49,7 +49,7 @@ Announcer::Announcer(QWidget* window) : QObject(window), notice_(new QWidget(win
 }
 
 void Announcer::Show(const TableEvent& event) {
-    if (const auto* said = std::get_if<Said>(&event)) {
+    if (const auto* said = std::get_if<Said>(&event); said != nullptr && !said->retold) {
         Say(FromUtf8(said->text));
     }
 }

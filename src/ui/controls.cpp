@@ -21,6 +21,11 @@ namespace {
 
 // The smallest size a label's text is set at to keep it off the border.
 constexpr int kSmallestText = 6;
+// A label of the table shows a few dozen characters at the most. A longer
+// text (a record's cell may hold any) is cut here before it is measured or
+// drawn, so that drawing a label costs the same whatever it holds: drawn
+// whole, a text of 300,000 characters held the window for 25 seconds.
+constexpr qsizetype kMostShownCharacters = 256;
 
 // The one bordered label of the table and its dialogs: its background, its
 // text, and the single border over them. Its text keeps a table unit of
@@ -71,7 +76,8 @@ class BorderedLabel final : public QLabel {
     // border: moved in, and narrowed only as far as it must be. False, with
     // nothing painted, where QLabel's own setting keeps clear of the border.
     bool PaintTextOffTheBorder() {
-        const QString line = text();
+        const bool tooLong = text().size() > kMostShownCharacters;
+        const QString line = tooLong ? text().left(kMostShownCharacters) : text();
         if (line.isEmpty() || wordWrap() || line.contains(QLatin1Char('\n')) ||
             textFormat() == Qt::RichText ||
             (textFormat() == Qt::AutoText && Qt::mightBeRichText(line))) {
@@ -93,7 +99,7 @@ class BorderedLabel final : public QLabel {
         const QFontMetrics metrics(font());
         const QRect set = metrics.boundingRect(box, static_cast<int>(align), line);
         const int baseline = set.top() + metrics.ascent();
-        if (room.contains(Ink(line, font()).translated(set.left(), baseline))) {
+        if (!tooLong && room.contains(Ink(line, font()).translated(set.left(), baseline))) {
             return false;
         }
         QFont narrowed = font();

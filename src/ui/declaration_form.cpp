@@ -10,7 +10,9 @@
 #include <algorithm>
 
 #include "assets.h"
+#include "present/player_texts.h"
 #include "ui/controls.h"
+#include "ui/utf8.h"
 
 namespace nuboteru {
 
@@ -106,6 +108,10 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationQuestion& eve
                                    .checkable = true});
         button->setIcon(QIcon(new SuitIconEngine(suit, fourColour)));
         SetTableIconSize(button, QSize(32, 32));
+        // A picture says nothing to a listener: the suit is said in words,
+        // as the cards' names say it.
+        button->setAccessibleName(FromUtf8(texts::SuitName(suit)));
+        button->setAccessibleDescription(QStringLiteral("ﾏｰｸ"));
         marks_->addButton(button, suit);
     }
 
@@ -115,13 +121,14 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationQuestion& eve
                                               .back = kBackground});
     for (int i = 0; i < 13; ++i) {
         const int top = i < 7 ? 210 : 570;
-        numbers_->addButton(
+        QPushButton* button =
             MakeButton(numberFrame, {.name = form::IndexedName("optNUM", i),
                                      .place = TwipsRect(kNumberLefts[i], top, 315, 315),
                                      .caption = QString::fromLatin1(kNumberTexts[i]),
                                      .back = kNumberColour,
-                                     .checkable = true}),
-            i);
+                                     .checkable = true});
+        button->setAccessibleDescription(QStringLiteral("数字"));
+        numbers_->addButton(button, i);
     }
 
     QGroupBox* personFrame = MakeFrame(this, {.name = "fraPERSON",
@@ -129,13 +136,20 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationQuestion& eve
                                               .caption = QStringLiteral("ｶｰﾄﾞを引かせる人"),
                                               .back = kBackground});
     for (int p = 2; p <= 4; ++p) {
-        persons_->addButton(
+        const std::string& name = event.targetNames[p - 2];
+        QPushButton* button =
             MakeButton(personFrame, {.name = form::IndexedName("optPERSON", p),
                                      .place = TwipsRect(kPersonLefts[p - 2], 240, 735, 360),
-                                     .caption = QString::fromStdString(event.targetNames[p - 2]),
+                                     .caption = QString::fromStdString(name),
                                      .back = kPersonColour,
-                                     .checkable = true}),
-            p);
+                                     .checkable = true});
+        // Two players of one name are told apart by their seat, for a
+        // listener who cannot see which button is which.
+        if (std::count(event.targetNames.begin(), event.targetNames.end(), name) > 1) {
+            button->setAccessibleName(QStringLiteral("%1（%2人目）").arg(button->text()).arg(p));
+        }
+        button->setAccessibleDescription(QStringLiteral("ｶｰﾄﾞを引かせる人"));
+        persons_->addButton(button, p);
     }
 
     // The designed selections, then the game's presets over them.
@@ -147,8 +161,25 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationQuestion& eve
         Select(numbers_, event.number - 1, 7);
         Select(persons_, event.target, 2);
     }
+    // After an 8 the numbers and the targets are not asked: hidden, they
+    // are neither reached by Tab nor told to a screen reader (the targets
+    // would lie below the window's lower edge).
     numberFrame->setVisible(joker_);
+    personFrame->setVisible(joker_);
+    if (!joker_) {
+        for (QButtonGroup* unasked : {numbers_, persons_}) {
+            for (QAbstractButton* button : unasked->buttons()) {
+                button->setFocusPolicy(Qt::NoFocus);
+            }
+        }
+    }
     marks_->checkedButton()->setFocus();  // the arrows start from the choice
+    // A choice made with the mouse takes the focus along, so that the
+    // dotted line and the arrows go on from what was chosen.
+    for (QButtonGroup* group : {marks_, numbers_, persons_}) {
+        connect(group, &QButtonGroup::buttonClicked, this,
+                [](QAbstractButton* button) { button->setFocus(Qt::MouseFocusReason); });
+    }
 
     // After an 8 the window is cut short below the suits, so that only they
     // and 決定 are seen; after the joker it shows all three groups.

@@ -1,15 +1,26 @@
 #include "ui/dialog_messages.h"
 
 #include <QAbstractButton>
+#include <cmath>
 #include <utility>
 
+#include "ui/controls.h"
 #include "ui/form_style.h"
+#include "ui/game_font.h"
+#include "ui/layout.h"
 
 namespace nuboteru {
 
 QMessageBox::StandardButton AskBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                   const QString& text, QMessageBox::StandardButtons buttons) {
+                                   const QString& text, QMessageBox::StandardButtons buttons,
+                                   QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, title, text, buttons, parent);
+    // As large beside the table as the table's own text.
+    const qreal scale = TableScaleShownBy(parent);
+    box.setFont(GameFont(static_cast<int>(std::lround(layout::kSmallFont * scale))));
+    if (defaultButton != QMessageBox::NoButton) {
+        box.setDefaultButton(defaultButton);
+    }
     const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
         {QMessageBox::Yes, "はい(&Y)"},
         {QMessageBox::No, "いいえ(&N)"},

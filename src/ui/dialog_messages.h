@@ -20,9 +20,13 @@ inline const QString kGameTitle = QStringLiteral("新ヌボテル");
 
 // Every message box of the game: modal over parent, its buttons named as a
 // Japanese desktop names them (はい(Y), いいえ(N), キャンセル, OK).
+// Its text is at the scale of the table parent shows. Enter presses
+// `defaultButton`, or where none is given the first button that accepts.
 // Returns the button pressed.
-QMessageBox::StandardButton AskBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                   const QString& text, QMessageBox::StandardButtons buttons);
+QMessageBox::StandardButton AskBox(
+    QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+    QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // A file the game could not read, write or delete: names the file and says
 // why, in a warning box with OK. The game goes on.

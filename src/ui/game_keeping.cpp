@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QSignalBlocker>
 #include <QSocketNotifier>
+#include <cstdio>
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
 #endif
@@ -31,10 +32,31 @@ extern "C" void OnEndSignal(int) {
     errno = saved;
 }
 
+QString KeptGameQuestion(const KeptGameFound& found) {
+    return QStringLiteral(
+               "前回終了したときのｹﾞｰﾑが残っています（第%1ｹﾞｰﾑの%2）。\n"
+               "続きから遊びますか。\n"
+               "「いいえ」を選ぶと新しく始めます（中断した対戦としては記録しません）。")
+        .arg(found.gameNo)
+        .arg(found.playing ? QStringLiteral("途中") : QStringLiteral("前"));
+}
+
 }  // namespace
 
 void MainWindow::BringBackKeptGame() {
-    if (extra_.keepGame) {
+    const std::optional<KeptGameFound> found =
+        extra_.keepGame ? match_.FindKept() : std::optional<KeptGameFound>();
+    // The player may rather start a new match: the kept one then goes
+    // without a stopped line in the statistics. A window ended meanwhile
+    // (SIGTERM) leaves the file for the next start.
+    const bool goOn =
+        found && (Ask(KeptGameQuestion(*found), kGameTitle, QMessageBox::Yes | QMessageBox::No,
+                      QMessageBox::Question) == QMessageBox::Yes ||
+                  closeConfirmed_);
+    if (found && !goOn) {
+        match_.DeclineKept();
+    }
+    if (goOn && !closeConfirmed_) {
         playback_->Command([this](Engine&) { match_.RestoreKept(); });
         // The window's own ticks follow the game brought back.
         const Engine& engine = match_.engine();
@@ -50,13 +72,35 @@ void MainWindow::BringBackKeptGame() {
     // A file that could not be used, or a failure to keep the match, is told
     // once the table has shown what it was doing.
     const auto tell = [this] {
-        if (const std::optional<std::string> problem = match_.TakeKeptProblem()) {
+        const std::optional<std::string> problem = match_.TakeKeptProblem();
+        if (!problem) {
+            return;
+        }
+        // A later version's game is left alone unless the player sets it
+        // aside: then this version keeps its own games again.
+        if (match_.laterKeptGame()) {
+            if (Ask(QString::fromStdString(*problem), kGameTitle,
+                    QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::Question) == QMessageBox::Yes) {
+                match_.SetLaterKeptGameAside();
+            }
+        } else {
             Ask(QString::fromStdString(*problem), kGameTitle, QMessageBox::Ok,
                 QMessageBox::Warning);
         }
     };
     connect(playback_.get(), &Playback::Drained, this, tell);
     tell();
+}
+
+void MainWindow::KeepOnClose() {
+    // Bounded: a disk that does not answer does not keep the window open.
+    if (!match_.KeepOnClose()) {
+        std::fprintf(stderr,
+                     "nuboteru: the game in progress was not written within %lld s; "
+                     "the next start may bring back a step before it\n",
+                     static_cast<long long>(KeptGameWriter::kLongestWait.count() / 1000));
+    }
 }
 
 void MainWindow::EndWithoutQuestions() {
@@ -75,6 +119,7 @@ void MainWindow::EndWithoutQuestions() {
     }
     RememberSize();
     playback_->Shut();
+    KeepOnClose();
     close();
     QCoreApplication::quit();
 }

@@ -583,9 +583,10 @@ void MainWindow::Show(const TableEvent& event) {
 
 QMessageBox::StandardButton MainWindow::Ask(const QString& text, const QString& title,
                                             QMessageBox::StandardButtons buttons,
-                                            QMessageBox::Icon icon) {
+                                            QMessageBox::Icon icon,
+                                            QMessageBox::StandardButton defaultButton) {
     const PlayHold hold(*playback_);
-    return AskBox(this, icon, title, text, buttons);
+    return AskBox(this, icon, title, text, buttons, defaultButton);
 }
 
 void MainWindow::ReportStartupProblems() {
@@ -626,8 +627,10 @@ void MainWindow::OnCont() {
 }
 
 void MainWindow::OnStop() {
+    // A stray Enter never ends a match: it answers いいえ.
     if (Ask(QStringLiteral("ｹﾞｰﾑを中断しますか。"), QStringLiteral("ｹﾞｰﾑ中断"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Information) == QMessageBox::Yes) {
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Information,
+            QMessageBox::No) == QMessageBox::Yes) {
         playback_->RequestStop();
     }
 }
@@ -639,7 +642,18 @@ void MainWindow::OnGo() {
     playback_->Command([](Engine& engine) { engine.NextGame(); }, true);
 }
 
+bool MainWindow::HeldByPause() {
+    if (!playback_->paused() || !playback_->Idle() || !match_.engine().HumanToMove()) {
+        return false;
+    }
+    announcer_->Say(QStringLiteral("一時停止中です。クリックかPauseキーで続けます"));
+    return true;
+}
+
 void MainWindow::OnPass() {
+    if (HeldByPause()) {
+        return;
+    }
     if (playback_->HumanToMove() && offer_.pass) {
         playback_->Command([](Engine& engine) { engine.Pass(); });
     }
@@ -651,8 +665,8 @@ void MainWindow::OnRowPressed(QPointF at) {
 
 void MainWindow::OnCardChosen(int pos) {
     // The row acts only while the human is to move and nothing is being
-    // played.
-    if (!playback_->HumanToMove()) {
+    // played; paused, it says why it does nothing.
+    if (HeldByPause() || !playback_->HumanToMove()) {
         return;
     }
     // A press beside the cards does nothing; a card the rules refuse is told
@@ -744,6 +758,7 @@ void MainWindow::RememberSize() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (closeConfirmed_) {
+        log_->hide();  // open or not, as the next start will show it
         event->accept();
         return;
     }
@@ -770,8 +785,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         ShowStatsError();
         closeConfirmed_ = true;
         RememberSize();
-        // Nothing more is played: the program ends with the window.
+        // Nothing more is played: the program ends with the window, and
+        // keeps the game it shows.
         playback_->Shut();
+        KeepOnClose();
+        log_->hide();  // open or not, as the next start will show it
         event->accept();
     } else {
         event->ignore();

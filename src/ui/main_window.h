@@ -153,6 +153,10 @@ class MainWindow : public QWidget, private TableView {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    // What the window shows is kept as it closes, waited for within a bound
+    // that is said on the error output when it passes.
+    void KeepOnClose();
+
     void Show(const TableEvent& event) override;
     void ShowEnabled(Control control, bool enabled);
     void ShowOffer(const Offer& offer);
@@ -180,8 +184,9 @@ class MainWindow : public QWidget, private TableView {
     void BuildMenus();
     void BuildPanel();
     // A message box of the game, answered while the play holds.
-    QMessageBox::StandardButton Ask(const QString& text, const QString& title,
-                                    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon);
+    QMessageBox::StandardButton Ask(
+        const QString& text, const QString& title, QMessageBox::StandardButtons buttons,
+        QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     // Saves the match record; a failure is shown and returns false.
     bool SaveMatch();
     void MarkTurn(Player p);
@@ -201,6 +206,9 @@ class MainWindow : public QWidget, private TableView {
     // 一時停止中 on the table, or gone; the menu's tick and the screen
     // reader follow.
     void ShowPaused(bool paused);
+    // Paused while the human is to move, a card or パス chosen does
+    // nothing; true then, and the player is told that the table is paused.
+    bool HeldByPause();
 
     std::unique_ptr<RandomSource> random_;
     std::filesystem::path dataDir_;

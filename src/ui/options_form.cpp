@@ -98,6 +98,10 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
         box->setCurrentIndex(-1);
         box->setEditText(FromUtf8(logic_.NameText(p)));
         form::Paint(box, kWhite);
+        // The seat is told in words: the label beside the box is for the eye.
+        const QString boxName = FromUtf8(kDefaultNames[p - 1]) + QStringLiteral("の名前");
+        box->setAccessibleName(boxName);
+        box->lineEdit()->setAccessibleName(boxName);
         connect(box, &QComboBox::activated, this, [this, p](int index) {
             logic_.ChooseNameItem(p, static_cast<std::size_t>(index));
             Refresh();
@@ -120,6 +124,7 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
         speed_->addItem(FromUtf8(item));
     }
     form::Paint(speed_, kWhite);
+    speed_->setAccessibleName(QStringLiteral("ｶｰﾄﾞの移動ｽﾋﾟｰﾄﾞ"));
     MakeLabel(this, {.place = TwipsRect(180, 2700, 1545, 180),
                      .text = QStringLiteral("数が小さい方が速い"),
                      .look = DialogText()});
@@ -145,6 +150,9 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
             i);
     }
     aces->button(choices.ace)->setChecked(true);
+    for (QAbstractButton* ace : aces->buttons()) {
+        ace->setAccessibleDescription(QStringLiteral("Aの得点"));
+    }
 
     QWidget* faceRow = MakeRowPanel(this, 780);
     MakeLabel(this, {.place = TwipsRect(2400, 810, 510, 240),
@@ -162,6 +170,9 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
                                            .caption = QStringLiteral("すべて10点")}),
         1);
     faces->button(choices.face)->setChecked(true);
+    for (QAbstractButton* face : faces->buttons()) {
+        face->setAccessibleDescription(QStringLiteral("絵札の得点"));
+    }
 
     QWidget* jokerRow = MakeRowPanel(this, 1140);
     jokerRow->setGeometry(TwipsRect(2400, 1140, 3075, 300));
@@ -175,6 +186,7 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
         joker_->addItem(FromUtf8(item));
     }
     form::Paint(joker_, kWhite);
+    joker_->setAccessibleName(QStringLiteral("Jokerの得点"));
     // The rows' panels sit below their titles.
     for (QWidget* row : {aceRow, faceRow, jokerRow}) {
         row->lower();
@@ -195,6 +207,9 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
                                         .caption = QStringLiteral("残り３人の合計のﾏｲﾅｽ点とする")}),
         1);
     rules->button(choices.winnerRule)->setChecked(true);
+    for (QAbstractButton* rule : rules->buttons()) {
+        rule->setAccessibleDescription(QStringLiteral("ストップしたときの点数"));
+    }
 
     joker_->setCurrentIndex(choices.joker);
     speed_->setCurrentIndex(choices.speed);

@@ -43,6 +43,7 @@ RecordsForm::RecordsForm(QWidget* parent, SessionStrings& session, const std::fi
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("lstDATA"));
+    list_->setAccessibleName(QStringLiteral("保存したｹﾞｰﾑ"));
     list_->setGeometry(TwipsRect(120, 120, 2475, 1860));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     form::Paint(list_, kListColour);

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -92,35 +93,65 @@ QString ProblemText(const StatsReport& report) {
 }  // namespace
 
 StatsForm::StatsForm(QWidget* parent, const StatsReport& report, NewTotalsChartFunction makeChart)
+    : StatsForm(parent, makeChart) {
+    Fill(report);
+}
+
+StatsForm::StatsForm(QWidget* parent, std::filesystem::path folder,
+                     NewTotalsChartFunction makeChart)
+    : StatsForm(parent, makeChart) {
+    // The figures are worked out on a thread of their own: a file of a
+    // million lines takes seconds, and 閉じる must answer meanwhile.
+    reader_ = std::jthread([this, folder = std::move(folder)](const std::stop_token& stop) {
+        StatsReport report = ReadFigures(folder, kStatsFile, stop);
+        if (stop.stop_requested()) {
+            return;
+        }
+        // Posted to the dialog's thread; a dialog closed meanwhile waits
+        // for this thread before it goes, and drops what was posted.
+        QMetaObject::invokeMethod(
+            this, [this, report = std::move(report)] { Fill(report); }, Qt::QueuedConnection);
+    });
+}
+
+StatsForm::StatsForm(QWidget* parent, NewTotalsChartFunction makeChart)
     : FormDialog(parent, QStringLiteral("成績"), kBackground, CloseBox::kShown),
-      figures_(report.figures),
+      makeChart_(makeChart),
       scale_(ScaleFor(parent, QSize(kClientWidth, kClientHeight))) {
     setObjectName(QStringLiteral("frmSTATS"));
-    auto* layout = new QVBoxLayout(this);
+    layout_ = new QVBoxLayout(this);
     const int margin = layout::ToPixels(kMargin, scale_);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(margin);
+    layout_->setContentsMargins(margin, margin, margin, margin);
+    layout_->setSpacing(margin);
 
-    QLabel* summary = new QLabel(SummaryText(report), this);
-    summary->setObjectName(QStringLiteral("lblSUMMARY"));
-    layout->addWidget(summary);
+    summary_ = new QLabel(QStringLiteral("成績を読み込んでいます…"), this);
+    summary_->setObjectName(QStringLiteral("lblSUMMARY"));
+    layout_->addWidget(summary_);
 
-    QLabel* problem = new QLabel(ProblemText(report), this);
-    problem->setObjectName(QStringLiteral("lblPROBLEM"));
-    problem->setWordWrap(true);
-    form::Paint(problem, kBackground, kProblemText);
-    problem->setVisible(!problem->text().isEmpty());
-    layout->addWidget(problem);
+    // Busy until the figures are in: how far a reading has come is not
+    // known before the file's end.
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("prgREADING"));
+    progress_->setRange(0, 0);
+    progress_->setTextVisible(false);
+    progress_->setAccessibleName(summary_->text());
+    layout_->addWidget(progress_);
+
+    problem_ = new QLabel(this);
+    problem_->setObjectName(QStringLiteral("lblPROBLEM"));
+    problem_->setWordWrap(true);
+    form::Paint(problem_, kBackground, kProblemText);
+    problem_->hide();
+    layout_->addWidget(problem_);
 
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("tblPLAYERS"));
+    table_->setAccessibleName(QStringLiteral("名前ごとの成績"));
     form::Paint(table_, kTableColour);
-    layout->addWidget(table_, 2);
-    FillTable();
+    layout_->addWidget(table_, 2);
 
-    chart_ = makeChart(figures_, scale_);
-    chart_->setParent(this);
-    layout->addWidget(chart_, 3);
+    chart_ = new QWidget(this);  // the chart's place until the figures are in
+    layout_->addWidget(chart_, 3);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -133,9 +164,34 @@ StatsForm::StatsForm(QWidget* parent, const StatsReport& report, NewTotalsChartF
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     SetKeyButtons(close, close);  // Enter and Esc both press 閉じる
     buttons->addWidget(close);
-    layout->addLayout(buttons);
+    layout_->addLayout(buttons);
 
     SetClientSize(kClientWidth, kClientHeight);
+}
+
+StatsForm::~StatsForm() {
+    // A reading under way stops at its next block of the file.
+    reader_.request_stop();
+    if (reader_.joinable()) {
+        reader_.join();
+    }
+}
+
+void StatsForm::Fill(const StatsReport& report) {
+    figures_ = report.figures;
+    summary_->setText(SummaryText(report));
+    problem_->setText(ProblemText(report));
+    problem_->setVisible(!problem_->text().isEmpty());
+    progress_->hide();
+    FillTable();
+    QWidget* chart = makeChart_(figures_, scale_);
+    chart->setParent(this);
+    chart->setAccessibleName(QStringLiteral("最近30回の合計点のグラフ"));
+    delete layout_->replaceWidget(chart_, chart);
+    delete chart_;
+    chart_ = chart;
+    filled_ = true;
+    emit Filled();
 }
 
 void StatsForm::FillTable() {
@@ -196,7 +252,7 @@ void ShowStatistics(QWidget* parent, const std::filesystem::path& folder, GameMo
                QMessageBox::Ok);
         return;
     }
-    StatsForm form(parent, ReadFigures(folder), makeChart);
+    StatsForm form(parent, folder, makeChart);
     form.exec();
 }
 

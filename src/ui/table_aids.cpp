@@ -163,7 +163,8 @@ void MainWindow::ShowPlayLog(bool open) {
         log_->hide();
         return;
     }
-    log_->Follow(tableScale());
+    // Beside the table, which moves aside if that makes room.
+    log_->Follow(tableScale(), true);
     log_->show();
     log_->raise();
 }

@@ -35,6 +35,15 @@ void TableKeys::Show(const TableEvent& event) {
         FocusFront(parts_.window, front);
         return;
     }
+    // A game starts: the hand holds the keyboard from the deal on, where
+    // the next move will be offered, so that an Enter pressed before that
+    // does nothing (the focus would otherwise fall on 中断 as the start
+    // buttons go).
+    if (const auto* menu = std::get_if<MenuInFront>(&event);
+        menu != nullptr && menu->menu == Menu::kContinueStop) {
+        parts_.hand->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const auto* offer = std::get_if<Offer>(&event);
     if (offer == nullptr) {
         return;

@@ -5,10 +5,12 @@
 //
 // It learns of the offer from the table's own events, as the window does:
 // which cards the rules let play and the card the computer's rating would
-// play, where the focus starts. It never reads the engine. When the offer
-// opens, the hand takes the keyboard's focus; otherwise the button in front
-// takes it, its focus shown: ｹﾞｰﾑ開始, 継続 once a game is over, 次のｹﾞｰﾑ on
-// the continuation panel, so that Enter goes on with the game.
+// play, where the focus starts. It never reads the engine. From a game's
+// start the hand has the keyboard's focus (a stray Enter there does
+// nothing until a move is offered, and never reaches 中断); otherwise the
+// button in front takes it, its focus shown: ｹﾞｰﾑ開始, 継続 once a game is
+// over, 次のｹﾞｰﾑ on the continuation panel, so that Enter goes on with the
+// game.
 #pragma once
 
 #include <QObject>

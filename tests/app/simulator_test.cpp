@@ -167,26 +167,5 @@ TEST(SimulatorTest, RunningOutOfValuesStopsWithTheirCount) {
     }
 }
 
-TEST(SimulatorTest, CheckTableFindsBrokenTables) {
-    Table table;
-    SeededRandom random(1);
-    table.ShuffleDeck(random);
-    table.DealCards();
-    EXPECT_FALSE(CheckTable(table, true));
-
-    Table stockTooFar = table;
-    stockTooFar.deckPos = 55;
-    EXPECT_TRUE(CheckTable(stockTooFar, false));
-
-    Table jokerInForce = table;
-    jokerInForce.fieldCard = kJoker;
-    EXPECT_TRUE(CheckTable(jokerInForce, true));
-    EXPECT_FALSE(CheckTable(jokerInForce, false));  // in the middle of a play it may be
-
-    Table twice = table;
-    twice.hand(2).Append(twice.hand(1).at(1));
-    EXPECT_TRUE(CheckTable(twice, false));
-}
-
 }  // namespace
 }  // namespace nuboteru

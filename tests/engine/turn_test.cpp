@@ -67,6 +67,37 @@ TEST_F(TurnTest, AChainLargerThanTheStockEndsTheGameWithoutPassingTheTurn) {
     EXPECT_EQ(engine().lastEnd(), GameEnd::kStockExhausted);
 }
 
+TEST_F(TurnTest, AGameEndedOnAnEmptyStockLeavesOneArrowOnTheNextLeader) {
+    // Com1 draws the stock empty holding the most points; the next game's
+    // leader is another player, and only that row shows the turn.
+    Reset(IdentityShuffleThenZeros());
+    engine().StartMatch();  // the rows' names from the deal on
+    SetToMove(2);
+    SetField(C(kHearts, 1));
+    SetChain(4);
+    SetStockLeft(2);
+    SetHand(2, {C(kClubs, 13), C(kHearts, 12)});
+    SetHand(3, {C(kClubs, 2)});
+    std::vector<std::string> events = Events();
+    engine().TurnStep();
+    for (std::string& event : Events()) {
+        events.push_back(std::move(event));
+    }
+    ASSERT_FALSE(engine().GameRunning());
+    const Player leader = engine().curPlayer();
+    ASSERT_NE(leader, 2);
+    std::array<std::string, kPlayers + 1> names{};
+    for (const std::string& event : events) {
+        if (event.starts_with("name ")) {
+            names[event[5] - '0'] = event.substr(7);
+        }
+    }
+    for (Player p = 1; p <= kPlayers; ++p) {
+        const bool arrow = names[p].starts_with("↓") || names[p].starts_with("↑");
+        EXPECT_EQ(arrow, p == leader) << p << ' ' << names[p];
+    }
+}
+
 TEST_F(TurnTest, ADrawFromAnEmptyStockStillShowsItsMessageAndEndsTheGame) {
     StartWith(2);
     SetField(C(kHearts, 1));

@@ -151,8 +151,17 @@ TEST_F(NarrationTest, TheMatchEndsWithItsWinnerInWords) {
         }
     }
     const std::string winner = presenter_.playerNames()[engine().MatchWinner() - 1];
-    ASSERT_FALSE(all.empty());
-    EXPECT_EQ(all.back(), "log " + winner + "の優勝です");
+    ASSERT_GE(all.size(), 2U);
+    EXPECT_EQ(all[all.size() - 2], "log " + winner + "の優勝です");
+    // Then every player's total and place, the winner first.
+    const std::string& standings = all.back();
+    EXPECT_TRUE(standings.starts_with("log 順位　1位 " + winner + " ")) << standings;
+    for (Player p = 1; p <= kPlayers; ++p) {
+        const std::string total = engine().cells()[kTotalCell + p - 1];
+        EXPECT_NE(standings.find(presenter_.playerNames()[p - 1] + " " + total + "点"),
+                  std::string::npos)
+            << standings;
+    }
     // A game's end is no one's turn.
     const auto scores = std::find_if(
         all.rbegin(), all.rend(), [](const std::string& l) { return l.starts_with("log 得点"); });

@@ -33,5 +33,27 @@ TEST(PlayerTextsTest, EachRefusalHasItsWords) {
     }
 }
 
+TEST(PlayerTextsTest, StandingsGiveEachTotalAndPlace) {
+    const std::array<std::string, 4> names = {"You", "Com1", "Com2", "Com3"};
+    struct Case {
+        const char* what;
+        std::array<std::string, 4> totals;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{"all apart",
+                  {"30", "-5", "51", "12"},
+                  "順位　1位 Com1 -5点　2位 Com3 12点　3位 You 30点　4位 Com2 51点"},
+             Case{"two share a place, the next after both",
+                  {"30", "12", "30", "51"},
+                  "順位　1位 Com1 12点　2位 You 30点　2位 Com2 30点　4位 Com3 51点"},
+             Case{"all equal",
+                  {"0", "0", "0", "0"},
+                  "順位　1位 You 0点　1位 Com1 0点　1位 Com2 0点　1位 Com3 0点"},
+         }) {
+        EXPECT_EQ(log::Standings(names, c.totals), c.line) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace nuboteru::texts

@@ -120,6 +120,14 @@ TEST(HostileDataFolderTest, ANamedPipeIsRefusedAndNeverWaitedOn) {
              return Outcome(AppendMatches(dir, {StoppedMatch(kEvening, kDefaultNames)}));
          },
          "Stats.txt: " + notAFile},
+        // Told rather than taken for a missing file: the game would start
+        // with its defaults without a word.
+        {"start-up with Option.txt a pipe", "Option.txt", nullptr,
+         [](const fs::path& dir) { return Outcome(LoadSettingsAtStartUp(dir).error); },
+         "Option.txt: " + notAFile},
+        {"start-up with Gamer.txt linked to a pipe", "pipe", "Gamer.txt",
+         [](const fs::path& dir) { return Outcome(LoadSettingsAtStartUp(dir).error); },
+         "Gamer.txt: " + notAFile},
         {"保存 with Option.txt a pipe", "Option.txt", nullptr,
          [](const fs::path& dir) { return Outcome(OptionsEdit(kDefaultNames, dir).Save()); },
          "Option.txt: " + std::string(kOldFileUnreadable) + notAFile},

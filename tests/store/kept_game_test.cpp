@@ -71,6 +71,30 @@ TEST(KeptGameTest, TheTextGivesBackTheGameExactly) {
     EXPECT_TRUE(std::get<KeptGame>(decoded) == game);
 }
 
+// The game's log came with version 2; a file of version 1 is read as the
+// same game without one.
+TEST(KeptGameTest, AFileOfTheFirstVersionIsReadWithoutALog) {
+    KeptGame game = GameUnderWay();
+    game.log = {"第1ｹﾞｰﾑ開始", "Com1：♠5"};
+    const std::string text = EncodeKeptGame(game);
+    ASSERT_EQ(text.substr(0, text.find('\n')), "nuboteru-kept-game 2");
+    std::string first = "nuboteru-kept-game 1\n";
+    std::size_t at = text.find('\n') + 1;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at) + 1;
+        const std::string_view line(text.data() + at, end - at);
+        if (!line.starts_with("log ") && !line.starts_with("line ")) {
+            first += line;
+        }
+        at = end;
+    }
+    std::variant<KeptGame, KeptGameFault> decoded = DecodeKeptGame(Rechecked(first));
+    ASSERT_TRUE(std::holds_alternative<KeptGame>(decoded))
+        << std::get<KeptGameFault>(decoded).reason;
+    game.log.clear();
+    EXPECT_TRUE(std::get<KeptGame>(decoded) == game);
+}
+
 TEST(KeptGameTest, ADamagedOrForeignTextIsRefusedWithItsReason) {
     const std::string good = EncodeKeptGame(GameUnderWay());
     const std::string hand2 = good.substr(good.find("\nhand 2 ") + 1);
@@ -109,7 +133,8 @@ TEST(KeptGameTest, ADamagedOrForeignTextIsRefusedWithItsReason) {
         {"a card out of range", WithLine(good, "hand 1", "hand 1 1 54"),
          "行目の値が正しくありません"},
         {"a card twice", WithLine(good, "hand 1", "hand 1 1 " + firstOfHand2),
-         "ｶｰﾄﾞの並びがあり得ないものです（範囲外か重複）"},
+         "ｶｰﾄﾞの並びがあり得ないものです（" + CardText(std::stoi(firstOfHand2)) +
+             "が2か所にあります）"},
         {"a huge count", WithLine(good, "hand 1", "hand 1 4000000000 1 2"),
          "行目の値が正しくありません"},
         {"a count beyond its values", WithLine(good, "hand 1", "hand 1 3 1 2"),
@@ -133,7 +158,7 @@ TEST(KeptGameTest, ADamagedOrForeignTextIsRefusedWithItsReason) {
     }
     // A later version of the format: not ours to judge, whatever follows.
     bool later = false;
-    EXPECT_EQ(Reason("nuboteru-kept-game 2\nsomething new\n", &later),
+    EXPECT_EQ(Reason("nuboteru-kept-game 3\nsomething new\n", &later),
               "この版より新しい新ヌボテルが残したﾌｧｲﾙです");
     EXPECT_TRUE(later);
 }
@@ -169,7 +194,9 @@ TEST(KeptGameTest, ALaterVersionsFileStaysAsItIs) {
     EXPECT_TRUE(read.later);
     EXPECT_EQ(read.setAsideAs, "");
     EXPECT_EQ(dir.Read("Kept.txt"), "nuboteru-kept-game 9\nwhatever it keeps\n");
-    EXPECT_NE(KeptGameMessage(read).find("ﾌｧｲﾙはそのままにしてあります"), std::string::npos);
+    EXPECT_NE(
+        KeptGameMessage(read).find("このﾌｧｲﾙを別の名前にして、この版で終了時のｹﾞｰﾑを残しますか"),
+        std::string::npos);
 }
 
 TEST(KeptGameTest, AGoodFileIsReadAndAMissingOneIsNothing) {

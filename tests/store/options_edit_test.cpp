@@ -379,7 +379,8 @@ TEST(OptionsDialogTest, BadBytesInTheFilesStillOpenTheDialog) {
     dir.Write("Option.txt", std::string(1024 * 1024, '9'));
     const OptionsEdit dialog(kDefaultNames, dir.path());
     EXPECT_EQ(dialog.NameItems(1).size(), 1u + 1u + 7u + 1u);
-    EXPECT_TRUE(dialog.NameItems(1).back() == std::string(kMaxLineBytes, 'z'));
+    // A name as long as the line is cut where a name can't go on.
+    EXPECT_EQ(dialog.NameItems(1).back(), std::string(kLongestName, 'z'));
     EXPECT_EQ(dialog.NameItems(2), (std::vector<std::string>{"Com1", std::string("\0", 1), ""}));
     EXPECT_EQ(dialog.Choices(), Choices(1, 1, 0, 1, 1));
 }

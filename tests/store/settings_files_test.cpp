@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/codec.h"
+#include "store/records.h"
 #include "support/read_only_dir.h"
 #include "support/temp_dir.h"
 
@@ -98,6 +99,36 @@ TEST(LoadSettingsTest, AfterTheDialogNamesComeFromTheNamesLine) {
     EXPECT_EQ(named.names, (PlayerNames{"花子", "X", "Y", "Z"}));
     EXPECT_EQ(named.settings.jokerPoints, 7);
     EXPECT_EQ(LoadSettings(NamesSource::kNamesLine, "", dir.path()).names, kDefaultNames);
+}
+
+// A name longer than the options let one be typed is cut where a file gives
+// it: the history, a names line and a record. Drawn whole, a name of 65,000
+// characters held the window for seconds at every start.
+TEST(LoadSettingsTest, ALongNameIsCutAtItsCharacters) {
+    std::string longest;
+    for (int i = 0; i < kLongestName; ++i) {
+        longest += "名";
+    }
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"as long as a name may be", longest, longest},
+        {"a character longer", longest + "前", longest},
+        {"65,000 letters", std::string(65'000, 'x'), std::string(kLongestName, 'x')},
+        {"short", "花子", "花子"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.Write("Gamer.txt", EncodeCp932(c.name + ",B,C,D") + "\r\n");
+        EXPECT_EQ(LoadSettings(NamesSource::kHistory, "", dir.path()).names[0], c.expected);
+        EXPECT_EQ(ParseNamesLine("A," + c.name + ",C,D")[1], c.expected);
+        EXPECT_EQ(ReadRecordToResume("r", "A,B," + c.name + ",D").names[2], c.expected);
+        EXPECT_EQ(RecordInfoOf("A,B,C," + c.name).names[3], c.expected);
+    }
 }
 
 TEST(LoadSettingsTest, UnreadableFilesGiveDefaultsAndAnErrorNamingTheFile) {

@@ -15,6 +15,7 @@
 #include "ui/about_form.h"
 #include "ui/controls.h"
 #include "ui/declaration_form.h"
+#include "ui/dialog_messages.h"
 #include "ui/extra_settings.h"
 #include "ui/options_form.h"
 #include "ui/records_form.h"
@@ -78,6 +79,21 @@ class DialogScaleTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // A message box's text is as large beside the table as the table's.
+    void messageBoxesOpenAtTheTablesScale() {
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
+            ScaledWindow owner(scale);
+            int pixels = 0;
+            WhenModalOpens([&](QWidget* box) {
+                pixels = box->font().pixelSize();
+                static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+            });
+            AskBox(&owner.window, QMessageBox::Information, kGameTitle,
+                   QStringLiteral("ｹﾞｰﾑを中断しますか。"), QMessageBox::Ok);
+            QCOMPARE(pixels, qRound(12 * scale));
+        }
+    }
+
     void eachDialogOpensAtTheTablesScale() {
         TempDir dir;
         dir.Write("A.tos", "a1,a2,a3,a4\r\n");

@@ -78,6 +78,8 @@ class FollowTest : public QObject {
     void theOutcomeStandsInWordsBesideTheHeadings();
     void aPauseHoldsTheTableAndNobodyMovesUntilItIsLifted();
     void thePaceBetweenTurnsIsTheOneChosen();
+    void theLogStandsBesideTheTableWhereThereIsRoom();
+    void theNewestLineStaysInSightThroughAResize();
 };
 
 void FollowTest::theLogShowsEachPlayOnlyOnceTheTableHasShownIt() {
@@ -247,7 +249,13 @@ void FollowTest::aPauseHoldsTheTableAndNobodyMovesUntilItIsLifted() {
     QVERIFY(table.window->tableMenu().action(KeyAction::kPause)->isChecked());
     const std::string before = Moment(table.engine());
     const int advised = table.engine().offer().advised;
+    // A click or Enter says why nothing happens.
+    QStringList said;
+    QObject::connect(table.window->findChild<Announcer*>(), &Announcer::Announced,
+                     [&](const QString& text) { said << text; });
     table.window->OnCardChosen(advised);
+    QCoreApplication::processEvents();
+    QVERIFY2(said.join(' ').contains(QStringLiteral("一時停止中です")), qPrintable(said.join(' ')));
     table.clock->AdvanceMilliseconds(60000);
     QCoreApplication::processEvents();
     QCOMPARE(Moment(table.engine()), before);
@@ -307,6 +315,86 @@ void FollowTest::thePaceBetweenTurnsIsTheOneChosen() {
         QCOMPARE(table.clock->Now() - drained,
                  qint64{c.milliseconds} * ManualClock::kNanosecondsPerMillisecond);
     }
+}
+
+void FollowTest::theLogStandsBesideTheTableWhereThereIsRoom() {
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize widths(600, 400);  // at 2x
+    const struct {
+        const char* what;
+        QRect table;
+        bool mayMove;
+        QRect log;
+        QPoint shift;
+        bool fits;
+    } cases[] = {
+        {"room on the right", QRect(0, 75, 1000, 930), false, QRect(1004, 75, 600, 930), {}, true},
+        {"room on the left only",
+         QRect(900, 75, 1000, 930),
+         false,
+         QRect(296, 75, 600, 930),
+         {},
+         true},
+        {"no room beside it, and the table may not move",
+         QRect(263, 75, 1394, 930),
+         false,
+         {},
+         {},
+         false},
+        {"the table moves aside (2x on 1920)", QRect(263, 75, 1394, 930), true,
+         QRect(1398, 75, 522, 930), QPoint(-263, 0), true},
+        {"1.5x on 1920: narrower, nothing moves",
+         QRect(437, 191, 1046, 698),
+         false,
+         QRect(1487, 191, 433, 698),
+         {},
+         true},
+        {"no room at all: the screen's right edge",
+         QRect(0, 0, 1800, 1000),
+         true,
+         QRect(1320, 0, 600, 1000),
+         {},
+         false},
+    };
+    for (const auto& c : cases) {
+        // At 1.5x the log is 450 wide, or 300 at the narrowest.
+        const bool at15 = c.table.width() == 1046;
+        const LogPlace place =
+            PlaceLog(c.table, screen, at15 ? QSize(450, 300) : widths, 0, c.mayMove);
+        QVERIFY2(place.fits == c.fits, c.what);
+        if (!c.fits && !c.mayMove && c.log.isNull()) {
+            continue;  // only that it does not fit
+        }
+        QVERIFY2(place.log == c.log, qPrintable(QStringLiteral("%1: %2,%3 %4x%5")
+                                                    .arg(c.what)
+                                                    .arg(place.log.x())
+                                                    .arg(place.log.y())
+                                                    .arg(place.log.width())
+                                                    .arg(place.log.height())));
+        QVERIFY2(place.tableShift == c.shift, c.what);
+        if (c.fits) {
+            QVERIFY2(!place.log.intersects(c.table.translated(place.tableShift)), c.what);
+        }
+    }
+}
+
+void FollowTest::theNewestLineStaysInSightThroughAResize() {
+    TableFixture table(Seeded(7));
+    QTest::keyClick(table.window.get(), Qt::Key_L);
+    PlayLog* log = Log(table);
+    for (int i = 0; i < 80; ++i) {
+        log->Add(QStringLiteral("Com1：ﾊｰﾄの9 %1 長い行が折り返されて二行になるほどの長さの行です")
+                     .arg(i),
+                 i == 0);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(log->NewestInSight());
+    // The table larger, the log's text larger and its lines taller.
+    table.window->resize(table.window->size() * 1.5);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(log->NewestInSight());
+    log->Follow(1);
+    QTRY_VERIFY(log->NewestInSight());
 }
 
 }  // namespace nuboteru::test

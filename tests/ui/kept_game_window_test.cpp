@@ -1,6 +1,7 @@
 // A game kept when the window went away comes back in the next window:
 // the same hands on the table, the same score table, the same turn.
 #include <QImage>
+#include <QLabel>
 #include <QObject>
 
 #include "store/kept_game.h"
@@ -63,10 +64,27 @@ class KeptGameWindowTest : public QObject {
         // The first window waits for the human and never hears of the second:
         // what the second shows comes from the file alone.
         first.window->hide();
-        QVERIFY(std::filesystem::exists(first.dir.path() / "Kept.txt"));
+        // Written by a thread of its own, the kept game catches up with the
+        // table.
+        QTRY_VERIFY([&] {
+            const KeptGameRead read = ReadKeptGame(first.dir.path());
+            return read.game && read.game->state == first.engine().Keep();
+        }());
 
-        TableFixture second(std::make_unique<SeededRandom>(99), first.dir.path());
+        // The first window's copy owns the kept game of its folder for as
+        // long as it lives: the second, a program started later, reads a
+        // copy of the file in a folder of its own.
+        TempDir later;
+        std::filesystem::copy_file(first.dir.path() / "Kept.txt", later.path() / "Kept.txt");
+        TableFixture second(std::make_unique<SeededRandom>(99), later.path());
+        BoxSeen asked;
+        AnswerNextBox(QMessageBox::Yes, &asked);
         second.window->BringBackKeptGame();
+        QCOMPARE(asked.text,
+                 QStringLiteral("前回終了したときのｹﾞｰﾑが残っています（第1ｹﾞｰﾑの途中）。\n"
+                                "続きから遊びますか。\n"
+                                "「いいえ」を選ぶと新しく始めます"
+                                "（中断した対戦としては記録しません）。"));
         QVERIFY(second.RunUntil([&] { return second.Idle(); }));
         const Seen after = Look(second);
         QCOMPARE(second.engine().curPlayer(), toMove);
@@ -78,6 +96,31 @@ class KeptGameWindowTest : public QObject {
                      qPrintable(QStringLiteral("row %1").arg(p + 1)));
         }
         QVERIFY(second.Visible("cmdSTOP"));
+        // The table says the game goes on from before, and the log holds
+        // the game's lines from before the restart.
+        QVERIFY(second.Visible("lblCHANGE"));
+        QCOMPARE(second.Find<QLabel>("lblCHANGE")->text(), QStringLiteral("前回の続き"));
+    }
+
+    // The player would rather start anew: the kept game goes, nothing is
+    // counted as a stopped match, and the table waits for ｹﾞｰﾑ開始.
+    void AKeptGameDeclinedStartsFreshWithoutAStoppedMatch() {
+        TableFixture first(std::make_unique<SeededRandom>(21));
+        first.window->BringBackKeptGame();
+        first.Click("cmdSTART");
+        QVERIFY(first.RunUntil([&] { return first.Idle() && first.OfferOpen(); }));
+        QTRY_VERIFY(ReadKeptGame(first.dir.path()).game.has_value());
+        TempDir later;
+        std::filesystem::copy_file(first.dir.path() / "Kept.txt", later.path() / "Kept.txt");
+
+        TableFixture second(std::make_unique<SeededRandom>(99), later.path());
+        AnswerNextBox(QMessageBox::No, nullptr);
+        second.window->BringBackKeptGame();
+        QVERIFY(second.RunUntil([&] { return second.Idle(); }));
+        QCOMPARE(second.engine().phase(), MatchPhase::kNoMatch);
+        QVERIFY(second.Visible("cmdSTART"));
+        QVERIFY(!std::filesystem::exists(later.path() / "Kept.txt"));
+        QVERIFY(!std::filesystem::exists(later.path() / "Stats.txt"));
     }
 
     void KeepingTurnedOffKeepsNothingAndRemovesTheKeptGame() {

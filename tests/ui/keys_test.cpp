@@ -4,9 +4,12 @@
 // the names and roles a screen reader is told.
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <filesystem>
 
 #include "key_press.h"
 #include "support/cards.h"
@@ -115,6 +118,7 @@ class KeysTest : public QObject {
     void aSortedHandPlaysTheCardShown_data();
     void aSortedHandPlaysTheCardShown();
     void controlsAndCellsHaveNamesAndRoles();
+    void strayEntersNeverEndAMatch();
 };
 
 // --- The table of keys ---
@@ -628,6 +632,43 @@ void KeysTest::controlsAndCellsHaveNamesAndRoles() {
                      CardAccessibleName(table.engine().table().hand(p).at(i + 1)));
         }
     }
+}
+
+// Enter pressed while a game starts lands on the hand, where it does
+// nothing until a move is offered; and where 中断 is pressed, the question
+// it asks answers いいえ to Enter.
+void KeysTest::strayEntersNeverEndAMatch() {
+    TableFixture table(std::make_unique<SeededRandom>(3));
+    Activate(table.window.get());
+    // Any message box that opens takes an Enter too, as a second stray key
+    // would.
+    QString defaultButton;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isVisible()) {
+            defaultButton = box->defaultButton() != nullptr ? box->defaultButton()->text() : "";
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    answer.start();
+    QVERIFY(TabTo("cmdSTART"));
+    Press(Qt::Key_Return);
+    QVERIFY(table.engine().GameRunning());
+    QVERIFY(!table.OfferOpen());
+    QCOMPARE(QApplication::focusWidget(), table.Find<QWidget>("picSPACE1"));
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Return);
+    QVERIFY(table.RunUntil([&] { return table.Idle() && table.OfferOpen(); }));
+    QVERIFY(table.engine().GameRunning());
+
+    // 中断 itself, then Enter: the match goes on.
+    QVERIFY(TabTo("cmdSTOP"));
+    Press(Qt::Key_Return);
+    QTRY_COMPARE(defaultButton, QStringLiteral("いいえ(&N)"));
+    QVERIFY(table.engine().GameRunning());
+    QVERIFY(!std::filesystem::exists(table.dir.path() / "Stats.txt"));
 }
 
 }  // namespace nuboteru::test

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QValueAxis>
+#include <fstream>
 
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
@@ -276,6 +277,39 @@ class StatsFormTest : public QObject {
                  qPrintable(problem));
         QVERIFY(!Find<QLabel>(&unreadable, "lblPROBLEM")->isHidden());
         QCOMPARE(Find<QTableWidget>(&unreadable, "tblPLAYERS")->rowCount(), 0);
+    }
+
+    // Read on a thread of its own, the file gives the same figures as read
+    // before the dialog; a dialog closed while it reads a large file goes
+    // at once and drops the reading.
+    void readsTheFileBesideTheWindow() {
+        TempDir dir;
+        WriteThreeMatches(dir);
+        const StatsReport before = ReadFigures(dir.path());
+        {
+            StatsForm form(nullptr, dir.path(), NewTotalsChart);
+            QTRY_VERIFY(form.filled());
+            QCOMPARE(Find<QLabel>(&form, "lblSUMMARY")->text(),
+                     QStringLiteral("終えた対戦 3 回　中断した対戦 1 回"));
+            QCOMPARE(form.figures().players.size(), before.figures.players.size());
+            QVERIFY(Find<QWidget>(&form, "prgREADING")->isHidden());
+            QVERIFY(Find<QChartView>(&form, "chtTOTALS") != nullptr);
+        }
+        TempDir large;
+        const std::string line = MatchLine(Match({"You", "Com1", "Com2", "Com3"}, {}, 1)) + "\n";
+        std::string lines;
+        for (int i = 0; i < 20'000; ++i) {
+            lines += line;
+        }
+        for (int copy = 0; copy < 10; ++copy) {
+            std::ofstream(large.path() / kStatsFile, std::ios::app) << lines;
+        }
+        StatsForm reading(nullptr, large.path(), NewTotalsChart);
+        QCOMPARE(Find<QLabel>(&reading, "lblSUMMARY")->text(),
+                 QStringLiteral("成績を読み込んでいます…"));
+        QVERIFY(!Find<QWidget>(&reading, "prgREADING")->isHidden());
+        QTest::keyClick(Find<QWidget>(&reading, "cmdCLOSE"), Qt::Key_Space);
+        QCOMPARE(reading.result(), int{QDialog::Accepted});
     }
 
     void escapeCloses() {

@@ -78,6 +78,7 @@ class TableScaleTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void aLabelDrawsAtMostItsFirstCharacters();
     void conversionRoundsEdgesNotSizes();
     void tableFollowsTheWindowKeepingItsAspect_data();
     void tableFollowsTheWindowKeepingItsAspect();
@@ -292,6 +293,23 @@ void TableScaleTest::bordersAreATableUnitWhereTheyStand_data() {
 // unit thick as the table rounds it where it stands (so at 1.5 a side takes
 // one or two pixels by its place, as its neighbours' edges do), and just
 // inside lies the widget's own background. A single border is one black
+// A label's text is cut at its first 256 characters before it is measured
+// or drawn: whatever a record's cell holds, the label looks as it would with
+// those alone, and drawing it costs no more (drawn whole, 300,000 characters
+// held the window for 25 seconds).
+void TableScaleTest::aLabelDrawsAtMostItsFirstCharacters() {
+    QWidget parent;
+    const QString first = QString(200, QLatin1Char('w')) + QString(56, QChar(0x540D));
+    QLabel* const label =
+        MakeLabel(&parent, {.name = QStringLiteral("lblHUGE"),
+                            .place = QRect(10, 10, 60, 16),
+                            .text = first + QString(300'000, QLatin1Char('x')),
+                            .look = {.back = qRgb(0xFF, 0xFF, 0xFF), .align = Qt::AlignLeft}});
+    const QImage huge = label->grab().toImage();
+    label->setText(first);
+    QCOMPARE(label->grab().toImage(), huge);
+}
+
 // band; the framed group's etched line a grey band with a white one inside
 // it on the top and left, and the white one outside on the bottom and right;
 // a button's bevel two bands, light on the top and left, dark on the bottom
