@@ -12,7 +12,7 @@ PACKAGES := \
 	qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core fp-utils \
 	fonts-ipafont-gothic qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev xchm xdg-utils \
 	xvfb xauth xdotool x11-utils imagemagick \
-	desktop-file-utils appstream man-db dpkg-dev
+	desktop-file-utils appstream man-db dpkg-dev ccache
 
 # Extra packages only the check of the sounds by ear needs.
 SOUND_PACKAGES := pulseaudio pulseaudio-utils
@@ -21,7 +21,8 @@ SOUND_PACKAGES := pulseaudio pulseaudio-utils
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 
 # ccache, where the machine has it, makes a second build of the same sources
-# (another checkout, the other configuration after a clean) nearly free.
+# (another checkout, the other configuration after a clean, the install's
+# own build) nearly free.
 CCACHE       := $(shell command -v ccache 2>/dev/null)
 CMAKE_COMMON := -G Ninja -Wno-dev \
 	$(if $(CCACHE),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -31,7 +32,7 @@ CMAKE_COMMON := -G Ninja -Wno-dev \
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all deps build build-asan run install-files test test-release test-asan bench bench-window format fuzz sound-check clean install uninstall deb
+.PHONY: all deps build build-asan run run-files install-files test test-release test-asan bench bench-window format fuzz sound-check clean install uninstall deb
 
 all: build
 
@@ -66,28 +67,50 @@ build-asan: deps $(BUILD)/asan/build.ninja
 # and benchmarks), and starts it from the build folder: its modules and its
 # help are beside the program there, in $(BUILD)/release. The game keeps its
 # settings and records in the user's data folder (~/.local/share/nuboteru).
-run: deps $(BUILD)/release/build.ninja
-	cmake --build $(BUILD)/release -j $(JOBS) --target nuboteru nuboteru_help
+# `make run-files` builds what `make run` starts, and starts nothing.
+run: run-files
 	$(BUILD)/release/nuboteru
 
-# What the install takes from the build, and nothing more. The game looks
-# for its modules and help in the folders below the prefix the build was
-# configured with (never in folders found from where the program lies), so
-# the build is configured for PREFIX first; only the few files that name
-# those folders are compiled again.
-install-files: deps $(BUILD)/release/build.ninja
-	cmake -S . -B $(BUILD)/release -DCMAKE_INSTALL_PREFIX="$(PREFIX)"
-	cmake --build $(BUILD)/release -j $(JOBS) --target nuboteru_install_files
+run-files: deps $(BUILD)/release/build.ninja
+	cmake --build $(BUILD)/release -j $(JOBS) --target nuboteru nuboteru_help
+
+# The install's own build, configured for PREFIX, in a folder of its own:
+# the game looks for its modules and help in folders below the prefix fixed
+# when the build is configured (never in folders found from where the
+# program lies), and the install must leave the build that `make run` uses
+# as it was.
+INSTALL_BUILD := $(BUILD)/install$(subst /,-,$(patsubst %/,%,$(PREFIX)))
+
+# `sudo make install` in a tree that is someone else's builds as the tree's
+# owner, and only puts the files in place as root: every file the install
+# leaves in the build folder stays the owner's, so that the owner's next
+# `make run` or `make clean` can write there.
+TREE_UID   := $(shell stat -c %u .)
+TREE_GID   := $(shell stat -c %g .)
+AS_OWNER   := $(if $(filter 0,$(shell id -u)),$(if $(filter-out 0,$(TREE_UID)),\
+	env HOME="$$(getent passwd $(TREE_UID) | cut -d: -f6)" \
+	setpriv --reuid=$(TREE_UID) --regid=$(TREE_GID) --clear-groups --))
+# What root made there (the install's manifest and its note of the folders
+# it made) goes to the owner as well.
+GIVE_BACK  := $(if $(AS_OWNER),find $(INSTALL_BUILD) -user 0 -exec chown -h $(TREE_UID):$(TREE_GID) {} +)
+
+# What the install takes from the build, and nothing more.
+install-files: deps
+	$(AS_OWNER) cmake -S . -B $(INSTALL_BUILD) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_INSTALL_PREFIX="$(PREFIX)"
+	$(AS_OWNER) cmake --build $(INSTALL_BUILD) -j $(JOBS) --target nuboteru_install_files
 
 # Below /usr/local, the default, only root may write: `sudo make install`,
 # or PREFIX=$$HOME/.local.
 install: install-files
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)/release
+	DESTDIR="$(DESTDIR)" cmake --install $(INSTALL_BUILD)
+	$(GIVE_BACK)
 
 # Removes exactly what `make install` with the same PREFIX and DESTDIR put
 # in place, and the game's own folders once they are empty.
 uninstall: install-files
-	DESTDIR="$(DESTDIR)" cmake -DBUILD=$(BUILD)/release -DPREFIX="$(PREFIX)" -P desktop/uninstall.cmake
+	DESTDIR="$(DESTDIR)" cmake -DBUILD=$(INSTALL_BUILD) -DPREFIX="$(PREFIX)" -P desktop/uninstall.cmake
+	$(GIVE_BACK)
 
 # The Debian package, by CPack: a build of its own for /usr, with Debian's
 # hardening flags, the programs in /usr/games. Only what it installs is built.
@@ -99,9 +122,18 @@ $(BUILD)/deb/build.ninja: | deps
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
 	  -DCMAKE_MODULE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
 
+# Every date in the package is the last commit's time (or, outside a git
+# checkout, the newest release's), so that two builds of the same commit
+# give the same bytes: CPack and dpkg-deb clamp each file's time to
+# SOURCE_DATE_EPOCH and write it as the archive's own.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
+	date -d "$$(sed -n 's/.*_DATE "\([^"]*\)".*/\1/p' desktop/releases.cmake | head -n 1)" +%s)
+
+# Qt's resource compiler writes each file's date into the program: a date of
+# none, the same for every build.
 deb: deps $(BUILD)/deb/build.ninja
-	cmake --build $(BUILD)/deb -j $(JOBS) --target nuboteru_install_files
-	cd $(BUILD)/deb && cpack -G DEB
+	QT_RCC_SOURCE_DATE_OVERRIDE=1 cmake --build $(BUILD)/deb -j $(JOBS) --target nuboteru_install_files
+	cd $(BUILD)/deb && SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) cpack -G DEB
 	@ls -l $(BUILD)/deb/nuboteru_*.deb
 
 test: test-release test-asan

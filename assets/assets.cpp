@@ -65,10 +65,6 @@ QUrl soundUrl(const QString& name) {
     return QUrl(QStringLiteral("qrc") + soundPath(name));
 }
 
-QString helpDocumentPath() {
-    return QStringLiteral(":/help/tosvika.chm");
-}
-
 QImage drawCard(int index, QSize size, bool fourColour) {
     // The deck is read once, on the first card drawn at a size of its own.
     static const std::unique_ptr<QSvgRenderer> deck =

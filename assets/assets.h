@@ -51,9 +51,6 @@ QIcon appIcon();
 QString soundPath(const QString& name);
 QUrl soundUrl(const QString& name);
 
-// The help document, to be written out as "tosvika.chm" for the desktop to open.
-QString helpDocumentPath();
-
 // Loads `path`, taking its "@2x" twin when `devicePixelRatio` is above 1 and
 // one exists; the image carries the ratio it was made for, so it paints at
 // the same logical size either way.

@@ -15,7 +15,13 @@ set(record "")
 if(EXISTS "${NUBOTERU_MADE_FOLDERS_RECORD}")
     file(STRINGS "${NUBOTERU_MADE_FOLDERS_RECORD}" old_lines)
     foreach(line IN LISTS old_lines)
-        if(line MATCHES "^([^\t]*)\t(.+)$" AND IS_DIRECTORY "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
+        # The match and the test of its path in two if()s: the arguments of
+        # one if() are all expanded before it runs, so CMAKE_MATCH_n there
+        # would still hold the previous line's match.
+        if(NOT line MATCHES "^([^\t]*)\t(.+)$")
+            continue()
+        endif()
+        if(IS_DIRECTORY "${CMAKE_MATCH_1}${CMAKE_MATCH_2}")
             list(APPEND record "${line}")
         endif()
     endforeach()

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +19,9 @@
 #include <variant>
 
 #include "app/data_folder.h"
+#include "app/integer_option.h"
 #include "game/random.h"
+#include "nuboteru_version.h"
 #include "present/match_keeper.h"
 #include "ui/dialog_messages.h"
 #include "ui/game_keeping.h"
@@ -45,13 +46,28 @@ constexpr const char* kUsage =
     "  -h, --help      show this text\n"
     "  --version       show the game's version\n"
     "\n"
-    "The game reads and writes Option.txt, Gamer.txt and its records (*.tos) in\n"
-    "its data folder: $XDG_DATA_HOME/nuboteru, or ~/.local/share/nuboteru when\n"
-    "XDG_DATA_HOME is not set, unless --data-dir names another. It looks for the\n"
-    "help tosvika.chm in the data folder, then beside the program, then in\n"
+    "Files (as nuboteru(6) tells them): the game keeps these in its data folder,\n"
+    "$XDG_DATA_HOME/nuboteru, or ~/.local/share/nuboteru when XDG_DATA_HOME is\n"
+    "not set, unless --data-dir names another:\n"
+    "  Option.txt      the settings: card points, the winner's score, the speed\n"
+    "  Gamer.txt       the history of the player names\n"
+    "  *.tos           the saved match records, one file each\n"
+    "  Stats.txt       the statistics 成績 shows, a line for every match\n"
+    "  Kept.txt        the game in progress when the window last closed, brought\n"
+    "                  back on the next start (a damaged one is set aside as\n"
+    "                  Kept.txt.damaged)\n"
+    "The window's size and the choices of 追加設定 are kept apart, in\n"
+    "  $XDG_CONFIG_HOME/nuboteru/nuboteru.conf (~/.config/nuboteru/nuboteru.conf)\n"
+    "The help tosvika.chm is looked for in the data folder, then beside the\n"
+    "program, then in\n"
     "  " NUBOTERU_INSTALLED_DATA
     "\n"
-    "and passes over a copy that someone other than you or root could have written.\n"
+    "and the modules nuboteru-sound.so and nuboteru-stats.so beside the program,\n"
+    "then in\n"
+    "  " NUBOTERU_INSTALLED_MODULES
+    "\n"
+    "A help document or module that someone other than you or root could have\n"
+    "written is passed over.\n"
     "\n"
     "For tests and benchmarks only:\n"
     "  NUBOTERU_TIME_SCALE=F   pauses, flights and the turn pace take F times\n"
@@ -82,26 +98,15 @@ void StartupHandler(QtMsgType type, const QMessageLogContext&, const QString&) {
     // load the platform plugin") only leads up to the fatal one.
 }
 
-// The seed of --seed, or what is wrong with `text`, said on one line: a
-// number too large for the generator's seed is told as such, not as "not an
-// integer".
+// The seed of --seed, or nothing once what is wrong with `text` is said on
+// one line.
 std::optional<std::uint64_t> ParseSeed(std::string_view text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range && end == text.data() + text.size()) {
-        std::fprintf(stderr,
-                     "nuboteru: --seed \"%.*s\" is out of range: a seed lies from %lld to %lld\n",
-                     static_cast<int>(text.size()), text.data(),
-                     static_cast<long long>(std::numeric_limits<std::int64_t>::min()),
-                     static_cast<long long>(std::numeric_limits<std::int64_t>::max()));
+    const auto parsed = nuboteru::ParseIntegerOption<std::int64_t>("--seed", text, "a seed");
+    if (const std::string* problem = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "nuboteru: %s\n", problem->c_str());
         return std::nullopt;
     }
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-        std::fprintf(stderr, "nuboteru: --seed needs an integer, not \"%.*s\"\n",
-                     static_cast<int>(text.size()), text.data());
-        return std::nullopt;
-    }
-    return static_cast<std::uint64_t>(value);
+    return static_cast<std::uint64_t>(std::get<std::int64_t>(parsed));
 }
 
 // What the command line asks for.

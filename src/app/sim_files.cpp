@@ -99,16 +99,14 @@ std::variant<StatsPlace, SimFileProblem> CheckStatsPlace(const std::string& give
     const std::filesystem::path file(given);
     const std::string name = file.filename().string();
     if (name.empty() || name == "." || name == "..") {
-        return SimFileProblem{quoted + "ﾌｫﾙﾀﾞではなくﾌｧｲﾙの名前を指定してください"};
+        return SimFileProblem{quoted + "give the name of a file, not of a folder"};
     }
     StatsPlace place{file.has_parent_path() ? file.parent_path() : ".", name};
     const auto folderProblem = [&](int error) {
-        return SimFileProblem{quoted + "ﾌｫﾙﾀﾞ \"" + place.dir.string() +
-                              "\": " + ReasonForErrno(error)};
+        return SimFileProblem{quoted + "folder \"" + place.dir.string() +
+                              "\": " + std::strerror(error)};
     };
-    const auto fileProblem = [&](const std::string& reason) {
-        return SimFileProblem{quoted + reason};
-    };
+    const auto fileProblem = [&](int error) { return StatsNotAdded(given, error); };
     struct stat info {};
     if (::stat(place.dir.c_str(), &info) != 0) {
         return folderProblem(errno);
@@ -119,20 +117,39 @@ std::variant<StatsPlace, SimFileProblem> CheckStatsPlace(const std::string& give
     // Through a link, as the line is added to its target.
     if (::stat(given.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) {
-            return fileProblem(ReasonForErrno(EISDIR));
+            return fileProblem(EISDIR);
         }
         if (!S_ISREG(info.st_mode)) {
-            return fileProblem("普通のﾌｧｲﾙではありません（FIFOや装置には書き込みません）");
+            return fileProblem(kNotAFile);
         }
         if (::access(given.c_str(), W_OK) != 0) {
-            return fileProblem(ReasonForErrno(errno));
+            return fileProblem(errno);
         }
     } else if (errno != ENOENT) {
-        return fileProblem(ReasonForErrno(errno));
+        return fileProblem(errno);
     } else if (::access(place.dir.c_str(), W_OK | X_OK) != 0) {
         return folderProblem(errno);
     }
     return place;
+}
+
+SimFileProblem StatsNotAdded(const std::string& given, int error) {
+    return SimFileProblem{
+        "--stats \"" + given + "\": " +
+        (error == kNotAFile ? std::string("not a regular file (a FIFO or a device is not written)")
+         : error == 0       ? std::string("the line of a match could not be added")
+                            : std::string(std::strerror(error)))};
+}
+
+std::optional<SimFileProblem> CheckDataFolder(const std::string& given) {
+    struct stat info {};
+    if (::stat(given.c_str(), &info) != 0) {
+        return SimFileProblem{"--data-dir \"" + given + "\": " + std::strerror(errno)};
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        return SimFileProblem{"--data-dir \"" + given + "\": " + std::strerror(ENOTDIR)};
+    }
+    return std::nullopt;
 }
 
 }  // namespace nuboteru

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -38,8 +39,15 @@ struct StatsPlace {
 // The place --stats names, or why no line could be added there: no file's
 // name in it, a folder that is not there or may not be written, a file
 // that is a folder, not a regular file or may not be written. The problem
-// names the part that is wrong, with its reason in Japanese as the game
-// gives it.
+// names the part that is wrong, in English like all the simulator says.
 std::variant<StatsPlace, SimFileProblem> CheckStatsPlace(const std::string& given);
+
+// Why the line of a match could not be added to the --stats file `given`:
+// the system's reason for `error` (an errno value, or kNotAFile).
+SimFileProblem StatsNotAdded(const std::string& given, int error);
+
+// The folder --data-dir names, or why it is none: one not there, or
+// something else, would give the default settings without a word.
+std::optional<SimFileProblem> CheckDataFolder(const std::string& given);
 
 }  // namespace nuboteru

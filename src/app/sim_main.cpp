@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,8 +12,10 @@
 #include <vector>
 
 #include "ai/strong_player.h"
+#include "app/integer_option.h"
 #include "app/sim_files.h"
 #include "app/simulator.h"
+#include "nuboteru_version.h"
 #include "present/match_keeper.h"
 #include "store/settings_files.h"
 #include "store/stats.h"
@@ -23,21 +24,38 @@ namespace {
 
 using namespace nuboteru;
 
-// The usage, with the strong player's default budget in it.
+// The usage line, also said after a mistake.
+constexpr const char* kSynopsis =
+    "usage: nuboteru-sim [--matches N] [--seed S | --random-file FILE]\n"
+    "                    [--same-card] [--keep-leader] [--trace] [--check] [--quiet]\n"
+    "                    [--data-dir DIR] [--stats FILE]\n"
+    "                    [--strong SEATS [--strong-deals N] [--strong-times FILE]]\n"
+    "                    [--deal-seed D]\n"
+    "       nuboteru-sim --help | --version\n";
+
+// What --help says: the usage line, each option, and the exit status, with
+// the strong player's default budget in it.
 std::string Usage() {
     std::string usage =
-        "usage: nuboteru-sim [--help] [--matches N] [--seed S | --random-file FILE]\n"
-        "                    [--same-card] [--keep-leader] [--trace] [--check] [--quiet]\n"
-        "                    [--data-dir DIR] [--stats FILE]\n"
-        "                    [--strong SEATS [--strong-deals N] [--strong-times FILE]]\n"
-        "                    [--deal-seed D]\n"
+        std::string(kSynopsis) +
+        "\n"
+        "Plays whole matches of nuboteru, all four seats on the computer's rules, and\n"
+        "reports each game's end and scores on standard output.\n"
+        "\n"
+        "  --matches N    plays N matches one after the other (default 1)\n"
+        "  --seed S       deals from the generator seeded with the integer S (from\n"
+        "                 -9223372036854775808 to 9223372036854775807); by default\n"
+        "                 seeded from the clock\n"
         "  --random-file FILE  replays the random values of FILE, one in [0, 1) a\n"
-        "                 line; a regular file of at most 64 MiB\n"
+        "                 line; a regular file of at most 64 MiB; not with --seed\n"
         "  --same-card    each next game is dealt from the same arrangement of cards\n"
         "  --keep-leader  the leader stays for the next game; only with --same-card,\n"
         "                 as 親も変えない counts only while 今と同じ配列 is ticked\n"
-        "  --data-dir DIR reads Option.txt and Gamer.txt from DIR, by default the\n"
-        "                 current directory\n"
+        "  --trace        also writes a line for the deal and for every turn step\n"
+        "  --check        checks the game's invariants after every turn step\n"
+        "  --quiet        writes only the closing \"done\" line, no report of the games\n"
+        "  --data-dir DIR reads Option.txt and Gamer.txt from DIR, a folder that must\n"
+        "                 exist; by default the current directory\n"
         "  --stats FILE   adds a line to FILE, the game's statistics file (Stats.txt\n"
         "                 in its data folder), as each match ends; the place is checked\n"
         "                 before the first match. The report on standard output stays\n"
@@ -52,7 +70,14 @@ std::string Usage() {
         "  --strong-times FILE  writes each decision's processor time in ms to FILE,\n"
         "                 one a line, for a measurement\n"
         "  --deal-seed D  the shuffles draw from a generator of their own, seeded with\n"
-        "                 D, so that runs with other players are dealt the same cards\n";
+        "                 D, so that runs with other players are dealt the same cards\n"
+        "  -h, --help     shows this text\n"
+        "  --version      shows the version\n"
+        "\n"
+        "Exit status: 0 when every match was played; 2 for a wrong option, a data\n"
+        "folder that is not there or a random file that can't be read; 3 when the\n"
+        "random file's values ran out; 4 when --check found an invariant broken;\n"
+        "5 when the --stats file can't be written.\n";
     const std::string deals = std::to_string(SearchBudget::kDefaultDeals);
     usage.replace(usage.find("DEALS"), 5, deals);
     return usage;
@@ -71,6 +96,7 @@ struct UsageError {
 
 struct Arguments {
     bool help = false;
+    bool version = false;
     SimulationOptions options;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> randomFile;
@@ -104,14 +130,12 @@ std::array<bool, kPlayers + 1> ParseSeats(std::string_view option, std::string_v
 }
 
 template <typename Number>
-Number ParseNumber(std::string_view option, const char* text) {
-    Number value{};
-    const std::string_view view(text);
-    const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
-    if (error != std::errc() || end != view.data() + view.size() || view.empty()) {
-        throw UsageError{std::string(option) + " needs an integer, not \"" + text + "\""};
+Number ParseNumber(std::string_view option, const char* text, std::string_view what) {
+    auto parsed = ParseIntegerOption<Number>(option, text, what);
+    if (std::string* problem = std::get_if<std::string>(&parsed)) {
+        throw UsageError{std::move(*problem)};
     }
-    return value;
+    return std::get<Number>(parsed);
 }
 
 Arguments ParseArguments(int argc, char** argv) {
@@ -126,10 +150,13 @@ Arguments ParseArguments(int argc, char** argv) {
         };
         if (arg == "--help" || arg == "-h") {
             args.help = true;
+        } else if (arg == "--version") {
+            args.version = true;
         } else if (arg == "--matches") {
-            args.options.matches = ParseNumber<std::uint64_t>(arg, value());
+            args.options.matches = ParseNumber<std::uint64_t>(arg, value(), "a count of matches");
         } else if (arg == "--seed") {
-            args.seed = static_cast<std::uint64_t>(ParseNumber<std::int64_t>(arg, value()));
+            args.seed =
+                static_cast<std::uint64_t>(ParseNumber<std::int64_t>(arg, value(), "a seed"));
         } else if (arg == "--random-file") {
             args.randomFile = value();
         } else if (arg == "--data-dir") {
@@ -152,17 +179,20 @@ Arguments ParseArguments(int argc, char** argv) {
         } else if (arg == "--strong") {
             args.strong = ParseSeats(arg, value());
         } else if (arg == "--strong-deals") {
-            const std::int64_t deals = ParseNumber<std::int64_t>(arg, value());
-            if (deals < 1 || deals > kMaxStrongDeals) {
+            const char* text = value();
+            const auto parsed = ParseIntegerOption<std::int64_t>(arg, text, "a count of deals");
+            const std::int64_t* deals = std::get_if<std::int64_t>(&parsed);
+            if (deals == nullptr || *deals < 1 || *deals > kMaxStrongDeals) {
                 throw UsageError{"--strong-deals needs a count of 1 to " +
-                                 std::to_string(kMaxStrongDeals)};
+                                 std::to_string(kMaxStrongDeals) + ", not \"" + text + "\""};
             }
-            args.budget.deals = static_cast<int>(deals);
+            args.budget.deals = static_cast<int>(*deals);
             args.dealsGiven = true;
         } else if (arg == "--strong-times") {
             args.timesFile = value();
         } else if (arg == "--deal-seed") {
-            args.dealSeed = static_cast<std::uint64_t>(ParseNumber<std::int64_t>(arg, value()));
+            args.dealSeed =
+                static_cast<std::uint64_t>(ParseNumber<std::int64_t>(arg, value(), "a seed"));
         } else {
             throw UsageError{"unknown option " + std::string(arg)};
         }
@@ -197,12 +227,23 @@ int main(int argc, char** argv) {
     try {
         args = ParseArguments(argc, argv);
     } catch (const UsageError& e) {
-        std::fprintf(stderr, "nuboteru-sim: %s\n%s", e.what.c_str(), Usage().c_str());
+        std::fprintf(stderr, "nuboteru-sim: %s\n%s(--help describes each option)\n", e.what.c_str(),
+                     kSynopsis);
         return 2;
     }
     if (args.help) {
         std::fputs(Usage().c_str(), stdout);
         return 0;
+    }
+    if (args.version) {
+        std::fputs("nuboteru-sim " NUBOTERU_VERSION "\n", stdout);
+        return 0;
+    }
+    // A folder mistyped would play with the default settings, as if the
+    // run had been asked for them.
+    if (const std::optional<SimFileProblem> problem = CheckDataFolder(args.dataDir)) {
+        std::fprintf(stderr, "nuboteru-sim: %s\n", problem->message.c_str());
+        return 2;
     }
     if (args.randomFile) {
         auto values = ReadRandomValues(*args.randomFile);
@@ -245,7 +286,7 @@ int main(int argc, char** argv) {
             }
             if (const std::optional<FileError> error =
                     AppendMatches(statsPlace->dir, {match}, statsPlace->name)) {
-                throw StatsNotWritten{"--stats \"" + *args.statsFile + "\": " + error->reason};
+                throw StatsNotWritten{StatsNotAdded(*args.statsFile, error->error).message};
             }
         };
     }

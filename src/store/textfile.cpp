@@ -55,7 +55,7 @@ std::string ReasonForErrno(int error) {
 }
 
 FileError ErrorFromErrno(const std::filesystem::path& path, int error) {
-    return FileError{path.filename().string(), ReasonForErrno(error)};
+    return FileError{path.filename().string(), ReasonForErrno(error), error};
 }
 
 int OpenRegularFile(const std::filesystem::path& path, int flags, int* error) {

@@ -21,6 +21,9 @@ constexpr std::size_t kMaxLineBytes = 64 * 1024;
 struct FileError {
     std::string file;    // the file's name as the user knows it
     std::string reason;  // why, in Japanese: the player reads it in a message box
+    // The errno value behind it (or kNotAFile), for a program that speaks
+    // English (the simulator); 0 for a reason of the game's own.
+    int error = 0;
 
     std::string Message() const { return file + ": " + reason; }
     bool operator==(const FileError&) const = default;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "assets.h"
+#include "nuboteru_version.h"
 #include "ui/controls.h"
 #include "ui/dialog_messages.h"
 #include "ui/game_font.h"
@@ -20,10 +21,6 @@ using form::TwipsRect;
 constexpr QRgb kBackground = qRgb(0xC0, 0xFF, 0xC0);
 constexpr QRgb kShadow = qRgb(0x40, 0x40, 0x40);
 constexpr QRgb kOkColour = qRgb(0x80, 0xFF, 0x80);
-
-constexpr int kVersionMajor = 1;
-constexpr int kVersionMinor = 1;
-constexpr int kVersionRevision = 1;
 
 // The size of the title: 14.25 points.
 constexpr int kTitlePixels = 19;

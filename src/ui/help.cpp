@@ -92,11 +92,19 @@ QString HelpMessage(HelpOutcome outcome) {
         case HelpOutcome::kNoFile:
             return QStringLiteral("ヘルプﾌｧｲﾙ（tosvika.chm）がありません");
         case HelpOutcome::kNotReadable:
-            return QStringLiteral("共通違反が発生しました。");
+            return QStringLiteral(
+                "ヘルプﾌｧｲﾙ（tosvika.chm）を読み込めません。\n"
+                "ﾌｧｲﾙの読み取り権限を確かめてください。");
         case HelpOutcome::kNoHandler:
-            return QStringLiteral("HTML Helpﾌｧｲﾙが関連付けされていません。");
+            return QStringLiteral(
+                "ヘルプﾌｧｲﾙ（tosvika.chm）を開くﾌﾟﾛｸﾞﾗﾑがありません。\n"
+                "xchmなどのHTML Helpﾋﾞｭｰｱをｲﾝｽﾄｰﾙしてください"
+                "（sudo apt install xchm）。");
         case HelpOutcome::kNotStarted:
-            return QStringLiteral("EXEﾌｧｲﾙが無効です");
+            return QStringLiteral(
+                "ヘルプを開くﾌﾟﾛｸﾞﾗﾑ（xdg-open）を起動できません。\n"
+                "xdg-utilsをｲﾝｽﾄｰﾙしてください"
+                "（sudo apt install xdg-utils）。");
     }
     return QString();
 }

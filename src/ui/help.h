@@ -49,12 +49,15 @@ class DesktopHelpShell final : public HelpShell {
     std::vector<QPointer<QProcess>> queries_;
 };
 
+// What came of a press of the help button. Each failure's message says what
+// to install or do about it (the game runs on Linux desktops, where the
+// document needs a viewer of HTML Help that the desktop knows).
 enum class HelpOutcome {
     kOpened,       // the viewer was started
     kNoFile,       // "ヘルプﾌｧｲﾙ（tosvika.chm）がありません"
-    kNotReadable,  // "共通違反が発生しました。"
-    kNoHandler,    // "HTML Helpﾌｧｲﾙが関連付けされていません。"
-    kNotStarted,   // "EXEﾌｧｲﾙが無効です"
+    kNotReadable,  // the document can't be read: check its permissions
+    kNoHandler,    // no program opens it: install xchm
+    kNotStarted,   // xdg-open can't be started: install xdg-utils
 };
 
 // The message box text of an outcome; empty for kOpened.

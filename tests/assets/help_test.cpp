@@ -5,8 +5,6 @@
 #include <QFile>
 #include <cstdint>
 
-#include "assets.h"
-
 namespace {
 
 std::uint32_t le32(const QByteArray& b, qsizetype at) {
@@ -17,9 +15,11 @@ std::uint32_t le32(const QByteArray& b, qsizetype at) {
     return v;
 }
 
+// The document the build writes beside the programs, which the install
+// takes.
 QByteArray helpDocument() {
-    QFile f(assets::helpDocumentPath());
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    QFile f(QStringLiteral(NUBOTERU_HELP_DOCUMENT));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << NUBOTERU_HELP_DOCUMENT;
     return f.readAll();
 }
 
@@ -30,6 +30,7 @@ TEST(HelpDocument, HasTheHeadersOfACompiledHelpFile) {
     EXPECT_EQ(le32(chm, 4), 3u);     // version
     EXPECT_EQ(le32(chm, 8), 0x60u);  // header length
     EXPECT_EQ(le32(chm, 20), 0x411u) << "the language is Japanese";
+    EXPECT_EQ(le32(chm, 0x10), 0u) << "the compile time is left out, for the same bytes each build";
     // The directory header sits where the header's section table says.
     const std::uint32_t directory = le32(chm, 0x48);
     ASSERT_LT(directory + 4, static_cast<std::uint32_t>(chm.size()));
@@ -43,6 +44,13 @@ TEST(HelpDocument, HoldsEveryPageAndTheContents) {
           "/records.html", "/style.css", "/toc.hhc", "/#SYSTEM"}) {
         EXPECT_TRUE(chm.contains(name)) << name;
     }
+}
+
+// The game has the desktop open the file; a copy in the program's
+// resources would only make the program larger.
+TEST(HelpDocument, IsNotCompiledIntoTheGame) {
+    EXPECT_FALSE(QFile::exists(QStringLiteral(":/help/tosvika.chm")));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/cards/deck.svgz")));  // the resources are there
 }
 
 }  // namespace

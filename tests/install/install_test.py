@@ -35,6 +35,21 @@ prefix of its own), then checks:
   and every folder the install made, but none that was there before.
 
 Usage: install_test.py BUILD_DIR SOURCE_DIR OUTPUT_DIR
+
+With --by-make, the README's own steps instead, in a copy of the source
+tree: one user builds the game as `make run` does, root runs `make install`
+into a staged prefix twice and `make uninstall`, and then:
+
+- the install wrote nothing in the user's build folder build/release, and
+  left no file in the tree that is not the user's: the user's next
+  `make run` build still builds, and `make clean` still cleans;
+- the uninstall removed everything the two installs put in place.
+
+Root builds nothing itself: the user is nobody, whom the tree is given to.
+Without root, the user is whoever runs the test, who also installs (into
+the staged prefix, which needs no root).
+
+Usage: install_test.py --by-make SOURCE_DIR OUTPUT_DIR
 """
 import gzip
 import os
@@ -191,16 +206,47 @@ def check_desktop_files(root):
     with open(metainfo, encoding="utf-8") as f:
         xml = f.read()
     for needed in (f"<id>{APP_ID}</id>", f'<launchable type="desktop-id">{APP_ID}.desktop<',
-                   "<binary>nuboteru</binary>", "<content_rating", "<project_license>",
+                   "<binary>nuboteru</binary>", "<binary>nuboteru-sim</binary>",
+                   "<content_rating", "<project_license>",
                    '<name xml:lang="ja">新ヌボテル</name>', '<summary xml:lang="ja">',
                    '<p xml:lang="ja">'):
         check(needed in xml, f"the metainfo lacks {needed}")
+    # The project has no web page or bug tracker of its own: no address is
+    # made up for one.
+    check("<url" not in xml, "the metainfo names an address")
+    # The English name reads as the title, and the English texts say the
+    # game is in Japanese.
+    check(entry["Name"] == "Shin Nuboteru", f"Name={entry['Name']}")
+    check(re.search(r"<name>Shin Nuboteru</name>", xml), "the metainfo's English name")
+    summary = re.search(r"<summary>([^<]*)</summary>", xml)
+    for said, where in ((entry["Comment"], "the entry's Comment"),
+                        (summary and summary.group(1), "the metainfo's summary")):
+        check(said and "Japanese" in said, f"{where} does not say the game is in Japanese: {said}")
     releases = re.findall(r"<release [^>]*?(/?)>(.*?)(?:</release>|$)", xml, re.S)
     check(releases, "the metainfo has no release")
     for empty, body in releases:
         check(not empty and re.search(r"<description>\s*<(p|ul)>.*\S.*</(p|ul)>\s*</description>",
                                       body, re.S),
               f"a release without a description: {body!r}")
+
+
+def check_one_version(root):
+    """The programs, the metainfo's newest release and the manual pages all
+    say the same version."""
+    said = {}
+    for program in ("nuboteru", "nuboteru-sim"):
+        out = run([os.path.join(root, "bin", program), "--version"]).stdout.strip()
+        check(out.startswith(program + " "), f"{program} --version said {out!r}")
+        said[f"{program} --version"] = out.split(" ", 1)[1]
+    with open(os.path.join(root, f"share/metainfo/{APP_ID}.metainfo.xml"), encoding="utf-8") as f:
+        said["the metainfo's newest release"] = re.search(r'<release version="([^"]+)"',
+                                                          f.read()).group(1)
+    for program in ("nuboteru", "nuboteru-sim"):
+        with gzip.open(os.path.join(root, f"share/man/man6/{program}.6.gz"), "rt") as f:
+            said[f"{program}(6)"] = re.match(r'\.TH \S+ 6 "[^"]*" "nuboteru ([^"]+)"',
+                                             f.readline()).group(1)
+    check(len(set(said.values())) == 1, f"the versions differ: {said}")
+    print("every part says version", said["nuboteru --version"])
 
 
 def options_of(help_text):
@@ -211,7 +257,7 @@ def game_files_and_keys(source):
     """The files the game keeps in its data folder and the keys of its
     config, as the sources spell them."""
     names = set()
-    for header in ("settings_files.h", "stats.h", "records.h"):
+    for header in ("settings_files.h", "stats.h", "records.h", "kept_game.h"):
         with open(os.path.join(source, "src/store", header), encoding="utf-8") as f:
             text = f.read()
         names |= set(re.findall(r'constexpr std::string_view k\w*File = "([^"]+)"', text))
@@ -222,7 +268,8 @@ def game_files_and_keys(source):
         if name.endswith(".cpp"):
             with open(os.path.join(ui, name), encoding="utf-8") as f:
                 keys |= set(re.findall(r'QString k\w*Key = QStringLiteral\("([^"]+)"\)', f.read()))
-    check({"Option.txt", "Gamer.txt", "Stats.txt", "*.tos"} <= names, f"files read: {names}")
+    check({"Option.txt", "Gamer.txt", "Stats.txt", "Kept.txt", "*.tos"} <= names,
+          f"files read: {names}")
     check("window/size" in keys and len(keys) >= 5, f"config keys read: {keys}")
     return names, keys
 
@@ -246,6 +293,11 @@ def check_manual_pages(root, source):
             names, keys = game_files_and_keys(source)
             for needed in sorted(names | keys):
                 check(needed in files_section, f"the FILES of {program}(6) leave out {needed}")
+            # The page and --help name the same files.
+            for needed in sorted(names | {"tosvika.chm", "nuboteru.conf", "nuboteru-sound.so",
+                                          "nuboteru-stats.so"}):
+                check(needed in files_section, f"the FILES of {program}(6) leave out {needed}")
+                check(needed in usage.stdout, f"{program} --help leaves out {needed}")
         with gzip.open(page) as f:
             check(f.read(4) == b".TH ", f"{page} is not a manual page")
     print("manual pages render without warnings")
@@ -462,7 +514,126 @@ def check_unwritable_folder(root, work, out_dir):
     print("an unwritable data folder was named and left as it was")
 
 
+NOBODY = 65534
+
+
+def as_user(uid):
+    """Runs a child as uid (with its group of the same number), or as the
+    caller when that is who uid is."""
+    if uid == os.geteuid():
+        return None
+
+    def drop():
+        os.setgid(uid)
+        os.setgroups([])
+        os.setuid(uid)
+    return drop
+
+
+def copy_tree(source, dest):
+    """The source tree's files as they stand, committed or not, without
+    what git ignores (the builds)."""
+    listed = run(["git", "-C", source, "ls-files", "-z", "--cached", "--others",
+                  "--exclude-standard"])
+    names = listed.stdout.split("\0")[:-1] if listed.returncode == 0 else tracked_files(source)
+    for name in names:
+        origin = os.path.join(source, name)
+        if os.path.lexists(origin):
+            os.makedirs(os.path.join(dest, os.path.dirname(name)), exist_ok=True)
+            shutil.copy2(origin, os.path.join(dest, name), follow_symlinks=False)
+    print("copied", len(names), "files of", source)
+
+
+def snapshot(folder):
+    """Every file and folder below folder, with what a write would change."""
+    seen = {}
+    for parent, folders, files in os.walk(folder):
+        for name in folders + files:
+            path = os.path.join(parent, name)
+            info = os.lstat(path)
+            seen[os.path.relpath(path, folder)] = (info.st_ino, info.st_mtime_ns, info.st_size,
+                                                    info.st_uid, info.st_mode)
+    return seen
+
+
+def not_owned_by(folder, uid):
+    return sorted(os.path.relpath(os.path.join(parent, name), folder)
+                  for parent, folders, files in os.walk(folder) for name in folders + files
+                  if os.lstat(os.path.join(parent, name)).st_uid != uid)
+
+
+def check_make_install(source, out_dir):
+    work = tempfile.mkdtemp(prefix="nuboteru-make-install-")
+    try:
+        os.chmod(work, 0o755)
+        tree, home, stage = (os.path.join(work, n) for n in ("tree", "home", "stage"))
+        copy_tree(source, tree)
+        os.makedirs(os.path.join(home, "ccache"))
+        user = NOBODY if os.geteuid() == 0 else os.geteuid()
+        if user != os.geteuid():
+            subprocess.run(["chown", "-R", f"{user}:{user}", tree, home], check=True)
+        env = dict(os.environ, HOME=home)
+        if user != os.geteuid():
+            # The user's own compiler cache, which root's build as the user
+            # shares; paths below the tree hash alike in both build folders.
+            env.update(CCACHE_DIR=os.path.join(home, "ccache"), CCACHE_BASEDIR=tree)
+        make = ["make", "--no-print-directory", "-C", tree]
+        open(os.path.join(out_dir, "make-install.log"), "w").close()
+        staged = ["DESTDIR=" + stage, "PREFIX=/usr/local"]
+
+        def step(what, argv, uid):
+            started = time.monotonic()
+            result = subprocess.run(argv, env=env, preexec_fn=as_user(uid), capture_output=True,
+                                    text=True)
+            with open(os.path.join(out_dir, "make-install.log"), "a") as log:
+                log.write(f"== {what}: {' '.join(argv)}\n{result.stdout}{result.stderr}\n")
+            check(result.returncode == 0, f"{what} failed:\n{result.stdout[-3000:]}"
+                                          f"{result.stderr[-3000:]}")
+            print(f"{what}: {time.monotonic() - started:.0f} s")
+
+        step("the user's build of `make run`", make + ["run-files"], user)
+        release = os.path.join(tree, "build/release")
+        before = snapshot(release)
+        for _ in range(2):
+            step("make install as root", make + ["install"] + staged, os.geteuid())
+        root = os.path.join(stage, "usr/local")
+        for program in ("nuboteru", "nuboteru-sim"):
+            check(os.access(os.path.join(root, "bin", program), os.X_OK),
+                  f"make install did not install {program}")
+        check(os.path.isfile(os.path.join(root, "share/nuboteru/tosvika.chm")),
+              "make install did not install the help")
+        changed = sorted(k for k in set(before) | set(snapshot(release))
+                         if before.get(k) != snapshot(release).get(k))
+        check(not changed, f"make install changed the user's build folder: {changed[:20]}")
+        check(not_owned_by(tree, user) == [],
+              f"make install left files the user does not own: {not_owned_by(tree, user)[:20]}")
+
+        # The user's next `make run` builds again: a change to the game is
+        # compiled and linked in the user's own folder.
+        os.utime(os.path.join(tree, "src/app/main.cpp"))
+        step("the user's build after the install", make + ["run-files"], user)
+
+        step("make uninstall as root", make + ["uninstall"] + staged, os.geteuid())
+        left = [os.path.relpath(os.path.join(d, n), stage)
+                for d, folders, files in os.walk(stage) for n in folders + files]
+        check(left == [], f"after two installs the uninstall left {sorted(left)}")
+        check(not_owned_by(tree, user) == [],
+              f"make uninstall left files the user does not own: {not_owned_by(tree, user)[:20]}")
+        step("the user's make clean", make + ["clean"], user)
+        check(not os.path.exists(os.path.join(tree, "build")), "make clean left the build folder")
+        print("make install as root left the user's build as it was; installed twice and "
+              "uninstalled, nothing is left")
+    finally:
+        subprocess.run(["chmod", "-R", "u+rwx", work])
+        shutil.rmtree(work)
+
+
 def main():
+    if sys.argv[1] == "--by-make":
+        source, out_dir = sys.argv[2:4]
+        os.makedirs(out_dir, exist_ok=True)
+        check_make_install(source, out_dir)
+        return
     build, source, out_dir = sys.argv[1:4]
     os.makedirs(out_dir, exist_ok=True)
     work = tempfile.mkdtemp(prefix="nuboteru-install-")
@@ -475,12 +646,17 @@ def main():
         # A folder that was there before the install, empty, must stay.
         before = os.path.join(stage + prefix, "share/applications")
         os.makedirs(before)
-        result = run(["cmake", "--install", build, "--prefix", prefix], env=env)
-        check(result.returncode == 0, f"cmake --install failed:\n{result.stdout}{result.stderr}")
+        # Twice, as an upgrade in place does: the uninstall must still know
+        # every folder the first one made.
+        for _ in range(2):
+            result = run(["cmake", "--install", build, "--prefix", prefix], env=env)
+            check(result.returncode == 0,
+                  f"cmake --install failed:\n{result.stdout}{result.stderr}")
         root = stage + prefix
         check_files(build, root)
         check_desktop_files(root)
         check_manual_pages(root, source)
+        check_one_version(root)
         check_copyright_patterns(source)
         check_launched_game(root, prefix, work, out_dir, module_files(build))
         check_unwritable_folder(root, work, out_dir)
@@ -506,6 +682,23 @@ def main():
                                f"expected {sorted(kept)}")
         print("the uninstall removed every file of the game, and only those, and the "
               "folders the install made")
+
+        # Once the other program is gone too, the next uninstall removes the
+        # folders the install made that it had to keep, down to the ones
+        # that were there before the install.
+        for other in others:
+            os.remove(os.path.join(root, other))
+        result = run(["cmake", f"-DBUILD={build}", f"-DPREFIX={prefix}", "-P",
+                      os.path.join(source, "desktop/uninstall.cmake")], env=env)
+        check(result.returncode == 0, f"the uninstall failed:\n{result.stdout}{result.stderr}")
+        folders = {os.path.relpath(os.path.join(d, n), stage)
+                   for d, names, _ in os.walk(stage) for n in names}
+        were_there = {"/".join(parts[:i]) for i in range(1, len(parts) + 1)}
+        were_there |= {f"{prefix[1:]}/{f}" for f in ("share", "share/applications")}
+        check(folders == were_there, f"with the other program gone the folders are "
+                                     f"{sorted(folders)}, expected {sorted(were_there)}")
+        print("and once they were empty, every folder the install made, but none that "
+              "was there before")
     finally:
         subprocess.run(["chmod", "-R", "u+rwx", work])
         shutil.rmtree(work)

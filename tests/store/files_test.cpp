@@ -176,7 +176,7 @@ TEST(AppendLinesTest, AFullDiskCutsTheFileBackToItsLastWholeLine) {
         }
         EXPECT_EQ(error.has_value(), c.room != RLIM_INFINITY);
         if (error) {
-            EXPECT_EQ(*error, (FileError{"Stats.txt", ReasonForErrno(EFBIG)}));
+            EXPECT_EQ(*error, (FileError{"Stats.txt", ReasonForErrno(EFBIG), EFBIG}));
         }
         EXPECT_EQ(dir.Read("Stats.txt"), c.after);
     }

@@ -263,9 +263,9 @@ TEST(HostileDataFolderTest, ALinkToNoFileIsRefusedNamingTheLink) {
     fs::create_symlink("folder", dir.path() / "a.tos");
     fs::create_symlink("round.tos", dir.path() / "round.tos");
     const auto intoFolder = WriteFileWhole(dir.path(), "a.tos", "x\r\n");
-    EXPECT_EQ(intoFolder, (FileError{"a.tos", ReasonForErrno(EISDIR)}));
+    EXPECT_EQ(intoFolder, (FileError{"a.tos", ReasonForErrno(EISDIR), EISDIR}));
     const auto round = WriteFileWhole(dir.path(), "round.tos", "x\r\n");
-    EXPECT_EQ(round, (FileError{"round.tos", ReasonForErrno(ELOOP)}));
+    EXPECT_EQ(round, (FileError{"round.tos", ReasonForErrno(ELOOP), ELOOP}));
     EXPECT_TRUE(fs::is_symlink(dir.path() / "a.tos"));
     EXPECT_TRUE(fs::is_symlink(dir.path() / "round.tos"));
 }

@@ -97,8 +97,13 @@ class HelpTest : public QObject {
         QTest::newRow("no document")
             << false << "xchm.desktop" << true << "ヘルプﾌｧｲﾙ（tosvika.chm）がありません";
         QTest::newRow("no program")
-            << true << "" << true << "HTML Helpﾌｧｲﾙが関連付けされていません。";
-        QTest::newRow("cannot start") << true << "xchm.desktop" << false << "EXEﾌｧｲﾙが無効です";
+            << true << "" << true
+            << "ヘルプﾌｧｲﾙ（tosvika.chm）を開くﾌﾟﾛｸﾞﾗﾑがありません。\n"
+               "xchmなどのHTML Helpﾋﾞｭｰｱをｲﾝｽﾄｰﾙしてください（sudo apt install xchm）。";
+        QTest::newRow("cannot start")
+            << true << "xchm.desktop" << false
+            << "ヘルプを開くﾌﾟﾛｸﾞﾗﾑ（xdg-open）を起動できません。\n"
+               "xdg-utilsをｲﾝｽﾄｰﾙしてください（sudo apt install xdg-utils）。";
     }
     void ItOpensTheDocumentOrSaysWhyNot() {
         QFETCH(bool, document);

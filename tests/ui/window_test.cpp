@@ -972,8 +972,10 @@ void WindowTest::helpSaysWhyItCannotOpen_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("no file") << false << "xchm.desktop"
                              << "ヘルプﾌｧｲﾙ（tosvika.chm）がありません";
-    QTest::newRow("no program for it") << true << ""
-                                       << "HTML Helpﾌｧｲﾙが関連付けされていません。";
+    QTest::newRow("no program for it")
+        << true << ""
+        << "ヘルプﾌｧｲﾙ（tosvika.chm）を開くﾌﾟﾛｸﾞﾗﾑがありません。\n"
+           "xchmなどのHTML Helpﾋﾞｭｰｱをｲﾝｽﾄｰﾙしてください（sudo apt install xchm）。";
     QTest::newRow("opened") << true << "xchm.desktop"
                             << "";
 }
@@ -1016,7 +1018,9 @@ void WindowTest::helpWaitsForTheDesktopWithoutHoldingTheGame() {
     AnswerNextBox(QMessageBox::Ok, &seen);
     table.help->pending.front()(QString());
     QVERIFY(seen.shown);
-    QCOMPARE(seen.text, QStringLiteral("HTML Helpﾌｧｲﾙが関連付けされていません。"));
+    QCOMPARE(seen.text, QStringLiteral("ヘルプﾌｧｲﾙ（tosvika.chm）を開くﾌﾟﾛｸﾞﾗﾑがありません。\n"
+                                       "xchmなどのHTML Helpﾋﾞｭｰｱをｲﾝｽﾄｰﾙしてください"
+                                       "（sudo apt install xchm）。"));
     table.Click("cmdHELP");
     QCOMPARE(table.help->pending.size(), 2u);
     table.help->pending.back()(QStringLiteral("xchm.desktop"));
