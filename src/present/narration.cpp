@@ -80,7 +80,8 @@ class Narrator::Visit {
                 break;
         }
     }
-    void operator()(const GameRestored& f) {
+    void operator()(const Shared<GameRestored>& restored) {
+        const GameRestored& f = *restored;
         s_.gameNo_ = f.gameNo;
         s_.playing_ = f.phase == MatchPhase::kPlaying;
         Log(texts::log::Restored(f.gameNo, s_.playing_));

@@ -143,6 +143,7 @@ class Presenter::Visit {
         Add<PlaySound>(Sound::kPut);
         // Meanwhile the row shows the other cards with a gap where it stood.
         std::vector<Picture> row;
+        row.reserve(f.hand.size() + 1);
         for (Card card : f.hand) {
             row.push_back(SeenInRow(f.player, card));
         }
@@ -335,8 +336,10 @@ class Presenter::Visit {
 
     void operator()(const Linger& f) { Add<Pause>(f.milliseconds); }
 
+    void operator()(const Shared<GameRestored>& f) { Restore(*f); }
+
     // The whole table at once, as the facts since the game's start left it.
-    void operator()(const GameRestored& f) {
+    void Restore(const GameRestored& f) {
         const bool playing = f.phase == MatchPhase::kPlaying;
         const bool choosing = f.phase == MatchPhase::kChoosingDeal;
         s_.headings_ = f.headings;
@@ -422,6 +425,7 @@ class Presenter::Visit {
     // p's row painted with the first `held` cards of hand.
     void PaintRow(Player p, const std::vector<Card>& hand, int held) {
         std::vector<Picture> pictures;
+        pictures.reserve(static_cast<std::size_t>(held));
         for (int i = 0; i < held; ++i) {
             pictures.push_back(SeenInRow(p, hand[i]));
         }
@@ -493,10 +497,14 @@ void Presenter::Present(const Fact& fact, std::vector<TableEvent>& shown) {
 
 std::vector<TableEvent> Presenter::Present(const std::vector<Fact>& facts) {
     std::vector<TableEvent> shown;
+    Present(facts, shown);
+    return shown;
+}
+
+void Presenter::Present(const std::vector<Fact>& facts, std::vector<TableEvent>& shown) {
     for (const Fact& fact : facts) {
         Present(fact, shown);
     }
-    return shown;
 }
 
 }  // namespace nuboteru

@@ -28,6 +28,7 @@ class Presenter {
     void Present(const Fact& fact, std::vector<TableEvent>& shown);
     // What it shows of the facts, in order.
     std::vector<TableEvent> Present(const std::vector<Fact>& facts);
+    void Present(const std::vector<Fact>& facts, std::vector<TableEvent>& shown);
 
     const PlayerNames& playerNames() const { return playerNames_; }
 
