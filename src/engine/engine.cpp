@@ -42,6 +42,11 @@ std::vector<Fact> Engine::TakeFacts() {
     return taken;
 }
 
+void Engine::TakeFacts(std::vector<Fact>& into) {
+    into.clear();
+    into.swap(facts_);
+}
+
 std::vector<Card> Engine::HandOf(Player p) const {
     const auto& cards = table_.hand(p).cards();
     return {cards.begin(), cards.end()};

@@ -100,6 +100,10 @@ class Engine {
     // --- What the window reads ---
     // The facts since the last call, oldest first.
     std::vector<Fact> TakeFacts();
+    // The same, in place of what `into` held, whose room the engine keeps
+    // for the facts to come: a caller that takes them after every command
+    // allocates no list once the two have grown.
+    void TakeFacts(std::vector<Fact>& into);
     // Facts cost time and memory; a simulation that shows nothing runs
     // without them.
     void SetRecording(bool on) { recording_ = on; }
