@@ -187,7 +187,7 @@ class Engine {
     // turn save and restore registers it needs only while recording.
     template <typename Kind, typename... Fields>
     [[gnu::noinline]] void Record(Fields&&... fields) {
-        facts_.emplace_back(std::in_place_type<Kind>, Kind{std::forward<Fields>(fields)...});
+        AppendKind<Kind>(facts_, std::forward<Fields>(fields)...);
     }
     static bool IsHuman(Player p) { return p == kHuman; }
     // The computer plays for the others, and for the human under autoplay.

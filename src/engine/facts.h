@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -258,6 +259,20 @@ using Fact = std::variant<MatchBegins, GameBegins, Dealt, GameUnderWay, TurnMove
                           OfferChanged, Refused, GameEnded, ScoreCellSet, BetweenGames, MatchEnded,
                           ContinuationOpen, SameCardChosen, NamesSet, RecordResumed, RecordSaved,
                           Shared<GameRestored>, Linger>;
+
+// Appends a Kind built from its fields to a list of variants (facts, table
+// events). Where the compiler builds an aggregate from parentheses (C++20's
+// rule, which GCC has and Clang 14 has not), it is built in its place in the
+// list; else it is built and then moved in, a move of each of its strings and
+// lists that costs as much as building them again for the many small kinds.
+template <typename Kind, typename List, typename... Fields>
+void AppendKind(List& list, Fields&&... fields) {
+#if defined(__cpp_aggregate_paren_init) && __cpp_aggregate_paren_init >= 201902L
+    list.emplace_back(std::in_place_type<Kind>, std::forward<Fields>(fields)...);
+#else
+    list.emplace_back(std::in_place_type<Kind>, Kind{std::forward<Fields>(fields)...});
+#endif
+}
 
 // An overload set of lambdas for std::visit. Written without a catch-all, it
 // fails to compile until every kind is handled.

@@ -19,7 +19,7 @@ class Narrator::Visit {
     }
     void operator()(const TurnMoves& f) {
         if (s_.playing_ && f.to != 0) {
-            Say(texts::log::TurnOf(Name(f.to), f.direction));
+            Say(s_.turnLines_[f.to - 1][f.direction > 0]);
         }
     }
     void operator()(const Played& f) {
@@ -92,6 +92,7 @@ class Narrator::Visit {
     void operator()(const NamesSet& f) {
         if (f.players) {
             s_.names_ = f.names;
+            s_.turnLines_ = texts::ForSeatsAndWays(f.names, texts::log::TurnOf);
         }
     }
     // The rest says nothing the lines above have not said.
@@ -110,8 +111,8 @@ class Narrator::Visit {
 
   private:
     const std::string& Name(Player p) const { return s_.names_[p - 1]; }
-    void Log(std::string text) { shown_.emplace_back(Said{std::move(text), true}); }
-    void Say(std::string text) { shown_.emplace_back(Said{std::move(text), false}); }
+    void Log(std::string text) { AppendKind<Said>(shown_, std::move(text), true); }
+    void Say(std::string text) { AppendKind<Said>(shown_, std::move(text), false); }
 
     Narrator& s_;
     std::vector<TableEvent>& shown_;

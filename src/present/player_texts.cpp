@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <initializer_list>
 #include <string_view>
 
 #include "game/numbers.h"
@@ -30,17 +29,15 @@ class Count {
 };
 
 // The parts one after the other, made in one allocation at most: the play
-// log's lines and the table's texts are made for every step of play.
-std::string Join(std::initializer_list<std::string_view> parts) {
-    std::size_t size = 0;
-    for (std::string_view part : parts) {
-        size += part.size();
-    }
+// log's lines and the table's texts are made for every step of play. (A
+// template, not a list walked at run time: a short list's loop is turned
+// into vector loads of the views just stored, which stall.)
+template <class... Parts>
+std::string Join(const Parts&... parts) {
+    const std::size_t size = (std::string_view(parts).size() + ...);
     std::string text(size, '\0');
     char* end = text.data();
-    for (std::string_view part : parts) {
-        end = std::copy(part.begin(), part.end(), end);
-    }
+    ((end = std::copy_n(std::string_view(parts).data(), std::string_view(parts).size(), end)), ...);
     return text;
 }
 
@@ -57,28 +54,28 @@ std::array<std::string_view, 3> CardNameParts(Card card) {
 }  // namespace
 
 std::string StockLeft(int cards) {
-    return Join({"残り", Count(cards), "枚"});
+    return Join("残り", Count(cards), "枚");
 }
 
 std::string GamePoints(long long points) {
-    return Join({Count(points), "点"});
+    return Join(Count(points), "点");
 }
 
 std::string Doubled(long long times) {
-    return Join({Count(times), "倍！"});
+    return Join(Count(times), "倍！");
 }
 
 std::string Draws(int cards) {
-    return Join({Count(cards), "枚引く！"});
+    return Join(Count(cards), "枚引く！");
 }
 
 std::string Chain(int length) {
-    return Join({"ﾁｪｰﾝ", Count(length)});
+    return Join("ﾁｪｰﾝ", Count(length));
 }
 
 std::string ChangedTo(Card declared) {
     const auto [suit, of, number] = CardNameParts(declared);
-    return Join({suit, of, number, "に変えます"});
+    return Join(suit, of, number, "に変えます");
 }
 
 std::string SuitName(int suit) {
@@ -87,11 +84,20 @@ std::string SuitName(int suit) {
 
 std::string CardName(Card card) {
     const auto [suit, of, number] = CardNameParts(card);
-    return Join({suit, of, number});
+    return Join(suit, of, number);
 }
 
 std::string TurnName(const std::string& name, int direction) {
-    return Join({direction > 0 ? "↓" : "↑", name});
+    return Join(direction > 0 ? "↓" : "↑", name);
+}
+
+SeatWayTexts ForSeatsAndWays(const std::array<std::string, 4>& names,
+                             std::string (*text)(const std::string& name, int direction)) {
+    SeatWayTexts texts;
+    for (std::size_t seat = 0; seat < names.size(); ++seat) {
+        texts[seat] = {text(names[seat], -1), text(names[seat], +1)};
+    }
+    return texts;
 }
 
 std::string RefusalWords(Refusal why, int handCount) {
@@ -101,9 +107,9 @@ std::string RefusalWords(Refusal why, int handCount) {
         case Refusal::kDoesNotFollow:
             return "マークも数字も違います";
         case Refusal::kEightInSmallHand:
-            return Join({"手札", Count(handCount), "枚では8は出せません"});
+            return Join("手札", Count(handCount), "枚では8は出せません");
         case Refusal::kJokerInSmallHand:
-            return Join({"手札", Count(handCount), "枚ではジョーカーは出せません"});
+            return Join("手札", Count(handCount), "枚ではジョーカーは出せません");
         case Refusal::kJokerWithoutPoints:
             return "点が0以下のジョーカーは出せません";
     }
@@ -134,24 +140,24 @@ std::string_view Way(int direction) {
 
 std::string GameStarts(int gameNo, Card fieldCard, const std::string& leader) {
     const auto [suit, of, number] = CardWords(fieldCard);
-    return Join({"第", Count(gameNo), "ｹﾞｰﾑ　場のカードは", suit, of, number, "、親は", leader});
+    return Join("第", Count(gameNo), "ｹﾞｰﾑ　場のカードは", suit, of, number, "、親は", leader);
 }
 
 std::string TurnOf(const std::string& name, int direction) {
-    return Join({name, "の番（", Way(direction), "）"});
+    return Join(name, "の番（", Way(direction), "）");
 }
 
 std::string Plays(const std::string& name, Card card) {
     const auto [suit, of, number] = CardWords(card);
-    return Join({name, "：", suit, of, number});
+    return Join(name, "：", suit, of, number);
 }
 
 std::string Calls(const std::string& name, bool lastCard) {
-    return Join({name, "：", lastCard ? kStopCall : kOneCardCall});
+    return Join(name, "：", lastCard ? kStopCall : kOneCardCall);
 }
 
 std::string Reversed(int direction) {
-    return Join({"回る向きが逆になりました（", Way(direction), "）"});
+    return Join("回る向きが逆になりました（", Way(direction), "）");
 }
 
 std::string ChainNow(int length) {
@@ -160,14 +166,14 @@ std::string ChainNow(int length) {
 
 std::string Declares(const std::string& name, Card declared, bool changed) {
     if (!changed) {
-        return Join({name, "：", kNotChanged});
+        return Join(name, "：", kNotChanged);
     }
     const auto [suit, of, number] = CardNameParts(declared);
-    return Join({name, "：", suit, of, number, "に変えます"});
+    return Join(name, "：", suit, of, number, "に変えます");
 }
 
 std::string AimsJoker(const std::string& name, const std::string& target) {
-    return Join({name, "：", target, "に１枚引かせます"});
+    return Join(name, "：", target, "に１枚引かせます");
 }
 
 std::string Draws(const std::string& name, DrawReason why, int mustDraw, int drawn,
@@ -219,11 +225,11 @@ std::string StockRanOut() {
 }
 
 std::string WentOut(const std::string& name) {
-    return Join({name, "の上がり"});
+    return Join(name, "の上がり");
 }
 
 std::string DoubledBy8s(const std::string& name, long long times) {
-    return Join({name, "：8で得点", Count(times), "倍"});
+    return Join(name, "：8で得点", Count(times), "倍");
 }
 
 std::string Scores(const std::array<std::string, 4>& names,

@@ -75,8 +75,7 @@ class Presenter::Visit {
         s_.arrowAt_ = f.to;
         Add<TurnMarker>(f.to);
         if (f.to != 0) {
-            Add<RowName>(f.to, texts::TurnName(s_.playerNames_[f.to - 1], f.direction),
-                         f.direction);
+            Add<RowName>(f.to, s_.turnNames_[f.to - 1][f.direction > 0], f.direction);
         }
     }
 
@@ -301,6 +300,7 @@ class Presenter::Visit {
         s_.headings_ = f.names;
         if (f.players) {
             s_.playerNames_ = f.names;
+            s_.turnNames_ = texts::ForSeatsAndWays(f.names, texts::TurnName);
         }
         for (Player p = 1; p <= kPlayers; ++p) {
             Add<NameHeading>(p, f.names[p - 1]);
@@ -420,7 +420,7 @@ class Presenter::Visit {
   private:
     template <typename Kind, typename... Fields>
     void Add(Fields&&... fields) {
-        shown_.emplace_back(std::in_place_type<Kind>, Kind{std::forward<Fields>(fields)...});
+        AppendKind<Kind>(shown_, std::forward<Fields>(fields)...);
     }
     // p's row painted with the first `held` cards of hand.
     void PaintRow(Player p, const std::vector<Card>& hand, int held) {
