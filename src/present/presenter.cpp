@@ -36,18 +36,18 @@ class Presenter::Visit {
         Add<Enable>(Control::kCont, false);
         Add<Enable>(Control::kStop, true);
         Add<Enable>(Control::kScoreFrame, false);
-        Add<StockText>("");
+        Add<StockText>();
         for (Player p = 1; p <= kPlayers; ++p) {
             // Only a game's start takes the match winner's colours away.
             Add<WinnerHeading>(p, false);
             Add<NameHeading>(p, s_.headings_[p - 1]);
-            Add<ScoreLabel>(p, false, "");
-            Add<Call>(p, false, "");
+            Add<ScoreLabel>(p, false);
+            Add<Call>(p, false);
         }
         for (int game = 1; game <= kGamesPerMatch; ++game) {
             Add<GameHeading>(game, false);
         }
-        Add<Outcome>("");
+        Add<Outcome>();
     }
 
     void operator()(const Dealt& f) {
@@ -80,11 +80,11 @@ class Presenter::Visit {
     }
 
     void operator()(const TurnStarts& f) {
-        Add<Banner>(false, "");
+        Add<Banner>(false);
         Add<FieldCard>(f.fieldCard);
         Add<CoverDeclaredCard>();
         for (Player q = 1; q <= kPlayers; ++q) {
-            Add<Message>(q, false, "");
+            Add<Message>(q, false);
         }
     }
 
@@ -96,7 +96,7 @@ class Presenter::Visit {
         switch (f.why) {
             case DrawReason::kChain:
             case DrawReason::kNothingToPlay:
-                Add<Call>(f.player, false, "");
+                Add<Call>(f.player, false);
                 Add<PlaySound>(DrawSound(f.mustDraw));
                 Add<Message>(f.player, true, texts::Draws(f.mustDraw));
                 // Each card flies to the end of the row, which then shows
@@ -109,13 +109,13 @@ class Presenter::Visit {
                 ShowChain(0);
                 if (f.stockExhausted) {
                     Add<PlaySound>(Sound::kEnding);
-                    Add<StockText>("");
+                    Add<StockText>();
                 } else {
                     Add<StockText>(texts::StockLeft(f.stockLeft));
                 }
                 return;
             case DrawReason::kPass:
-                Add<Call>(f.player, false, "");
+                Add<Call>(f.player, false);
                 Add<PlaySound>(Sound::kGet1);
                 Add<Message>(f.player, true, texts::kPassAndDraw);
                 break;
@@ -133,7 +133,7 @@ class Presenter::Visit {
     }
 
     void operator()(const JokerAimed& f) {
-        Add<Call>(f.target, false, "");
+        Add<Call>(f.target, false);
         Add<PlaySound>(Sound::kGet1);
         Add<Message>(f.target, true, texts::kMadeToDraw);
     }
@@ -169,7 +169,7 @@ class Presenter::Visit {
             Add<PlaySound>(Sound::kDomiro);
             Add<Call>(f.player, true, texts::kOneCardCall);
         } else {
-            Add<Call>(f.player, false, "");
+            Add<Call>(f.player, false);
         }
         if (left == 0) {
             Add<PlaySound>(Sound::kCallStop);
@@ -202,7 +202,7 @@ class Presenter::Visit {
         if (f.length > 0) {
             Add<Message>(f.player, true, texts::Chain(f.length));
         } else {
-            Add<Message>(f.player, false, "");
+            Add<Message>(f.player, false);
         }
         ShowChain(f.length);
     }
@@ -213,7 +213,7 @@ class Presenter::Visit {
         // Why a card was refused holds only while the human is choosing.
         if (!f.open && s_.refusalShown_) {
             s_.refusalShown_ = false;
-            Add<Message>(kHuman, false, "");
+            Add<Message>(kHuman, false);
         }
     }
 
@@ -225,10 +225,10 @@ class Presenter::Visit {
     void operator()(const GameEnded& f) {
         ShowChain(0);
         for (Player p = 1; p <= kPlayers; ++p) {
-            Add<Message>(p, false, "");
+            Add<Message>(p, false);
             // After a hand emptied with stock left, the calls stay on show.
             if (f.stockExhausted) {
-                Add<Call>(p, false, "");
+                Add<Call>(p, false);
             }
         }
         s_.humanHand_ = f.hands[kHuman];
@@ -266,7 +266,7 @@ class Presenter::Visit {
                 break;
             case MatchOver::kStopped:
                 ShowChain(0);
-                Add<Outcome>("");
+                Add<Outcome>();
                 Add<MenuInFront>(Menu::kStartEnd);
                 // The panel would otherwise stay over the table with a
                 // button that starts a game.
@@ -283,7 +283,7 @@ class Presenter::Visit {
 
     void operator()(const ContinuationOpen&) {
         for (Player p = 1; p <= kPlayers; ++p) {
-            Add<Message>(p, false, "");
+            Add<Message>(p, false);
         }
         Add<Enable>(Control::kCont, false);
         (*this)(SameCardChosen{false});
@@ -313,7 +313,7 @@ class Presenter::Visit {
 
     void operator()(const RecordResumed& f) {
         Add<FrameCaption>(f.name);
-        Add<Outcome>("");
+        Add<Outcome>();
         if (f.previousGame != 0) {
             Add<GameHeading>(f.previousGame, false);
         }
@@ -351,7 +351,7 @@ class Presenter::Visit {
         Add<Enable>(Control::kDataSave, !f.saved);
         Add<SameCardTick>(f.dealChoice.sameCard);
         (*this)(SameCardChosen{f.dealChoice.sameCard});
-        Add<Banner>(false, "");
+        Add<Banner>(false);
         Add<CoverDeclaredCard>();
         Add<FieldCard>(f.fieldCard);
         s_.shownChain_ = f.chain;
@@ -380,17 +380,17 @@ class Presenter::Visit {
             const std::vector<Card>& hand = f.hands[p];
             Add<WinnerHeading>(p, false);
             Add<NameHeading>(p, f.headings[p - 1]);
-            Add<Message>(p, false, "");
+            Add<Message>(p, false);
             Add<RowName>(p, s_.playerNames_[p - 1]);
             if (playing) {
-                Add<ScoreLabel>(p, false, "");
+                Add<ScoreLabel>(p, false);
                 Add<Call>(p, hand.size() == 1, hand.size() == 1 ? texts::kOneCardCall : "");
                 PaintRow(p, hand, static_cast<int>(hand.size()));
             } else {
                 // Between games every hand is shown as the game ended, the
                 // computers' face up.
                 Add<ScoreLabel>(p, true, texts::GamePoints(f.scores[p]));
-                Add<Call>(p, false, "");
+                Add<Call>(p, false);
                 if (p == kHuman) {
                     PaintRow(p, hand, static_cast<int>(hand.size()));
                 } else {
