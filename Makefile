@@ -11,7 +11,7 @@ PACKAGES := \
 	libgtest-dev libgmock-dev libbenchmark-dev \
 	qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core fp-utils \
 	fonts-ipafont-gothic qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev xchm xdg-utils \
-	xvfb xauth xdotool x11-utils imagemagick \
+	xvfb xauth xdotool x11-utils imagemagick python3-xlib \
 	desktop-file-utils appstream man-db dpkg-dev ccache
 
 # Extra packages only the check of the sounds by ear needs.
@@ -164,17 +164,20 @@ bench: build
 
 # The window beside a bare Qt window, under a private Xvfb: first paint,
 # memory, and processor load idle, waiting and in an autoplay game; the
-# memory after WINDOW_MATCHES matches played one after another.
+# memory after WINDOW_MATCHES matches played one after another. The game is
+# measured keeping its game across a restart and not keeping it, each phase
+# in a data folder and a config of its own. Then how late the window answers
+# while standard computers play, the game kept and not, and strong ones.
 WINDOW_MATCHES ?= 20
 
 LATENCY_SECONDS ?= 120
-bench-window:
-	$(MAKE) build EXTRA_PACKAGES="python3-xlib"
+bench-window: build
 	/usr/bin/python3 bench/window/bench_window.py \
 	  $(BUILD)/release/nuboteru $(BUILD)/release/nuboteru-bare-window 1 $(WINDOW_MATCHES)
 	/usr/bin/python3 bench/window/bench_window.py \
 	  $(BUILD)/release/nuboteru $(BUILD)/release/nuboteru-bare-window 2 $(WINDOW_MATCHES)
 	QT_QPA_PLATFORM=offscreen $(BUILD)/release/nuboteru-latency-bench $(LATENCY_SECONDS)
+	QT_QPA_PLATFORM=offscreen $(BUILD)/release/nuboteru-latency-bench $(LATENCY_SECONDS) unkept
 	QT_QPA_PLATFORM=offscreen $(BUILD)/release/nuboteru-latency-bench $(LATENCY_SECONDS) strong
 
 format:

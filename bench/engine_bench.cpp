@@ -6,6 +6,7 @@
 
 #include "ai/strong_player.h"
 #include "app/simulator.h"
+#include "short_run.h"
 
 namespace nuboteru {
 namespace {
@@ -14,7 +15,7 @@ void PlayMatches(benchmark::State& state, bool recordEvents) {
     SeededRandom random(20261212);
     Engine engine(random);
     SimulationOptions options;
-    options.matches = 100;
+    options.matches = FullOrShort(100, 5);
     options.quiet = true;
     options.recordEvents = recordEvents;
     std::FILE* sink = std::fopen("/dev/null", "w");
@@ -68,7 +69,8 @@ BENCHMARK(BM_ShuffleDeck);
 void BM_StrongPlayerDecision(benchmark::State& state) {
     SeededRandom random(20261213);
     Engine engine(random);
-    StrongPlayer strong(1, SearchBudget{.deals = static_cast<int>(state.range(0))});
+    StrongPlayer strong(1,
+                        SearchBudget{.deals = FullOrShort(static_cast<int>(state.range(0)), 20)});
     engine.SetStrategy(1, &strong);
     SimulationOptions options;
     options.quiet = true;

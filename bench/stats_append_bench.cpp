@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 
+#include "short_run.h"
 #include "store/stats.h"
 
 namespace nuboteru {
@@ -21,7 +22,8 @@ void BM_AppendAMatch(benchmark::State& state) {
     const std::string line = MatchLine(match) + "\n";
     {
         std::ofstream out(dir / kStatsFile, std::ios::binary);
-        for (std::int64_t size = 0; size < state.range(0); size += line.size()) {
+        const std::int64_t fileSize = FullOrShort(state.range(0), std::int64_t{3 * 1024});
+        for (std::int64_t size = 0; size < fileSize; size += line.size()) {
             out << line;
         }
     }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/simulator.h"
+#include "short_run.h"
 #include "store/stats_dialog.h"
 
 namespace nuboteru {
@@ -41,7 +42,7 @@ const std::filesystem::path& TenThousandMatches() {
         Engine engine(random);
         std::vector<MatchStats> stats;
         SimulationOptions options;
-        options.matches = 10'000;
+        options.matches = FullOrShort(10'000, 100);
         options.quiet = true;
         options.onMatchEnd = [&stats](MatchStats match) { stats.push_back(std::move(match)); };
         std::FILE* sink = std::fopen("/dev/null", "w");
@@ -64,7 +65,7 @@ StatsFolder MillionLines(const std::string& what, Names names) {
     std::uniform_int_distribution<int> score(-40, 60);
     MatchStats match;
     match.when = {2026, 12, 13, 19, 5, 7};
-    for (long line = 0; line < 1'000'000; ++line) {
+    for (long line = 0, lines = FullOrShort(1'000'000L, 2'000L); line < lines; ++line) {
         match.names = names(line);
         match.totals = {};
         for (auto& row : match.rows) {

@@ -10,11 +10,17 @@ Under a private Xvfb:
   autoplay game runs at the default speed, with the frames painted per
   second during that game (Damage events of the window).
 
-Figures are printed, never checked: speed is measured, not asserted.
-
 - a resize: from asking the X server for a new window size to the last
   change of the window's pixels that follows (the table laid out and painted
   again at its new scale).
+
+Figures are printed, never checked: speed is measured, not asserted.
+
+The game is measured twice, keeping its game across a restart (as it does
+unless told otherwise) and not keeping it (追加設定's 終了時のゲームを次回に続ける
+unticked). Every phase has a data folder and a config of its own: a game one
+phase kept (the program is killed at its end, in the middle of an autoplay
+game) never comes back in the next one, nor does a tick or a window size.
 
 Usage: bench_window.py GAME BARE_WINDOW [SCALE [MATCHES]]
 SCALE (default 1) opens the game's table at that multiple of its size
@@ -22,6 +28,11 @@ SCALE (default 1) opens the game's table at that multiple of its size
 1) whole matches are played one after another under autoplay in one
 process, and its memory is read after the first and after the last.
 Needs Debian's python3-xlib (this script runs /usr/bin/python3 on purpose).
+
+With NUBOTERU_BENCH_SHORT set (the tests' short run) every phase runs, but
+briefly: two starts, a second or three of each load, two resizes and the
+first game of one match at a twentieth of the pace; nothing it prints is a
+figure to quote.
 """
 import os
 import statistics
@@ -37,9 +48,16 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "tests", "e2e"))
 from xsession import XSession  # noqa: E402
 
-RUNS = 7
+# The programs measured run as they always do, even in a short run.
+SHORT = os.environ.pop("NUBOTERU_BENCH_SHORT", None) is not None
+RUNS = 2 if SHORT else 7
+LOAD_SECONDS = 1 if SHORT else 5  # idle, and waiting for the human
+AUTOPLAY_SECONDS = 3 if SHORT else 20
+RESIZES = 1 if SHORT else 5  # each to 1.3 times the size and back
+TIME_SCALE = "0.02" if SHORT else "0.05"  # the pace of the whole matches
+GAMES = 1 if SHORT else 5  # of each whole match
 SCALE = float(sys.argv[3]) if len(sys.argv) > 3 else 1.0
-MATCHES = int(sys.argv[4]) if len(sys.argv) > 4 else 1
+MATCHES = 1 if SHORT else int(sys.argv[4]) if len(sys.argv) > 4 else 1
 SCREEN = (max(1024, int(697 * SCALE) + 400), max(768, int(465 * SCALE) + 300))
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 START_BUTTON = (516 + 40, 416 + 20)
@@ -137,13 +155,37 @@ def cpu_percent(pid, seconds):
     return 100 * (cpu_seconds(pid) - before) / seconds
 
 
-def first_paint_ms(argv, folder):
+class Phase:
+    """A data folder and a config of a phase's own, removed after it; the
+    game keeps its game across a restart there, or not."""
+
+    def __init__(self, keeping=True):
+        self.temporary = tempfile.TemporaryDirectory()
+        self.folder = self.temporary.name
+        self.env = {"XDG_DATA_HOME": os.path.join(self.folder, "data"),
+                    "XDG_CONFIG_HOME": os.path.join(self.folder, "config")}
+        for path in self.env.values():
+            os.makedirs(path)
+        if not keeping:
+            os.makedirs(os.path.join(self.env["XDG_CONFIG_HOME"], "nuboteru"))
+            with open(os.path.join(self.env["XDG_CONFIG_HOME"], "nuboteru", "nuboteru.conf"),
+                      "w") as conf:
+                conf.write("[game]\nkeepOnClose=false\n")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.temporary.cleanup()
+
+
+def first_paint_ms(argv, phase):
     session = XSession(*SCREEN)
     try:
         watcher = Watcher(session.display)
         start = time.monotonic()
-        # The game keeps its files in the run's own folder, not the user's.
-        session.start(argv, cwd=folder, extra_env={"XDG_DATA_HOME": folder})
+        # The game keeps its files in the phase's own folders, not the user's.
+        session.start(argv, cwd=phase.folder, extra_env=phase.env)
         painted = watcher.watch_new_window(start + 30)
         watcher.close()
         session.wait_for_window(".")  # where it is, for clicks and pixels
@@ -168,10 +210,10 @@ def scores_shown(session):
                for p in ROW_TOP)
 
 
-def measure(name, argv, folder, game):
+def measure(name, argv, phase, game):
     paints, memory = [], []
     for run in range(RUNS):
-        ms, mb, session = first_paint_ms(argv, folder)
+        ms, mb, session = first_paint_ms(argv, phase)
         if run > 0:  # the first run warms the caches
             paints.append(ms)
             memory.append(mb)
@@ -182,7 +224,7 @@ def measure(name, argv, folder, game):
         print(f"{name}: first paint {statistics.median(paints):.0f} ms "
               f"(median of {len(paints)} warm runs, min {min(paints):.0f}, "
               f"max {max(paints):.0f}); {statistics.median(memory):.1f} MB after start")
-        print(f"{name}: idle {cpu_percent(pid, 5):.2f} % of a core")
+        print(f"{name}: idle {cpu_percent(pid, LOAD_SECONDS):.2f} % of a core")
         if not game:
             return
         session.click(*scaled(START_BUTTON))
@@ -190,7 +232,7 @@ def measure(name, argv, folder, game):
         # pass button shows and the table waits.
         wait_for("the human's move", lambda: pass_shown(session.screenshot()), 60)
         time.sleep(1)
-        print(f"{name}: waiting for the human {cpu_percent(pid, 5):.2f} % of a core")
+        print(f"{name}: waiting for the human {cpu_percent(pid, LOAD_SECONDS):.2f} % of a core")
         times = resize_ms(session, session.wait_for_window("新ヌボテル"))
         print(f"{name}: a resize re-lays and repaints in {statistics.median(times):.0f} ms "
               f"(median of {len(times)}, max {max(times):.0f})")
@@ -202,8 +244,8 @@ def measure(name, argv, folder, game):
         watcher.d.sync()
         session.click(*scaled(AUTOPLAY_BOX))
         before = cpu_seconds(pid)
-        frames = watcher.count_frames(20)
-        load = 100 * (cpu_seconds(pid) - before) / 20
+        frames = watcher.count_frames(AUTOPLAY_SECONDS)
+        load = 100 * (cpu_seconds(pid) - before) / AUTOPLAY_SECONDS
         watcher.close()
         print(f"{name}: autoplay at the default speed {load:.2f} % of a core; "
               f"frames per second: peak {max(frames)}, median {statistics.median(frames):.0f}")
@@ -219,7 +261,7 @@ def resize_ms(session, window_id):
     watcher.damage = window.damage_create(damage.DamageReportNonEmpty)
     watcher.d.sync()
     sizes = [(round(697 * SCALE * 1.3), round(465 * SCALE * 1.3)),
-             (round(697 * SCALE), round(465 * SCALE))] * 5
+             (round(697 * SCALE), round(465 * SCALE))] * RESIZES
     times = []
     for w, h in sizes:
         start = time.monotonic()
@@ -240,13 +282,13 @@ def resize_ms(session, window_id):
     return times
 
 
-def whole_matches_mb(argv, folder, matches):
+def whole_matches_mb(argv, phase, matches):
     """Resident memory after the first and after the last of `matches` whole
     matches of five games, played one after another under autoplay."""
     session = XSession(*SCREEN)
     try:
-        session.start(argv, cwd=folder,
-                      extra_env={"NUBOTERU_TIME_SCALE": "0.05", "XDG_DATA_HOME": folder})
+        session.start(argv, cwd=phase.folder,
+                      extra_env=dict(phase.env, NUBOTERU_TIME_SCALE=TIME_SCALE))
         session.wait_for_window("新ヌボテル")
         time.sleep(1)
         session.click(*scaled(AUTOPLAY_BOX))
@@ -264,9 +306,9 @@ def whole_matches_mb(argv, folder, matches):
                 wait_for(f"match {match + 1}", lambda: not scores_shown(session), 10)
             else:
                 session.click(*scaled(START_BUTTON))
-            for game in range(1, 6):
+            for game in range(1, GAMES + 1):
                 wait_for(f"the end of game {game}", lambda: scores_shown(session), 300)
-                if game < 5:
+                if game < GAMES:
                     session.click(*scaled(CONTINUE_BUTTON))
                     wait_for("the continuation panel",
                              lambda: session.screenshot()[scaled(PANEL_POINT)] ==
@@ -283,16 +325,21 @@ def whole_matches_mb(argv, folder, matches):
 
 def main():
     game, bare = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    with tempfile.TemporaryDirectory() as folder:
-        # A config of the run's own: no window size kept from elsewhere.
-        os.environ["XDG_CONFIG_HOME"] = folder
-        scale = ["--scale", str(SCALE)]
-        print(f"table scale {SCALE}")
-        measure("bare Qt window", [bare], folder, game=False)
-        measure("新ヌボテル", [game, "--seed", "1"] + scale, folder, game=True)
-        first, last = whole_matches_mb([game, '--seed', '2'] + scale, folder, MATCHES)
-        print(f"新ヌボテル: {first:.1f} MB after a whole match under autoplay"
-              + (f", {last:.1f} MB after {MATCHES}" if MATCHES > 1 else ""))
+    scale = ["--scale", str(SCALE)]
+    print(f"table scale {SCALE}")
+    with Phase() as phase:
+        measure("bare Qt window", [bare], phase, game=False)
+    for keeping in (False, True):
+        with Phase(keeping) as phase:
+            name = "新ヌボテル, game " + ("kept" if keeping else "not kept")
+            measure(name, [game, "--seed", "1"] + scale, phase, game=True)
+    for keeping in (False, True):
+        with Phase(keeping) as phase:
+            name = "新ヌボテル, game " + ("kept" if keeping else "not kept")
+            first, last = whole_matches_mb([game, '--seed', '2'] + scale, phase, MATCHES)
+            what = "its first game" if SHORT else "a whole match"
+            print(f"{name}: {first:.1f} MB after {what} under autoplay"
+                  + (f", {last:.1f} MB after {MATCHES}" if MATCHES > 1 else ""))
 
 
 if __name__ == "__main__":

@@ -3,7 +3,15 @@
 // wait. Run once with the standard computers and once with the strong ones,
 // measured the same way; figures are printed, never checked.
 //
-// Usage: nuboteru-latency-bench [SECONDS [strong]]
+// The game is kept across a restart as the game keeps it (the window brings
+// back what its data folder keeps, then keeps every step), in a data folder
+// and a config of the run's own; `unkept` turns keeping off (追加設定's
+// 終了時のゲームを次回に続ける unticked), for the difference.
+//
+// Usage: nuboteru-latency-bench [SECONDS [strong] [unkept]]
+//
+// With NUBOTERU_BENCH_SHORT set (the tests' short run) it also fails unless
+// a game was played and, while keeping, the game was kept in the folder.
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -15,8 +23,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
 #include <vector>
 
+#include "store/kept_game.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -37,12 +48,19 @@ double Percentile(std::vector<double> values, double share) {
 int main(int argc, char** argv) {
     using namespace nuboteru;
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
-    const bool strong = argc > 2 && std::string_view(argv[2]) == "strong";
+    bool strong = false;
+    bool keeping = true;
+    for (int i = 2; i < argc; ++i) {
+        strong = strong || std::string_view(argv[i]) == "strong";
+        keeping = keeping && std::string_view(argv[i]) != "unkept";
+    }
+    const bool shortRun = std::getenv("NUBOTERU_BENCH_SHORT") != nullptr;
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     QApplication app(argc, argv);
     PrepareGameLook();
     QSettings().setValue("computer/strength", strong ? "strong" : "standard");
+    QSettings().setValue("game/keepOnClose", keeping);
     QTemporaryDir data;
 
     WindowSetup setup;
@@ -52,12 +70,15 @@ int main(int argc, char** argv) {
     setup.tableScale = 1;
     MainWindow window(std::move(setup));
     window.show();
+    window.BringBackKeptGame();  // as the game starts: keeping is on from here
     window.findChild<QCheckBox*>("chkAUTOPLAY")->click();
     window.findChild<QPushButton*>("cmdSTART")->click();
 
     // The next game of the match whenever one ends.
+    bool played = false;
     QTimer next;
     QObject::connect(&next, &QTimer::timeout, [&] {
+        played = played || window.engine().GameRunning();
         if (window.engine().GameRunning() || !window.playback().Idle()) {
             return;
         }
@@ -93,10 +114,22 @@ int main(int argc, char** argv) {
                minutes;
     };
     std::printf(
-        "%s computers, %d s, %zu probes: late by p50 %.2f ms, p99 %.2f ms, p99.9 %.2f "
-        "ms, max %.1f ms; over 10 ms %.1f a minute, over 20 ms %.1f a minute\n",
-        strong ? "strong" : "standard", seconds, late.size(), Percentile(late, 0.5),
-        Percentile(late, 0.99), Percentile(late, 0.999),
+        "%s computers, game %s, %d s, %zu probes: late by p50 %.2f ms, p99 %.2f ms, p99.9 "
+        "%.2f ms, max %.1f ms; over 10 ms %.1f a minute, over 20 ms %.1f a minute\n",
+        strong ? "strong" : "standard", keeping ? "kept" : "not kept", seconds, late.size(),
+        Percentile(late, 0.5), Percentile(late, 0.99), Percentile(late, 0.999),
         late.empty() ? 0.0 : *std::max_element(late.begin(), late.end()), over(10), over(20));
+    std::fflush(stdout);
+    if (shortRun) {
+        const bool kept = std::filesystem::exists(data.path().toStdString() /
+                                                  std::filesystem::path(kKeptGameFile));
+        if (!played || kept != keeping) {
+            std::fprintf(stderr, "short run: %s\n",
+                         !played   ? "no game was played"
+                         : keeping ? "the game was not kept in its data folder"
+                                   : "a game was kept though keeping was off");
+            return 1;
+        }
+    }
     return 0;
 }

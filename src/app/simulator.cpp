@@ -45,7 +45,8 @@ class Tracer {
         if (!tracing_) {
             return;
         }
-        for (const Fact& fact : engine_.TakeFacts()) {
+        engine_.TakeFacts(facts_);
+        for (const Fact& fact : facts_) {
             AppendTrace(fact, line_);
         }
         out_ << std::string_view(line_);
@@ -57,6 +58,7 @@ class Tracer {
     Output& out_;
     bool tracing_;
     std::string line_;
+    std::vector<Fact> facts_;
 };
 
 // Ticks the continuation panel's boxes as a user would: 親も変えない can only
@@ -133,6 +135,8 @@ SimulationTotals RunSimulation(Engine& engine, RandomSource& random,
     engine.SetAutoplay(true);
 
     Presenter presenter;  // for the benchmark: the table's share of the work
+    std::vector<Fact> facts;
+    std::vector<TableEvent> shown;
     SimulationTotals totals;
     for (std::uint64_t match = 1; match <= options.matches; ++match) {
         for (int game = 1; game <= kGamesPerMatch; ++game) {
@@ -162,7 +166,9 @@ SimulationTotals RunSimulation(Engine& engine, RandomSource& random,
                 if (tracing) {
                     trace.AfterCommand();
                 } else if (options.recordEvents) {
-                    presenter.Present(engine.TakeFacts());
+                    engine.TakeFacts(facts);
+                    shown.clear();
+                    presenter.Present(facts, shown);
                 }
             }
             totals.steps += steps;

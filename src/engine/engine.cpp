@@ -42,6 +42,11 @@ std::vector<Fact> Engine::TakeFacts() {
     return taken;
 }
 
+void Engine::TakeFacts(std::vector<Fact>& into) {
+    into.clear();
+    into.swap(facts_);
+}
+
 std::vector<Card> Engine::HandOf(Player p) const {
     const auto& cards = table_.hand(p).cards();
     return {cards.begin(), cards.end()};
@@ -399,6 +404,9 @@ void Engine::DrawForTurn(Player p) {
     }
     const int mustDraw = table_.chain;
     std::vector<Card> drawn;
+    if (recording_) {
+        drawn.reserve(static_cast<std::size_t>(mustDraw));
+    }
     for (int i = 0; i < mustDraw; ++i) {
         // Once the stock is exhausted, nothing more is drawn.
         const std::optional<Card> card = DrawOne(p);

@@ -100,6 +100,10 @@ class Engine {
     // --- What the window reads ---
     // The facts since the last call, oldest first.
     std::vector<Fact> TakeFacts();
+    // The same, in place of what `into` held, whose room the engine keeps
+    // for the facts to come: a caller that takes them after every command
+    // allocates no list once the two have grown.
+    void TakeFacts(std::vector<Fact>& into);
     // Facts cost time and memory; a simulation that shows nothing runs
     // without them.
     void SetRecording(bool on) { recording_ = on; }
@@ -183,7 +187,7 @@ class Engine {
     // turn save and restore registers it needs only while recording.
     template <typename Kind, typename... Fields>
     [[gnu::noinline]] void Record(Fields&&... fields) {
-        facts_.emplace_back(std::in_place_type<Kind>, Kind{std::forward<Fields>(fields)...});
+        AppendKind<Kind>(facts_, std::forward<Fields>(fields)...);
     }
     static bool IsHuman(Player p) { return p == kHuman; }
     // The computer plays for the others, and for the human under autoplay.

@@ -81,10 +81,10 @@ bool Engine::Restore(const KeptState& kept) {
                 playable.push_back(cardEval_.Playable(pos));
             }
         }
-        Tell<GameRestored>(phase_, gameNo_, headings_, cells_, AllHands(), table_.fieldCard,
-                           table_.StockLeft(), table_.chain, table_.direction, curPlayer_, saved_,
-                           dealChoice_, gameScore_, multiplier_, autoplay_, offer_,
-                           std::move(playable), pending_);
+        Tell<Shared<GameRestored>>(GameRestored{
+            phase_, gameNo_, headings_, cells_, AllHands(), table_.fieldCard, table_.StockLeft(),
+            table_.chain, table_.direction, curPlayer_, saved_, dealChoice_, gameScore_,
+            multiplier_, autoplay_, offer_, std::move(playable), pending_});
     }
     return true;
 }

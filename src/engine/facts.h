@@ -10,8 +10,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,6 +27,31 @@
 namespace nuboteru {
 
 using Hands = std::array<std::vector<Card>, kPlayers + 1>;  // [1] to [4]
+using Cells = std::array<std::string, kScoreCells>;
+using PerSeat = std::array<long long, kPlayers + 1>;  // [1] to [4]
+
+// A large part of a fact, held behind a pointer so that every fact stays
+// small: Played and Drew are told many times a turn, and a list of facts is
+// as large as its largest kind times its length, moved whole as it grows.
+// Facts are read and never changed, so the copies of one fact share the
+// value. It reads as the value it holds: given where a `const T&` is asked
+// for, indexed as T is, or through * and ->. (A moved-from fact holds
+// nothing; none is read after it is moved.)
+template <class T>
+class Shared {
+  public:
+    // Implicit, so that a fact is built from its fields as before.
+    Shared(T value = T{})  // NOLINT(google-explicit-constructor)
+        : value_(std::make_shared<const T>(std::move(value))) {}
+
+    operator const T&() const { return *value_; }  // NOLINT(google-explicit-constructor)
+    const T& operator*() const { return *value_; }
+    const T* operator->() const { return value_.get(); }
+    decltype(auto) operator[](std::size_t i) const { return (*value_)[i]; }
+
+  private:
+    std::shared_ptr<const T> value_;
+};
 
 // ｹﾞｰﾑ開始: a new match begins (its first game follows).
 struct MatchBegins {};
@@ -37,7 +65,7 @@ struct GameBegins {
 // stock's count and any chain left standing. leader moves first.
 struct Dealt {
     Player leader;
-    Hands hands;
+    Shared<Hands> hands;
     Card fieldCard;
     int stockLeft;
     int chain;
@@ -141,9 +169,9 @@ struct GameEnded {
     int gameNo;
     Player wentOut;
     bool stockExhausted;
-    Hands hands;
-    std::array<long long, kPlayers + 1> scores;
-    std::array<long long, kPlayers + 1> multipliers;
+    Shared<Hands> hands;
+    Shared<PerSeat> scores;
+    Shared<PerSeat> multipliers;
 };
 // A score cell of the match's table holds this text now.
 struct ScoreCellSet {
@@ -166,8 +194,8 @@ enum class MatchOver {
 struct MatchEnded {
     MatchOver how;
     Player winner;
-    PlayerNames names;
-    std::array<std::string, kScoreCells> cells;
+    Shared<PlayerNames> names;
+    Shared<Cells> cells;
 };
 // 継続: the choice of how the next game is dealt is open, the same-card
 // choice unticked.
@@ -179,7 +207,7 @@ struct SameCardChosen {
 };
 // The names on the score table: the players' own (`players`) or a record's.
 struct NamesSet {
-    PlayerNames names;
+    Shared<PlayerNames> names;
     bool players;
 };
 // A match record was resumed: its name, its names and the game it goes on
@@ -199,12 +227,13 @@ struct RecordSaved {
 // (a viewer shows what its seat may see); scores and multipliers are the
 // last game's, which stay on show between games; playable holds the open
 // offer's flags in hand order, and pending a declaration the human still
-// owes.
+// owes. The largest fact by far and the rarest: the list holds it behind a
+// pointer (Shared<GameRestored>).
 struct GameRestored {
     MatchPhase phase;
     int gameNo;
     PlayerNames headings;
-    std::array<std::string, kScoreCells> cells;
+    Cells cells;
     Hands hands;
     Card fieldCard;
     int stockLeft;
@@ -213,8 +242,8 @@ struct GameRestored {
     Player toMove;
     bool saved;
     DealChoice dealChoice;
-    std::array<long long, kPlayers + 1> scores;
-    std::array<long long, kPlayers + 1> multipliers;
+    PerSeat scores;
+    PerSeat multipliers;
     bool autoplay;
     HumanOffer offer;
     std::vector<bool> playable;
@@ -229,7 +258,21 @@ using Fact = std::variant<MatchBegins, GameBegins, Dealt, GameUnderWay, TurnMove
                           JokerAimed, Played, Reversed, Declared, DeclarationAsked, ChainStands,
                           OfferChanged, Refused, GameEnded, ScoreCellSet, BetweenGames, MatchEnded,
                           ContinuationOpen, SameCardChosen, NamesSet, RecordResumed, RecordSaved,
-                          GameRestored, Linger>;
+                          Shared<GameRestored>, Linger>;
+
+// Appends a Kind built from its fields to a list of variants (facts, table
+// events). Where the compiler builds an aggregate from parentheses (C++20's
+// rule, which GCC has and Clang 14 has not), it is built in its place in the
+// list; else it is built and then moved in, a move of each of its strings and
+// lists that costs as much as building them again for the many small kinds.
+template <typename Kind, typename List, typename... Fields>
+void AppendKind(List& list, Fields&&... fields) {
+#if defined(__cpp_aggregate_paren_init) && __cpp_aggregate_paren_init >= 201902L
+    list.emplace_back(std::in_place_type<Kind>, std::forward<Fields>(fields)...);
+#else
+    list.emplace_back(std::in_place_type<Kind>, Kind{std::forward<Fields>(fields)...});
+#endif
+}
 
 // An overload set of lambdas for std::visit. Written without a catch-all, it
 // fails to compile until every kind is handled.

@@ -58,7 +58,7 @@ std::vector<TableEvent> MatchKeeper::TakeShown() {
         presenter_.Present(fact, shown);
         // A game brought back brings its log back, as it stood, before the
         // line that says so.
-        if (std::holds_alternative<GameRestored>(fact) && !retold_.empty()) {
+        if (std::holds_alternative<Shared<GameRestored>>(fact) && !retold_.empty()) {
             auto at =
                 std::find_if(shown.begin() + static_cast<std::ptrdiff_t>(from), shown.end(),
                              [](const TableEvent& e) { return std::holds_alternative<Said>(e); });

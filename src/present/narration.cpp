@@ -19,7 +19,7 @@ class Narrator::Visit {
     }
     void operator()(const TurnMoves& f) {
         if (s_.playing_ && f.to != 0) {
-            Say(texts::log::TurnOf(Name(f.to), f.direction));
+            Say(s_.turnLines_[f.to - 1][f.direction > 0]);
         }
     }
     void operator()(const Played& f) {
@@ -80,7 +80,8 @@ class Narrator::Visit {
                 break;
         }
     }
-    void operator()(const GameRestored& f) {
+    void operator()(const Shared<GameRestored>& restored) {
+        const GameRestored& f = *restored;
         s_.gameNo_ = f.gameNo;
         s_.playing_ = f.phase == MatchPhase::kPlaying;
         Log(texts::log::Restored(f.gameNo, s_.playing_));
@@ -91,6 +92,7 @@ class Narrator::Visit {
     void operator()(const NamesSet& f) {
         if (f.players) {
             s_.names_ = f.names;
+            s_.turnLines_ = texts::ForSeatsAndWays(f.names, texts::log::TurnOf);
         }
     }
     // The rest says nothing the lines above have not said.
@@ -109,8 +111,8 @@ class Narrator::Visit {
 
   private:
     const std::string& Name(Player p) const { return s_.names_[p - 1]; }
-    void Log(std::string text) { shown_.emplace_back(Said{std::move(text), true}); }
-    void Say(std::string text) { shown_.emplace_back(Said{std::move(text), false}); }
+    void Log(std::string text) { AppendKind<Said>(shown_, std::move(text), true); }
+    void Say(std::string text) { AppendKind<Said>(shown_, std::move(text), false); }
 
     Narrator& s_;
     std::vector<TableEvent>& shown_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/facts.h"
+#include "present/player_texts.h"
 #include "present/table_events.h"
 
 namespace nuboteru {
@@ -23,6 +24,8 @@ class Narrator {
     class Visit;
 
     PlayerNames names_ = kDefaultNames;  // as the rows show them
+    // Whose turn it is, in words (texts::log::TurnOf), by seat and way.
+    texts::SeatWayTexts turnLines_ = texts::ForSeatsAndWays(kDefaultNames, texts::log::TurnOf);
     int gameNo_ = 0;
     bool playing_ = false;  // a game runs: its turns are told
 };

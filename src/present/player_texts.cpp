@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <string_view>
 
 #include "game/numbers.h"
 
@@ -9,49 +11,93 @@ namespace nuboteru::texts {
 
 namespace {
 
-std::string Count(long long number) {
-    return std::to_string(number);
+// A number's decimal digits, as std::to_string writes them, held where a
+// string_view sees them (for as long as the Count lives).
+class Count {
+  public:
+    explicit Count(long long number)
+        : size_(static_cast<std::size_t>(
+              std::to_chars(digits_.data(), digits_.data() + digits_.size(), number).ptr -
+              digits_.data())) {}
+    operator std::string_view() const {  // NOLINT(google-explicit-constructor)
+        return {digits_.data(), size_};
+    }
+
+  private:
+    std::array<char, 20> digits_{};  // the longest, LLONG_MIN, is a sign and 19 digits
+    std::size_t size_;
+};
+
+// The parts one after the other, made in one allocation at most: the play
+// log's lines and the table's texts are made for every step of play. (A
+// template, not a list walked at run time: a short list's loop is turned
+// into vector loads of the views just stored, which stall.)
+template <class... Parts>
+std::string Join(const Parts&... parts) {
+    const std::size_t size = (std::string_view(parts).size() + ...);
+    std::string text(size, '\0');
+    char* end = text.data();
+    ((end = std::copy_n(std::string_view(parts).data(), std::string_view(parts).size(), end)), ...);
+    return text;
+}
+
+constexpr std::array<std::string_view, 4> kSuitNames = {"ｸﾗﾌﾞ", "ﾀﾞｲﾔ", "ﾊｰﾄ", "ｽﾍﾟｰﾄﾞ"};
+constexpr std::array<std::string_view, 14> kNumberTexts = {"",  "A", "2", "3",  "4", "5", "6",
+                                                           "7", "8", "9", "10", "J", "Q", "K"};
+
+// A card's name (cards 1 to 52) as its three parts: "ｽﾍﾟｰﾄﾞ", "の", "Q".
+std::array<std::string_view, 3> CardNameParts(Card card) {
+    return {kSuitNames.at(static_cast<std::size_t>(SuitOf(card))), "の",
+            kNumberTexts[static_cast<std::size_t>(NumberOf(card))]};
 }
 
 }  // namespace
 
 std::string StockLeft(int cards) {
-    return "残り" + Count(cards) + "枚";
+    return Join("残り", Count(cards), "枚");
 }
 
 std::string GamePoints(long long points) {
-    return Count(points) + "点";
+    return Join(Count(points), "点");
 }
 
 std::string Doubled(long long times) {
-    return Count(times) + "倍！";
+    return Join(Count(times), "倍！");
 }
 
 std::string Draws(int cards) {
-    return Count(cards) + "枚引く！";
+    return Join(Count(cards), "枚引く！");
 }
 
 std::string Chain(int length) {
-    return "ﾁｪｰﾝ" + Count(length);
+    return Join("ﾁｪｰﾝ", Count(length));
 }
 
 std::string ChangedTo(Card declared) {
-    return CardName(declared) + "に変えます";
+    const auto [suit, of, number] = CardNameParts(declared);
+    return Join(suit, of, number, "に変えます");
 }
 
 std::string SuitName(int suit) {
-    static constexpr std::array<const char*, 4> kSuitNames = {"ｸﾗﾌﾞ", "ﾀﾞｲﾔ", "ﾊｰﾄ", "ｽﾍﾟｰﾄﾞ"};
-    return kSuitNames.at(static_cast<std::size_t>(suit));
+    return std::string(kSuitNames.at(static_cast<std::size_t>(suit)));
 }
 
 std::string CardName(Card card) {
-    static constexpr std::array<const char*, 14> kNumberTexts = {
-        "", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    return SuitName(SuitOf(card)) + "の" + kNumberTexts[NumberOf(card)];
+    const auto [suit, of, number] = CardNameParts(card);
+    return Join(suit, of, number);
 }
 
 std::string TurnName(const std::string& name, int direction) {
-    return (direction > 0 ? "↓" : "↑") + name;
+    return Join(direction > 0 ? "↓" : "↑", name);
+}
+
+SeatWayTexts ForSeatsAndWays(const std::array<std::string, 4>& names,
+                             std::string (*text)(const std::string& name, int direction)) {
+    SeatWayTexts texts;
+    for (std::size_t seat = 0; seat < names.size(); ++seat) {
+        texts[seat] = {text(names[seat], -1), text(names[seat], +1)};
+    }
+    return texts;
 }
 
 std::string RefusalWords(Refusal why, int handCount) {
@@ -61,9 +107,9 @@ std::string RefusalWords(Refusal why, int handCount) {
         case Refusal::kDoesNotFollow:
             return "マークも数字も違います";
         case Refusal::kEightInSmallHand:
-            return "手札" + Count(handCount) + "枚では8は出せません";
+            return Join("手札", Count(handCount), "枚では8は出せません");
         case Refusal::kJokerInSmallHand:
-            return "手札" + Count(handCount) + "枚ではジョーカーは出せません";
+            return Join("手札", Count(handCount), "枚ではジョーカーは出せません");
         case Refusal::kJokerWithoutPoints:
             return "点が0以下のジョーカーは出せません";
     }
@@ -76,37 +122,42 @@ namespace nuboteru::texts::log {
 
 namespace {
 
-std::string CardWords(Card card) {
-    return card == kJoker ? std::string("ジョーカー") : CardName(card);
+// A card's name in the log (the joker's too), as three parts.
+std::array<std::string_view, 3> CardWords(Card card) {
+    if (card == kJoker) {
+        return {"ジョーカー", "", ""};
+    }
+    return CardNameParts(card);
 }
 
 // Which way the turns go, in words: the rows are read from the top, so the
 // order that runs down the table is 下回り.
-std::string Way(int direction) {
+std::string_view Way(int direction) {
     return direction > 0 ? "下回り" : "上回り";
 }
 
 }  // namespace
 
 std::string GameStarts(int gameNo, Card fieldCard, const std::string& leader) {
-    return "第" + std::to_string(gameNo) + "ｹﾞｰﾑ　場のカードは" + CardWords(fieldCard) + "、親は" +
-           leader;
+    const auto [suit, of, number] = CardWords(fieldCard);
+    return Join("第", Count(gameNo), "ｹﾞｰﾑ　場のカードは", suit, of, number, "、親は", leader);
 }
 
 std::string TurnOf(const std::string& name, int direction) {
-    return name + "の番（" + Way(direction) + "）";
+    return Join(name, "の番（", Way(direction), "）");
 }
 
 std::string Plays(const std::string& name, Card card) {
-    return name + "：" + CardWords(card);
+    const auto [suit, of, number] = CardWords(card);
+    return Join(name, "：", suit, of, number);
 }
 
 std::string Calls(const std::string& name, bool lastCard) {
-    return name + "：" + (lastCard ? kStopCall : kOneCardCall);
+    return Join(name, "：", lastCard ? kStopCall : kOneCardCall);
 }
 
 std::string Reversed(int direction) {
-    return "回る向きが逆になりました（" + Way(direction) + "）";
+    return Join("回る向きが逆になりました（", Way(direction), "）");
 }
 
 std::string ChainNow(int length) {
@@ -114,22 +165,33 @@ std::string ChainNow(int length) {
 }
 
 std::string Declares(const std::string& name, Card declared, bool changed) {
-    return name + "：" + (changed ? ChangedTo(declared) : std::string(kNotChanged));
+    if (!changed) {
+        return Join(name, "：", kNotChanged);
+    }
+    const auto [suit, of, number] = CardNameParts(declared);
+    return Join(name, "：", suit, of, number, "に変えます");
 }
 
 std::string AimsJoker(const std::string& name, const std::string& target) {
-    return name + "：" + target + "に１枚引かせます";
+    return Join(name, "：", target, "に１枚引かせます");
 }
 
 std::string Draws(const std::string& name, DrawReason why, int mustDraw, int drawn,
                   const std::vector<Card>& shown) {
-    std::string line = name + "：";
+    std::string line;
+    line.reserve(name.size() + 96);  // room for any line but one that lists many cards
+    line += name;
+    line += "：";
     switch (why) {
         case DrawReason::kChain:
-            line += "ﾁｪｰﾝで" + Count(mustDraw) + "枚引きます";
+            line += "ﾁｪｰﾝで";
+            line += Count(mustDraw);
+            line += "枚引きます";
             break;
         case DrawReason::kNothingToPlay:
-            line += "出せるｶｰﾄﾞがなく" + Count(mustDraw) + "枚引きます";
+            line += "出せるｶｰﾄﾞがなく";
+            line += Count(mustDraw);
+            line += "枚引きます";
             break;
         case DrawReason::kPass:
             line += kPassAndDraw;
@@ -139,14 +201,21 @@ std::string Draws(const std::string& name, DrawReason why, int mustDraw, int dra
             break;
     }
     if (drawn < mustDraw) {
-        line += "（山札がなく" + Count(drawn) + "枚だけ）";
+        line += "（山札がなく";
+        line += Count(drawn);
+        line += "枚だけ）";
     }
     if (!shown.empty()) {
-        std::string cards;
-        for (Card card : shown) {
-            cards += (cards.empty() ? "" : "、") + CardWords(card);
+        line += "（";
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (i > 0) {
+                line += "、";
+            }
+            for (std::string_view part : CardWords(shown[i])) {
+                line += part;
+            }
         }
-        line += "（" + cards + "）";
+        line += "）";
     }
     return line;
 }
@@ -156,18 +225,22 @@ std::string StockRanOut() {
 }
 
 std::string WentOut(const std::string& name) {
-    return name + "の上がり";
+    return Join(name, "の上がり");
 }
 
 std::string DoubledBy8s(const std::string& name, long long times) {
-    return name + "：8で得点" + std::to_string(times) + "倍";
+    return Join(name, "：8で得点", Count(times), "倍");
 }
 
 std::string Scores(const std::array<std::string, 4>& names,
                    const std::array<long long, 5>& scores) {
     std::string line = "得点";
     for (int p = 1; p <= 4; ++p) {
-        line += "　" + names[p - 1] + " " + GamePoints(scores[p]);
+        line += "　";
+        line += names[p - 1];
+        line += " ";
+        line += Count(scores[p]);
+        line += "点";
     }
     return line;
 }

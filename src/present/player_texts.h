@@ -41,6 +41,13 @@ std::string CardName(Card card);
 // "↓Com1" while the order runs down the screen, "↑Com1" after a reversal:
 // the name of the row whose turn it is.
 std::string TurnName(const std::string& name, int direction);
+
+// What text(name, direction) says for every seat and either way the order
+// runs, made once while the names stay (a turn's texts are asked for on every
+// turn): [seat - 1][0] after a reversal, [1] down the table.
+using SeatWayTexts = std::array<std::array<std::string, 2>, 4>;
+SeatWayTexts ForSeatsAndWays(const std::array<std::string, 4>& names,
+                             std::string (*text)(const std::string& name, int direction));
 // What the human's row says when a card of a hand of `handCount` cards is
 // refused for `why`.
 std::string RefusalWords(Refusal why, int handCount);

@@ -36,18 +36,18 @@ class Presenter::Visit {
         Add<Enable>(Control::kCont, false);
         Add<Enable>(Control::kStop, true);
         Add<Enable>(Control::kScoreFrame, false);
-        Add<StockText>("");
+        Add<StockText>();
         for (Player p = 1; p <= kPlayers; ++p) {
             // Only a game's start takes the match winner's colours away.
             Add<WinnerHeading>(p, false);
             Add<NameHeading>(p, s_.headings_[p - 1]);
-            Add<ScoreLabel>(p, false, "");
-            Add<Call>(p, false, "");
+            Add<ScoreLabel>(p, false);
+            Add<Call>(p, false);
         }
         for (int game = 1; game <= kGamesPerMatch; ++game) {
             Add<GameHeading>(game, false);
         }
-        Add<Outcome>("");
+        Add<Outcome>();
     }
 
     void operator()(const Dealt& f) {
@@ -75,17 +75,16 @@ class Presenter::Visit {
         s_.arrowAt_ = f.to;
         Add<TurnMarker>(f.to);
         if (f.to != 0) {
-            Add<RowName>(f.to, texts::TurnName(s_.playerNames_[f.to - 1], f.direction),
-                         f.direction);
+            Add<RowName>(f.to, s_.turnNames_[f.to - 1][f.direction > 0], f.direction);
         }
     }
 
     void operator()(const TurnStarts& f) {
-        Add<Banner>(false, "");
+        Add<Banner>(false);
         Add<FieldCard>(f.fieldCard);
         Add<CoverDeclaredCard>();
         for (Player q = 1; q <= kPlayers; ++q) {
-            Add<Message>(q, false, "");
+            Add<Message>(q, false);
         }
     }
 
@@ -97,7 +96,7 @@ class Presenter::Visit {
         switch (f.why) {
             case DrawReason::kChain:
             case DrawReason::kNothingToPlay:
-                Add<Call>(f.player, false, "");
+                Add<Call>(f.player, false);
                 Add<PlaySound>(DrawSound(f.mustDraw));
                 Add<Message>(f.player, true, texts::Draws(f.mustDraw));
                 // Each card flies to the end of the row, which then shows
@@ -110,13 +109,13 @@ class Presenter::Visit {
                 ShowChain(0);
                 if (f.stockExhausted) {
                     Add<PlaySound>(Sound::kEnding);
-                    Add<StockText>("");
+                    Add<StockText>();
                 } else {
                     Add<StockText>(texts::StockLeft(f.stockLeft));
                 }
                 return;
             case DrawReason::kPass:
-                Add<Call>(f.player, false, "");
+                Add<Call>(f.player, false);
                 Add<PlaySound>(Sound::kGet1);
                 Add<Message>(f.player, true, texts::kPassAndDraw);
                 break;
@@ -134,7 +133,7 @@ class Presenter::Visit {
     }
 
     void operator()(const JokerAimed& f) {
-        Add<Call>(f.target, false, "");
+        Add<Call>(f.target, false);
         Add<PlaySound>(Sound::kGet1);
         Add<Message>(f.target, true, texts::kMadeToDraw);
     }
@@ -143,6 +142,7 @@ class Presenter::Visit {
         Add<PlaySound>(Sound::kPut);
         // Meanwhile the row shows the other cards with a gap where it stood.
         std::vector<Picture> row;
+        row.reserve(f.hand.size() + 1);
         for (Card card : f.hand) {
             row.push_back(SeenInRow(f.player, card));
         }
@@ -169,7 +169,7 @@ class Presenter::Visit {
             Add<PlaySound>(Sound::kDomiro);
             Add<Call>(f.player, true, texts::kOneCardCall);
         } else {
-            Add<Call>(f.player, false, "");
+            Add<Call>(f.player, false);
         }
         if (left == 0) {
             Add<PlaySound>(Sound::kCallStop);
@@ -202,7 +202,7 @@ class Presenter::Visit {
         if (f.length > 0) {
             Add<Message>(f.player, true, texts::Chain(f.length));
         } else {
-            Add<Message>(f.player, false, "");
+            Add<Message>(f.player, false);
         }
         ShowChain(f.length);
     }
@@ -213,7 +213,7 @@ class Presenter::Visit {
         // Why a card was refused holds only while the human is choosing.
         if (!f.open && s_.refusalShown_) {
             s_.refusalShown_ = false;
-            Add<Message>(kHuman, false, "");
+            Add<Message>(kHuman, false);
         }
     }
 
@@ -225,10 +225,10 @@ class Presenter::Visit {
     void operator()(const GameEnded& f) {
         ShowChain(0);
         for (Player p = 1; p <= kPlayers; ++p) {
-            Add<Message>(p, false, "");
+            Add<Message>(p, false);
             // After a hand emptied with stock left, the calls stay on show.
             if (f.stockExhausted) {
-                Add<Call>(p, false, "");
+                Add<Call>(p, false);
             }
         }
         s_.humanHand_ = f.hands[kHuman];
@@ -266,7 +266,7 @@ class Presenter::Visit {
                 break;
             case MatchOver::kStopped:
                 ShowChain(0);
-                Add<Outcome>("");
+                Add<Outcome>();
                 Add<MenuInFront>(Menu::kStartEnd);
                 // The panel would otherwise stay over the table with a
                 // button that starts a game.
@@ -283,7 +283,7 @@ class Presenter::Visit {
 
     void operator()(const ContinuationOpen&) {
         for (Player p = 1; p <= kPlayers; ++p) {
-            Add<Message>(p, false, "");
+            Add<Message>(p, false);
         }
         Add<Enable>(Control::kCont, false);
         (*this)(SameCardChosen{false});
@@ -300,6 +300,7 @@ class Presenter::Visit {
         s_.headings_ = f.names;
         if (f.players) {
             s_.playerNames_ = f.names;
+            s_.turnNames_ = texts::ForSeatsAndWays(f.names, texts::TurnName);
         }
         for (Player p = 1; p <= kPlayers; ++p) {
             Add<NameHeading>(p, f.names[p - 1]);
@@ -312,7 +313,7 @@ class Presenter::Visit {
 
     void operator()(const RecordResumed& f) {
         Add<FrameCaption>(f.name);
-        Add<Outcome>("");
+        Add<Outcome>();
         if (f.previousGame != 0) {
             Add<GameHeading>(f.previousGame, false);
         }
@@ -335,8 +336,10 @@ class Presenter::Visit {
 
     void operator()(const Linger& f) { Add<Pause>(f.milliseconds); }
 
+    void operator()(const Shared<GameRestored>& f) { Restore(*f); }
+
     // The whole table at once, as the facts since the game's start left it.
-    void operator()(const GameRestored& f) {
+    void Restore(const GameRestored& f) {
         const bool playing = f.phase == MatchPhase::kPlaying;
         const bool choosing = f.phase == MatchPhase::kChoosingDeal;
         s_.headings_ = f.headings;
@@ -350,7 +353,11 @@ class Presenter::Visit {
         (*this)(SameCardChosen{f.dealChoice.sameCard});
         // A game under way says on the table that it goes on from before,
         // until its next turn step.
-        Add<Banner>(playing, playing ? texts::kResumed : "");
+        if (playing) {
+            Add<Banner>(true, texts::kResumed);
+        } else {
+            Add<Banner>(false);
+        }
         Add<CoverDeclaredCard>();
         Add<FieldCard>(f.fieldCard);
         s_.shownChain_ = f.chain;
@@ -379,17 +386,17 @@ class Presenter::Visit {
             const std::vector<Card>& hand = f.hands[p];
             Add<WinnerHeading>(p, false);
             Add<NameHeading>(p, f.headings[p - 1]);
-            Add<Message>(p, false, "");
+            Add<Message>(p, false);
             Add<RowName>(p, s_.playerNames_[p - 1]);
             if (playing) {
-                Add<ScoreLabel>(p, false, "");
+                Add<ScoreLabel>(p, false);
                 Add<Call>(p, hand.size() == 1, hand.size() == 1 ? texts::kOneCardCall : "");
                 PaintRow(p, hand, static_cast<int>(hand.size()));
             } else {
                 // Between games every hand is shown as the game ended, the
                 // computers' face up.
                 Add<ScoreLabel>(p, true, texts::GamePoints(f.scores[p]));
-                Add<Call>(p, false, "");
+                Add<Call>(p, false);
                 if (p == kHuman) {
                     PaintRow(p, hand, static_cast<int>(hand.size()));
                 } else {
@@ -419,11 +426,12 @@ class Presenter::Visit {
   private:
     template <typename Kind, typename... Fields>
     void Add(Fields&&... fields) {
-        shown_.emplace_back(std::in_place_type<Kind>, Kind{std::forward<Fields>(fields)...});
+        AppendKind<Kind>(shown_, std::forward<Fields>(fields)...);
     }
     // p's row painted with the first `held` cards of hand.
     void PaintRow(Player p, const std::vector<Card>& hand, int held) {
         std::vector<Picture> pictures;
+        pictures.reserve(static_cast<std::size_t>(held));
         for (int i = 0; i < held; ++i) {
             pictures.push_back(SeenInRow(p, hand[i]));
         }
@@ -495,10 +503,14 @@ void Presenter::Present(const Fact& fact, std::vector<TableEvent>& shown) {
 
 std::vector<TableEvent> Presenter::Present(const std::vector<Fact>& facts) {
     std::vector<TableEvent> shown;
+    Present(facts, shown);
+    return shown;
+}
+
+void Presenter::Present(const std::vector<Fact>& facts, std::vector<TableEvent>& shown) {
     for (const Fact& fact : facts) {
         Present(fact, shown);
     }
-    return shown;
 }
 
 }  // namespace nuboteru

@@ -18,6 +18,7 @@
 #include "engine/facts.h"
 #include "present/hand_order.h"
 #include "present/narration.h"
+#include "present/player_texts.h"
 #include "present/table_events.h"
 
 namespace nuboteru {
@@ -28,6 +29,7 @@ class Presenter {
     void Present(const Fact& fact, std::vector<TableEvent>& shown);
     // What it shows of the facts, in order.
     std::vector<TableEvent> Present(const std::vector<Fact>& facts);
+    void Present(const std::vector<Fact>& facts, std::vector<TableEvent>& shown);
 
     const PlayerNames& playerNames() const { return playerNames_; }
 
@@ -58,7 +60,9 @@ class Presenter {
     HandOrder HumanOrder() const;
 
     PlayerNames playerNames_ = kDefaultNames;  // the rows' names
-    PlayerNames headings_ = kDefaultNames;     // the score table's names
+    // The rows' names with the turn's arrow (texts::TurnName), by seat and way.
+    texts::SeatWayTexts turnNames_ = texts::ForSeatsAndWays(kDefaultNames, texts::TurnName);
+    PlayerNames headings_ = kDefaultNames;  // the score table's names
     int shownChain_ = 0;
     bool panelShown_ = false;
     // The human's row tells why a card was refused, until the offer closes.

@@ -32,23 +32,25 @@ enum class Control { kCont, kStop, kScoreFrame, kDataSave, kRedo, kKeepLeader };
 struct PlaySound {
     Sound sound;
 };
-// lblMESSAGE(p): text shown, or hidden when text is empty and !shown.
+// lblMESSAGE(p): text shown, or hidden when text is empty and !shown. (The
+// texts of these events are empty unless given: a hidden label is told with
+// none, which costs nothing to make.)
 struct Message {
     Player player;
     bool shown;
-    std::string text;
+    std::string text{};
 };
 // lblDOMIRO(p): "ドミロ！" or "ストップ！", or hidden.
 struct Call {
     Player player;
     bool shown;
-    std::string text;
+    std::string text{};
 };
 // lblSCORE(p): the game score after a game, or hidden.
 struct ScoreLabel {
     Player player;
     bool shown;
-    std::string text;
+    std::string text{};
 };
 // A hand row cleared and painted again: the pictures in hand order, the
 // faces or kCardBack.
@@ -89,7 +91,7 @@ struct CoverDeclaredCard {};
 // The banner picCHANGE with its text, raised and shown; or hidden.
 struct Banner {
     bool shown;
-    std::string text;
+    std::string text{};
 };
 // The stock pile for this many cards left.
 struct StockPile {
@@ -97,7 +99,7 @@ struct StockPile {
 };
 // lblREMAIN: "残り32枚", or empty.
 struct StockText {
-    std::string text;
+    std::string text{};
 };
 // One score cell's text.
 struct ScoreCell {
@@ -166,7 +168,7 @@ struct FrameCaption {
 // Beside the score table's headings, in words: who went out of the game
 // just ended, or who won the match; empty while a game is played.
 struct Outcome {
-    std::string text;
+    std::string text{};
 };
 // The window waits this long before it plays the next event.
 struct Pause {
