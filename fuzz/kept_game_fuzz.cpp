@@ -17,6 +17,7 @@
 #include "present/match_keeper.h"
 #include "store/crc32.h"
 #include "store/kept_game.h"
+#include "support/match_games.h"
 
 using namespace nuboteru;
 
@@ -36,23 +37,6 @@ std::string Resigned(std::string_view text) {
     char crc[16];
     std::snprintf(crc, sizeof crc, "%08x", Crc32(body));
     return body + "crc " + crc + "\n";
-}
-
-// The next command a player would give: the advised move while the human
-// must choose, else the table's next step.
-void NextCommand(Engine& e) {
-    if (e.DeclarationPending()) {
-        const PendingDeclaration& pending = *e.pendingDeclaration();
-        e.Declare(SuitOf(pending.advised), NumberOf(pending.advised), pending.target);
-    } else if (e.offer().open) {
-        e.PlayPosition(e.offer().advised);
-    } else if (e.phase() == MatchPhase::kPlaying) {
-        e.TurnStep();
-    } else if (e.phase() == MatchPhase::kBetweenGames) {
-        e.Continue();
-    } else {
-        e.NextGame();
-    }
 }
 
 void PlayOn(std::string_view text) {
@@ -77,7 +61,7 @@ void PlayOn(std::string_view text) {
         if (CheckKeptState(keeper.engine().Keep())) {
             fuzz::Fail("a restored game left what the rules reach");
         }
-        keeper.Run(NextCommand);
+        keeper.Run(test::NextCommand);
     }
 }
 
@@ -109,6 +93,6 @@ extern "C" void NuboteruFuzzSeeds(std::vector<std::string>* seeds) {
         if (command % 97 == 0 || e.DeclarationPending() || e.phase() != MatchPhase::kPlaying) {
             seeds->push_back(EncodeKeptGame(*keeper.Keep()));
         }
-        keeper.Run(NextCommand);
+        keeper.Run(test::NextCommand);
     }
 }

@@ -51,6 +51,14 @@ def key(session, window, keys):
     subprocess.run(["xdotool", "key", "--clearmodifiers", keys], env=session.env, check=True)
 
 
+def answer(session, program, what, keys):
+    """Waits for the program's message box (a second window) and answers it."""
+    box = wait_for(what, lambda: len(windows_of(session, program)) == 2
+                   and windows_of(session, program), 30)
+    key(session, box[-1], keys)
+    wait_for(f"{what} answered", lambda: len(windows_of(session, program)) == 1, 30)
+
+
 def end(program, what):
     program.send_signal(signal.SIGTERM)
     try:
@@ -104,20 +112,12 @@ def one_round(session, binary, work, number):
     firsts = kept(data)
 
     second = start(2)
-    box = wait_for("the second copy's message",
-                   lambda: len(windows_of(session, second)) == 2 and windows_of(session, second),
-                   30)
-    key(session, box[-1], "Return")
-    wait_for("the message closed", lambda: len(windows_of(session, second)) == 1, 30)
+    answer(session, second, "the second copy's message", "Return")
     time.sleep(0.5)
     session.click(*START_BUTTON)
     time.sleep(2)
     session.click(*STOP_BUTTON)
-    question = wait_for("the question of 中断",
-                        lambda: len(windows_of(session, second)) == 2 and windows_of(session, second),
-                        30)
-    key(session, question[-1], "alt+y")
-    wait_for("the match stopped", lambda: len(windows_of(session, second)) == 1, 30)
+    answer(session, second, "the question of 中断", "alt+y")
     if kept(data) != firsts:
         raise AssertionError(f"round {number}: the second copy changed the first's kept game")
     end(second, "the second copy")
@@ -129,11 +129,7 @@ def one_round(session, binary, work, number):
 
     third = start(3)
     # It asks whether to go on with the game kept: Enter says yes.
-    question = wait_for("the question of the kept game",
-                        lambda: len(windows_of(session, third)) == 2 and windows_of(session, third),
-                        30)
-    key(session, question[-1], "Return")
-    wait_for("the question answered", lambda: len(windows_of(session, third)) == 1, 30)
+    answer(session, third, "the question of the kept game", "Return")
     time.sleep(1)
     if game_of(kept(data)) != game_of(firsts):
         raise AssertionError(f"round {number}: the third start did not bring back the game")

@@ -12,6 +12,7 @@
 
 #include "ai/strong_player.h"
 #include "engine/engine.h"
+#include "support/match_games.h"
 
 namespace nuboteru {
 namespace {
@@ -50,20 +51,11 @@ TEST(PositionCheckTest, EveryPositionAMatchReachesPasses) {
         for (int step = 0; engine.phase() != MatchPhase::kNoMatch; ++step) {
             ASSERT_LT(step, 100'000) << "the match does not end";
             expectPasses("a command");
-            if (engine.DeclarationPending()) {
-                const PendingDeclaration& pending = *engine.pendingDeclaration();
-                engine.Declare(SuitOf(pending.advised), NumberOf(pending.advised), pending.target);
-            } else if (engine.offer().open) {
-                engine.PlayPosition(engine.offer().advised);
-            } else if (engine.phase() == MatchPhase::kPlaying) {
-                engine.TurnStep();
-            } else if (engine.phase() == MatchPhase::kBetweenGames) {
-                engine.Continue();
-            } else {
+            if (engine.phase() == MatchPhase::kChoosingDeal) {
                 engine.SetSameCard(seed % 3 == 0);
                 engine.SetKeepLeader(seed % 2 == 0);
-                engine.NextGame();
             }
+            test::NextCommand(engine);
         }
     }
     EXPECT_GT(checked, 10'000);

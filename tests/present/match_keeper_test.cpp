@@ -21,6 +21,18 @@ using test::TempDir;
 
 constexpr LocalDateTime kNoon{2026, 12, 13, 12, 0, 0};
 
+// A match under autoplay goes on: a turn step, the continuation, or the
+// next game's deal.
+void NextStepOfAutoplay(Engine& e) {
+    if (e.GameRunning()) {
+        e.TurnStep();
+    } else if (e.phase() == MatchPhase::kBetweenGames) {
+        e.Continue();
+    } else {
+        e.NextGame();
+    }
+}
+
 // The match as the window runs it: every command through the keeper.
 struct Table {
     explicit Table(const std::filesystem::path& dir)
@@ -293,15 +305,7 @@ TEST(MatchKeeperTest, AMatchBroughtBackPlaysOnAsTheOneKept) {
         return text;
     };
     while (first->engine().phase() != MatchPhase::kNoMatch) {
-        const auto step = [](Engine& e) {
-            if (e.GameRunning()) {
-                e.TurnStep();
-            } else if (e.phase() == MatchPhase::kBetweenGames) {
-                e.Continue();
-            } else {
-                e.NextGame();
-            }
-        };
+        const auto step = NextStepOfAutoplay;
         ASSERT_EQ(describe(second->Run(step)), describe(first->Run(step)));
     }
     EXPECT_EQ(second->engine().cells(), first->engine().cells());
@@ -356,15 +360,7 @@ TEST(MatchKeeperTest, AMatchEndedIsCountedBeforeItsKeptGameGoes) {
         e.StartMatch();
     });
     while (keeper.engine().phase() != MatchPhase::kNoMatch) {
-        keeper.Run([](Engine& e) {
-            if (e.GameRunning()) {
-                e.TurnStep();
-            } else if (e.phase() == MatchPhase::kBetweenGames) {
-                e.Continue();
-            } else {
-                e.NextGame();
-            }
-        });
+        keeper.Run(NextStepOfAutoplay);
     }
     EXPECT_EQ(counted, 1);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "Kept.txt"));

@@ -16,4 +16,21 @@ inline void StartGame(Engine& engine, int game) {
     }
 }
 
+// The next command a player gives: the advised declaration or card while
+// the human must choose, else the table's next step, 継続 or 次のｹﾞｰﾑ.
+inline void NextCommand(Engine& e) {
+    if (e.DeclarationPending()) {
+        const PendingDeclaration& pending = *e.pendingDeclaration();
+        e.Declare(SuitOf(pending.advised), NumberOf(pending.advised), pending.target);
+    } else if (e.offer().open) {
+        e.PlayPosition(e.offer().advised);
+    } else if (e.phase() == MatchPhase::kPlaying) {
+        e.TurnStep();
+    } else if (e.phase() == MatchPhase::kBetweenGames) {
+        e.Continue();
+    } else {
+        e.NextGame();
+    }
+}
+
 }  // namespace nuboteru::test
