@@ -64,7 +64,10 @@ std::vector<TableEvent> MatchKeeper::TakeShown() {
                              [](const TableEvent& e) { return std::holds_alternative<Said>(e); });
             std::vector<TableEvent> lines;
             for (std::size_t i = 0; i < retold_.size(); ++i) {
-                lines.emplace_back(Said{std::move(retold_[i]), true, i == 0, true});
+                lines.emplace_back(Said{.text = std::move(retold_[i]),
+                                        .logged = true,
+                                        .opensGame = i == 0,
+                                        .retold = true});
             }
             retold_.clear();
             shown.insert(at, lines.begin(), lines.end());
@@ -159,12 +162,12 @@ std::optional<KeptGame> MatchKeeper::Keep() const {
 // removed): a copy of the game that only starts leaves the folder as it was.
 bool MatchKeeper::OwnsKeptGame(bool tellIfNot) {
     if (!claim_) {
-        claim_ = std::make_unique<KeptGameClaim>(dataDir_);
+        claim_ = std::make_unique<FolderLock>(dataDir_, kKeptGameLockName, LockWait::kTry);
     }
-    if (!claim_->owned() && tellIfNot && !std::exchange(toldOwnedElsewhere_, true)) {
+    if (!claim_->taken() && tellIfNot && !std::exchange(toldOwnedElsewhere_, true)) {
         keptProblem_ = KeptGameOwnedElsewhereMessage();
     }
-    return claim_->owned();
+    return claim_->taken();
 }
 
 void MatchKeeper::SetKeeping(bool on) {

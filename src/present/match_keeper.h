@@ -101,7 +101,7 @@ class MatchKeeper {
     std::optional<KeptGame> Keep() const;
     // Turns keeping the match across a restart on (it is off until asked)
     // or off; off also removes what is kept. Only the copy of the game that
-    // owns the folder's kept game (KeptGameClaim, claimed when the kept
+    // owns the folder's kept game (kKeptGameLockName, claimed when the kept
     // game is first read, written or removed) ever touches it; another copy
     // plays a match of its own that is not kept, and says so once. While a later version's kept
     // game lies in the folder, or a refused file could not be set aside, nothing is kept or
@@ -177,7 +177,7 @@ class MatchKeeper {
     StrengthPlayed strengthPlayed_;  // of the match that is open
     std::optional<FileError> statsError_;
     bool keeping_ = false;
-    std::unique_ptr<KeptGameClaim> claim_;    // tried once, held for the keeper's life
+    std::unique_ptr<FolderLock> claim_;       // tried once, held for the keeper's life
     std::unique_ptr<KeptGameWriter> writer_;  // made by the owner's first write
     bool looked_ = false;                     // FindKept has read the folder
     std::optional<KeptGame> found_;           // what it found, until restored or declined

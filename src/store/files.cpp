@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "store/descriptor.h"
 
@@ -316,24 +317,30 @@ std::optional<FileError> AppendLines(const std::filesystem::path& dir, std::stri
     return std::nullopt;
 }
 
-FolderLock::FolderLock(const std::filesystem::path& dir) {
-    constexpr std::string_view kLockName = ".nuboteru-lock";
+FolderLock::FolderLock(const std::filesystem::path& dir, std::string_view name, LockWait wait) {
     int error = 0;
     // Read-only is enough for flock, and lets a lock file made by another
     // user of a shared folder be used. O_NOFOLLOW: a link there is refused.
-    fd_ = OpenRegularFile(dir / kLockName, O_RDONLY | O_CREAT | O_NOFOLLOW, &error);
+    fd_ = OpenRegularFile(dir / name, O_RDONLY | O_CREAT | O_NOFOLLOW, &error);
     if (fd_ < 0) {
-        if (error != EACCES && error != EROFS && error != EPERM) {
-            error_ = ErrorFor(kLockName, error);
+        taken_ = error == EACCES || error == EROFS || error == EPERM;
+        if (!taken_) {
+            error_ = ErrorFor(name, error);
         }
         return;
     }
-    while (::flock(fd_, LOCK_EX) != 0) {
+    const int operation = wait == LockWait::kWait ? LOCK_EX : LOCK_EX | LOCK_NB;
+    while (::flock(fd_, operation) != 0) {
+        if (errno == EWOULDBLOCK && wait == LockWait::kTry) {
+            ::close(std::exchange(fd_, -1));  // another copy's
+            return;
+        }
         if (errno != EINTR) {
-            error_ = ErrorFor(kLockName, errno);
+            error_ = ErrorFor(name, errno);
             return;
         }
     }
+    taken_ = true;
 }
 
 FolderLock::~FolderLock() {

@@ -81,9 +81,16 @@ std::optional<FileError> AppendLines(const std::filesystem::path& dir, std::stri
 // waits for the save of another copy to end. A folder where the lock file
 // can't be made (read-only, not ours) is one where no save can be made
 // either: the save then goes on without it and fails with its own error.
+//
+// The same kind of lock serves other ends under other names, taken without
+// waiting where a copy that finds it held goes on without it (the kept
+// game's, store/kept_game.h).
+enum class LockWait { kWait, kTry };
+inline constexpr std::string_view kSaveLockName = ".nuboteru-lock";
 class FolderLock {
   public:
-    explicit FolderLock(const std::filesystem::path& dir);
+    explicit FolderLock(const std::filesystem::path& dir, std::string_view name = kSaveLockName,
+                        LockWait wait = LockWait::kWait);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -91,9 +98,14 @@ class FolderLock {
     // Something else stands where the lock file goes (a folder, a named
     // pipe, a link): the save must not go on.
     const std::optional<FileError>& error() const { return error_; }
+    // The lock is this copy's: held, or the folder lets no lock file be made
+    // (read-only, not ours), where the guarded work can't write either.
+    // False only when another holds it (LockWait::kTry) or on an error.
+    bool taken() const { return taken_; }
 
   private:
     int fd_ = -1;
+    bool taken_ = false;
     std::optional<FileError> error_;
 };
 

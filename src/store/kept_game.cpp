@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -12,7 +10,6 @@
 #include <cstdint>
 #include <limits>
 #include <system_error>
-#include <utility>
 #include <vector>
 
 #include "game/position_check.h"
@@ -28,7 +25,6 @@ constexpr std::string_view kMagic = "nuboteru-kept-game";
 constexpr std::string_view kCheckKey = "crc ";
 constexpr std::string_view kDamagedSuffix = ".damaged";
 constexpr std::string_view kLaterSuffix = ".later";
-constexpr std::string_view kClaimName = ".nuboteru-kept-lock";
 constexpr int kMostSetAside = 100;
 // A chain is the A, 2 and 3s played on one another: 24 at the very most.
 constexpr int kMostChain = 4 * (1 + 2 + 3);
@@ -611,30 +607,6 @@ std::optional<FileError> SetAside(const std::filesystem::path& dir, std::string_
 }
 
 }  // namespace
-
-KeptGameClaim::KeptGameClaim(const std::filesystem::path& dir) {
-    int error = 0;
-    fd_ = OpenRegularFile(dir / kClaimName, O_RDONLY | O_CREAT | O_NOFOLLOW, &error);
-    if (fd_ < 0) {
-        // A folder where no lock file can be made is one where no kept game
-        // can be written either: reading it there harms nobody.
-        owned_ = error == EACCES || error == EROFS || error == EPERM;
-        return;
-    }
-    int locked = 0;
-    while ((locked = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-    }
-    owned_ = locked == 0;
-    if (!owned_) {
-        ::close(std::exchange(fd_, -1));
-    }
-}
-
-KeptGameClaim::~KeptGameClaim() {
-    if (fd_ >= 0) {
-        ::close(fd_);  // and with it the lock
-    }
-}
 
 bool KeptGameThere(const std::filesystem::path& dir) {
     std::error_code ec;

@@ -25,6 +25,7 @@
 
 #include "game/kept_state.h"
 #include "game/random.h"
+#include "store/files.h"
 #include "store/stats.h"
 #include "store/textfile.h"
 
@@ -72,29 +73,13 @@ std::variant<KeptGame, KeptGameFault> DecodeKeptGame(std::string_view text);
 // One copy of the game owns the kept game of a folder for as long as it
 // runs: two copies keeping one file would each overwrite the other's game,
 // and one that stops its match would delete the game the other still
-// plays. The claim is a lock on the file ".nuboteru-kept-lock" in the
-// folder, taken without waiting and held until the claim is dropped; the
-// kernel drops it when the program ends in any way, a crash included, so a
-// claim never outlives its copy. (flock, as FolderLock: it belongs to the
-// open file, so a second claim in the same process is refused as well, and
-// the descriptor is closed on exec, so a help viewer started by the game
-// never holds it.)
-class KeptGameClaim {
-  public:
-    explicit KeptGameClaim(const std::filesystem::path& dir);
-    ~KeptGameClaim();
-    KeptGameClaim(const KeptGameClaim&) = delete;
-    KeptGameClaim& operator=(const KeptGameClaim&) = delete;
-
-    // This copy may read, write and remove the folder's kept game: it holds
-    // the lock, or the folder lets no lock file be made (read-only, not
-    // ours), where no copy can write a kept game anyway.
-    bool owned() const { return owned_; }
-
-  private:
-    int fd_ = -1;
-    bool owned_ = false;
-};
+// plays. The claim is a FolderLock under this name, taken without waiting
+// (LockWait::kTry) and held for the copy's life; the kernel drops it when
+// the program ends in any way, a crash included, so a claim never outlives
+// its copy. (flock belongs to the open file, so a second claim in the same
+// process is refused as well, and the descriptor is closed on exec, so a
+// help viewer started by the game never holds it.)
+inline constexpr std::string_view kKeptGameLockName = ".nuboteru-kept-lock";
 
 // Something stands where dir's kept game goes (a file, a link, anything).
 bool KeptGameThere(const std::filesystem::path& dir);

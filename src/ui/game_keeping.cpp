@@ -44,19 +44,21 @@ QString KeptGameQuestion(const KeptGameFound& found) {
 }  // namespace
 
 void MainWindow::BringBackKeptGame() {
-    const std::optional<KeptGameFound> found =
-        extra_.keepGame ? match_.FindKept() : std::optional<KeptGameFound>();
-    // The player may rather start a new match: the kept one then goes
-    // without a stopped line in the statistics. A window ended meanwhile
-    // (SIGTERM) leaves the file for the next start.
-    const bool goOn =
-        found && (Ask(KeptGameQuestion(*found), kGameTitle, QMessageBox::Yes | QMessageBox::No,
-                      QMessageBox::Question) == QMessageBox::Yes ||
-                  closeConfirmed_);
-    if (found && !goOn) {
-        match_.DeclineKept();
+    if (const std::optional<KeptGameFound> found =
+            extra_.keepGame ? match_.FindKept() : std::nullopt) {
+        const QMessageBox::StandardButton answer =
+            Ask(KeptGameQuestion(*found), kGameTitle, QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::Question);
+        if (closeConfirmed_) {
+            return;  // ended while asked (SIGTERM): the file stays for the next start
+        }
+        // The player may rather start a new match: the kept one then goes
+        // without a stopped line in the statistics.
+        if (answer != QMessageBox::Yes) {
+            match_.DeclineKept();
+        }
     }
-    if (goOn && !closeConfirmed_) {
+    if (extra_.keepGame && match_.FindKept()) {
         playback_->Command([this](Engine&) { match_.RestoreKept(); });
         // The window's own ticks follow the game brought back.
         const Engine& engine = match_.engine();

@@ -368,5 +368,26 @@ TEST(ReplaceFilesTogetherTest, AFailureBeforeTheJournalLeavesBothOldFiles) {
     }
 }
 
+// A lock taken without waiting is this copy's, or another's held it: the
+// second goes on without it and without an error, and once the first is
+// gone the lock can be taken again. Where no lock file can be made, the
+// lock counts as taken (nothing guarded can be written there either).
+TEST(FolderLockTest, ALockTriedWithoutWaitingIsTakenOnce) {
+    TempDir dir;
+    {
+        const FolderLock first(dir.path(), ".lock", LockWait::kTry);
+        EXPECT_TRUE(first.taken());
+        const FolderLock second(dir.path(), ".lock", LockWait::kTry);
+        EXPECT_FALSE(second.taken());
+        EXPECT_FALSE(second.error());
+        EXPECT_TRUE(FolderLock(dir.path(), ".other", LockWait::kTry).taken());
+    }
+    EXPECT_TRUE(FolderLock(dir.path(), ".lock", LockWait::kTry).taken());
+    std::filesystem::create_directory(dir.path() / "folder");
+    const FolderLock onAFolder(dir.path(), "folder", LockWait::kTry);
+    EXPECT_FALSE(onAFolder.taken());
+    EXPECT_TRUE(onAFolder.error());
+}
+
 }  // namespace
 }  // namespace nuboteru
