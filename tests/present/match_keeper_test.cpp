@@ -360,6 +360,9 @@ TEST(MatchKeeperTest, AMatchEndedIsCountedBeforeItsKeptGameGoes) {
         e.StartMatch();
     });
     while (keeper.engine().phase() != MatchPhase::kNoMatch) {
+        // Each step on disk before the next (the writer would otherwise
+        // drop steps overtaken by later ones, the first included).
+        ASSERT_TRUE(keeper.FlushKept());
         keeper.Run(NextStepOfAutoplay);
     }
     EXPECT_EQ(counted, 1);
