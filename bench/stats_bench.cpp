@@ -15,7 +15,7 @@
 
 #include "app/simulator.h"
 #include "short_run.h"
-#include "store/stats_dialog.h"
+#include "match/stats_dialog.h"
 
 namespace nuboteru {
 namespace {

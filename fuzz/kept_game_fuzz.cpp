@@ -14,7 +14,7 @@
 
 #include "fuzz_dir.h"
 #include "game/position_check.h"
-#include "present/match_keeper.h"
+#include "match/match.h"
 #include "store/crc32.h"
 #include "store/kept_game.h"
 #include "support/match_games.h"
@@ -45,8 +45,8 @@ void PlayOn(std::string_view text) {
     }
     fuzz::WriteOnly("Kept.txt", text);
     SeededRandom random(1);
-    MatchKeeper keeper(
-        random, fuzz::Dir(), MatchKeeper::SeedsFrom(1),
+    Match keeper(
+        random, fuzz::Dir(), Match::SeedsFrom(1),
         [] { return LocalDateTime{2026, 12, 14, 12, 0, 0}; }, SearchBudget{.deals = 1});
     keeper.SetStrongComputers(true);
     bool restored = false;
@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 // computers, an owed declaration, between games and a deal being chosen.
 extern "C" void NuboteruFuzzSeeds(std::vector<std::string>* seeds) {
     SeededRandom random(9);
-    MatchKeeper keeper(
-        random, fuzz::Dir(), MatchKeeper::SeedsFrom(9),
+    Match keeper(
+        random, fuzz::Dir(), Match::SeedsFrom(9),
         [] { return LocalDateTime{2026, 12, 14, 12, 0, 0}; }, SearchBudget{.deals = 1});
     keeper.SetStrongComputers(true);
     keeper.Run([](Engine& e) { e.StartMatch(); });

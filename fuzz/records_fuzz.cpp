@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz_dir.h"
-#include "store/record_dialog.h"
+#include "match/record_dialog.h"
 #include "store/records.h"
 #include "store/text.h"
 

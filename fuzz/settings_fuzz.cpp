@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "fuzz_dir.h"
-#include "store/options_edit.h"
+#include "match/options_edit.h"
 #include "store/settings_files.h"
 #include "store/text.h"
 

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "store/kept_game.h"
-#include "ui/main_window.h"
+#include "ui/table/main_window.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     WindowSetup setup;
     setup.dataDir = data.path().toStdString();
     setup.random = std::make_unique<SeededRandom>(20261213);
-    setup.strongSeeds = MatchKeeper::SeedsFrom(20261213);
+    setup.strongSeeds = Match::SeedsFrom(20261213);
     setup.tableScale = 1;
     MainWindow window(std::move(setup));
     window.show();

@@ -22,12 +22,12 @@
 #include "app/integer_option.h"
 #include "game/random.h"
 #include "nuboteru_version.h"
-#include "present/match_keeper.h"
-#include "ui/dialog_messages.h"
-#include "ui/game_keeping.h"
-#include "ui/kept_size.h"
-#include "ui/main_window.h"
-#include "ui/module_sound_sink.h"
+#include "match/match.h"
+#include "ui/dialogs/dialog_messages.h"
+#include "ui/table/window_lifetime.h"
+#include "ui/table/window_size.h"
+#include "ui/table/main_window.h"
+#include "ui/media/module_sound_sink.h"
 
 namespace {
 
@@ -242,7 +242,7 @@ int main(int argc, char** argv) {
     setup.random = std::make_unique<SeededRandom>(line.seed.value_or(ClockSeed()));
     // A seeded game's strong computers replay too, as in the simulator.
     if (line.seed) {
-        setup.strongSeeds = MatchKeeper::SeedsFrom(*line.seed);
+        setup.strongSeeds = Match::SeedsFrom(*line.seed);
     }
     setup.tableScale = line.tableScale;
     setup.fourColour = line.fourColour;

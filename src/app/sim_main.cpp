@@ -16,7 +16,7 @@
 #include "app/sim_files.h"
 #include "app/simulator.h"
 #include "nuboteru_version.h"
-#include "present/match_keeper.h"
+#include "match/match.h"
 #include "store/settings_files.h"
 #include "store/stats.h"
 
@@ -300,7 +300,7 @@ int main(int argc, char** argv) {
     for (Player p = 1; p <= kPlayers; ++p) {
         if (args.strong[p]) {
             strong[p] =
-                std::make_unique<StrongPlayer>(MatchKeeper::SeedsFrom(seed)[p], args.budget);
+                std::make_unique<StrongPlayer>(Match::SeedsFrom(seed)[p], args.budget);
             engine.SetStrategy(p, strong[p].get());
         }
     }

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "present/presenter.h"
-#include "present/trace.h"
+#include "match/presenter.h"
+#include "match/trace.h"
 
 namespace nuboteru {
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Fails when a source file includes a box it must not.
 
-The boxes of src/ depend one way: engine -> ai -> game, store -> game,
-present -> engine and store, ui -> present, app -> everything. Nothing below ui includes Qt, so
-the core, its tests and the simulator build on a machine without it.
+The boxes of src/ depend one way, as ARROWS says. Nothing below ui
+includes Qt, so the core, its tests and the simulator build on a machine
+without it. Every include is read, whichever way it is written: "box/x.h"
+and <box/x.h> name the box; a bare "x.h" is the including file's own
+folder, or one of the headers the build makes (GENERATED).
 
 Usage: check_includes.py SRC_DIR
 """
@@ -11,20 +13,37 @@ import pathlib
 import re
 import sys
 
-# What each box may include besides itself (and the standard library).
-ALLOWED = {
+# What each box may include besides itself and the standard library: the
+# arrows of the house, in one table.
+ARROWS = {
     "game": set(),
     "ai": {"game"},
     "engine": {"ai", "game"},
     "store": {"game"},
-    "present": {"engine", "ai", "store", "game"},
-    "ui": {"present", "engine", "ai", "store", "game", "assets"},
-    "app": {"ui", "present", "engine", "ai", "store", "game", "assets"},
+    "match": {"engine", "ai", "store", "game"},
+    "ui": {"match", "engine", "store", "game", "assets", "version"},
+    "app": {"ui", "match", "engine", "ai", "store", "game", "assets", "version"},
 }
-QT_FREE = {"game", "ai", "engine", "store", "present"}
+QT_FREE = {"game", "ai", "engine", "store", "match"}
+# Headers the build makes, by the box they stand for.
+GENERATED = {"assets.h": "assets", "nuboteru_version.h": "version"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^(Q[A-Za-z0-9_]+|Qt[A-Za-z]*/.*|q[a-z0-9_]+\.h)$")
+
+
+def target_box(header, quote, path, src):
+    """The box a header belongs to, or None for the system's own."""
+    first = header.split("/")[0]
+    if "/" in header and (first in ARROWS or (src / first).is_dir()):
+        return first
+    if header in GENERATED:
+        return GENERATED[header]
+    if quote == '"':
+        if (path.parent / header).is_file():
+            return path.relative_to(src).parts[0]
+        return f"an unknown place ({header})"
+    return None
 
 
 def problems(src: pathlib.Path):
@@ -32,7 +51,7 @@ def problems(src: pathlib.Path):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
             continue
         box = path.relative_to(src).parts[0]
-        if box not in ALLOWED:
+        if box not in ARROWS:
             yield f"{path}: in no known box ({box}); add it to {__file__}"
             continue
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
@@ -41,12 +60,11 @@ def problems(src: pathlib.Path):
                 continue
             quote, header = match.groups()
             where = f"{path}:{number}"
-            if quote == "<":
-                if box in QT_FREE and QT_HEADER.match(header):
-                    yield f"{where}: {box}/ must not include Qt ({header})"
+            if box in QT_FREE and QT_HEADER.match(header):
+                yield f"{where}: {box}/ must not include Qt ({header})"
                 continue
-            target = header.split("/")[0] if "/" in header else box
-            if target != box and target not in ALLOWED[box]:
+            target = target_box(header, quote, path, src)
+            if target is not None and target != box and target not in ARROWS[box]:
                 yield f"{where}: {box}/ must not include {target}/ ({header})"
 
 

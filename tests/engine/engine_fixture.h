@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "present/presenter.h"
+#include "match/presenter.h"
 #include "support/cards.h"
 #include "support/scripted_deals.h"
 

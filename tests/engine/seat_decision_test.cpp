@@ -12,7 +12,7 @@
 
 #include "ai/strong_player.h"
 #include "engine/engine.h"
-#include "present/trace.h"
+#include "match/trace.h"
 #include "support/match_games.h"
 
 namespace nuboteru::test {

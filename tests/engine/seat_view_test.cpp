@@ -7,7 +7,7 @@
 
 #include "ai/strong_player.h"
 #include "engine/engine_fixture.h"
-#include "present/trace.h"
+#include "match/trace.h"
 
 namespace nuboteru::test {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "store/codec.h"
 #include "store/files.h"
-#include "store/options_edit.h"
+#include "match/options_edit.h"
 #include "store/records.h"
 #include "store/settings_files.h"
 #include "store/stats.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "store/stats_dialog.h"
+#include "match/stats_dialog.h"
 #include "support/read_only_dir.h"
 #include "support/temp_dir.h"
 

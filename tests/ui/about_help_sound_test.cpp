@@ -16,10 +16,10 @@
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
 #include "stderr_capture.h"
-#include "ui/about_form.h"
-#include "ui/help.h"
-#include "ui/module_sound_sink.h"
-#include "ui/sound_effects.h"
+#include "ui/dialogs/about_form.h"
+#include "ui/media/help.h"
+#include "ui/media/module_sound_sink.h"
+#include "ui/media/sound_effects.h"
 
 namespace nuboteru::test {
 namespace {

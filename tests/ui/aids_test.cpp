@@ -10,8 +10,8 @@
 
 #include "ai/strong_player.h"
 #include "support/cards.h"
-#include "ui/card_focus.h"
-#include "ui/picture_box.h"
+#include "ui/access/card_focus.h"
+#include "ui/table/picture_box.h"
 #include "window_fixture.h"
 
 namespace nuboteru::test {
@@ -423,7 +423,7 @@ void AidsTest::theStatisticsSayWhatStrengthWasPlayed() {
 // the same seeds.
 void AidsTest::aStrongGameInTheWindowIsTheSimulatorsGame() {
     constexpr std::uint64_t kSeed = 11;
-    const MatchKeeper::StrongSeeds seeds = MatchKeeper::SeedsFrom(kSeed);
+    const Match::StrongSeeds seeds = Match::SeedsFrom(kSeed);
     SeededRandom random(kSeed);
     Engine atOnce(random);
     std::array<std::unique_ptr<StrongPlayer>, kPlayers + 1> strong;
@@ -453,7 +453,7 @@ void AidsTest::aStrongGameInTheWindowIsTheSimulatorsGame() {
 // 中断 while a strong computer thinks: its move never lands, on this game or
 // a new one.
 void AidsTest::aStopDropsTheSearchInFlight() {
-    TableFixture table(std::make_unique<SeededRandom>(5), {}, 1, MatchKeeper::SeedsFrom(5));
+    TableFixture table(std::make_unique<SeededRandom>(5), {}, 1, Match::SeedsFrom(5));
     ChooseStrength(table, true);
     table.Click("chkAUTOPLAY");
     table.Click("cmdSTART");

@@ -7,7 +7,7 @@
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
 #include "recording_sink.h"
-#include "ui/declaration_form.h"
+#include "ui/dialogs/declaration_form.h"
 
 namespace nuboteru::test {
 namespace {

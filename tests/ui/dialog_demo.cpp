@@ -22,16 +22,16 @@
 #include <utility>
 
 #include "engine/engine.h"
-#include "ui/about_form.h"
-#include "ui/classic_style.h"
-#include "ui/controls.h"
-#include "ui/declaration_form.h"
-#include "ui/game_font.h"
-#include "ui/help.h"
-#include "ui/options_form.h"
-#include "ui/records_form.h"
-#include "ui/stats_chart.h"
-#include "ui/stats_form.h"
+#include "ui/dialogs/about_form.h"
+#include "ui/table/classic_style.h"
+#include "ui/table/controls.h"
+#include "ui/dialogs/declaration_form.h"
+#include "ui/table/game_font.h"
+#include "ui/media/help.h"
+#include "ui/dialogs/options_form.h"
+#include "ui/dialogs/records_form.h"
+#include "ui/dialogs/stats_chart.h"
+#include "ui/dialogs/stats_form.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "dialog_tests.h"
 #include "game/game_settings.h"
 #include "key_press.h"
-#include "ui/declaration_form.h"
-#include "ui/options_form.h"
-#include "ui/records_form.h"
+#include "ui/dialogs/declaration_form.h"
+#include "ui/dialogs/options_form.h"
+#include "ui/dialogs/records_form.h"
 
 namespace nuboteru::test {
 namespace {

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "present/presenter.h"
+#include "match/presenter.h"
 #include "support/read_only_dir.h"
 #include "support/scripted_deals.h"
 #include "support/temp_dir.h"
-#include "ui/classic_style.h"
+#include "ui/table/classic_style.h"
 
 namespace nuboteru::test {
 

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <set>
 
-#include "ui/announcer.h"
-#include "ui/extra_settings.h"
-#include "ui/play_log.h"
-#include "ui/table_access.h"
+#include "ui/access/announcer.h"
+#include "ui/dialogs/extra_settings.h"
+#include "ui/access/play_log.h"
+#include "ui/access/table_access.h"
 #include "window_fixture.h"
 
 namespace nuboteru::test {

@@ -16,10 +16,10 @@
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
 #include "stderr_capture.h"
-#include "ui/dialog_messages.h"
-#include "ui/game_module.h"
-#include "ui/module_sound_sink.h"
-#include "ui/stats_form.h"
+#include "ui/dialogs/dialog_messages.h"
+#include "ui/media/game_module.h"
+#include "ui/media/module_sound_sink.h"
+#include "ui/dialogs/stats_form.h"
 
 namespace nuboteru::test {
 namespace {

@@ -19,9 +19,9 @@
 #include "store/files.h"
 #include "support/read_only_dir.h"
 #include "support/temp_dir.h"
-#include "ui/flight.h"
-#include "ui/layout.h"
-#include "ui/main_window.h"
+#include "ui/table/flight.h"
+#include "ui/table/layout.h"
+#include "ui/table/main_window.h"
 
 namespace nuboteru::test {
 namespace {

@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "support/temp_dir.h"
-#include "ui/about_form.h"
-#include "ui/controls.h"
-#include "ui/options_form.h"
-#include "ui/score_table.h"
+#include "ui/dialogs/about_form.h"
+#include "ui/table/controls.h"
+#include "ui/dialogs/options_form.h"
+#include "ui/table/score_table.h"
 #include "window_fixture.h"
 
 namespace nuboteru::test {

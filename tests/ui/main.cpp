@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialog_tests.h"
-#include "ui/main_window.h"
+#include "ui/table/main_window.h"
 
 namespace nuboteru::test {
 

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <utility>
 
-#include "ui/table_clock.h"
+#include "ui/table/table_clock.h"
 
 namespace nuboteru::test {
 

@@ -12,7 +12,7 @@
 
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
-#include "ui/options_form.h"
+#include "ui/dialogs/options_form.h"
 
 namespace nuboteru::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/sound_sink.h"
+#include "ui/media/sound_sink.h"
 
 namespace nuboteru::test {
 

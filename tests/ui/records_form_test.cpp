@@ -11,7 +11,7 @@
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
 #include "store/records.h"
-#include "ui/records_form.h"
+#include "ui/dialogs/records_form.h"
 
 namespace nuboteru::test {
 namespace {

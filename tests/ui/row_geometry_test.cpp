@@ -1,6 +1,6 @@
 // The row's geometry that the click in the human's row and the painting of
 // the rows share.
-#include "ui/row_geometry.h"
+#include "ui/table/row_geometry.h"
 
 #include <gtest/gtest.h>
 

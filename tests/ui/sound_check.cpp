@@ -15,9 +15,9 @@
 #include <deque>
 
 #include "engine/engine.h"
-#include "present/presenter.h"
-#include "ui/module_sound_sink.h"
-#include "ui/sound_effects.h"
+#include "match/presenter.h"
+#include "ui/media/module_sound_sink.h"
+#include "ui/media/sound_effects.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
 #include "store/stats.h"
-#include "ui/stats_chart.h"
-#include "ui/stats_form.h"
+#include "ui/dialogs/stats_chart.h"
+#include "ui/dialogs/stats_form.h"
 
 namespace nuboteru::test {
 namespace {

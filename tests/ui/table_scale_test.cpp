@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "assets.h"
-#include "ui/card_art.h"
-#include "ui/controls.h"
-#include "ui/form_style.h"
-#include "ui/kept_size.h"
+#include "ui/table/card_art.h"
+#include "ui/table/controls.h"
+#include "ui/dialogs/form_style.h"
+#include "ui/table/window_size.h"
 #include "window_fixture.h"
 
 namespace nuboteru::test {

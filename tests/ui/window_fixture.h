@@ -24,7 +24,7 @@
 #include "recording_sink.h"
 #include "support/scripted_deals.h"
 #include "support/temp_dir.h"
-#include "ui/main_window.h"
+#include "ui/table/main_window.h"
 
 namespace nuboteru::test {
 
@@ -75,7 +75,7 @@ class FakeHelpShell final : public HelpShell {
 struct TableFixture {
     explicit TableFixture(std::unique_ptr<RandomSource> random,
                           const std::filesystem::path& subDir = {}, double tableScale = 1,
-                          std::optional<MatchKeeper::StrongSeeds> strongSeeds = std::nullopt) {
+                          std::optional<Match::StrongSeeds> strongSeeds = std::nullopt) {
         WindowSetup setup;
         setup.strongSeeds = strongSeeds;
         setup.tableScale = tableScale;

@@ -16,9 +16,9 @@
 #include "store/records.h"
 #include "store/stats.h"
 #include "support/read_only_dir.h"
-#include "ui/card_art.h"
-#include "ui/flight.h"
-#include "ui/stock_pile.h"
+#include "ui/table/card_art.h"
+#include "ui/table/flight.h"
+#include "ui/table/stock_pile.h"
 #include "window_fixture.h"
 
 namespace nuboteru::test {

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "present/sounds.h"
+#include "match/sounds.h"
 #include "synth.h"
 
 namespace sound {

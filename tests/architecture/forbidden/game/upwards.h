@@ -1,4 +1,5 @@
-// An include upwards and Qt in the card model: both must be reported.
+// An include upwards, Qt and the window's pictures in the card model: all must be reported.
 #include <QString>
 
 #include "engine/engine.h"
+#include "assets.h"

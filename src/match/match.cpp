@@ -1,0 +1,323 @@
+#include "match/match.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace nuboteru {
+
+Match::Match(RandomSource& random, std::filesystem::path dataDir,
+                         const StrongSeeds& seeds, Clock clock, SearchBudget budget)
+    : random_(random), engine_(random), dataDir_(std::move(dataDir)), clock_(std::move(clock)) {
+    for (Player p = 1; p <= kPlayers; ++p) {
+        strong_[p] = std::make_unique<StrongPlayer>(seeds[p], budget);
+    }
+}
+
+Match::StrongSeeds Match::SeedsFrom(std::uint64_t gameSeed) {
+    StrongSeeds seeds{};
+    for (Player p = 1; p <= kPlayers; ++p) {
+        seeds[p] = gameSeed ^ (0x9E3779B97F4A7C15ULL * static_cast<std::uint64_t>(p));
+    }
+    return seeds;
+}
+
+// The facts are taken before the match is kept: a match that ended is in
+// the statistics before its kept game goes, so a crash in between never
+// loses it from both.
+std::vector<TableEvent> Match::Run(const std::function<void(Engine&)>& command) {
+    command(engine_);
+    std::vector<TableEvent> shown = TakeShown();
+    KeepNow();
+    return shown;
+}
+
+std::unique_ptr<SeatDecision> Match::PrepareSearch() const {
+    if (!engine_.NextStepSearches()) {
+        return nullptr;
+    }
+    const Player p = engine_.curPlayer();
+    return std::make_unique<SeatDecision>(engine_, random_.Clone(),
+                                          std::make_unique<StrongPlayer>(*strong_[p]));
+}
+
+std::vector<TableEvent> Match::FinishSearch(SeatDecision& decision) {
+    const Player p = decision.seat();
+    decision.Apply(engine_);
+    // The seat's stream goes on from where its search left it.
+    *strong_[p] = static_cast<StrongPlayer&>(*decision.TakeStrategy());
+    std::vector<TableEvent> shown = TakeShown();
+    KeepNow();
+    return shown;
+}
+
+std::vector<TableEvent> Match::TakeShown() {
+    std::vector<TableEvent> shown;
+    for (const Fact& fact : engine_.TakeFacts()) {
+        Note(fact);
+        const std::size_t from = shown.size();
+        presenter_.Present(fact, shown);
+        // A game brought back brings its log back, as it stood, before the
+        // line that says so.
+        if (std::holds_alternative<Shared<GameRestored>>(fact) && !retold_.empty()) {
+            auto at =
+                std::find_if(shown.begin() + static_cast<std::ptrdiff_t>(from), shown.end(),
+                             [](const TableEvent& e) { return std::holds_alternative<Said>(e); });
+            std::vector<TableEvent> lines;
+            for (std::size_t i = 0; i < retold_.size(); ++i) {
+                lines.emplace_back(Said{.text = std::move(retold_[i]),
+                                        .logged = true,
+                                        .opensGame = i == 0,
+                                        .retold = true});
+            }
+            retold_.clear();
+            shown.insert(at, lines.begin(), lines.end());
+        }
+        // The log's lines of the game under way, kept with it.
+        for (std::size_t i = from; i < shown.size(); ++i) {
+            if (const auto* said = std::get_if<Said>(&shown[i]); said != nullptr && said->logged) {
+                if (said->opensGame) {
+                    log_.clear();
+                }
+                log_.push_back(said->text);
+            }
+        }
+    }
+    return shown;
+}
+
+void Match::Note(const Fact& fact) {
+    if (std::holds_alternative<MatchBegins>(fact)) {
+        matchOpen_ = true;
+        strengthPlayed_.Begin(strongComputers_);
+    } else if (const auto* resumed = std::get_if<RecordResumed>(&fact)) {
+        // A record resumed between its games goes on as the match that
+        // runs; a finished or empty one is only looked at.
+        matchOpen_ = resumed->nextGame != 0;
+        strengthPlayed_.Begin(strongComputers_);
+    } else if (const auto* end = std::get_if<MatchEnded>(&fact)) {
+        Count(*end);
+    }
+}
+
+void Match::Count(const MatchEnded& end) {
+    if (!std::exchange(matchOpen_, false)) {
+        return;
+    }
+    // A match a record replaced was given up: it counts as stopped, under
+    // its own names, not the record's.
+    MatchStats match =
+        end.how == MatchOver::kPlayedOut
+            ? FinishedMatch(clock_(), end.names, end.cells, end.winner, engine_.settings())
+            : StoppedMatch(clock_(), end.names);
+    match.strength.fill(std::string(strengthPlayed_.word()));
+    if (std::optional<FileError> error = AppendMatches(dataDir_, {match})) {
+        statsError_ = std::move(error);
+    }
+}
+
+void Match::SetStrongComputers(bool strong) {
+    strongComputers_ = strong;
+    if (matchOpen_) {
+        strengthPlayed_.Change(strong);
+    }
+    for (Player p = 2; p <= kPlayers; ++p) {
+        engine_.SetStrategy(p, strong ? strong_[p].get() : nullptr);
+    }
+}
+
+std::vector<TableEvent> Match::SetSortedHand(bool sorted) {
+    std::vector<TableEvent> shown;
+    presenter_.SetSortedHand(sorted, shown);
+    return shown;
+}
+
+std::unique_ptr<SeatDecision> Match::PrepareAdvice() const {
+    return SeatDecision::AdviceForHuman(engine_, std::make_unique<StrongPlayer>(*strong_[kHuman]));
+}
+
+int Match::FinishAdvice(SeatDecision& advice) {
+    *strong_[kHuman] = static_cast<StrongPlayer&>(*advice.TakeStrategy());
+    // The hint's stream moved on: a game brought back must advise as this one will.
+    KeepNow();
+    return advice.advice();
+}
+
+std::optional<KeptGame> Match::Keep() const {
+    std::optional<RandomState> random = random_.State();
+    if (!random) {
+        return std::nullopt;
+    }
+    KeptGame game;
+    game.state = engine_.Keep();
+    game.random = std::move(*random);
+    for (Player p = 1; p <= kPlayers; ++p) {
+        game.strong[p] = strong_[p]->StreamState();
+    }
+    game.strength = std::string(strengthPlayed_.word());
+    game.log = log_;
+    return game;
+}
+
+// Claimed once, when the kept game is first touched (read, written or
+// removed): a copy of the game that only starts leaves the folder as it was.
+bool Match::OwnsKeptGame(bool tellIfNot) {
+    if (!claim_) {
+        claim_ = std::make_unique<FolderLock>(dataDir_, kKeptGameLockName, LockWait::kTry);
+    }
+    if (!claim_->taken() && tellIfNot && !std::exchange(toldOwnedElsewhere_, true)) {
+        keptProblem_ = KeptGameOwnedElsewhereMessage();
+    }
+    return claim_->taken();
+}
+
+void Match::SetKeeping(bool on) {
+    keeping_ = on;
+    if (on) {
+        KeepNow();
+        return;
+    }
+    const bool there = keptOnDisk_ || KeptGameThere(dataDir_);
+    keptOnDisk_ = false;
+    lastKept_.clear();
+    if (laterKept_ || keptStuck_ || !there || !OwnsKeptGame(false)) {
+        return;
+    }
+    Writer().Remove();
+    FlushKept();
+    NoteWriteFailure();
+}
+
+KeptGameWriter& Match::Writer() {
+    if (!writer_) {
+        writer_ = std::make_unique<KeptGameWriter>(dataDir_);
+    }
+    return *writer_;
+}
+
+bool Match::FlushKept(std::chrono::milliseconds bound) {
+    return !writer_ || writer_->Flush(bound);
+}
+
+void Match::NoteWriteFailure() {
+    if (!writer_) {
+        return;
+    }
+    if (std::optional<FileError> error = writer_->TakeFailure()) {
+        lastKept_.clear();  // written again at the next step, changed or not
+        if (!std::exchange(keepFailed_, true)) {
+            keptProblem_ = KeptGameWriteMessage(*error);
+        }
+    }
+}
+
+std::optional<std::string> Match::TakeKeptProblem() {
+    NoteWriteFailure();
+    return std::exchange(keptProblem_, std::nullopt);
+}
+
+std::optional<KeptGameFound> Match::FindKept() {
+    if (!std::exchange(looked_, true) && KeptGameThere(dataDir_) && OwnsKeptGame(true)) {
+        KeptGameRead read = ReadKeptGame(dataDir_);
+        laterKept_ = read.later;
+        keptStuck_ = read.stuck;
+        if (read.problem) {
+            keptProblem_ = KeptGameMessage(read);
+        }
+        found_ = std::move(read.game);
+    }
+    if (!found_) {
+        return std::nullopt;
+    }
+    return KeptGameFound{found_->state.gameNo, found_->state.phase == MatchPhase::kPlaying};
+}
+
+bool Match::RestoreKept() {
+    FindKept();
+    if (!found_) {
+        return false;
+    }
+    KeptGame game = std::move(*found_);
+    found_.reset();
+    // Into a fresh engine only, with streams that take their states.
+    if (engine_.phase() != MatchPhase::kNoMatch || !random_.State()) {
+        return false;
+    }
+    std::array<std::optional<RandomState>, kPlayers + 1> before;
+    for (Player p = 1; p <= kPlayers; ++p) {
+        before[p] = strong_[p]->StreamState();
+    }
+    bool taken = random_.Restore(game.random);
+    for (Player p = 1; p <= kPlayers && taken; ++p) {
+        taken = strong_[p]->RestoreStream(game.strong[p]);
+    }
+    if (!taken || !engine_.Restore(game.state)) {
+        for (Player p = 1; p <= kPlayers; ++p) {
+            strong_[p]->RestoreStream(*before[p]);
+        }
+        return false;
+    }
+    matchOpen_ = true;
+    strengthPlayed_.Restore(game.strength);
+    strengthPlayed_.Change(strongComputers_);
+    keptOnDisk_ = true;
+    lastKept_ = EncodeKeptGame(game);
+    retold_ = std::move(game.log);
+    return true;
+}
+
+void Match::DeclineKept() {
+    if (!found_) {
+        return;
+    }
+    found_.reset();
+    // Never begun here, the match is not counted: its file simply goes.
+    Writer().Remove();
+    FlushKept();
+    NoteWriteFailure();
+}
+
+bool Match::KeepOnClose() {
+    KeepNow(true);
+    return FlushKept();
+}
+
+void Match::SetLaterKeptGameAside() {
+    if (!laterKept_ || !OwnsKeptGame(false)) {
+        return;
+    }
+    std::string asName;
+    if (std::optional<FileError> error = nuboteru::SetLaterKeptGameAside(dataDir_, asName)) {
+        keptProblem_ = KeptGameWriteMessage(*error);
+        return;
+    }
+    laterKept_ = false;
+    keptOnDisk_ = false;
+    lastKept_.clear();
+    KeepNow();
+}
+
+void Match::KeepNow(bool force) {
+    const bool noMatch = engine_.phase() == MatchPhase::kNoMatch;
+    if (!keeping_ || laterKept_ || keptStuck_ || (noMatch && !keptOnDisk_) || !OwnsKeptGame(true)) {
+        return;
+    }
+    NoteWriteFailure();
+    if (noMatch) {
+        // The match is over: its kept game goes, and the end of a match
+        // waits for that, so that the next start never brings it back.
+        Writer().Remove();
+        keptOnDisk_ = false;
+        lastKept_.clear();
+        FlushKept();
+        NoteWriteFailure();
+    } else if (const std::optional<KeptGame> game = Keep()) {
+        std::string text = EncodeKeptGame(*game);
+        if (force || text != lastKept_) {
+            Writer().Write(text);
+            keptOnDisk_ = true;
+            lastKept_ = std::move(text);
+        }
+    }
+}
+
+}  // namespace nuboteru

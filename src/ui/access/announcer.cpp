@@ -1,0 +1,73 @@
+#include "ui/access/announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QTimer>
+#include <QWidget>
+#include <utility>
+
+#include "ui/table/utf8.h"
+
+namespace nuboteru {
+
+namespace {
+
+const QString kNoticeName = QStringLiteral("lblNOTICE");
+
+// The notice as a screen reader sees it: a notification named by its
+// message.
+class NoticeAccessible final : public QAccessibleWidget {
+  public:
+    explicit NoticeAccessible(QWidget* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification) {}
+};
+
+QAccessibleInterface* NoticeFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || widget->objectName() != kNoticeName) {
+        return nullptr;
+    }
+    return new NoticeAccessible(widget);
+}
+
+}  // namespace
+
+Announcer::Announcer(QWidget* window) : QObject(window), notice_(new QWidget(window)) {
+    static const bool installed = [] {
+        QAccessible::installFactory(NoticeFactory);
+        return true;
+    }();
+    (void)installed;
+    notice_->setObjectName(kNoticeName);
+    // A speck under the table's corner that paints nothing and takes no
+    // click: only its name matters.
+    notice_->setGeometry(0, 0, 1, 1);
+    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice_->setFocusPolicy(Qt::NoFocus);
+    notice_->lower();
+    notice_->hide();
+}
+
+void Announcer::Show(const TableEvent& event) {
+    if (const auto* said = std::get_if<Said>(&event); said != nullptr && !said->retold) {
+        Say(FromUtf8(said->text));
+    }
+}
+
+void Announcer::Say(const QString& text) {
+    if (waiting_.isEmpty()) {
+        QTimer::singleShot(0, this, &Announcer::SayWaiting);
+    }
+    waiting_ << text;
+}
+
+void Announcer::SayWaiting() {
+    const QString text = std::exchange(waiting_, {}).join(u'。');
+    notice_->setAccessibleName(text);
+    // Shown again, it is presented again, even with the same words.
+    notice_->hide();
+    notice_->show();
+    emit Announced(text);
+}
+
+}  // namespace nuboteru

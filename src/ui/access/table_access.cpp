@@ -1,0 +1,389 @@
+#include "ui/access/table_access.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <algorithm>
+
+#include "game/score_table.h"
+#include "match/player_texts.h"
+#include "ui/access/card_focus.h"
+#include "ui/table/picture_box.h"
+#include "ui/table/utf8.h"
+
+namespace nuboteru {
+
+namespace {
+
+QString RowBoxName(Player p) {
+    return QStringLiteral("picSPACE%1").arg(p);
+}
+
+// The player of a hand row's picture box, 0 for any other box.
+Player RowPlayer(const QObject& box) {
+    for (Player p = 1; p <= kPlayers; ++p) {
+        if (box.objectName() == RowBoxName(p)) {
+            return p;
+        }
+    }
+    return 0;
+}
+
+class RowAccessible;
+
+// One card of a hand row. It has no widget of its own; the row answers for
+// it, and it reads what it shows from the row each time it is asked.
+class CardAccessible final : public QAccessibleInterface {
+  public:
+    CardAccessible(RowAccessible& row, int index) : row_(row), index_(index) {}
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override;
+
+  private:
+    RowAccessible& row_;
+    int index_;  // 0-based hand position
+};
+
+// A hand row: a list of its cards, then the row's own labels and buttons.
+class RowAccessible final : public QAccessibleWidget {
+  public:
+    RowAccessible(PictureBox* box, Player player)
+        : QAccessibleWidget(box, QAccessible::List), player_(player) {}
+    ~RowAccessible() override {
+        for (QAccessible::Id id : ids_) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    PictureBox& box() const { return *static_cast<PictureBox*>(widget()); }
+    Player player() const { return player_; }
+    const TableAccess* access() const {
+        return widget()->window()->findChild<TableAccess*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    int cardCount() const {
+        const TableAccess* a = access();
+        return a != nullptr ? static_cast<int>(a->Cards(player_).size()) : 0;
+    }
+    Picture cardAt(int index) const {
+        const TableAccess* a = access();
+        if (a == nullptr || index < 0 || index >= cardCount()) {
+            return kNoPicture;
+        }
+        return a->Cards(player_)[static_cast<std::size_t>(index)];
+    }
+    // The keyboard's focus, on the human's row only.
+    const CardFocus* focus() const {
+        const TableAccess* a = access();
+        return a != nullptr && player_ == kHuman ? &a->focus() : nullptr;
+    }
+
+    QAccessibleInterface* card(int index) const {
+        while (static_cast<int>(cards_.size()) <= index) {
+            auto* made = new CardAccessible(const_cast<RowAccessible&>(*this),
+                                            static_cast<int>(cards_.size()));
+            ids_.push_back(QAccessible::registerAccessibleInterface(made));
+            cards_.push_back(made);
+        }
+        return cards_[static_cast<std::size_t>(index)];
+    }
+
+    int childCount() const override { return cardCount() + QAccessibleWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0) {
+            return nullptr;
+        }
+        const int cards = cardCount();
+        return index < cards ? card(index) : QAccessibleWidget::child(index - cards);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto found = std::find(cards_.begin(), cards_.end(), child);
+        if (found != cards_.end()) {
+            const int index = static_cast<int>(found - cards_.begin());
+            return index < cardCount() ? index : -1;
+        }
+        const int own = QAccessibleWidget::indexOfChild(child);
+        return own < 0 ? -1 : own + cardCount();
+    }
+    QAccessibleInterface* focusChild() const override {
+        const CardFocus* f = focus();
+        if (f != nullptr && f->open() && box().hasFocus()) {
+            return card(f->position() - 1);
+        }
+        return QAccessibleWidget::focusChild();
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        // The row's labels and buttons lie over the cards; later cards over
+        // earlier ones.
+        if (QAccessibleInterface* own = QAccessibleWidget::childAt(x, y)) {
+            return own;
+        }
+        for (int index = cardCount() - 1; index >= 0; --index) {
+            if (card(index)->rect().contains(x, y)) {
+                return card(index);
+            }
+        }
+        return nullptr;
+    }
+
+  private:
+    Player player_;
+    mutable std::vector<CardAccessible*> cards_;
+    mutable std::vector<QAccessible::Id> ids_;
+};
+
+QWindow* CardAccessible::window() const {
+    return row_.window();
+}
+
+QAccessibleInterface* CardAccessible::parent() const {
+    return &row_;
+}
+
+QString CardAccessible::text(QAccessible::Text t) const {
+    if (index_ >= row_.cardCount()) {
+        return {};
+    }
+    switch (t) {
+        case QAccessible::Name:
+            return CardAccessibleName(row_.cardAt(index_));
+        case QAccessible::Description:
+            if (const CardFocus* f = row_.focus(); f != nullptr && f->open()) {
+                return f->Playable(index_ + 1) ? QStringLiteral("出せます")
+                                               : QStringLiteral("出せません");
+            }
+            return {};
+        default:
+            return {};
+    }
+}
+
+QRect CardAccessible::rect() const {
+    const int count = row_.cardCount();
+    if (index_ >= count) {
+        return {};
+    }
+    const QRect inRow = VisibleCardPartIn(row_.box(), index_ + 1, count).toAlignedRect();
+    return {row_.box().mapToGlobal(inRow.topLeft()), inRow.size()};
+}
+
+QAccessible::State CardAccessible::state() const {
+    QAccessible::State state;
+    if (index_ >= row_.cardCount() || !row_.box().isVisible()) {
+        state.invisible = true;
+        return state;
+    }
+    if (const CardFocus* f = row_.focus(); f != nullptr && f->open()) {
+        state.focusable = true;
+        state.focused = f->position() == index_ + 1 && row_.box().hasFocus();
+    }
+    return state;
+}
+
+// A picture on the table: the field card, the declared card, the stock;
+// the card back that opens the about box is pressed like a button.
+class PictureAccessible final : public QAccessibleWidget {
+  public:
+    explicit PictureAccessible(PictureBox* box)
+        : QAccessibleWidget(box, box->objectName() == QStringLiteral("picEIGHT0")
+                                     ? QAccessible::Button
+                                     : QAccessible::Graphic) {}
+};
+
+QAccessibleInterface* TableFactory(const QString&, QObject* object) {
+    auto* box = qobject_cast<PictureBox*>(object);
+    if (box == nullptr) {
+        return nullptr;
+    }
+    if (const Player p = RowPlayer(*box)) {
+        return new RowAccessible(box, p);
+    }
+    return new PictureAccessible(box);
+}
+
+QString WithoutArrow(QString name) {
+    while (name.startsWith(u'↑') || name.startsWith(u'↓')) {
+        name.remove(0, 1);
+    }
+    return name;
+}
+
+}  // namespace
+
+QString CardAccessibleName(Picture picture) {
+    if (picture == kJoker) {
+        return QStringLiteral("ジョーカー");
+    }
+    if (picture == kCardBack) {
+        return QStringLiteral("裏向きのカード");
+    }
+    if (picture >= 1 && picture < kJoker) {
+        return QString::fromStdString(texts::CardName(picture));
+    }
+    return {};
+}
+
+TableAccess::TableAccess(QWidget* window, CardFocus& focus)
+    : QObject(window), window_(window), focus_(focus) {
+    setObjectName(QStringLiteral("tableAccess"));
+    static const bool installed = [] {
+        QAccessible::installFactory(TableFactory);
+        return true;
+    }();
+    (void)installed;
+
+    // A sign on a button says little to a listener; its tooltip says it all.
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const QString caption = button->text();
+        const bool sign = std::none_of(caption.begin(), caption.end(),
+                                       [](QChar c) { return c.isLetterOrNumber(); });
+        if (sign && !button->toolTip().isEmpty()) {
+            button->setAccessibleName(button->toolTip());
+        }
+    }
+    if (auto* about = window->findChild<QWidget*>(QStringLiteral("picEIGHT0"))) {
+        about->setAccessibleName(QStringLiteral("新ヌボテルのﾊﾞｰｼﾞｮﾝ情報"));
+    }
+    if (auto* stock = window->findChild<QWidget*>(QStringLiteral("picDAI"))) {
+        stock->setAccessibleName(QStringLiteral("山札"));
+    }
+    if (auto* field = window->findChild<QWidget*>(QStringLiteral("picBA"))) {
+        field->setAccessibleName(QStringLiteral("場のカード"));
+    }
+    if (auto* marker = window->findChild<QWidget*>(QStringLiteral("picSPACE0"))) {
+        marker->setAccessibleName(QStringLiteral("手番"));
+    }
+    for (Player p = 1; p <= kPlayers; ++p) {
+        NameRow(p);
+    }
+    for (int k = 0; k < kScoreCells; ++k) {
+        NameCell(k);
+    }
+    connect(&focus_, &CardFocus::Moved, this, [this](int position) {
+        if (position < 1) {
+            return;
+        }
+        auto* row = window_->findChild<PictureBox*>(RowBoxName(kHuman));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(row);
+        if (list != nullptr && row->hasFocus()) {
+            QAccessibleEvent moved(list->child(position - 1), QAccessible::Focus);
+            QAccessible::updateAccessibility(&moved);
+        }
+    });
+}
+
+void TableAccess::NameRow(Player p, bool cardsChanged) {
+    auto* row = window_->findChild<QWidget*>(RowBoxName(p));
+    auto* name = window_->findChild<QLabel*>(QStringLiteral("lblNAME%1").arg(p + 4));
+    if (row == nullptr || name == nullptr) {
+        return;
+    }
+    // Whose turn it is and which way the order runs, in words: the label
+    // shows it only by an arrow.
+    const QString player = WithoutArrow(name->text());
+    const int way = turn_[static_cast<std::size_t>(p - 1)];
+    const QString turn =
+        way != 0 ? FromUtf8(texts::log::TurnOf(player.toStdString(), way)) : QString();
+    QString rowName = QStringLiteral("%1 %2枚").arg(player).arg(Cards(p).size());
+    if (way != 0) {
+        rowName += QStringLiteral("　") + turn;
+    }
+    row->setAccessibleName(rowName);
+    name->setAccessibleName(way != 0 ? turn : player);
+    if (way != 0) {
+        if (auto* marker = window_->findChild<QWidget*>(QStringLiteral("picSPACE0"))) {
+            marker->setAccessibleName(QStringLiteral("手番：") + turn);
+        }
+    }
+    if (cardsChanged) {
+        QAccessibleEvent changed(row, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void TableAccess::NobodysTurn() {
+    // The arrow a row's label may still show says nothing now.
+    if (auto* marker = window_->findChild<QWidget*>(QStringLiteral("picSPACE0"))) {
+        marker->setAccessibleName(QStringLiteral("手番"));
+    }
+    turn_.fill(0);
+    for (Player p = 1; p <= kPlayers; ++p) {
+        NameRow(p);
+    }
+}
+
+void TableAccess::NameCell(int index) {
+    auto* cell = window_->findChild<QLabel*>(QStringLiteral("lblDISPSCORE%1").arg(index));
+    auto* heading = window_->findChild<QLabel*>(QStringLiteral("lblNAME%1").arg(index % 4 + 1));
+    if (cell == nullptr || heading == nullptr) {
+        return;
+    }
+    const QString row = index >= kTotalCell ? QStringLiteral("合計")
+                                            : QStringLiteral("%1ゲーム目").arg(index / 4 + 1);
+    QString name = row + u' ' + heading->text();
+    if (!cell->text().isEmpty()) {
+        name += u' ' + cell->text() + QStringLiteral("点");
+    }
+    cell->setAccessibleName(name);
+}
+
+void TableAccess::Show(const TableEvent& event) {
+    if (const auto* paint = std::get_if<PaintHand>(&event)) {
+        cards_[static_cast<std::size_t>(paint->player - 1)] = paint->pictures;
+        NameRow(paint->player, true);
+    } else if (const auto* fly = std::get_if<FlyToField>(&event)) {
+        std::vector<Picture> left;
+        std::copy_if(fly->rowPictures.begin(), fly->rowPictures.end(), std::back_inserter(left),
+                     [](Picture picture) { return picture != kNoPicture; });
+        cards_[static_cast<std::size_t>(fly->player - 1)] = std::move(left);
+        NameRow(fly->player, true);
+    } else if (const auto* name = std::get_if<RowName>(&event)) {
+        turn_[static_cast<std::size_t>(name->player - 1)] = gameOver_ ? 0 : name->direction;
+        NameRow(name->player);
+    } else if (const auto* marker = std::get_if<TurnMarker>(&event);
+               marker && marker->player == 0) {
+        NobodysTurn();
+    } else if (const auto* offer = std::get_if<Offer>(&event); offer != nullptr) {
+        // The human has moved: the turn is spent, though the arrow stays
+        // until the card has landed and the next player is named.
+        if (!offer->open && turn_[kHuman - 1] != 0) {
+            turn_[kHuman - 1] = 0;
+            NameRow(kHuman);
+        }
+    } else if (const auto* outcome = std::get_if<Outcome>(&event)) {
+        // Words of an outcome stand from a game's end to the next game's
+        // start: nobody's turn, whatever arrow the table leaves.
+        gameOver_ = !outcome->text.empty();
+        if (gameOver_) {
+            NobodysTurn();
+        }
+    } else if (const auto* field = std::get_if<FieldCard>(&event)) {
+        window_->findChild<QWidget*>(QStringLiteral("picBA"))
+            ->setAccessibleName(QStringLiteral("場のカード ") + CardAccessibleName(field->card));
+    } else if (const auto* declared = std::get_if<ShowDeclaredCard>(&event)) {
+        window_->findChild<QWidget*>(QStringLiteral("picEIGHT1"))
+            ->setAccessibleName(QStringLiteral("宣言されたカード ") +
+                                CardAccessibleName(declared->card));
+    } else if (const auto* cell = std::get_if<ScoreCell>(&event)) {
+        NameCell(cell->index);
+    } else if (const auto* heading = std::get_if<NameHeading>(&event)) {
+        for (int k = heading->player - 1; k < kScoreCells; k += kPlayers) {
+            NameCell(k);
+        }
+    }
+}
+
+}  // namespace nuboteru

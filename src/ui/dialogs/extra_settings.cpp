@@ -1,0 +1,197 @@
+#include "ui/dialogs/extra_settings.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+
+#include "ui/table/controls.h"
+
+namespace nuboteru {
+
+namespace {
+
+using form::Px;
+using form::TwipsRect;
+
+const QString kStrengthKey = QStringLiteral("computer/strength");
+const QString kStrong = QStringLiteral("strong");
+const QString kStandard = QStringLiteral("standard");
+const QString kMarksKey = QStringLiteral("aids/playableMarks");
+const QString kFourColourKey = QStringLiteral("cards/fourColour");
+const QString kMutedKey = QStringLiteral("sound/muted");
+const QString kPaceKey = QStringLiteral("play/pace");
+// The config's word for each pace, in TurnPace's order.
+const std::array<QString, 3> kPaceWords = {QStringLiteral("standard"), QStringLiteral("slower"),
+                                           QStringLiteral("faster")};
+const QString kSortedHandKey = QStringLiteral("aids/sortedHand");
+const QString kKeepGameKey = QStringLiteral("game/keepOnClose");
+
+constexpr QRgb kBackground = qRgb(0xFF, 0xFF, 0xC0);
+constexpr QRgb kFrameColour = qRgb(0xFF, 0xFF, 0xC0);
+constexpr QRgb kOkColour = qRgb(0x80, 0xFF, 0x80);
+constexpr QRgb kCancelColour = qRgb(0xFF, 0xC0, 0x80);
+
+// A boolean of the config: a value that is not a boolean keeps the default.
+bool ReadFlag(const QSettings& settings, const QString& key, bool byDefault) {
+    const QVariant value = settings.value(key);
+    if (!value.isValid()) {
+        return byDefault;
+    }
+    const QString text = value.toString().trimmed().toLower();
+    if (text == QStringLiteral("true") || text == QStringLiteral("1")) {
+        return true;
+    }
+    if (text == QStringLiteral("false") || text == QStringLiteral("0")) {
+        return false;
+    }
+    return byDefault;
+}
+
+}  // namespace
+
+int TurnPaceMilliseconds(TurnPace pace) {
+    switch (pace) {
+        case TurnPace::kSlower:
+            return 2000;
+        case TurnPace::kFaster:
+            return 500;
+        case TurnPace::kStandard:
+            break;
+    }
+    return 1000;
+}
+
+ExtraSettings ExtraSettings::Load() {
+    const QSettings settings;
+    ExtraSettings extra;
+    extra.strongComputers = settings.value(kStrengthKey).toString() == kStrong;
+    extra.playableMarks = ReadFlag(settings, kMarksKey, extra.playableMarks);
+    extra.fourColour = ReadFlag(settings, kFourColourKey, extra.fourColour);
+    extra.muted = ReadFlag(settings, kMutedKey, extra.muted);
+    const QString pace = settings.value(kPaceKey).toString();
+    for (std::size_t i = 0; i < kPaceWords.size(); ++i) {
+        if (pace == kPaceWords[i]) {
+            extra.pace = static_cast<TurnPace>(i);
+        }
+    }
+    extra.sortedHand = ReadFlag(settings, kSortedHandKey, extra.sortedHand);
+    extra.keepGame = ReadFlag(settings, kKeepGameKey, extra.keepGame);
+    return extra;
+}
+
+void ExtraSettings::Save() const {
+    QSettings settings;
+    settings.setValue(kStrengthKey, strongComputers ? kStrong : kStandard);
+    settings.setValue(kMarksKey, playableMarks);
+    settings.setValue(kFourColourKey, fourColour);
+    settings.setValue(kMutedKey, muted);
+    settings.setValue(kPaceKey, kPaceWords[static_cast<std::size_t>(pace)]);
+    settings.setValue(kSortedHandKey, sortedHand);
+    settings.setValue(kKeepGameKey, keepGame);
+}
+
+ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& current)
+    : FormDialog(parent, QStringLiteral("追加設定"), kBackground, CloseBox::kShown) {
+    setObjectName(QStringLiteral("frmEXTRA"));
+
+    QGroupBox* strength = MakeFrame(this, {.name = QStringLiteral("fraSTRENGTH"),
+                                           .place = TwipsRect(120, 90, 3960, 630),
+                                           .caption = QStringLiteral("コンピュータの強さ"),
+                                           .back = kFrameColour});
+    auto* standard = MakeChoice<QRadioButton>(strength, {.name = QStringLiteral("optSTANDARD"),
+                                                         .place = TwipsRect(240, 270, 1200, 255),
+                                                         .caption = QStringLiteral("標準")});
+    strong_ = MakeChoice<QRadioButton>(strength, {.name = QStringLiteral("optSTRONG"),
+                                                  .place = TwipsRect(1680, 270, 1200, 255),
+                                                  .caption = QStringLiteral("強い")});
+    auto* group = new QButtonGroup(this);
+    group->addButton(standard);
+    group->addButton(strong_);
+    (current.strongComputers ? strong_ : standard)->setChecked(true);
+
+    marks_ = MakeChoice<QCheckBox>(this, {.name = QStringLiteral("chkMARKS"),
+                                          .place = TwipsRect(240, 870, 3840, 255),
+                                          .caption = QStringLiteral("出せるカードに印を付ける")});
+    marks_->setChecked(current.playableMarks);
+    fourColour_ = MakeChoice<QCheckBox>(
+        this, {.name = QStringLiteral("chkFOURCOLOUR"),
+               .place = TwipsRect(240, 1170, 3840, 255),
+               .caption = QStringLiteral("４色のカード（クラブ緑・ダイヤ青）")});
+    fourColour_->setChecked(current.fourColour);
+    muted_ = MakeChoice<QCheckBox>(this, {.name = QStringLiteral("chkMUTE"),
+                                          .place = TwipsRect(240, 1470, 3840, 255),
+                                          .caption = QStringLiteral("音を消す")});
+    muted_->setChecked(current.muted);
+    sortedHand_ =
+        MakeChoice<QCheckBox>(this, {.name = QStringLiteral("chkSORTHAND"),
+                                     .place = TwipsRect(240, 1770, 3840, 255),
+                                     .caption = QStringLiteral("自分の手札を並べて表示する")});
+    sortedHand_->setChecked(current.sortedHand);
+
+    keepGame_ =
+        MakeChoice<QCheckBox>(this, {.name = QStringLiteral("chkKEEPGAME"),
+                                     .place = TwipsRect(240, 2070, 3840, 255),
+                                     .caption = QStringLiteral("終了時のゲームを次回に続ける")});
+    keepGame_->setChecked(current.keepGame);
+
+    QGroupBox* pace = MakeFrame(this, {.name = QStringLiteral("fraPACE"),
+                                       .place = TwipsRect(120, 2400, 3960, 630),
+                                       .caption = QStringLiteral("ターンの間"),
+                                       .back = kFrameColour});
+    const std::array<std::pair<const char*, QString>, 3> paces = {{
+        {"optPACESTANDARD", QStringLiteral("約1秒")},
+        {"optPACESLOW", QStringLiteral("ゆっくり")},
+        {"optPACEFAST", QStringLiteral("速く")},
+    }};
+    auto* paceGroup = new QButtonGroup(this);
+    for (std::size_t i = 0; i < paces.size(); ++i) {
+        pace_[i] = MakeChoice<QRadioButton>(
+            pace, {.name = QString::fromLatin1(paces[i].first),
+                   .place = TwipsRect(240 + 1260 * static_cast<int>(i), 270, 1140, 255),
+                   .caption = paces[i].second});
+        paceGroup->addButton(pace_[i]);
+    }
+    pace_[static_cast<std::size_t>(current.pace)]->setChecked(true);
+
+    QPushButton* ok = MakeButton(this, {.name = QStringLiteral("cmdOK"),
+                                        .place = TwipsRect(1320, 3180, 1275, 420),
+                                        .caption = QStringLiteral("OK"),
+                                        .back = kOkColour});
+    QPushButton* cancel = MakeButton(this, {.name = QStringLiteral("cmdCANCEL"),
+                                            .place = TwipsRect(2760, 3180, 1275, 420),
+                                            .caption = QStringLiteral("ｷｬﾝｾﾙ"),
+                                            .back = kCancelColour});
+    SetKeyButtons(ok, cancel);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    SetClientSize(Px(4200), Px(3750));
+}
+
+ExtraSettings ExtraSettingsForm::chosen() const {
+    ExtraSettings chosen{.strongComputers = strong_->isChecked(),
+                         .playableMarks = marks_->isChecked(),
+                         .fourColour = fourColour_->isChecked(),
+                         .muted = muted_->isChecked()};
+    for (std::size_t i = 0; i < pace_.size(); ++i) {
+        if (pace_[i]->isChecked()) {
+            chosen.pace = static_cast<TurnPace>(i);
+        }
+    }
+    chosen.sortedHand = sortedHand_->isChecked();
+    chosen.keepGame = keepGame_->isChecked();
+    return chosen;
+}
+
+std::optional<ExtraSettings> RunExtraSettingsDialog(QWidget* parent, const ExtraSettings& current) {
+    ExtraSettingsForm form(parent, current);
+    if (form.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return form.chosen();
+}
+
+}  // namespace nuboteru

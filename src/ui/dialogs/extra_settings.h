@@ -1,0 +1,71 @@
+// The settings the game has beyond its options file: how strong the
+// computers play, the marks of the cards that may be played, the
+// four-colour deck, the sound, the pace between turns, the human's hand
+// shown sorted and whether a game in progress is kept for the next start.
+// They live in the user's config (QSettings), never in "Option.txt" or
+// "Gamer.txt", whose formats stay as they are; what is not set there gives
+// the game exactly as it always was.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "ui/dialogs/form_style.h"
+
+class QAbstractButton;
+
+namespace nuboteru {
+
+// The pause between two turns: about a second as the game always played,
+// or slower, or faster.
+enum class TurnPace { kStandard, kSlower, kFaster };
+
+// The pause's milliseconds.
+int TurnPaceMilliseconds(TurnPace pace);
+
+struct ExtraSettings {
+    bool strongComputers = false;  // コンピュータの強さ: 強い (else 標準), for all three
+    bool playableMarks = true;     // the human's playable cards marked, the others dimmed
+    bool fourColour = false;       // clubs green and diamonds blue
+    bool muted = false;            // 音を消す
+    TurnPace pace = TurnPace::kStandard;  // ターンの間
+    bool sortedHand = false;              // the human's hand shown by suit and number
+    bool keepGame = true;                 // 終了時のゲームを次回に続ける
+
+    bool operator==(const ExtraSettings&) const = default;
+
+    // From the user's config; a key that is missing or unreadable keeps its
+    // default.
+    static ExtraSettings Load();
+    void Save() const;
+};
+
+// 追加設定: the settings, OK and ｷｬﾝｾﾙ.
+//
+// Controls: optSTANDARD and optSTRONG (コンピュータの強さ), chkMARKS,
+// chkFOURCOLOUR, chkMUTE, chkSORTHAND, chkKEEPGAME, optPACESTANDARD, optPACESLOW
+// and optPACEFAST (ターンの間), cmdOK, cmdCANCEL.
+class ExtraSettingsForm : public form::FormDialog {
+    Q_OBJECT
+
+  public:
+    ExtraSettingsForm(QWidget* parent, const ExtraSettings& current);
+
+    // What the controls say now.
+    ExtraSettings chosen() const;
+
+  private:
+    QAbstractButton* strong_ = nullptr;
+    QAbstractButton* marks_ = nullptr;
+    QAbstractButton* fourColour_ = nullptr;
+    QAbstractButton* muted_ = nullptr;
+    std::array<QAbstractButton*, 3> pace_{};  // in TurnPace's order
+    QAbstractButton* sortedHand_ = nullptr;
+    QAbstractButton* keepGame_ = nullptr;
+};
+
+// Opens 追加設定 over parent and returns what was chosen with OK, or nothing
+// after ｷｬﾝｾﾙ, Esc or the close box. The caller saves and applies it.
+std::optional<ExtraSettings> RunExtraSettingsDialog(QWidget* parent, const ExtraSettings& current);
+
+}  // namespace nuboteru

@@ -1,0 +1,292 @@
+#include "ui/dialogs/options_form.h"
+
+#include <algorithm>
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "store/codec.h"
+#include "ui/table/controls.h"
+#include "ui/dialogs/dialog_messages.h"
+#include "ui/table/utf8.h"
+
+namespace nuboteru {
+
+namespace {
+
+using form::Px;
+using form::TwipsRect;
+
+constexpr QRgb kBackground = qRgb(0xFF, 0xFF, 0xC0);
+constexpr QRgb kHeading = qRgb(0xC0, 0xFF, 0xC0);
+constexpr QRgb kRowTitle = qRgb(0xFF, 0xFF, 0x80);
+constexpr QRgb kButtonColour = qRgb(0xFF, 0xFF, 0x80);
+constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
+
+constexpr int kClientWidth = 5550;
+constexpr int kClientHeight = 3180;
+constexpr int kNameTops[4] = {660, 960, 1260, 1560};
+// Far more than a name needs, and far less than the longest line the game
+// reads back whole.
+constexpr int kNameLength = 64;
+
+// A row of option buttons: a borderless panel of the dialog's colour.
+QWidget* MakeRowPanel(QWidget* parent, int top) {
+    auto* panel = new QWidget(parent);
+    panel->setGeometry(TwipsRect(2400, top, 3075, 255));
+    form::Paint(panel, kBackground);
+    return panel;
+}
+
+}  // namespace
+
+QValidator::State NameValidator::validate(QString& input, int&) const {
+    for (const QChar c : input) {
+        if (c == u',' || c == u'\r' || c == u'\n' || c == QChar(0)) {
+            return Invalid;
+        }
+    }
+    const std::string utf8 = input.toStdString();
+    const std::string encoded = EncodeCp932(utf8);
+    // Every character the code page lacks comes out as "?".
+    if (std::count(encoded.begin(), encoded.end(), '?') !=
+        std::count(utf8.begin(), utf8.end(), '?')) {
+        return Invalid;
+    }
+    return Acceptable;
+}
+
+OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionStrings& session,
+                         const std::filesystem::path& dir)
+    : FormDialog(parent, QStringLiteral("ｵﾌﾟｼｮﾝ"), kBackground, CloseBox::kShown),
+      logic_(headings, dir),
+      session_(session) {
+    setObjectName(QStringLiteral("frmOPTION"));
+
+    // The names: default name ⇒ name box.
+    MakeLabel(this, {.place = TwipsRect(120, 120, 420, 240),
+                     .text = QStringLiteral("名前"),
+                     .look = DialogPanel(kHeading)});
+    MakeLabel(this, {.place = TwipsRect(120, 420, 2040, 180),
+                     .text = QStringLiteral("（漢字２文字か英字４文字）"),
+                     .look = DialogText()});
+    auto* validator = new NameValidator(this);
+    for (int p = 1; p <= 4; ++p) {
+        const int top = kNameTops[p - 1];
+        QLabel* seat = MakeLabel(this, {.place = TwipsRect(120, top, 540, 255),
+                                        .text = FromUtf8(kDefaultNames[p - 1]),
+                                        .look = DialogPanel(kWhite, Qt::AlignHCenter)});
+        seat->setObjectName(form::IndexedName("lblNAME", p));
+        MakeLabel(this, {.place = TwipsRect(720, top + 60, 180, 180),
+                         .text = QStringLiteral("⇒"),
+                         .look = DialogText()});
+
+        auto* box = new QComboBox(this);
+        box->setObjectName(form::IndexedName("cboNAME", p));
+        box->setGeometry(TwipsRect(960, top, 900, 300));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->lineEdit()->setValidator(validator);
+        box->lineEdit()->setMaxLength(kNameLength);
+        for (const std::string& item : logic_.NameItems(p)) {
+            box->addItem(FromUtf8(item));
+        }
+        box->setCurrentIndex(-1);
+        box->setEditText(FromUtf8(logic_.NameText(p)));
+        form::Paint(box, kWhite);
+        // The seat is told in words: the label beside the box is for the eye.
+        const QString boxName = FromUtf8(kDefaultNames[p - 1]) + QStringLiteral("の名前");
+        box->setAccessibleName(boxName);
+        box->lineEdit()->setAccessibleName(boxName);
+        connect(box, &QComboBox::activated, this, [this, p](int index) {
+            logic_.ChooseNameItem(p, static_cast<std::size_t>(index));
+            Refresh();
+        });
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, p](const QString& text) {
+            logic_.TypeName(p, text.toStdString());
+            Refresh();
+        });
+        names_[p - 1] = box;
+    }
+
+    // The card speed.
+    MakeLabel(this, {.place = TwipsRect(120, 2040, 1470, 240),
+                     .text = QStringLiteral("ｶｰﾄﾞの移動ｽﾋﾟｰﾄﾞ"),
+                     .look = DialogPanel(kHeading)});
+    speed_ = new QComboBox(this);
+    speed_->setObjectName(QStringLiteral("cboSPEED"));
+    speed_->setGeometry(TwipsRect(120, 2340, 1395, 300));
+    for (const std::string& item : OptionsEdit::SpeedItems()) {
+        speed_->addItem(FromUtf8(item));
+    }
+    form::Paint(speed_, kWhite);
+    speed_->setAccessibleName(QStringLiteral("ｶｰﾄﾞの移動ｽﾋﾟｰﾄﾞ"));
+    MakeLabel(this, {.place = TwipsRect(180, 2700, 1545, 180),
+                     .text = QStringLiteral("数が小さい方が速い"),
+                     .look = DialogText()});
+
+    // The card points.
+    MakeLabel(this, {.place = TwipsRect(2400, 120, 960, 240),
+                     .text = QStringLiteral("ｶｰﾄﾞの得点"),
+                     .look = DialogPanel(kHeading)});
+    const OptionChoices& choices = logic_.Choices();
+
+    QWidget* aceRow = MakeRowPanel(this, 420);
+    MakeLabel(this, {.place = TwipsRect(2400, 450, 510, 240),
+                     .text = QStringLiteral("A"),
+                     .look = DialogPanel(kRowTitle, Qt::AlignHCenter)});
+    auto* aces = new QButtonGroup(this);
+    const char* const aceTexts[3] = {"１点", "11点", "15点"};
+    const int aceLefts[3] = {3060, 3840, 4680};
+    for (int i = 0; i < 3; ++i) {
+        aces->addButton(
+            MakeChoice<QRadioButton>(aceRow, {.name = form::IndexedName("optACE", i),
+                                              .place = TwipsRect(aceLefts[i] - 2400, 0, 675, 255),
+                                              .caption = QString::fromUtf8(aceTexts[i])}),
+            i);
+    }
+    aces->button(choices.ace)->setChecked(true);
+    for (QAbstractButton* ace : aces->buttons()) {
+        ace->setAccessibleDescription(QStringLiteral("Aの得点"));
+    }
+
+    QWidget* faceRow = MakeRowPanel(this, 780);
+    MakeLabel(this, {.place = TwipsRect(2400, 810, 510, 240),
+                     .text = QStringLiteral("絵札"),
+                     .look = DialogPanel(kRowTitle, Qt::AlignHCenter)});
+    auto* faces = new QButtonGroup(this);
+    faces->addButton(
+        MakeChoice<QRadioButton>(faceRow, {.name = "optEFUDA0",
+                                           .place = TwipsRect(3060 - 2400, 0, 1035, 255),
+                                           .caption = QStringLiteral("そのまま")}),
+        0);
+    faces->addButton(
+        MakeChoice<QRadioButton>(faceRow, {.name = "optEFUDA1",
+                                           .place = TwipsRect(4140 - 2400, 0, 1335, 255),
+                                           .caption = QStringLiteral("すべて10点")}),
+        1);
+    faces->button(choices.face)->setChecked(true);
+    for (QAbstractButton* face : faces->buttons()) {
+        face->setAccessibleDescription(QStringLiteral("絵札の得点"));
+    }
+
+    QWidget* jokerRow = MakeRowPanel(this, 1140);
+    jokerRow->setGeometry(TwipsRect(2400, 1140, 3075, 300));
+    MakeLabel(this, {.place = TwipsRect(2400, 1170, 510, 240),
+                     .text = QStringLiteral("Joker"),
+                     .look = DialogPanel(kRowTitle, Qt::AlignHCenter)});
+    joker_ = new QComboBox(jokerRow);
+    joker_->setObjectName(QStringLiteral("cboJOKER"));
+    joker_->setGeometry(TwipsRect(3000 - 2400, 0, 915, 300));
+    for (const std::string& item : OptionsEdit::JokerItems()) {
+        joker_->addItem(FromUtf8(item));
+    }
+    form::Paint(joker_, kWhite);
+    joker_->setAccessibleName(QStringLiteral("Jokerの得点"));
+    // The rows' panels sit below their titles.
+    for (QWidget* row : {aceRow, faceRow, jokerRow}) {
+        row->lower();
+    }
+
+    // The winner's score.
+    MakeLabel(this, {.place = TwipsRect(2400, 1620, 1770, 240),
+                     .text = QStringLiteral("ストップしたときの点数"),
+                     .look = DialogPanel(kHeading)});
+    auto* rules = new QButtonGroup(this);
+    rules->addButton(MakeChoice<QRadioButton>(this, {.name = "optAGARI0",
+                                                     .place = TwipsRect(2580, 1920, 2235, 195),
+                                                     .caption = QStringLiteral("０点とする")}),
+                     0);
+    rules->addButton(
+        MakeChoice<QRadioButton>(this, {.name = "optAGARI1",
+                                        .place = TwipsRect(2580, 2160, 2835, 195),
+                                        .caption = QStringLiteral("残り３人の合計のﾏｲﾅｽ点とする")}),
+        1);
+    rules->button(choices.winnerRule)->setChecked(true);
+    for (QAbstractButton* rule : rules->buttons()) {
+        rule->setAccessibleDescription(QStringLiteral("ストップしたときの点数"));
+    }
+
+    joker_->setCurrentIndex(choices.joker);
+    speed_->setCurrentIndex(choices.speed);
+
+    save_ = MakeButton(this, {.name = "cmdOPSAVE",
+                              .place = TwipsRect(2340, 2520, 1455, 495),
+                              .caption = QStringLiteral("保存"),
+                              .back = kButtonColour});
+    QPushButton* close = MakeButton(this, {.name = "cmdOPESC",
+                                           .place = TwipsRect(3900, 2520, 1455, 495),
+                                           .caption = QStringLiteral("閉じる"),
+                                           .back = kButtonColour});
+
+    // What the user chooses goes to the dialog's logic, which decides 保存.
+    connect(aces, &QButtonGroup::idClicked, this, [this](int id) {
+        logic_.ChooseAce(id);
+        Refresh();
+    });
+    connect(faces, &QButtonGroup::idClicked, this, [this](int id) {
+        logic_.ChooseFace(id);
+        Refresh();
+    });
+    connect(rules, &QButtonGroup::idClicked, this, [this](int id) {
+        logic_.ChooseWinnerRule(id);
+        Refresh();
+    });
+    connect(joker_, &QComboBox::activated, this, [this](int item) {
+        logic_.ChooseJoker(item);
+        Refresh();
+    });
+    connect(speed_, &QComboBox::activated, this, [this](int item) {
+        logic_.ChooseSpeed(item);
+        Refresh();
+    });
+    connect(save_, &QPushButton::clicked, this, &OptionsForm::SaveClicked);
+    connect(close, &QPushButton::clicked, this, &OptionsForm::CloseClicked);
+
+    Refresh();
+    SetClientSize(Px(kClientWidth), Px(kClientHeight));
+}
+
+void OptionsForm::Refresh() {
+    save_->setEnabled(logic_.SaveEnabled());
+}
+
+void OptionsForm::SaveClicked() {
+    if (const std::optional<FileError> error = logic_.Save()) {
+        ShowFileError(this, *error);
+    }
+    Refresh();
+}
+
+void OptionsForm::CloseClicked() {
+    logic_.Close(session_);
+    accept();
+}
+
+OptionsOutcome RunOptionsDialog(QWidget* parent, const PlayerNames& headings,
+                                SessionStrings& session, const std::filesystem::path& dir) {
+    bool closeButton = false;
+    {
+        OptionsForm dialog(parent, headings, session, dir);
+        if (const std::optional<FileError>& error = dialog.logic().OpeningError()) {
+            ShowReadError(parent, *error, session.warnings, dir);
+        }
+        // 閉じる accepts; the close box rejects.
+        closeButton = dialog.exec() == QDialog::Accepted;
+    }
+    LoadedSettings loaded = LoadSettings(NamesSource::kNamesLine, session.namesLine, dir);
+    if (loaded.error) {
+        ShowReadError(parent, *loaded.error, session.warnings, dir);
+    }
+    OptionsOutcome outcome{loaded.settings, std::nullopt};
+    if (closeButton) {
+        outcome.names = loaded.names;
+    }
+    return outcome;
+}
+
+}  // namespace nuboteru

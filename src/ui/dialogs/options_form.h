@@ -1,0 +1,76 @@
+// The options dialog frmOPTION ("ｵﾌﾟｼｮﾝ"): the player names with their
+// history, card points, the winner's score rule and the card speed.
+#pragma once
+
+#include <array>
+#include <filesystem>
+
+#include <QValidator>
+
+#include "match/options_edit.h"
+#include "match/session.h"
+#include "store/settings_files.h"
+#include "ui/dialogs/form_style.h"
+
+class QButtonGroup;
+class QComboBox;
+class QPushButton;
+
+namespace nuboteru {
+
+// What the options dialog leaves for the window.
+struct OptionsOutcome {
+    Settings settings;  // as the settings file says now
+    // The names 閉じる gave; none after the close box, which leaves the
+    // names as they were before the dialog opened.
+    std::optional<PlayerNames> names;
+};
+
+// Runs the options button cmdOPTION: opens the dialog over `parent` on the
+// files of `dir`, the name boxes starting from the score table's `headings`;
+// waits until it is closed; then reads the settings again. Every file that
+// could not be read or written is shown in a message box, a file that could
+// not be read only when the player has not been warned of it in that state
+// yet (session.warnings); what could not be read gives the defaults. The
+// window then applies the result and shows any names:
+//
+//     const OptionsOutcome s = RunOptionsDialog(window, engine.headings(), session);
+//     engine.ApplySettings(s.settings);
+//     if (s.names) engine.SetPlayerNames(*s.names);  // then play the events
+OptionsOutcome RunOptionsDialog(QWidget* parent, const PlayerNames& headings,
+                                SessionStrings& session, const std::filesystem::path& dir = ".");
+
+// What a name box takes: no "," (the files separate names by it, so a name
+// holding one would shift every later field when read back), no line break,
+// and only characters that the files' code page can hold. The boxes also
+// take at most 64 characters.
+class NameValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+
+// The dialog itself, for tests: built and preset, not yet shown.
+class OptionsForm : public form::FormDialog {
+    Q_OBJECT
+
+  public:
+    OptionsForm(QWidget* parent, const PlayerNames& headings, SessionStrings& session,
+                const std::filesystem::path& dir);
+
+    const OptionsEdit& logic() const { return logic_; }
+
+  private:
+    void Refresh();
+    void SaveClicked();
+    void CloseClicked();
+
+    OptionsEdit logic_;
+    SessionStrings& session_;
+    std::array<QComboBox*, 4> names_{};
+    QComboBox* speed_ = nullptr;
+    QComboBox* joker_ = nullptr;
+    QPushButton* save_ = nullptr;
+};
+
+}  // namespace nuboteru

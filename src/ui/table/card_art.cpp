@@ -1,0 +1,126 @@
+#include "ui/table/card_art.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "assets.h"
+#include "ui/table/layout.h"
+
+namespace nuboteru {
+
+namespace {
+
+QImage LoadRgb32(const QString& path, qreal ratio) {
+    QImage image = assets::loadImage(path, ratio);
+    const qreal loaded = image.devicePixelRatio();
+    image = image.convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(loaded);
+    return image;
+}
+
+// The card where the mask is black, transparent where it is white: what
+// the mask-then-card painting leaves on any background.
+QImage Compose(const QImage& picture, const QImage& mask) {
+    QImage card = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    card.setDevicePixelRatio(1.0);
+    for (int y = 0; y < card.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(card.scanLine(y));
+        const auto* holes = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < card.width(); ++x) {
+            if ((holes[x] & 0xFFFFFF) != 0) {
+                line[x] = 0;  // the table shows through
+            }
+        }
+    }
+    return card;
+}
+
+}  // namespace
+
+CardArt::CardArt(qreal devicePixelRatio, bool fourColour)
+    : ratio_(devicePixelRatio > 1.0 ? 2.0 : 1.0), fourColour_(fourColour) {}
+
+const QImage& CardArt::Picture(int index) {
+    QImage& picture = pictures_.at(static_cast<std::size_t>(index));
+    if (picture.isNull()) {
+        picture = LoadRgb32(assets::cardPath(index), ratio_);
+    }
+    return picture;
+}
+
+const QImage& CardArt::Mask() {
+    if (mask_.isNull()) {
+        mask_ = LoadRgb32(assets::cardMaskPath(), ratio_);
+    }
+    return mask_;
+}
+
+QSize CardArt::DeviceCardSize(qreal devicePerTableUnit) {
+    return {static_cast<int>(std::lround(layout::kCardSize.width() * devicePerTableUnit)),
+            static_cast<int>(std::lround(layout::kCardSize.height() * devicePerTableUnit))};
+}
+
+const QImage& CardArt::Card(int index, QSize deviceSize) {
+    const std::pair<int, int> key{deviceSize.width(), deviceSize.height()};
+    if (key != lastSize_) {
+        // Keep this size and the one before; a third size drops the rest.
+        for (auto it = cards_.begin(); it != cards_.end();) {
+            it = it->first == key || it->first == lastSize_ ? std::next(it) : cards_.erase(it);
+        }
+        for (auto it = masks_.begin(); it != masks_.end();) {
+            it = it->first == key || it->first == lastSize_ ? std::next(it) : masks_.erase(it);
+        }
+        lastSize_ = key;
+    }
+    Set& set = cards_[key];
+    QImage& card = set.at(static_cast<std::size_t>(index));
+    lastUse_.at(static_cast<std::size_t>(index)) = ++uses_;
+    if (!card.isNull()) {
+        return card;
+    }
+    const bool oneX = !fourColour_ && deviceSize == layout::kCardSize;
+    const bool twoX = !fourColour_ && deviceSize == layout::kCardSize * 2;
+    QImage& mask = masks_[key];
+    if (oneX || twoX) {
+        const qreal ratio = oneX ? 1.0 : 2.0;
+        if (mask.isNull()) {
+            mask = LoadRgb32(assets::cardMaskPath(), ratio);
+        }
+        card = Compose(LoadRgb32(assets::cardPath(index), ratio), mask);
+        KeepLastUsed(set, KeptCards(deviceSize));
+    } else {
+        if (mask.isNull()) {
+            mask = assets::drawCardMask(deviceSize);
+        }
+        card = Compose(assets::drawCard(index, deviceSize, fourColour_), mask);
+    }
+    return card;
+}
+
+int CardArt::KeptCards(QSize deviceSize) {
+    const qsizetype bytes = qsizetype{4} * deviceSize.width() * deviceSize.height();
+    const qsizetype fit = bytes > 0 ? kKeptBytes / bytes : kKeptCards;
+    return static_cast<int>(std::clamp<qsizetype>(fit, kFewestKeptCards, kKeptCards));
+}
+
+void CardArt::KeepLastUsed(Set& set, int keep) const {
+    for (;;) {
+        int kept = 0;
+        std::size_t oldest = 0;
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            if (!set[i].isNull()) {
+                ++kept;
+                if (oldest == 0 || lastUse_[i] < lastUse_[oldest]) {
+                    oldest = i;
+                }
+            }
+        }
+        if (kept <= keep) {
+            return;
+        }
+        set[oldest] = QImage();
+    }
+}
+
+}  // namespace nuboteru
