@@ -14,8 +14,8 @@
 #include <string>
 
 #include "app/simulator.h"
-#include "short_run.h"
 #include "match/stats_dialog.h"
+#include "short_run.h"
 
 namespace nuboteru {
 namespace {

@@ -21,13 +21,13 @@
 #include "app/data_folder.h"
 #include "app/integer_option.h"
 #include "game/random.h"
-#include "nuboteru_version.h"
 #include "match/match.h"
+#include "nuboteru_version.h"
 #include "ui/dialogs/dialog_messages.h"
+#include "ui/media/module_sound_sink.h"
+#include "ui/table/main_window.h"
 #include "ui/table/window_lifetime.h"
 #include "ui/table/window_size.h"
-#include "ui/table/main_window.h"
-#include "ui/media/module_sound_sink.h"
 
 namespace {
 

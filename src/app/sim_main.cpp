@@ -15,8 +15,8 @@
 #include "app/integer_option.h"
 #include "app/sim_files.h"
 #include "app/simulator.h"
-#include "nuboteru_version.h"
 #include "match/match.h"
+#include "nuboteru_version.h"
 #include "store/settings_files.h"
 #include "store/stats.h"
 
@@ -299,8 +299,7 @@ int main(int argc, char** argv) {
     std::array<std::unique_ptr<StrongPlayer>, kPlayers + 1> strong;
     for (Player p = 1; p <= kPlayers; ++p) {
         if (args.strong[p]) {
-            strong[p] =
-                std::make_unique<StrongPlayer>(Match::SeedsFrom(seed)[p], args.budget);
+            strong[p] = std::make_unique<StrongPlayer>(Match::SeedsFrom(seed)[p], args.budget);
             engine.SetStrategy(p, strong[p].get());
         }
     }

@@ -5,8 +5,8 @@
 
 namespace nuboteru {
 
-Match::Match(RandomSource& random, std::filesystem::path dataDir,
-                         const StrongSeeds& seeds, Clock clock, SearchBudget budget)
+Match::Match(RandomSource& random, std::filesystem::path dataDir, const StrongSeeds& seeds,
+             Clock clock, SearchBudget budget)
     : random_(random), engine_(random), dataDir_(std::move(dataDir)), clock_(std::move(clock)) {
     for (Player p = 1; p <= kPlayers; ++p) {
         strong_[p] = std::make_unique<StrongPlayer>(seeds[p], budget);

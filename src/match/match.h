@@ -62,7 +62,7 @@ class Match {
     using Clock = std::function<LocalDateTime()>;
 
     Match(RandomSource& random, std::filesystem::path dataDir, const StrongSeeds& seeds,
-                Clock clock = LocalDateTimeNow, SearchBudget budget = {});
+          Clock clock = LocalDateTimeNow, SearchBudget budget = {});
 
     // Runs an engine command and returns what the table shows of the facts
     // it told, once the keeper has noted the match's start and end.

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "game/game_settings.h"
-#include "store/files.h"
 #include "match/session.h"
+#include "store/files.h"
 #include "store/textfile.h"
 
 namespace nuboteru {

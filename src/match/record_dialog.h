@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "store/records.h"
 #include "match/session.h"
+#include "store/records.h"
 
 namespace nuboteru {
 

@@ -429,8 +429,7 @@ KeptGame GameUnderWay() {
     TempDir dir;
     SeededRandom random(9);
     Match keeper(
-        random, dir.path(), Match::SeedsFrom(9), [] { return kNoon; },
-        SearchBudget{.deals = 2});
+        random, dir.path(), Match::SeedsFrom(9), [] { return kNoon; }, SearchBudget{.deals = 2});
     keeper.SetStrongComputers(true);
     keeper.Run([](Engine& e) {
         e.SetAutoplay(true);

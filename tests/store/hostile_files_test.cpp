@@ -13,9 +13,9 @@
 #include <set>
 #include <thread>
 
+#include "match/options_edit.h"
 #include "store/codec.h"
 #include "store/files.h"
-#include "match/options_edit.h"
 #include "store/records.h"
 #include "store/settings_files.h"
 #include "store/stats.h"

@@ -23,15 +23,15 @@
 
 #include "engine/engine.h"
 #include "ui/dialogs/about_form.h"
-#include "ui/table/classic_style.h"
-#include "ui/table/controls.h"
 #include "ui/dialogs/declaration_form.h"
-#include "ui/table/game_font.h"
-#include "ui/media/help.h"
 #include "ui/dialogs/options_form.h"
 #include "ui/dialogs/records_form.h"
 #include "ui/dialogs/stats_chart.h"
 #include "ui/dialogs/stats_form.h"
+#include "ui/media/help.h"
+#include "ui/table/classic_style.h"
+#include "ui/table/controls.h"
+#include "ui/table/game_font.h"
 
 namespace {
 

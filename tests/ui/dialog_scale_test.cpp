@@ -13,7 +13,6 @@
 #include "game/game_settings.h"
 #include "match/session.h"
 #include "ui/dialogs/about_form.h"
-#include "ui/table/controls.h"
 #include "ui/dialogs/declaration_form.h"
 #include "ui/dialogs/dialog_messages.h"
 #include "ui/dialogs/extra_settings.h"
@@ -21,6 +20,7 @@
 #include "ui/dialogs/records_form.h"
 #include "ui/dialogs/stats_chart.h"
 #include "ui/dialogs/stats_form.h"
+#include "ui/table/controls.h"
 
 namespace nuboteru::test {
 namespace {

@@ -9,9 +9,9 @@
 #include <set>
 
 #include "ui/access/announcer.h"
-#include "ui/dialogs/extra_settings.h"
 #include "ui/access/play_log.h"
 #include "ui/access/table_access.h"
+#include "ui/dialogs/extra_settings.h"
 #include "window_fixture.h"
 
 namespace nuboteru::test {

@@ -17,9 +17,9 @@
 #include "dialog_tests.h"
 #include "stderr_capture.h"
 #include "ui/dialogs/dialog_messages.h"
+#include "ui/dialogs/stats_form.h"
 #include "ui/media/game_module.h"
 #include "ui/media/module_sound_sink.h"
-#include "ui/dialogs/stats_form.h"
 
 namespace nuboteru::test {
 namespace {

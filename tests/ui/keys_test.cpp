@@ -13,12 +13,12 @@
 
 #include "key_press.h"
 #include "support/cards.h"
-#include "ui/dialogs/declaration_form.h"
 #include "ui/access/keys.h"
-#include "ui/table/picture_box.h"
-#include "ui/table/row_geometry.h"
 #include "ui/access/table_access.h"
 #include "ui/access/table_keys.h"
+#include "ui/dialogs/declaration_form.h"
+#include "ui/table/picture_box.h"
+#include "ui/table/row_geometry.h"
 #include "window_fixture.h"
 
 namespace nuboteru::test {

@@ -14,8 +14,8 @@
 
 #include "support/temp_dir.h"
 #include "ui/dialogs/about_form.h"
-#include "ui/table/controls.h"
 #include "ui/dialogs/options_form.h"
+#include "ui/table/controls.h"
 #include "ui/table/score_table.h"
 #include "window_fixture.h"
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "assets.h"
+#include "ui/dialogs/form_style.h"
 #include "ui/table/card_art.h"
 #include "ui/table/controls.h"
-#include "ui/dialogs/form_style.h"
 #include "ui/table/window_size.h"
 #include "window_fixture.h"
 

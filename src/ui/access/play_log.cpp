@@ -11,8 +11,8 @@
 #include <cmath>
 #include <utility>
 
-#include "ui/table/game_font.h"
 #include "ui/access/keys.h"
+#include "ui/table/game_font.h"
 #include "ui/table/utf8.h"
 
 namespace nuboteru {

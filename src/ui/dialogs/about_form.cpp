@@ -7,8 +7,8 @@
 
 #include "assets.h"
 #include "nuboteru_version.h"
-#include "ui/table/controls.h"
 #include "ui/dialogs/dialog_messages.h"
+#include "ui/table/controls.h"
 #include "ui/table/game_font.h"
 
 namespace nuboteru {

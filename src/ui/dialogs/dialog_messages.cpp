@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "ui/table/controls.h"
 #include "ui/dialogs/form_style.h"
+#include "ui/table/controls.h"
 #include "ui/table/game_font.h"
 #include "ui/table/layout.h"
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "store/files.h"
 #include "match/session.h"
+#include "store/files.h"
 #include "store/textfile.h"
 
 class QWidget;

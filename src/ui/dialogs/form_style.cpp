@@ -15,9 +15,9 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "ui/access/keys.h"
 #include "ui/table/controls.h"
 #include "ui/table/game_font.h"
-#include "ui/access/keys.h"
 
 namespace nuboteru::form {
 

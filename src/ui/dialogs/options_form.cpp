@@ -10,8 +10,8 @@
 #include <QRadioButton>
 
 #include "store/codec.h"
-#include "ui/table/controls.h"
 #include "ui/dialogs/dialog_messages.h"
+#include "ui/table/controls.h"
 #include "ui/table/utf8.h"
 
 namespace nuboteru {

@@ -9,8 +9,8 @@
 
 #include <cstdio>
 
-#include "ui/table/controls.h"
 #include "ui/dialogs/dialog_messages.h"
+#include "ui/table/controls.h"
 #include "ui/table/game_font.h"
 #include "ui/table/utf8.h"
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "store/stats.h"
 #include "match/stats_dialog.h"
+#include "store/stats.h"
 #include "ui/dialogs/form_style.h"
 #include "ui/media/game_module.h"
 

@@ -3,8 +3,8 @@
 #include <QtGlobal>
 #include <type_traits>
 
-#include "ui/media/game_module.h"
 #include "ui/dialogs/stats_chart.h"
+#include "ui/media/game_module.h"
 
 extern "C" Q_DECL_EXPORT QWidget* nuboteru_new_totals_chart(const nuboteru::StatsFigures& figures,
                                                             double scale) {

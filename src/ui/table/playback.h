@@ -23,9 +23,9 @@
 
 #include "match/match.h"
 #include "ui/dialogs/declaration_answer.h"
+#include "ui/media/sound_sink.h"
 #include "ui/table/flight.h"
 #include "ui/table/search_thread.h"
-#include "ui/media/sound_sink.h"
 #include "ui/table/table_clock.h"
 
 namespace nuboteru {

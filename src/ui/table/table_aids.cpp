@@ -7,12 +7,12 @@
 
 #include "ui/access/announcer.h"
 #include "ui/access/card_focus.h"
+#include "ui/access/play_log.h"
+#include "ui/access/table_keys.h"
 #include "ui/dialogs/extra_settings.h"
+#include "ui/dialogs/stats_form.h"
 #include "ui/table/layout.h"
 #include "ui/table/main_window.h"
-#include "ui/access/play_log.h"
-#include "ui/dialogs/stats_form.h"
-#include "ui/access/table_keys.h"
 
 namespace nuboteru {
 
