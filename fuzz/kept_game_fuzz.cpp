@@ -49,9 +49,7 @@ void PlayOn(std::string_view text) {
         random, fuzz::Dir(), Match::SeedsFrom(1),
         [] { return LocalDateTime{2026, 12, 14, 12, 0, 0}; }, SearchBudget{.deals = 1});
     keeper.SetStrongComputers(true);
-    bool restored = false;
-    keeper.Run([&](Engine&) { restored = keeper.RestoreKept(); });
-    if (!restored) {
+    if (!keeper.RestoreKept()) {
         fuzz::Fail("a kept game the reader took was not restored");
     }
     for (int command = 0; command < kMostCommands; ++command) {

@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     bool played = false;
     QTimer next;
     QObject::connect(&next, &QTimer::timeout, [&] {
-        played = played || window.engine().GameRunning();
-        if (window.engine().GameRunning() || !window.playback().Idle()) {
+        played = played || window.match().engine().GameRunning();
+        if (window.match().engine().GameRunning() || !window.playback().Idle()) {
             return;
         }
         if (auto* cont = window.findChild<QPushButton*>("cmdCONT"); cont->isVisible()) {

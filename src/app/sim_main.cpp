@@ -343,7 +343,7 @@ int main(int argc, char** argv) {
         return 3;
     } catch (const InvariantBroken& e) {
         std::fflush(stdout);
-        std::fprintf(stderr, "nuboteru-sim: invariant broken: %s\n", e.what());
+        std::fprintf(stderr, "nuboteru-sim: invariant broken: %s\n", Describe(e.broken()).c_str());
         return 4;
     } catch (const StatsNotWritten& e) {
         std::fflush(stdout);

@@ -31,6 +31,103 @@ std::vector<TableEvent> Match::Run(const std::function<void(Engine&)>& command) 
     return shown;
 }
 
+std::vector<TableEvent> Match::StartMatch() {
+    std::vector<TableEvent> shown = Run([](Engine& engine) { engine.StartMatch(); });
+    firstStep_ = engine_.GameRunning();
+    return shown;
+}
+
+std::vector<TableEvent> Match::Continue() {
+    return Run([](Engine& engine) { engine.Continue(); });
+}
+
+std::vector<TableEvent> Match::NextGame() {
+    std::vector<TableEvent> shown = Run([](Engine& engine) { engine.NextGame(); });
+    firstStep_ = engine_.GameRunning();
+    return shown;
+}
+
+std::vector<TableEvent> Match::TurnStep() {
+    return Run([](Engine& engine) { engine.TurnStep(); });
+}
+
+std::vector<TableEvent> Match::PlayShown(int shown) {
+    const int held = presenter_.HandPosition(shown);
+    return Run([held](Engine& engine) { engine.PlayPosition(held); });
+}
+
+std::vector<TableEvent> Match::Pass() {
+    return Run([](Engine& engine) { engine.Pass(); });
+}
+
+std::vector<TableEvent> Match::Declare(const Declaration& answer, const Declaration& preset) {
+    return Run([&](Engine& engine) {
+        engine.Declare(answer.suit, answer.number, answer.target);
+        if (engine.DeclarationPending()) {
+            engine.Declare(preset.suit, preset.number, preset.target);
+        }
+    });
+}
+
+std::vector<TableEvent> Match::Stop() {
+    return Run([](Engine& engine) { engine.Stop(); });
+}
+
+std::vector<TableEvent> Match::SetAutoplay(bool on) {
+    return Run([on](Engine& engine) { engine.SetAutoplay(on); });
+}
+
+std::vector<TableEvent> Match::SetSameCard(bool ticked) {
+    return Run([ticked](Engine& engine) { engine.SetSameCard(ticked); });
+}
+
+std::vector<TableEvent> Match::SetRedo(bool ticked) {
+    return Run([ticked](Engine& engine) { engine.SetRedo(ticked); });
+}
+
+std::vector<TableEvent> Match::SetKeepLeader(bool ticked) {
+    return Run([ticked](Engine& engine) { engine.SetKeepLeader(ticked); });
+}
+
+std::vector<TableEvent> Match::ApplySettings(const Settings& settings,
+                                             const std::optional<PlayerNames>& names) {
+    return Run([&](Engine& engine) {
+        engine.ApplySettings(settings);
+        if (names) {
+            engine.SetPlayerNames(*names);
+        }
+    });
+}
+
+Match::RecordSave Match::SaveRecord(const std::string& recordName) {
+    GameCells cells;
+    std::copy_n(engine_.cells().begin(), cells.size(), cells.begin());
+    SavedRecord saved =
+        nuboteru::SaveRecord(recordName, engine_.headings(), cells, clock_(), dataDir_);
+    if (saved.error) {
+        return {{}, std::move(saved.error)};
+    }
+    return {Run([&](Engine& engine) { engine.RecordSaved(saved.name); }), std::nullopt};
+}
+
+std::vector<TableEvent> Match::ResumeRecord(const std::string& recordName,
+                                            const std::string& recordLine) {
+    const RecordToResume record = ReadRecordToResume(recordName, recordLine);
+    return Run([&](Engine& engine) { engine.ResumeRecord(record); });
+}
+
+Match::Ticks Match::ticks() const {
+    return {engine_.autoplay(), engine_.dealChoice().redo, engine_.dealChoice().keepLeader};
+}
+
+std::optional<int> Match::TakeNextStepPace() {
+    const bool first = std::exchange(firstStep_, false);
+    if (!engine_.GameRunning() || engine_.DeclarationPending() || engine_.HumanToMove()) {
+        return std::nullopt;
+    }
+    return first ? 0 : turnPace_;
+}
+
 std::unique_ptr<SeatDecision> Match::PrepareSearch() const {
     if (!engine_.NextStepSearches()) {
         return nullptr;
@@ -231,7 +328,16 @@ std::optional<KeptGameFound> Match::FindKept() {
     return KeptGameFound{found_->state.gameNo, found_->state.phase == MatchPhase::kPlaying};
 }
 
-bool Match::RestoreKept() {
+std::optional<std::vector<TableEvent>> Match::RestoreKept() {
+    bool restored = false;
+    std::vector<TableEvent> shown = Run([&](Engine&) { restored = BringBackFound(); });
+    if (!restored) {
+        return std::nullopt;
+    }
+    return shown;
+}
+
+bool Match::BringBackFound() {
     FindKept();
     if (!found_) {
         return false;

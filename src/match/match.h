@@ -1,12 +1,17 @@
-// The match kept below the window: the engine that plays it, the presenter
-// that says what the table shows of it, the computers' strategies, and the
-// match's line in the statistics file.
+// One match, owned below the window: the middle box between the rules and
+// whatever shows the game. It owns the engine that plays the match, the
+// presenter that says what the table shows of it, the strong seats and
+// their searches' results, the pace between turns, the match's line in the
+// statistics file, the kept game and the saved records.
 //
-// The window runs every command through Run() and plays what comes back;
-// it never reads the facts itself. A match counts once it has begun (or a
-// record between its games was resumed) and is written to the statistics
-// when the engine tells its end: played out, stopped, or replaced by a
-// record. No Qt: tested without a window, as the simulator is.
+// The window drives a match only through the commands below, each of which
+// runs the rules to their end at once and returns what the table must show
+// of it, in order; it asks the few questions below only while it has shown
+// everything told (the playback is idle), so that what it reads is what the
+// table shows. It never holds the engine. A match counts once it has begun
+// (or a record between its games was resumed) and is written to the
+// statistics when the engine tells its end: played out, stopped, or replaced
+// by a record. No Qt: tested without a window.
 //
 // While keeping is on, the match under way is also kept in the data folder
 // (store/kept_game.h) after every command and turn step that changed it,
@@ -64,9 +69,82 @@ class Match {
     Match(RandomSource& random, std::filesystem::path dataDir, const StrongSeeds& seeds,
           Clock clock = LocalDateTimeNow, SearchBudget budget = {});
 
-    // Runs an engine command and returns what the table shows of the facts
-    // it told, once the keeper has noted the match's start and end.
-    std::vector<TableEvent> Run(const std::function<void(Engine&)>& command);
+    // The pace between two turn steps as the game always played, in
+    // milliseconds.
+    static constexpr int kStandardTurnPace = 1000;
+
+    // --- The commands. Each returns what the table shows of it. ---
+
+    // ｹﾞｰﾑ開始 (after the window's question about saving) and, on the
+    // continuation panel, 継続 and the next game's start.
+    std::vector<TableEvent> StartMatch();
+    std::vector<TableEvent> Continue();
+    std::vector<TableEvent> NextGame();
+    // The next turn step, once the pace has passed (TakeNextStepPace).
+    std::vector<TableEvent> TurnStep();
+    // The human plays the card its row shows at `shown` (1 to the hand's
+    // count), or passes; a card the rules refuse is told why, and the offer
+    // stays open.
+    std::vector<TableEvent> PlayShown(int shown);
+    std::vector<TableEvent> Pass();
+    // The human's declaration after an 8 or a joker. An answer the rules
+    // refuse would leave the game waiting for ever: `preset` (the question's
+    // own presets) stands in for it.
+    struct Declaration {
+        int suit = 0;
+        int number = 0;
+        Player target = 0;
+    };
+    std::vector<TableEvent> Declare(const Declaration& answer, const Declaration& preset);
+    // 中断, after the window's confirmation.
+    std::vector<TableEvent> Stop();
+    // The ticks of ｵｰﾄﾌﾟﾚｲ and of the continuation panel's boxes.
+    std::vector<TableEvent> SetAutoplay(bool on);
+    std::vector<TableEvent> SetSameCard(bool ticked);
+    std::vector<TableEvent> SetRedo(bool ticked);
+    std::vector<TableEvent> SetKeepLeader(bool ticked);
+    // The settings of Option.txt, and the players' names when they changed.
+    std::vector<TableEvent> ApplySettings(const Settings& settings,
+                                          const std::optional<PlayerNames>& names);
+    // 保存: the score table saved as the record `recordName` (or, when empty,
+    // one named after the current minute) in the data folder. A save that
+    // failed leaves the match unsaved and says which file and why.
+    struct RecordSave {
+        std::vector<TableEvent> shown;
+        std::optional<FileError> error;
+    };
+    RecordSave SaveRecord(const std::string& recordName);
+    // 読込: the record chosen (its name and its line of names) replaces the
+    // match on the table.
+    std::vector<TableEvent> ResumeRecord(const std::string& recordName,
+                                         const std::string& recordLine);
+
+    // --- What the window may ask while the table shows everything told. ---
+
+    // A game is under way.
+    bool gameRunning() const { return engine_.GameRunning(); }
+    // The human's row is open for a move (ｵｰﾄﾌﾟﾚｲ off).
+    bool humanToMove() const { return engine_.HumanToMove(); }
+    // The score table holds nothing that 保存 would add: no question about
+    // saving is needed before it is replaced.
+    bool saved() const { return engine_.saved(); }
+    // The score table's names, for the options dialog.
+    const PlayerNames& headings() const { return engine_.headings(); }
+    // In how many equal steps a card flies (the card speed of Option.txt).
+    int moveSteps() const { return engine_.settings().moveSteps; }
+    // The ticks the table's boxes must show (after a kept game came back).
+    struct Ticks {
+        bool autoplay = false;
+        bool redo = false;
+        bool keepLeader = false;
+    };
+    Ticks ticks() const;
+    // The pace to the next turn step in milliseconds, or nothing when none
+    // is due (no game runs; the human is to move or to declare). A game's
+    // first step comes at once, since its deal already paused; the pace
+    // asked once is spent.
+    std::optional<int> TakeNextStepPace();
+    void SetTurnPace(int milliseconds) { turnPace_ = milliseconds; }
 
     // A strong seat's next turn, decided on copies so that its search can
     // run on another thread: made here on the caller's thread (nothing when
@@ -90,10 +168,8 @@ class Match {
     // change (the human's row in the new order, an open offer offered again
     // in it), to be played after whatever is still to be played.
     std::vector<TableEvent> SetSortedHand(bool sorted);
-    // The hand position in the engine's order of the card the human's row
-    // shows at `shown`, for the engine's commands; and where the card at
-    // hand position `held` is shown (Presenter::HandPosition).
-    int HandPosition(int shown) const { return presenter_.HandPosition(shown); }
+    // Where the human's row shows the card at hand position `held` in the
+    // engine's order (Presenter::ShownPosition), for an advice.
     int ShownPosition(int held) const { return presenter_.ShownPosition(held); }
     // The match and everything that plays on from it: the engine's state,
     // the game's stream and each strong player's. Nothing while the game's
@@ -113,11 +189,10 @@ class Match {
     // TakeKeptProblem.
     std::optional<KeptGameFound> FindKept();
     // Brings back the game FindKept found (finding it first, if need be)
-    // into this keeper's fresh engine (and the random source and strong
-    // players beside it), telling the table as it stood and the log's lines
-    // of the game so far. Run it as a command (inside Run), so that what it
-    // tells is shown.
-    bool RestoreKept();
+    // into this match's fresh engine (and the random source and strong
+    // players beside it): what the table shows of it as it stood and the
+    // log's lines of the game so far; nothing when it could not come back.
+    std::optional<std::vector<TableEvent>> RestoreKept();
     // The player would rather start a new match: the game found is dropped
     // and its file removed, and nothing is counted in the statistics (it
     // was never begun here).
@@ -145,13 +220,23 @@ class Match {
     // call, if any, to be shown.
     std::optional<FileError> TakeStatsError() { return std::exchange(statsError_, std::nullopt); }
 
+    // The engine itself, for the tests and the simulator's report; the
+    // window never reads it (tests/architecture holds it to that).
     const Engine& engine() const { return engine_; }
     Engine& engine() { return engine_; }
     // A match runs or waits between its games and is not yet counted.
     bool matchOpen() const { return matchOpen_; }
 
+    // Runs an engine command of a test's own (a position set up, a
+    // sequence of commands) and returns what the table shows of the facts it
+    // told, once the match's start and end are noted and the match kept.
+    // The window and the simulator use the named commands above.
+    std::vector<TableEvent> Run(const std::function<void(Engine&)>& command);
+
   private:
     void Note(const Fact& fact);
+    // RestoreKept's work, inside a command.
+    bool BringBackFound();
     // This copy owns the folder's kept game: claimed on the first call. A
     // copy that does not is told once, when asked to.
     bool OwnsKeptGame(bool tellIfNot);
@@ -173,6 +258,8 @@ class Match {
     Clock clock_;
     std::array<std::unique_ptr<StrongPlayer>, kPlayers + 1> strong_;
     bool strongComputers_ = false;
+    int turnPace_ = kStandardTurnPace;
+    bool firstStep_ = false;  // a game was dealt: its first step comes at once
     bool matchOpen_ = false;
     StrengthPlayed strengthPlayed_;  // of the match that is open
     std::optional<FileError> statsError_;

@@ -21,12 +21,16 @@ ARROWS = {
     "engine": {"ai", "game"},
     "store": {"game"},
     "match": {"engine", "ai", "store", "game"},
-    "ui": {"match", "engine", "store", "game", "assets", "version"},
+    "ui": {"match", "store", "game", "assets", "version"},
     "app": {"ui", "match", "engine", "ai", "store", "game", "assets", "version"},
 }
 QT_FREE = {"game", "ai", "engine", "store", "match"}
 # Headers the build makes, by the box they stand for.
 GENERATED = {"assets.h": "assets", "nuboteru_version.h": "version"}
+
+# The window drives a match only through its named commands and reads it
+# only through its questions: never the engine behind it.
+WINDOW_NEVER = re.compile(r"\.engine\(\)|\bmatch_?(\.|->)Run\(")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 QT_HEADER = re.compile(r"^(Q[A-Za-z0-9_]+|Qt[A-Za-z]*/.*|q[a-z0-9_]+\.h)$")
@@ -55,6 +59,8 @@ def problems(src: pathlib.Path):
             yield f"{path}: in no known box ({box}); add it to {__file__}"
             continue
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            if box == "ui" and WINDOW_NEVER.search(line.split("//")[0]):
+                yield f"{path}:{number}: ui/ must not reach the engine behind the match"
             match = INCLUDE.match(line)
             if not match:
                 continue

@@ -80,7 +80,7 @@ struct Table {
 
 // A match is written to the statistics once, when the engine tells its end,
 // under the names of its own score table and the strength it was played at.
-TEST(MatchTest, EachMatchIsCountedOnceAsItEnds) {
+TEST(MatchBoxTest, EachMatchIsCountedOnceAsItEnds) {
     struct Line {
         MatchEnd end;
         const char* firstName;
@@ -154,7 +154,7 @@ TEST(MatchTest, EachMatchIsCountedOnceAsItEnds) {
     }
 }
 
-TEST(MatchTest, APlayedOutMatchKeepsItsScoresAndWinner) {
+TEST(MatchBoxTest, APlayedOutMatchKeepsItsScoresAndWinner) {
     TempDir dir;
     Table table(dir.path());
     table.PlayMatch();
@@ -165,7 +165,7 @@ TEST(MatchTest, APlayedOutMatchKeepsItsScoresAndWinner) {
                                               engine.MatchWinner(), engine.settings()));
 }
 
-TEST(MatchTest, AFailedWriteIsToldOnceAndThePlayGoesOn) {
+TEST(MatchBoxTest, AFailedWriteIsToldOnceAndThePlayGoesOn) {
     TempDir dir;
     dir.Write("not-a-folder", "x");
     Table table(dir.path() / "not-a-folder");
@@ -179,7 +179,7 @@ TEST(MatchTest, AFailedWriteIsToldOnceAndThePlayGoesOn) {
     EXPECT_TRUE(table.keeper.matchOpen());
 }
 
-TEST(MatchTest, TheHintIsTheStrongPlayersAndLeavesTheGameAsItWas) {
+TEST(MatchBoxTest, TheHintIsTheStrongPlayersAndLeavesTheGameAsItWas) {
     TempDir dir;
     Table table(dir.path());
     table.Run([](Engine& e) {
@@ -205,7 +205,7 @@ TEST(MatchTest, TheHintIsTheStrongPlayersAndLeavesTheGameAsItWas) {
 
 // The kept game's file follows the match: written as it goes, gone once no
 // match runs, gone when keeping is turned off.
-TEST(MatchTest, TheKeptFileFollowsTheMatch) {
+TEST(MatchBoxTest, TheKeptFileFollowsTheMatch) {
     struct Case {
         const char* name;
         std::function<void(Table&)> play;
@@ -248,7 +248,7 @@ TEST(MatchTest, TheKeptFileFollowsTheMatch) {
 
 // Every step is on disk as soon as it is made: a program killed then loses
 // nothing of it.
-TEST(MatchTest, EachStepIsKeptAsItIsMade) {
+TEST(MatchBoxTest, EachStepIsKeptAsItIsMade) {
     TempDir dir;
     Table table(dir.path());
     table.keeper.SetKeeping(true);
@@ -264,7 +264,7 @@ TEST(MatchTest, EachStepIsKeptAsItIsMade) {
 
 // A match brought back by a fresh keeper, with the strong computers, plays
 // on as the keeper it was kept from: the same table, step by step.
-TEST(MatchTest, AMatchBroughtBackPlaysOnAsTheOneKept) {
+TEST(MatchBoxTest, AMatchBroughtBackPlaysOnAsTheOneKept) {
     TempDir dir;
     const auto keeper = [&](std::uint64_t seed, RandomSource& random, const TempDir& in) {
         auto made = std::make_unique<Match>(
@@ -291,8 +291,9 @@ TEST(MatchTest, AMatchBroughtBackPlaysOnAsTheOneKept) {
     std::filesystem::copy_file(dir.path() / "Kept.txt", later.path() / "Kept.txt");
     SeededRandom otherRandom(4);
     std::unique_ptr<Match> second = keeper(4, otherRandom, later);
-    std::vector<TableEvent> shown =
-        second->Run([&](Engine&) { EXPECT_TRUE(second->RestoreKept()); });
+    std::optional<std::vector<TableEvent>> restored = second->RestoreKept();
+    ASSERT_TRUE(restored);
+    const std::vector<TableEvent>& shown = *restored;
     ASSERT_FALSE(shown.empty());
     EXPECT_TRUE(std::holds_alternative<MenuInFront>(shown.front()) ||
                 std::holds_alternative<ContinuationPanel>(shown.front()));
@@ -315,7 +316,7 @@ TEST(MatchTest, AMatchBroughtBackPlaysOnAsTheOneKept) {
 // A later version's kept game is that program's: neither taken, nor
 // overwritten, nor removed, unless the player chooses to set it aside; then
 // this version keeps its own games again.
-TEST(MatchTest, ALaterVersionsKeptGameIsLeftAloneUnlessSetAside) {
+TEST(MatchBoxTest, ALaterVersionsKeptGameIsLeftAloneUnlessSetAside) {
     for (const bool setAside : {false, true}) {
         SCOPED_TRACE(setAside ? "set aside" : "left alone");
         TempDir dir;
@@ -344,7 +345,7 @@ TEST(MatchTest, ALaterVersionsKeptGameIsLeftAloneUnlessSetAside) {
 
 // A match played to its end is in the statistics before its kept game
 // goes: a crash between the two would otherwise lose it from both.
-TEST(MatchTest, AMatchEndedIsCountedBeforeItsKeptGameGoes) {
+TEST(MatchBoxTest, AMatchEndedIsCountedBeforeItsKeptGameGoes) {
     TempDir dir;
     int counted = 0;
     SeededRandom random(7);
@@ -375,7 +376,7 @@ TEST(MatchTest, AMatchEndedIsCountedBeforeItsKeptGameGoes) {
 // that it keeps nothing, and never takes, replaces or removes the first's
 // game, whatever it does; what the first shows is kept when it closes,
 // also after the file was taken away meanwhile.
-TEST(MatchTest, OnlyTheFirstCopyKeepsItsGame) {
+TEST(MatchBoxTest, OnlyTheFirstCopyKeepsItsGame) {
     TempDir dir;
     auto first = std::make_unique<Table>(dir.path());
     first->keeper.SetKeeping(true);
@@ -461,7 +462,7 @@ bool Holds(const nuboteru::Table& table, Card card) {
 // is refused with its reason and set aside, and the game starts fresh and
 // keeps its new match: a restored engine never plays such a game (a 50th
 // card in a hand would be written past its end).
-TEST(MatchTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
+TEST(MatchBoxTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
     const KeptGame base = GameUnderWay();
     const nuboteru::Table& table = base.state.table;
     ASSERT_EQ(base.state.phase, MatchPhase::kPlaying);
@@ -569,7 +570,7 @@ TEST(MatchTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
         dir.Write("Kept.txt", EncodeKeptGame(kept));
         Table fresh(dir.path());
         fresh.keeper.SetStrongComputers(true);
-        const bool taken = fresh.keeper.RestoreKept();
+        const bool taken = fresh.keeper.RestoreKept().has_value();
         const std::optional<std::string> problem = fresh.keeper.TakeKeptProblem();
         if (c.reason.empty()) {
             EXPECT_TRUE(taken);
@@ -597,7 +598,7 @@ TEST(MatchTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
 // a damaged one: kept in its place, the next game would be lost the same
 // way. One that can't be set aside is never written over: it may be a link
 // to a file of someone else's. Nothing is kept then, and the message says so.
-TEST(MatchTest, ARefusedKeptFileIsNeverWrittenOver) {
+TEST(MatchBoxTest, ARefusedKeptFileIsNeverWrittenOver) {
     namespace fs = std::filesystem;
     TempDir dir;
     TempDir elsewhere;
@@ -670,7 +671,7 @@ TEST(MatchTest, ARefusedKeptFileIsNeverWrittenOver) {
 // screen reader does not say it all again, and then says that it goes on;
 // a game the player declines goes without a stopped match in the
 // statistics.
-TEST(MatchTest, AGameBroughtBackBringsItsLogAndADeclinedOneCountsNothing) {
+TEST(MatchBoxTest, AGameBroughtBackBringsItsLogAndADeclinedOneCountsNothing) {
     TempDir dir;
     Table first(dir.path());
     first.keeper.SetKeeping(true);
@@ -701,8 +702,9 @@ TEST(MatchTest, AGameBroughtBackBringsItsLogAndADeclinedOneCountsNothing) {
     EXPECT_TRUE(found->playing);
     std::vector<std::string> retold;
     std::vector<std::string> toldAfter;
-    for (const TableEvent& event :
-         second.keeper.Run([&](Engine&) { EXPECT_TRUE(second.keeper.RestoreKept()); })) {
+    std::optional<std::vector<TableEvent>> restored = second.keeper.RestoreKept();
+    ASSERT_TRUE(restored);
+    for (const TableEvent& event : *restored) {
         if (const auto* said = std::get_if<Said>(&event); said != nullptr && said->logged) {
             (said->retold ? retold : toldAfter).push_back(said->text);
         }

@@ -133,7 +133,7 @@ void AidsTest::hintMarksTheAdvisedMoveUntilTheHumanMoves() {
     QFETCH(int, marked);
     TableFixture table(IdentityDeal());
     int asked = 0;
-    table.window->SetHintAdvisor([&](Engine&, const Offer&) {
+    table.window->SetHintAdvisor([&](const Offer&) {
         ++asked;
         return advised;
     });
@@ -360,7 +360,7 @@ void AidsTest::aHandSortedDuringTheOfferKeepsItsMarksAndHint() {
     QCOMPARE(table.engine().table().hand(1).at(5), C(kDiamonds, 4));  // the engine's order stays
 
     // ヒント's advice, a hand position, is framed where its card is shown.
-    table.window->SetHintAdvisor([](Engine&, const Offer&) { return 5; });
+    table.window->SetHintAdvisor([](const Offer&) { return 5; });
     PressKey(table, Qt::Key_H);
     QCOMPARE(RowPixel(table, CardLeft(4, 16), kCardTop() + 40), QColor(0xFF, 0x20, 0x20));
 

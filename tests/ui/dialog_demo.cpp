@@ -105,9 +105,7 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(which, "option") == 0) {
         RunOptionsDialog(owner, {"太郎", "Com1", "Com2", "Com3"}, session);
     } else if (std::strcmp(which, "load") == 0) {
-        SeededRandom random(1);
-        Engine engine(random);
-        ResumeRecordFlow(owner, engine, session, [] { return true; });
+        ChooseRecordToResume(owner, session, false, [] { return true; });
     } else if (std::strcmp(which, "about") == 0) {
         ShowAbout(owner);
     } else if (std::strcmp(which, "stats") == 0) {

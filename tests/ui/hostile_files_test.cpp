@@ -99,7 +99,7 @@ class HostileFilesTest : public QObject {
         setup.clock = std::make_unique<RealClock>(0.5);
         MainWindow window(std::move(setup));
         window.show();
-        QCOMPARE(window.engine().settings().moveSteps, kSlowestMoveSteps);
+        QCOMPARE(window.match().engine().settings().moveSteps, kSlowestMoveSteps);
         window.findChild<QPushButton*>("cmdSTART")->click();
         window.findChild<QCheckBox*>("chkAUTOPLAY")->setChecked(true);
         // A card has moved (the engine is ahead of the table) and the table
@@ -107,7 +107,7 @@ class HostileFilesTest : public QObject {
         const auto cardsInHands = [&window] {
             int cards = 0;
             for (Player p = 1; p <= kPlayers; ++p) {
-                cards += window.engine().table().hand(p).count();
+                cards += window.match().engine().table().hand(p).count();
             }
             return cards;
         };
@@ -180,7 +180,7 @@ class HostileFilesTest : public QObject {
                  QStringLiteral("前回のｵﾌﾟｼｮﾝの保存は途中で止まりました。\n"
                                 "新しくなったﾌｧｲﾙ：「Option.txt」\n前のままのﾌｧｲﾙ：「Gamer.txt」\n"
                                 "ｵﾌﾟｼｮﾝでもう一度保存すると、そろいます。"));
-        QCOMPARE(window.engine().settings().jokerPoints, 20);
+        QCOMPARE(window.match().engine().settings().jokerPoints, 20);
     }
 };
 

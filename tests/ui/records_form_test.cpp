@@ -10,7 +10,9 @@
 
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
+#include "match/match.h"
 #include "store/records.h"
+#include "ui/dialogs/dialog_messages.h"
 #include "ui/dialogs/records_form.h"
 
 namespace nuboteru::test {
@@ -62,10 +64,17 @@ void ChooseFromMenu(const char* entry) {
 }
 
 // A match stopped during its first game: unsaved.
-void StopAGame(ScriptedEngine& game) {
-    game.engine.StartMatch();
-    game.engine.Stop();
-    game.TakeShown();
+// A match in the records' folder, as the window keeps one.
+struct RecordsMatch {
+    explicit RecordsMatch(const std::filesystem::path& dir)
+        : match(random, dir, Match::SeedsFrom(1)) {}
+    ScriptedRandom random{IdentityShuffleThenZeros()};
+    Match match;
+};
+
+void StopAGame(Match& match) {
+    match.StartMatch();
+    match.Stop();
 }
 
 class RecordsFormTest : public QObject {
@@ -171,11 +180,10 @@ class RecordsFormTest : public QObject {
                 QTest::mouseClick(Find<QPushButton>(modal, qPrintable(way)), Qt::LeftButton);
             }
         });
-        ScriptedEngine game;
-        const std::optional<std::string> resumed = ResumeRecordFlow(
-            nullptr, game.engine, session, [] { return true; }, dir.path());
+        const bool resumes = ChooseRecordToResume(
+            nullptr, session, false, [] { return true; }, dir.path());
         QCOMPARE(QString::fromStdString(session.recordName), chosen);
-        QCOMPARE(QString::fromStdString(resumed.value_or("")), chosen);
+        QCOMPARE(resumes, !chosen.isEmpty());
         QCOMPARE(session.namesLine, std::string("names"));
     }
 
@@ -183,21 +191,24 @@ class RecordsFormTest : public QObject {
         TempDir dir;
         WriteThreeRecords(dir);
         SessionStrings session;
-        ScriptedEngine game;
+        RecordsMatch game(dir.path());
         WhenModalOpens([](QWidget* modal) {
             ClickRow(Find<QListWidget>(modal, "lstDATA"), 1);
             QTest::mouseClick(Find<QPushButton>(modal, "cmdLOAD"), Qt::LeftButton);
         });
-        const auto resumed = ResumeRecordFlow(
-            nullptr, game.engine, session, [] { return true; }, dir.path());
-        QCOMPARE(resumed, std::optional<std::string>("B"));
-        QCOMPARE(game.engine.headings(), (PlayerNames{"b1", "b2", "b3", "b4"}));
-        QCOMPARE(game.engine.cells()[5], std::string("-6"));
-        QCOMPARE(game.engine.cells()[kTotalCell + 1], std::string("-4"));
-        QCOMPARE(game.engine.gameNo(), 3);
-        QCOMPARE(game.engine.curPlayer(), 2);  // lowest in game 2
+        QVERIFY(ChooseRecordToResume(
+            nullptr, session, false, [] { return true; }, dir.path()));
+        QCOMPARE(session.recordName, std::string("B"));
+        const std::vector<TableEvent> shown =
+            game.match.ResumeRecord(session.recordName, session.recordLine);
+        const Engine& engine = game.match.engine();
+        QCOMPARE(engine.headings(), (PlayerNames{"b1", "b2", "b3", "b4"}));
+        QCOMPARE(engine.cells()[5], std::string("-6"));
+        QCOMPARE(engine.cells()[kTotalCell + 1], std::string("-4"));
+        QCOMPARE(engine.gameNo(), 3);
+        QCOMPARE(engine.curPlayer(), 2);  // lowest in game 2
         bool captioned = false;
-        for (const TableEvent& event : game.TakeShown()) {
+        for (const TableEvent& event : shown) {
             if (const auto* caption = std::get_if<FrameCaption>(&event)) {
                 captioned = caption->text == "B";
             }
@@ -234,10 +245,10 @@ class RecordsFormTest : public QObject {
         if (failure == "read-only") {
             readOnly.emplace(dir.path());
         }
-        ScriptedEngine game;
-        StopAGame(game);
-        QVERIFY(!game.engine.saved());
-        const auto cellsBefore = game.engine.cells();
+        RecordsMatch game(dir.path());
+        StopAGame(game.match);
+        QVERIFY(!game.match.saved());
+        const auto cellsBefore = game.match.engine().cells();
         SeenBox question;
         SeenBox error;
         bool dialogOpened = false;
@@ -257,17 +268,24 @@ class RecordsFormTest : public QObject {
             question.icon = qobject_cast<QMessageBox*>(box)->icon();
             qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes)->click();
         });
-        const auto resumed = ResumeRecordFlow(
-            nullptr, game.engine, session,
-            [&] { return SaveScoreTable(nullptr, game.engine, session, dir.path()); }, dir.path());
+        // The window's save: the match writes the record, the window tells
+        // a failure.
+        const auto save = [&] {
+            Match::RecordSave saved = game.match.SaveRecord(session.recordName);
+            if (saved.error) {
+                ShowFileError(nullptr, *saved.error);
+            }
+            return !saved.error;
+        };
+        const bool resumes = ChooseRecordToResume(nullptr, session, true, save, dir.path());
 
         QCOMPARE(question.title, QStringLiteral("ｹﾞｰﾑ読み込み"));
         QCOMPARE(question.text, QStringLiteral("現在のゲーム情報を保存しますか。"));
         QCOMPARE(question.icon, QMessageBox::Warning);
-        QVERIFY(!resumed);
+        QVERIFY(!resumes);
         QCOMPARE(dialogOpened, writable);
-        QCOMPARE(game.engine.saved(), writable);
-        QCOMPARE(game.engine.cells(), cellsBefore);
+        QCOMPARE(game.match.saved(), writable);
+        QCOMPARE(game.match.engine().cells(), cellsBefore);
         const RecordListing listing = ListRecords(dir.path());
         QCOMPARE(listing.records.size(), writable ? 2u : 1u);
         if (!writable) {

@@ -130,7 +130,7 @@ struct TableFixture {
         }
         return true;
     }
-    Engine& engine() const { return window->engine(); }
+    Engine& engine() const { return window->match().engine(); }
     bool Idle() const { return window->playback().Idle(); }
     bool OfferOpen() const { return Find<PictureBox>("picSPACE1")->takesClicks(); }
     bool Visible(const QString& name) const { return Find<QWidget>(name)->isVisible(); }

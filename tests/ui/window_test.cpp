@@ -774,7 +774,7 @@ void WindowTest::unreadableSettingsAreNamedAtStartUp() {
     MainWindow window(std::move(setup));
     asNobody.reset();
     window.show();
-    QCOMPARE(window.engine().settings(), Settings{});
+    QCOMPARE(window.match().engine().settings(), Settings{});
     BoxSeen seen;
     AnswerNextBox(QMessageBox::Ok, &seen);
     window.ReportStartupProblems();

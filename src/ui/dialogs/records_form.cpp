@@ -162,29 +162,14 @@ void RecordsForm::done(int result) {
     FormDialog::done(result);
 }
 
-bool SaveScoreTable(QWidget* parent, Engine& engine, const SessionStrings& session,
-                    const std::filesystem::path& dir) {
-    GameCells cells;
-    std::copy_n(engine.cells().begin(), cells.size(), cells.begin());
-    const SavedRecord saved =
-        SaveRecord(session.recordName, engine.headings(), cells, LocalDateTimeNow(), dir);
-    if (saved.error) {
-        ShowFileError(parent, *saved.error);
-        return false;
-    }
-    engine.RecordSaved(saved.name);
-    return true;
-}
-
-std::optional<std::string> ResumeRecordFlow(QWidget* parent, Engine& engine,
-                                            SessionStrings& session, const SaveAction& save,
-                                            const std::filesystem::path& dir) {
-    if (!engine.saved()) {
+bool ChooseRecordToResume(QWidget* parent, SessionStrings& session, bool unsaved,
+                          const SaveAction& save, const std::filesystem::path& dir) {
+    if (unsaved) {
         const QMessageBox::StandardButton answer = AskBox(
             parent, QMessageBox::Warning, QStringLiteral("ｹﾞｰﾑ読み込み"),
             QStringLiteral("現在のゲーム情報を保存しますか。"), QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes && !save()) {
-            return std::nullopt;
+            return false;
         }
     }
     {
@@ -194,11 +179,7 @@ std::optional<std::string> ResumeRecordFlow(QWidget* parent, Engine& engine,
         }
         dialog.exec();
     }
-    if (session.recordName.empty()) {
-        return std::nullopt;
-    }
-    engine.ResumeRecord(ReadRecordToResume(session.recordName, session.recordLine));
-    return session.recordName;
+    return !session.recordName.empty();
 }
 
 }  // namespace nuboteru

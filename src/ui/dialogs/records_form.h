@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/engine.h"
 #include "match/record_dialog.h"
 #include "match/session.h"
 #include "ui/dialogs/form_style.h"
@@ -18,28 +17,21 @@ class QListWidget;
 
 namespace nuboteru {
 
-// The score frame's 保存 (cmdDATASAVE): saves the engine's score table as
-// the session's chosen record, or as one named after the current minute,
-// and tells the engine (which disables 保存 and sets the frame's caption).
-// A save that fails shows the file and the reason in a message box and
-// leaves the match unsaved; returns whether it saved.
-bool SaveScoreTable(QWidget* parent, Engine& engine, const SessionStrings& session,
-                    const std::filesystem::path& dir = ".");
-
-// The score frame's 読込 (cmdLOAD): when the match is unsaved, asks
-// "現在のゲーム情報を保存しますか。" (Yes runs `save`; a save that fails ends
-// here, so that nothing unsaved is overwritten); opens the record dialog on
-// the records of `dir`; hands the chosen record to Engine::ResumeRecord.
-// Returns the record's name, which the engine has also put on the frame's
-// caption, or nothing when no record was resumed. The window then plays the
-// engine's events:
+// The score frame's 読込 (cmdLOAD), its dialogs only: when the match is
+// `unsaved`, asks "現在のゲーム情報を保存しますか。" (Yes runs `save`; a save
+// that fails ends here, so that nothing unsaved is overwritten); then opens
+// the record dialog on the records of `dir`. Returns whether a record was
+// chosen: the session then names it (recordName, recordLine), and the window
+// hands it to the match (Match::ResumeRecord) once the dialogs are closed:
 //
-//     ResumeRecordFlow(window, engine, session,
-//                      [&] { return SaveScoreTable(window, engine, session); });
+//     if (ChooseRecordToResume(window, session, !match.saved(), save)) {
+//         playback.Command([&](Match& m) {
+//             return m.ResumeRecord(session.recordName, session.recordLine);
+//         });
+//     }
 using SaveAction = std::function<bool()>;
-std::optional<std::string> ResumeRecordFlow(QWidget* parent, Engine& engine,
-                                            SessionStrings& session, const SaveAction& save,
-                                            const std::filesystem::path& dir = ".");
+bool ChooseRecordToResume(QWidget* parent, SessionStrings& session, bool unsaved,
+                          const SaveAction& save, const std::filesystem::path& dir = ".");
 
 // The dialog itself, for tests: built on the records of dir, not yet shown.
 // 決定 and the close box keep the record selected last in the session;

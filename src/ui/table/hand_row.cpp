@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "assets.h"
-#include "engine/engine.h"
 #include "game/numbers.h"
 #include "ui/table/controls.h"
 #include "ui/table/row_geometry.h"

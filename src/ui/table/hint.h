@@ -6,14 +6,15 @@
 
 #include <functional>
 
-#include "engine/engine.h"
+#include "match/table_events.h"
 
 namespace nuboteru {
 
-// The advised move: a hand position in the engine's order (1 to the count of
-// offer.playable, one that may be played), or 0 for パス (only when
-// offer.pass). The window marks the card where its row shows it.
-using HintAdvisor = std::function<int(Engine& engine, const Offer& offer)>;
+// The advised move for the open offer: a hand position in the engine's
+// order (1 to the count of offer.playable, one that may be played), or 0
+// for パス (only when offer.pass). The window marks the card where its row
+// shows it. (Tests give one; the game asks the strong player.)
+using HintAdvisor = std::function<int(const Offer& offer)>;
 
 // What is marked for an advice: a position the offer lets play, else パス
 // where it is offered, else nothing (-1).

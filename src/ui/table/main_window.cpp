@@ -105,16 +105,15 @@ MainWindow::MainWindow(WindowSetup setup)
     BuildPlayback(std::move(clock));
     ConnectControls();
     match_.SetStrongComputers(extra_.strongComputers);
+    match_.SetTurnPace(TurnPaceMilliseconds(extra_.pace));
     playback_->Enqueue(match_.SetSortedHand(extra_.sortedHand));  // no hand yet: nothing shows
 
     // Settings and names as the last session left them.
     LoadedSettings loaded = LoadSettingsAtStartUp(dataDir_);
     startupProblem_ = loaded.error;
     interruptedSave_ = loaded.interruptedSave;
-    playback_->Command([&](Engine& engine) {
-        engine.ApplySettings(loaded.settings);
-        engine.SetPlayerNames(loaded.names);
-    });
+    playback_->Command(
+        [&](Match& match) { return match.ApplySettings(loaded.settings, loaded.names); });
 
     resize(size.expandedTo(layout::kClient));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -228,10 +227,11 @@ void MainWindow::ConnectControls() {
     connect(rows_[0]->box(), &PictureBox::Pressed, this, &MainWindow::OnRowPressed);
     connect(autoplay_, &QCheckBox::toggled, this, &MainWindow::OnAutoplay);
     connect(sameCard_, &QCheckBox::toggled, this, &MainWindow::OnSameCard);
-    connect(redo_, &QCheckBox::toggled, this,
-            [this](bool on) { playback_->Command([on](Engine& engine) { engine.SetRedo(on); }); });
+    connect(redo_, &QCheckBox::toggled, this, [this](bool on) {
+        playback_->Command([on](Match& match) { return match.SetRedo(on); });
+    });
     connect(keepLeader_, &QCheckBox::toggled, this, [this](bool on) {
-        playback_->Command([on](Engine& engine) { engine.SetKeepLeader(on); });
+        playback_->Command([on](Match& match) { return match.SetKeepLeader(on); });
     });
     connect(score_->save(), &QPushButton::clicked, this, &MainWindow::OnSave);
     connect(score_->option(), &QPushButton::clicked, this, &MainWindow::OnOptions);
@@ -239,7 +239,6 @@ void MainWindow::ConnectControls() {
     connect(help_, &QPushButton::clicked, this, &MainWindow::OnHelp);
     tableMenu_ = new TableMenu(this);
     tableMenu_->SetMuted(extra_.muted);
-    playback_->SetTurnPace(TurnPaceMilliseconds(extra_.pace));
     connect(tableMenu_, &TableMenu::Chosen, this, &MainWindow::OnTableCommand);
     connect(&hintSearch_, &SearchThread::Ready, this, [this] {
         if (std::unique_ptr<SeatDecision> advice = hintSearch_.Take()) {
@@ -488,7 +487,7 @@ void MainWindow::ShowChain(int length) {
 }
 
 void MainWindow::ShowMarks() {
-    const bool marked = match_.engine().HumanToMove() && extra_.playableMarks;
+    const bool marked = match_.humanToMove() && extra_.playableMarks;
     rows_[0]->SetMarks(marked ? offer_.playable : std::vector<bool>{});
 }
 
@@ -599,31 +598,38 @@ void MainWindow::ReportStartupProblems() {
 }
 
 bool MainWindow::SaveMatch() {
-    bool saved = false;
-    const PlayHold hold(*playback_);
-    playback_->Command(
-        [&](Engine& engine) { saved = SaveScoreTable(this, engine, session_, dataDir_); });
-    return saved;
+    std::optional<FileError> error;
+    playback_->Command([&](Match& match) {
+        Match::RecordSave save = match.SaveRecord(session_.recordName);
+        error = std::move(save.error);
+        return std::move(save.shown);
+    });
+    if (error) {
+        // Said after the command, never inside it.
+        const PlayHold hold(*playback_);
+        ShowFileError(this, *error);
+    }
+    return !error;
 }
 
 // --- The user's actions ---
 
 void MainWindow::OnStart() {
     // A start never runs inside a step still being played.
-    if (!playback_->Idle() || match_.engine().GameRunning()) {
+    if (!playback_->Idle() || match_.gameRunning()) {
         return;
     }
-    if (!match_.engine().saved() &&
+    if (!match_.saved() &&
         Ask(kSaveQuestion, QStringLiteral("新規ｹﾞｰﾑ"), QMessageBox::Yes | QMessageBox::No,
             QMessageBox::Warning) == QMessageBox::Yes &&
         !SaveMatch()) {
         return;  // the failed save has been shown; nothing starts
     }
-    playback_->Command([](Engine& engine) { engine.StartMatch(); }, true);
+    playback_->Command([](Match& match) { return match.StartMatch(); });
 }
 
 void MainWindow::OnCont() {
-    playback_->Command([](Engine& engine) { engine.Continue(); });
+    playback_->Command([](Match& match) { return match.Continue(); });
 }
 
 void MainWindow::OnStop() {
@@ -636,14 +642,14 @@ void MainWindow::OnStop() {
 }
 
 void MainWindow::OnGo() {
-    if (!playback_->Idle() || match_.engine().GameRunning()) {
+    if (!playback_->Idle() || match_.gameRunning()) {
         return;
     }
-    playback_->Command([](Engine& engine) { engine.NextGame(); }, true);
+    playback_->Command([](Match& match) { return match.NextGame(); });
 }
 
 bool MainWindow::HeldByPause() {
-    if (!playback_->paused() || !playback_->Idle() || !match_.engine().HumanToMove()) {
+    if (!playback_->paused() || !playback_->Idle() || !match_.humanToMove()) {
         return false;
     }
     announcer_->Say(QStringLiteral("一時停止中です。クリックかPauseキーで続けます"));
@@ -655,7 +661,7 @@ void MainWindow::OnPass() {
         return;
     }
     if (playback_->HumanToMove() && offer_.pass) {
-        playback_->Command([](Engine& engine) { engine.Pass(); });
+        playback_->Command([](Match& match) { return match.Pass(); });
     }
 }
 
@@ -670,20 +676,19 @@ void MainWindow::OnCardChosen(int pos) {
         return;
     }
     // A press beside the cards does nothing; a card the rules refuse is told
-    // why by the engine, and the offer stays open for another choice.
+    // why by the match, and the offer stays open for another choice.
     if (pos >= 1 && pos <= static_cast<int>(offer_.playable.size())) {
-        const int held = match_.HandPosition(pos);
-        playback_->Command([held](Engine& engine) { engine.PlayPosition(held); });
+        playback_->Command([pos](Match& match) { return match.PlayShown(pos); });
     }
 }
 
 void MainWindow::OnAutoplay(bool on) {
-    playback_->Command([on](Engine& engine) { engine.SetAutoplay(on); });
+    playback_->Command([on](Match& match) { return match.SetAutoplay(on); });
     ShowMarks();
 }
 
 void MainWindow::OnSameCard(bool ticked) {
-    playback_->Command([ticked](Engine& engine) { engine.SetSameCard(ticked); });
+    playback_->Command([ticked](Match& match) { return match.SetSameCard(ticked); });
 }
 
 void MainWindow::OnSave() {
@@ -696,23 +701,23 @@ void MainWindow::OnSave() {
 void MainWindow::OnOptions() {
     const OptionsOutcome chosen = [this] {
         const PlayHold hold(*playback_);
-        return RunOptionsDialog(this, match_.engine().headings(), session_, dataDir_);
+        return RunOptionsDialog(this, match_.headings(), session_, dataDir_);
     }();
-    playback_->Command([&](Engine& engine) {
-        engine.ApplySettings(chosen.settings);
-        if (chosen.names) {
-            engine.SetPlayerNames(*chosen.names);
-        }
-    });
+    playback_->Command(
+        [&](Match& match) { return match.ApplySettings(chosen.settings, chosen.names); });
 }
 
 void MainWindow::OnLoadRecord() {
-    const PlayHold hold(*playback_);
-    playback_->Command([this](Engine& engine) {
-        ResumeRecordFlow(
-            this, engine, session_,
-            [this, &engine] { return SaveScoreTable(this, engine, session_, dataDir_); }, dataDir_);
-    });
+    const bool chosen = [this] {
+        const PlayHold hold(*playback_);
+        return ChooseRecordToResume(
+            this, session_, !match_.saved(), [this] { return SaveMatch(); }, dataDir_);
+    }();
+    if (chosen) {
+        playback_->Command([this](Match& match) {
+            return match.ResumeRecord(session_.recordName, session_.recordLine);
+        });
+    }
 }
 
 void MainWindow::ShowStatsError() {
@@ -763,7 +768,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     bool close = false;
-    if (!match_.engine().saved()) {
+    if (!match_.saved()) {
         switch (Ask(kSaveQuestion, QStringLiteral("終了確認"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     QMessageBox::Warning)) {

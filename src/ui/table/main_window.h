@@ -1,8 +1,8 @@
 // frmMAIN, the card table: builds the controls at their places, hands the
-// user's actions to the match as engine commands, shows what the event
-// player plays, and asks the questions of starting, stopping, saving and
-// closing. The match itself (its engine, strategies and statistics) is kept
-// below, without Qt.
+// user's actions to the match as its commands, shows what the event player
+// plays, and asks the questions of starting, stopping, saving and closing.
+// The match itself (its engine, strategies, statistics, kept game and
+// records) lives below, without Qt (match/match.h).
 //
 // Object names are those of the game's design. An indexed control carries
 // its index after the name: picSPACE0 (the turn marker) to picSPACE4,
@@ -26,7 +26,6 @@
 #include <memory>
 #include <optional>
 
-#include "engine/engine.h"
 #include "match/match.h"
 #include "match/session.h"
 #include "store/files.h"
@@ -104,7 +103,7 @@ class MainWindow : public QWidget, private TableView {
     const ExtraSettings& extraSettings() const { return extra_; }
     TableMenu& tableMenu() { return *tableMenu_; }
 
-    Engine& engine() { return match_.engine(); }
+    Match& match() { return match_; }
     Playback& playback() { return *playback_; }
     SessionStrings& session() { return session_; }
 
@@ -117,8 +116,8 @@ class MainWindow : public QWidget, private TableView {
     void OnRowPressed(QPointF at);
     // The human chooses the card the row shows at position pos (1 to the
     // hand's count), by a click on it or by the keyboard's Enter or Space.
-    // Shown as held, it is the hand position; shown sorted, the engine is
-    // told the hand position of that card.
+    // Shown as held, it is the hand position; shown sorted, the match finds
+    // the hand position of that card.
     void OnCardChosen(int pos);
     void OnAutoplay(bool on);
     void OnSameCard(bool ticked);

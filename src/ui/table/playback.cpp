@@ -39,12 +39,8 @@ bool Playback::Idle() const {
     return queue_.empty() && !waiting_ && !playing_ && !stopRequested_;
 }
 
-void Playback::Command(const std::function<void(Engine&)>& command, bool gameStarts) {
-    std::vector<TableEvent> shown = Run(command);
-    if (gameStarts && match_.engine().GameRunning()) {
-        stepAtOnce_ = true;
-    }
-    Enqueue(std::move(shown));
+void Playback::Command(const MatchCommand& command) {
+    Enqueue(Run(command));
 }
 
 void Playback::Enqueue(std::vector<TableEvent> events) {
@@ -61,7 +57,7 @@ void Playback::RequestStop() {
 }
 
 void Playback::SetPaused(bool paused) {
-    if (paused == pauseWanted_ || (paused && !match_.engine().GameRunning())) {
+    if (paused == pauseWanted_ || (paused && !match_.gameRunning())) {
         return;
     }
     pauseWanted_ = paused;
@@ -170,7 +166,7 @@ void Playback::PlayOne(TableEvent& event) {
 
 void Playback::StartFlight(QPoint from, QPoint to, int picture) {
     waiting_ = true;
-    flight_.Start(from, to, match_.engine().settings().moveSteps, picture, [this] {
+    flight_.Start(from, to, match_.moveSteps(), picture, [this] {
         waiting_ = false;
         Play();
     });
@@ -181,14 +177,10 @@ void Playback::Ask(const DeclarationQuestion& question) {
         const PlayHold hold(*this);
         return ask_(dialogParent_, question);
     }();
-    for (TableEvent& event : Run([&](Engine& engine) {
-             engine.Declare(answer.suit, answer.number, answer.target);
-             if (engine.DeclarationPending()) {
-                 // An answer the rules refuse would leave the game waiting for
-                 // ever: the advice stands in for it.
-                 const DeclarationAnswer preset = PresetAnswer(question);
-                 engine.Declare(preset.suit, preset.number, preset.target);
-             }
+    const DeclarationAnswer preset = PresetAnswer(question);
+    for (TableEvent& event : Run([&](Match& match) {
+             return match.Declare({answer.suit, answer.number, answer.target},
+                                  {preset.suit, preset.number, preset.target});
          })) {
         queue_.push_back(std::move(event));
     }
@@ -197,11 +189,11 @@ void Playback::Ask(const DeclarationQuestion& question) {
 void Playback::QueueRanDry() {
     if (stopRequested_) {
         stopRequested_ = false;
-        Enqueue(Run([](Engine& engine) { engine.Stop(); }));
+        Enqueue(Run([](Match& match) { return match.Stop(); }));
         return;
     }
     if (pauseWanted_ && !pauseHolds_) {
-        if (match_.engine().GameRunning()) {
+        if (match_.gameRunning()) {
             pauseHolds_ = true;
             Hold();
             emit Drained();
@@ -217,16 +209,14 @@ void Playback::QueueRanDry() {
     // moves however long the human thought (each offer rates the hand, and a
     // rating takes a random value). A click, a pass, ｵｰﾄﾌﾟﾚｲ or 中断 runs
     // a command, and the pace goes on from there.
-    const Engine& engine = match_.engine();
-    if (engine.GameRunning() && !engine.DeclarationPending() && !engine.HumanToMove()) {
-        StartTurnPace(stepAtOnce_ ? 0 : turnPace_);
+    if (const std::optional<int> pace = match_.TakeNextStepPace()) {
+        StartTurnPace(*pace);
         if (!search_.busy()) {
             if (std::unique_ptr<SeatDecision> decision = match_.PrepareSearch()) {
                 search_.Start(std::move(decision));
             }
         }
     }
-    stepAtOnce_ = false;
     emit Drained();
 }
 
@@ -242,14 +232,14 @@ void Playback::TurnStep() {
         }
         return;
     }
-    Enqueue(match_.Run([](Engine& engine) { engine.TurnStep(); }));
+    Enqueue(match_.TurnStep());
 }
 
-std::vector<TableEvent> Playback::Run(const std::function<void(Engine&)>& command) {
+std::vector<TableEvent> Playback::Run(const MatchCommand& command) {
     // The search was made for the game before the command.
     search_.Drop();
     awaitingSearch_ = false;
-    return match_.Run(command);
+    return command(match_);
 }
 
 }  // namespace nuboteru

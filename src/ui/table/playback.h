@@ -1,18 +1,18 @@
-// Plays what the table shows of the game, in order, with timers, and keeps
-// the pace of a running game.
+// Plays what the table shows of the game, in order, with timers, and runs
+// the match's turn steps when the match says they are due.
 //
 // Most events show at once. A pause is a call of the table's clock, a
 // flight takes its time from the same clock, a sound is started and
-// forgotten, and the declaration dialog is asked modally before the engine
-// goes on. When the queue runs dry while a game runs, the next turn step
-// comes one second later (at once for the first step of a game, whose deal
-// already paused), except while the human is to move: then the table waits
-// for the human. A strong seat's search starts as the pace does, on a thread
-// of its own, and its move is shown once both the pace has passed and the
-// search has run; any command drops a search in flight, which is then made
-// again from the game as the command left it. Nothing blocks: no nested event loop but a modal
-// dialog's, no sleeping. While a modal dialog is open the playback holds (a PlayHold lives): no
-// event, pause, flight or turn step goes on until it closes.
+// forgotten, and the declaration dialog is asked modally before the match
+// goes on. When the queue runs dry, the match says whether a turn step is
+// due and after what pace (Match::TakeNextStepPace): none while the human is
+// to move, for the table then waits for the human. A strong seat's search
+// starts as the pace does, on a thread of its own, and its move is shown
+// once both the pace has passed and the search has run; any command drops a
+// search in flight, which is then made again from the game as the command
+// left it. Nothing blocks: no nested event loop but a modal dialog's, no
+// sleeping. While a modal dialog is open the playback holds (a PlayHold
+// lives): no event, pause, flight or turn step goes on until it closes.
 #pragma once
 
 #include <QObject>
@@ -41,26 +41,24 @@ class Playback : public QObject {
     Q_OBJECT
 
   public:
-    // Milliseconds from a dry queue to the next turn step, as the game
-    // always played.
-    static constexpr int kStandardTurnPace = 1000;
-
     // `clock` is the table's clock, which `flight` runs on as well.
     Playback(Match& match, TableView& view, Flight& flight, QWidget* dialogParent,
              std::unique_ptr<TableClock> clock);
     ~Playback() override;
 
-    // Runs an engine command now and plays what the table shows of it.
-    // `gameStarts`: the command deals a game, whose first turn step follows
-    // the deal at once.
-    void Command(const std::function<void(Engine&)>& command, bool gameStarts = false);
+    // Runs a command of the match now, after any search in flight is
+    // dropped, and plays what the table shows of it:
+    //
+    //     playback.Command([](Match& match) { return match.Pass(); });
+    using MatchCommand = std::function<std::vector<TableEvent>(Match&)>;
+    void Command(const MatchCommand& command);
 
     // Nothing queued, nothing in progress: the moment the human's moves and
     // the start of a game may act.
     bool Idle() const;
     // The human is to choose a move and the table shows everything before
     // it: the one test of whether the human's row and パス act.
-    bool HumanToMove() const { return Idle() && !pauseWanted_ && match_.engine().HumanToMove(); }
+    bool HumanToMove() const { return Idle() && !pauseWanted_ && match_.humanToMove(); }
 
     // 中断 after its confirmation: takes effect at once when idle, else once
     // the step in progress has been played to its end.
@@ -75,10 +73,6 @@ class Playback : public QObject {
     // lifts it. Asking it while no game runs does nothing.
     void SetPaused(bool paused);
     bool paused() const { return pauseWanted_; }
-
-    // The pace between turns, in milliseconds (about a second as the game
-    // always played).
-    void SetTurnPace(int milliseconds) { turnPace_ = milliseconds; }
 
     TableClock& clock() { return *clock_; }
 
@@ -108,7 +102,7 @@ class Playback : public QObject {
     void QueueRanDry();
     void TurnStep();
     // A command of the window or of the play, after any search is dropped.
-    std::vector<TableEvent> Run(const std::function<void(Engine&)>& command);
+    std::vector<TableEvent> Run(const MatchCommand& command);
     void StartPause(qint64 milliseconds);
     void StartTurnPace(int milliseconds);
 
@@ -130,8 +124,6 @@ class Playback : public QObject {
     bool playing_ = false;
     int held_ = 0;
     bool stopRequested_ = false;
-    bool stepAtOnce_ = false;
-    int turnPace_ = kStandardTurnPace;
     bool pauseWanted_ = false;  // 一時停止 is asked
     bool pauseHolds_ = false;   // and holds the table
 };

@@ -13,7 +13,7 @@
 #include <memory>
 #include <thread>
 
-#include "engine/seat_decision.h"
+#include "match/match.h"
 
 namespace nuboteru {
 

@@ -46,8 +46,7 @@ void MainWindow::OnTableCommand(KeyAction command) {
                 at = table_;
             }
             tableMenu_->SetEnabled(KeyAction::kHint, playback_->HumanToMove());
-            tableMenu_->SetEnabled(KeyAction::kPause,
-                                   playback_->paused() || match_.engine().GameRunning());
+            tableMenu_->SetEnabled(KeyAction::kPause, playback_->paused() || match_.gameRunning());
             const QPoint cursor = QCursor::pos();
             const bool byMouse = rect().contains(mapFromGlobal(cursor));
             tableMenu_->Popup(byMouse ? cursor : at->mapToGlobal(at->rect().center()));
@@ -87,7 +86,7 @@ void MainWindow::OnHint() {
         return;
     }
     if (hint_) {
-        MarkHint(hint_(match_.engine(), offer_));
+        MarkHint(hint_(offer_));
         return;
     }
     // The strong player looks ahead on a thread of its own while the table
@@ -134,8 +133,11 @@ void MainWindow::ApplyExtraSettings(const ExtraSettings& extra) {
     tableMenu_->SetMuted(extra_.muted);
     // Through the playback: a search in flight was made for the strength
     // before.
-    playback_->Command([this](Engine&) { match_.SetStrongComputers(extra_.strongComputers); });
-    playback_->SetTurnPace(TurnPaceMilliseconds(extra_.pace));
+    playback_->Command([this](Match& match) {
+        match.SetStrongComputers(extra_.strongComputers);
+        match.SetTurnPace(TurnPaceMilliseconds(extra_.pace));
+        return std::vector<TableEvent>{};
+    });
     match_.SetKeeping(extra_.keepGame);
     ShowMarks();
     if (extra_.sortedHand != before.sortedHand) {

@@ -59,12 +59,13 @@ void MainWindow::BringBackKeptGame() {
         }
     }
     if (extra_.keepGame && match_.FindKept()) {
-        playback_->Command([this](Engine&) { match_.RestoreKept(); });
+        playback_->Command(
+            [](Match& match) { return match.RestoreKept().value_or(std::vector<TableEvent>{}); });
         // The window's own ticks follow the game brought back.
-        const Engine& engine = match_.engine();
+        const Match::Ticks ticks = match_.ticks();
         for (auto [box, ticked] :
-             {std::pair{autoplay_, engine.autoplay()}, std::pair{redo_, engine.dealChoice().redo},
-              std::pair{keepLeader_, engine.dealChoice().keepLeader}}) {
+             {std::pair{autoplay_, ticks.autoplay}, std::pair{redo_, ticks.redo},
+              std::pair{keepLeader_, ticks.keepLeader}}) {
             const QSignalBlocker quiet(box);
             box->setChecked(ticked);
         }
