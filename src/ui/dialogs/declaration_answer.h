@@ -2,7 +2,7 @@
 //
 // The playback meets a DeclarationQuestion event, stops playing the queue,
 // asks (a modal dialog: the queue waits while it is open) and hands the
-// answer to Engine::Declare, which runs the rest of the play.
+// answer to the match (Match::Declare), which runs the rest of the play.
 #pragma once
 
 #include <functional>

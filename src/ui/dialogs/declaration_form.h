@@ -12,13 +12,14 @@ class QPushButton;
 
 namespace nuboteru {
 
-// Opens the dialog over `parent` with the presets of the engine's event and
-// returns the choice once 決定 is pressed (Enter presses it too). The dialog
-// has no close box, and Esc does nothing. This is an AskDeclaration: the playback stops
-// its queue, calls it and hands the answer to Engine::Declare:
+// Opens the dialog over `parent` with the presets of the table's question
+// and returns the choice once 決定 is pressed (Enter presses it too). The
+// dialog has no close box, and Esc does nothing. This is an AskDeclaration:
+// the playback stops its queue, calls it and hands the answer to the match
+// (Match::Declare):
 //
-//     const DeclarationAnswer a = AskDeclarationDialog(window, event);
-//     engine.Declare(a.suit, a.number, a.target);
+//     const DeclarationAnswer a = AskDeclarationDialog(window, question);
+//     match.Declare({a.suit, a.number, a.target}, preset);
 //
 // The suits are drawn in the deck's colours: with `fourColour`, clubs green
 // and diamonds blue.

@@ -34,9 +34,8 @@ struct OptionsOutcome {
 // yet (session.warnings); what could not be read gives the defaults. The
 // window then applies the result and shows any names:
 //
-//     const OptionsOutcome s = RunOptionsDialog(window, engine.headings(), session);
-//     engine.ApplySettings(s.settings);
-//     if (s.names) engine.SetPlayerNames(*s.names);  // then play the events
+//     const OptionsOutcome s = RunOptionsDialog(window, match.headings(), session);
+//     playback.Command([&](Match& m) { return m.ApplySettings(s.settings, s.names); });
 OptionsOutcome RunOptionsDialog(QWidget* parent, const PlayerNames& headings,
                                 SessionStrings& session, const std::filesystem::path& dir = ".");
 

@@ -10,7 +10,7 @@
 
 namespace nuboteru {
 
-// The advised move for the open offer: a hand position in the engine's
+// The advised move for the open offer: a hand position in the match's
 // order (1 to the count of offer.playable, one that may be played), or 0
 // for パス (only when offer.pass). The window marks the card where its row
 // shows it. (Tests give one; the game asks the strong player.)

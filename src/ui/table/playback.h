@@ -80,7 +80,7 @@ class Playback : public QObject {
     void SetSoundSink(SoundSink* sink) { sink_ = sink; }
     void SetAsker(AskDeclaration ask) { ask_ = std::move(ask); }
 
-    // Plays events that no engine command told (the human's row shown again
+    // Plays events that no command told (the human's row shown again
     // in another order) after those still to be played.
     void Enqueue(std::vector<TableEvent> events);
 
