@@ -7,7 +7,11 @@ namespace nuboteru {
 
 Match::Match(RandomSource& random, std::filesystem::path dataDir, const StrongSeeds& seeds,
              Clock clock, SearchBudget budget)
-    : random_(random), engine_(random), dataDir_(std::move(dataDir)), clock_(std::move(clock)) {
+    : random_(random),
+      engine_(random),
+      dataDir_(std::move(dataDir)),
+      clock_(std::move(clock)),
+      statsFile_(dataDir_ / kStatsFile) {
     for (Player p = 1; p <= kPlayers; ++p) {
         strong_[p] = std::make_unique<StrongPlayer>(seeds[p], budget);
     }
@@ -206,14 +210,53 @@ void Match::Count(const MatchEnded& end) {
         end.how == MatchOver::kPlayedOut
             ? FinishedMatch(clock_(), end.names, end.cells, end.winner, engine_.settings())
             : StoppedMatch(clock_(), end.names);
-    match.strength.fill(std::string(strengthPlayed_.word()));
-    if (std::optional<FileError> error = AppendMatches(dataDir_, {match})) {
+    for (Player p = 2; p <= kPlayers; ++p) {
+        match.strength[p - 2] = std::string(StrengthOf(p));
+    }
+    if (!statsFile_) {
+        return;
+    }
+    if (std::optional<FileError> error =
+            AppendMatches(statsFile_->parent_path(), {match}, statsFile_->filename().string())) {
         statsError_ = std::move(error);
     }
 }
 
+std::string_view Match::StrengthOf(Player p) const {
+    // Changed while the match was played, it was played at neither.
+    if (strengthPlayed_.word() == kMixedStrength) {
+        return kMixedStrength;
+    }
+    return strongSeats_[p] ? kStrongStrength : kStandardStrength;
+}
+
+void Match::SetStrongSeats(const std::array<bool, kPlayers + 1>& seats) {
+    strongSeats_ = seats;
+    for (Player p = 1; p <= kPlayers; ++p) {
+        engine_.SetStrategy(p, seats[p] ? strong_[p].get() : nullptr);
+    }
+}
+
+SimulationTotals Match::Simulate(SimulationOptions options, std::FILE* out) {
+    strengthPlayed_.Begin(strongSeats_[kPlayers]);
+    options.onMatchEnd = [this](const MatchStats&) {
+        // Without facts (a simulation records none), the match is counted
+        // from the table as it ended.
+        matchOpen_ = true;
+        Count(MatchEnded{MatchOver::kPlayedOut, engine_.MatchWinner(), engine_.headings(),
+                         engine_.cells()});
+        if (std::optional<FileError> error = TakeStatsError()) {
+            throw MatchNotCounted{std::move(*error)};
+        }
+    };
+    return RunSimulation(engine_, random_, options, out);
+}
+
 void Match::SetStrongComputers(bool strong) {
     strongComputers_ = strong;
+    for (Player p = 2; p <= kPlayers; ++p) {
+        strongSeats_[p] = strong;
+    }
     if (matchOpen_) {
         strengthPlayed_.Change(strong);
     }

@@ -36,6 +36,7 @@
 #include "engine/engine.h"
 #include "engine/seat_decision.h"
 #include "match/presenter.h"
+#include "match/simulation.h"
 #include "match/table_events.h"
 #include "store/files.h"
 #include "store/kept_game.h"
@@ -220,6 +221,25 @@ class Match {
     // call, if any, to be shown.
     std::optional<FileError> TakeStatsError() { return std::exchange(statsError_, std::nullopt); }
 
+    // --- The simulator's match: every seat played by the computer. ---
+
+    // Strong players in these seats (1 to 4), the others playing by the
+    // standard rules. (The window's computers are SetStrongComputers.)
+    void SetStrongSeats(const std::array<bool, kPlayers + 1>& seats);
+    // The deals drawn from a stream of their own, so that runs with other
+    // players meet the same deals.
+    void SetDealSource(RandomSource* deals) { engine_.SetDealSource(deals); }
+    // Where each match's line of statistics goes: the data folder's
+    // Stats.txt unless told, or nowhere.
+    void SetStatsFile(std::optional<std::filesystem::path> file) { statsFile_ = std::move(file); }
+    // The processor times of a strong seat's decisions.
+    const DecisionTimes& decisionTimes(Player p) const { return strong_[p]->times(); }
+    // Plays the matches headless (match/simulation.h) and writes the report
+    // to `out`, each match counted in the statistics as the window counts
+    // it. Throws what RunSimulation throws, and MatchNotCounted when a
+    // match's line could not be added (the run stops there).
+    SimulationTotals Simulate(SimulationOptions options, std::FILE* out);
+
     // The engine itself, for the tests and the simulator's report; the
     // window never reads it (tests/architecture holds it to that).
     const Engine& engine() const { return engine_; }
@@ -247,6 +267,8 @@ class Match {
     // A failure of the writer's, told once a session.
     void NoteWriteFailure();
     void Count(const MatchEnded& end);
+    // The word of seat p's strength in the match's line of statistics.
+    std::string_view StrengthOf(Player p) const;
 
     // What the table shows of the facts told since the last call.
     std::vector<TableEvent> TakeShown();
@@ -258,6 +280,8 @@ class Match {
     Clock clock_;
     std::array<std::unique_ptr<StrongPlayer>, kPlayers + 1> strong_;
     bool strongComputers_ = false;
+    std::array<bool, kPlayers + 1> strongSeats_{};
+    std::optional<std::filesystem::path> statsFile_;
     int turnPace_ = kStandardTurnPace;
     bool firstStep_ = false;  // a game was dealt: its first step comes at once
     bool matchOpen_ = false;

@@ -34,6 +34,12 @@ struct SimulationOptions {
     std::function<void(MatchStats)> onMatchEnd;
 };
 
+// Thrown out of Match::Simulate when a match's line of statistics can't be
+// added: the run stops there rather than play on for nothing.
+struct MatchNotCounted {
+    FileError error;
+};
+
 struct SimulationTotals {
     std::uint64_t matches = 0;
     std::uint64_t games = 0;
