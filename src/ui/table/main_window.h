@@ -56,6 +56,7 @@ class PlayLog;
 class TableAccess;
 class TableKeys;
 class TableViews;
+struct TableWidgets;
 
 // The face, style and font of every window of the game; call once after the
 // application object exists and before any window is made.
@@ -179,6 +180,8 @@ class MainWindow : public QWidget, private TableView {
     // The playback on the table's clock, with the keyboard and the screen
     // reader following what it shows.
     void BuildPlayback(std::unique_ptr<TableClock> clock);
+    // The widgets the keyboard and the screen reader work on (table_widgets.cpp).
+    TableWidgets widgets();
     void ConnectControls();
     void BuildRightColumn();
     void BuildMenus();
