@@ -200,7 +200,7 @@ class MainWindow : public QWidget, private TableView {
     qreal ScaleFor(QSize window) const;
     // The window's size, for the next start.
     void RememberSize();
-    // A match the keeper could not add to the statistics file is told.
+    // A match that could not be added to the statistics file is told.
     void ShowStatsError();
     // プレイの記録 opened or closed, as the user's config remembers it.
     void ShowPlayLog(bool open);
