@@ -79,63 +79,77 @@ void StrongPlayer::PrepareSlots(const SeatView& view) {
 
 void StrongPlayer::SampleInto(const SeatView& view, SampledDeal& deal) {
     const CardSet hidden = view.Hidden();
-    const int slotCount = static_cast<int>(slots_.size());
-    // Cards by place: the slots in their order, then the stock.
-    std::array<Card, kCardCount> cards{};
+    Places cards{};
     const int placeCount = CountOf(hidden);
     bool constrainedDeal = false;
     if (chainLive_) {
         std::copy(chain_.begin(), chain_.end(), cards.begin());
         constrainedDeal = true;
     } else {
-        // What the play showed is followed where it can be; a view whose
-        // constraints no deal meets (a player not known to play by the rules
-        // after all) gets a deal that ignores them.
-        constexpr int kTries = 8;
-        for (int attempt = 0; attempt <= kTries; ++attempt) {
-            const bool constrained = attempt < kTries;
-            CardSet left = hidden;
-            bool complete = true;
-            for (int i = 0; i < slotCount; ++i) {
-                const CardSet allowed = constrained ? left & ~slots_[i].excluded : left;
-                if (allowed == 0) {
-                    complete = false;
-                    break;
-                }
-                const Card card = NthCard(allowed, random_.Pick(CountOf(allowed)) - 1);
-                cards[i] = card;
-                left &= ~CardBit(card);
-            }
-            if (complete) {
-                int at = slotCount;
-                for (CardSet rest = left; rest != 0; rest &= rest - 1) {
-                    cards[at++] = std::countr_zero(rest);
-                }
-                constrainedDeal = constrained;
-                break;
-            }
-        }
+        constrainedDeal = FillPlaces(hidden, cards);
     }
     if (budget_.evenDeals && constrainedDeal && placeCount > 1) {
-        // Filling the most constrained places first favours some deals over
-        // others. Swaps of two places' cards, each kept only where both
-        // cards are allowed, make a chain whose lasting distribution is
-        // uniform over the deals the view allows: a first deal is shuffled
-        // long from where the filling left it, each next one goes on from
-        // the last with a swap a place.
-        const int swaps = chainLive_ ? placeCount : 8 * placeCount;
-        for (int k = 0; k < swaps; ++k) {
-            const int a = random_.Pick(placeCount) - 1;
-            const int b = random_.Pick(placeCount) - 1;
-            const bool aTakesB = a >= slotCount || (slots_[a].excluded & CardBit(cards[b])) == 0;
-            const bool bTakesA = b >= slotCount || (slots_[b].excluded & CardBit(cards[a])) == 0;
-            if (aTakesB && bTakesA) {
-                std::swap(cards[a], cards[b]);
-            }
-        }
-        chain_.assign(cards.begin(), cards.begin() + placeCount);
-        chainLive_ = true;
+        EvenOut(cards, placeCount);
     }
+    DealPlaces(view, cards, placeCount, deal);
+}
+
+bool StrongPlayer::FillPlaces(CardSet hidden, Places& cards) {
+    const int slotCount = static_cast<int>(slots_.size());
+    // What the play showed is followed where it can be; a view whose
+    // constraints no deal meets (a player not known to play by the rules
+    // after all) gets a deal that ignores them.
+    constexpr int kTries = 8;
+    for (int attempt = 0; attempt <= kTries; ++attempt) {
+        const bool constrained = attempt < kTries;
+        CardSet left = hidden;
+        bool complete = true;
+        for (int i = 0; i < slotCount; ++i) {
+            const CardSet allowed = constrained ? left & ~slots_[i].excluded : left;
+            if (allowed == 0) {
+                complete = false;
+                break;
+            }
+            const Card card = NthCard(allowed, random_.Pick(CountOf(allowed)) - 1);
+            cards[i] = card;
+            left &= ~CardBit(card);
+        }
+        if (complete) {
+            int at = slotCount;
+            for (CardSet rest = left; rest != 0; rest &= rest - 1) {
+                cards[at++] = std::countr_zero(rest);
+            }
+            return constrained;
+        }
+    }
+    return false;
+}
+
+void StrongPlayer::EvenOut(Places& cards, int placeCount) {
+    const int slotCount = static_cast<int>(slots_.size());
+    // Filling the most constrained places first favours some deals over
+    // others. Swaps of two places' cards, each kept only where both cards
+    // are allowed, make a chain whose lasting distribution is uniform over
+    // the deals the view allows: a first deal is shuffled long from where
+    // the filling left it, each next one goes on from the last with a swap
+    // a place.
+    const int swaps = chainLive_ ? placeCount : 8 * placeCount;
+    for (int k = 0; k < swaps; ++k) {
+        const int a = random_.Pick(placeCount) - 1;
+        const int b = random_.Pick(placeCount) - 1;
+        const bool aTakesB = a >= slotCount || (slots_[a].excluded & CardBit(cards[b])) == 0;
+        const bool bTakesA = b >= slotCount || (slots_[b].excluded & CardBit(cards[a])) == 0;
+        if (aTakesB && bTakesA) {
+            std::swap(cards[a], cards[b]);
+        }
+    }
+    chain_.assign(cards.begin(), cards.begin() + placeCount);
+    chainLive_ = true;
+}
+
+void StrongPlayer::DealPlaces(const SeatView& view, const Places& cards, int placeCount,
+                              SampledDeal& deal) {
+    const int slotCount = static_cast<int>(slots_.size());
     std::array<std::array<Card, kMaxHand>, kPlayers + 1> placed{};
     for (int i = 0; i < slotCount; ++i) {
         placed[slots_[i].p][slots_[i].pos - 1] = cards[i];

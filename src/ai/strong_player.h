@@ -12,6 +12,7 @@
 // player leaves it.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <span>
@@ -117,6 +118,15 @@ class StrongPlayer final : public Strategy {
     // them.
     void PrepareSlots(const SeatView& view);
     void SampleInto(const SeatView& view, SampledDeal& deal);
+    // Cards by place: the slots in their order, then the stock.
+    using Places = std::array<Card, kCardCount>;
+    // The hidden cards dealt to the places, each slot's where the play
+    // allows it if any deal can; true when the deal follows the play.
+    bool FillPlaces(CardSet hidden, Places& cards);
+    // The chain of swaps that evens out the deals the view allows.
+    void EvenOut(Places& cards, int placeCount);
+    // The places' cards into the hands, the stock in a random order.
+    void DealPlaces(const SeatView& view, const Places& cards, int placeCount, SampledDeal& deal);
 
     SeededRandom random_;
     SearchBudget budget_;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "ai/strong_player.h"
@@ -138,65 +139,65 @@ Number ParseNumber(std::string_view option, const char* text, std::string_view w
     return std::get<Number>(parsed);
 }
 
-Arguments ParseArguments(int argc, char** argv) {
-    Arguments args;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&]() -> const char* {
-            if (i + 1 >= argc) {
-                throw UsageError{std::string(arg) + " needs a value"};
-            }
-            return argv[++i];
-        };
-        if (arg == "--help" || arg == "-h") {
-            args.help = true;
-        } else if (arg == "--version") {
-            args.version = true;
-        } else if (arg == "--matches") {
-            args.options.matches = ParseNumber<std::uint64_t>(arg, value(), "a count of matches");
-        } else if (arg == "--seed") {
-            args.seed =
-                static_cast<std::uint64_t>(ParseNumber<std::int64_t>(arg, value(), "a seed"));
-        } else if (arg == "--random-file") {
-            args.randomFile = value();
-        } else if (arg == "--data-dir") {
-            args.dataDir = value();
-            if (args.dataDir.empty()) {
-                throw UsageError{"--data-dir needs a folder"};
-            }
-        } else if (arg == "--stats") {
-            args.statsFile = value();
-        } else if (arg == "--same-card") {
-            args.options.sameCard = true;
-        } else if (arg == "--keep-leader") {
-            args.options.keepLeader = true;
-        } else if (arg == "--trace") {
-            args.options.trace = true;
-        } else if (arg == "--check") {
-            args.options.check = true;
-        } else if (arg == "--quiet") {
-            args.options.quiet = true;
-        } else if (arg == "--strong") {
-            args.strong = ParseSeats(arg, value());
-        } else if (arg == "--strong-deals") {
-            const char* text = value();
-            const auto parsed = ParseIntegerOption<std::int64_t>(arg, text, "a count of deals");
-            const std::int64_t* deals = std::get_if<std::int64_t>(&parsed);
-            if (deals == nullptr || *deals < 1 || *deals > kMaxStrongDeals) {
-                throw UsageError{"--strong-deals needs a count of 1 to " +
-                                 std::to_string(kMaxStrongDeals) + ", not \"" + text + "\""};
-            }
-            args.budget.deals = static_cast<int>(*deals);
-            args.dealsGiven = true;
-        } else if (arg == "--strong-times") {
-            args.timesFile = value();
-        } else if (arg == "--deal-seed") {
-            args.dealSeed =
-                static_cast<std::uint64_t>(ParseNumber<std::int64_t>(arg, value(), "a seed"));
-        } else {
-            throw UsageError{"unknown option " + std::string(arg)};
-        }
+// --strong-deals's count: 1 to kMaxStrongDeals.
+int ParseStrongDeals(std::string_view option, const char* text) {
+    const auto parsed = ParseIntegerOption<std::int64_t>(option, text, "a count of deals");
+    const std::int64_t* deals = std::get_if<std::int64_t>(&parsed);
+    if (deals == nullptr || *deals < 1 || *deals > kMaxStrongDeals) {
+        throw UsageError{"--strong-deals needs a count of 1 to " + std::to_string(kMaxStrongDeals) +
+                         ", not \"" + text + "\""};
     }
+    return static_cast<int>(*deals);
+}
+
+// Reads the option `arg` into args; `value()` takes the option's value from
+// the command line.
+template <typename Value>
+void ParseOption(Arguments& args, std::string_view arg, Value&& value) {
+    if (arg == "--help" || arg == "-h") {
+        args.help = true;
+    } else if (arg == "--version") {
+        args.version = true;
+    } else if (arg == "--matches") {
+        args.options.matches = ParseNumber<std::uint64_t>(arg, value(), "a count of matches");
+    } else if (arg == "--seed") {
+        args.seed = static_cast<std::uint64_t>(ParseNumber<std::int64_t>(arg, value(), "a seed"));
+    } else if (arg == "--random-file") {
+        args.randomFile = value();
+    } else if (arg == "--data-dir") {
+        args.dataDir = value();
+        if (args.dataDir.empty()) {
+            throw UsageError{"--data-dir needs a folder"};
+        }
+    } else if (arg == "--stats") {
+        args.statsFile = value();
+    } else if (arg == "--same-card") {
+        args.options.sameCard = true;
+    } else if (arg == "--keep-leader") {
+        args.options.keepLeader = true;
+    } else if (arg == "--trace") {
+        args.options.trace = true;
+    } else if (arg == "--check") {
+        args.options.check = true;
+    } else if (arg == "--quiet") {
+        args.options.quiet = true;
+    } else if (arg == "--strong") {
+        args.strong = ParseSeats(arg, value());
+    } else if (arg == "--strong-deals") {
+        args.budget.deals = ParseStrongDeals(arg, value());
+        args.dealsGiven = true;
+    } else if (arg == "--strong-times") {
+        args.timesFile = value();
+    } else if (arg == "--deal-seed") {
+        args.dealSeed =
+            static_cast<std::uint64_t>(ParseNumber<std::int64_t>(arg, value(), "a seed"));
+    } else {
+        throw UsageError{"unknown option " + std::string(arg)};
+    }
+}
+
+// The options that only make sense together, or never do.
+void CheckTogether(const Arguments& args) {
     if (args.seed && args.randomFile) {
         throw UsageError{"--seed and --random-file exclude each other"};
     }
@@ -208,6 +209,20 @@ Arguments ParseArguments(int argc, char** argv) {
     if (args.timesFile && !anyStrong) {
         throw UsageError{"--strong-times needs --strong: only the strong player is timed"};
     }
+}
+
+Arguments ParseArguments(int argc, char** argv) {
+    Arguments args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        ParseOption(args, arg, [&]() -> const char* {
+            if (i + 1 >= argc) {
+                throw UsageError{std::string(arg) + " needs a value"};
+            }
+            return argv[++i];
+        });
+    }
+    CheckTogether(args);
     return args;
 }
 
@@ -217,13 +232,136 @@ struct StatsNotWritten {
     std::string message;
 };
 
+// What a run needs from outside before its first match.
+struct Sources {
+    std::unique_ptr<RandomSource> random;
+    std::uint64_t seed = 0;  // the strong players' streams are derived from it
+    std::optional<StatsPlace> statsPlace;
+};
+
+// The data folder checked, the random values read or seeded and the place of
+// the statistics checked; a problem is said on standard error and gives the
+// exit status instead.
+std::variant<Sources, int> PrepareSources(const Arguments& args) {
+    Sources sources;
+    // A folder mistyped would play with the default settings, as if the
+    // run had been asked for them.
+    if (const std::optional<SimFileProblem> problem = CheckDataFolder(args.dataDir)) {
+        std::fprintf(stderr, "nuboteru-sim: %s\n", problem->message.c_str());
+        return 2;
+    }
+    if (args.randomFile) {
+        auto values = ReadRandomValues(*args.randomFile);
+        if (const auto* problem = std::get_if<SimFileProblem>(&values)) {
+            std::fprintf(stderr, "nuboteru-sim: %s\n", problem->message.c_str());
+            return 2;
+        }
+        sources.random =
+            std::make_unique<ScriptedRandom>(std::move(std::get<std::vector<double>>(values)));
+    } else {
+        sources.seed = args.seed.value_or(ClockSeed());
+        sources.random = std::make_unique<SeededRandom>(sources.seed);
+    }
+    if (args.statsFile) {
+        auto place = CheckStatsPlace(*args.statsFile);
+        if (const auto* problem = std::get_if<SimFileProblem>(&place)) {
+            std::fprintf(stderr, "nuboteru-sim: %s (no statistics written)\n",
+                         problem->message.c_str());
+            return 5;
+        }
+        sources.statsPlace = std::get<StatsPlace>(place);
+    }
+    return sources;
+}
+
+// Each match's line goes in as the match ends, so that a run cut short keeps
+// the matches it played, and none is held in memory. `args` and `place`
+// outlive the run.
+void AddEachMatchTo(const StatsPlace& place, Arguments& args) {
+    args.options.onMatchEnd = [&args, &place](MatchStats match) {
+        // The computers' strength as the game writes it (seats 2 to 4).
+        for (Player p = 2; p <= kPlayers; ++p) {
+            if (args.strong[p]) {
+                match.strength[p - 2] = std::string(kStrongStrength);
+            }
+        }
+        if (const std::optional<FileError> error = AppendMatches(place.dir, {match}, place.name)) {
+            throw StatsNotWritten{StatsNotAdded(*args.statsFile, error->error).message};
+        }
+    };
+}
+
+using StrongSeats = std::array<std::unique_ptr<StrongPlayer>, kPlayers + 1>;
+
+// Each strong seat draws from a stream of its own, derived from the seed.
+StrongSeats SeatStrongPlayers(Engine& engine, const Arguments& args, std::uint64_t seed) {
+    StrongSeats strong;
+    for (Player p = 1; p <= kPlayers; ++p) {
+        if (args.strong[p]) {
+            strong[p] = std::make_unique<StrongPlayer>(Match::SeedsFrom(seed)[p], args.budget);
+            engine.SetStrategy(p, strong[p].get());
+        }
+    }
+    return strong;
+}
+
+// The times go to standard error and to --strong-times: the report stays the
+// same from run to run.
+void ReportTimes(const StrongSeats& strong, const Arguments& args) {
+    std::FILE* file = nullptr;
+    if (args.timesFile) {
+        file = std::fopen(args.timesFile->c_str(), "w");
+        if (file == nullptr) {
+            std::fprintf(stderr, "nuboteru-sim: --strong-times \"%s\": %s\n",
+                         args.timesFile->c_str(), std::strerror(errno));
+        }
+    }
+    for (Player p = 1; p <= kPlayers; ++p) {
+        if (strong[p]) {
+            const DecisionTimes& times = strong[p]->times();
+            std::fprintf(stderr,
+                         "nuboteru-sim: strong player %d: %llu decisions looked ahead, "
+                         "processor time a decision: mean %.3f ms, p99 %.3f ms, "
+                         "p99.9 %.3f ms, max %.3f ms\n",
+                         p, static_cast<unsigned long long>(times.decisions()), times.MeanMs(),
+                         times.PercentileMs(0.99), times.PercentileMs(0.999), times.MaxMs());
+            if (file != nullptr) {
+                for (const float ms : times.samples()) {
+                    std::fprintf(file, "%.4f\n", static_cast<double>(ms));
+                }
+            }
+        }
+    }
+    if (file != nullptr) {
+        std::fclose(file);
+    }
+}
+
+// Plays the matches; the exit status says how the run ended.
+int Play(Engine& engine, RandomSource& random, const Arguments& args, const StrongSeats& strong) {
+    try {
+        RunSimulation(engine, random, args.options, stdout);
+        ReportTimes(strong, args);
+    } catch (const RandomExhausted& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", e.what());
+        return 3;
+    } catch (const InvariantBroken& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "nuboteru-sim: invariant broken: %s\n", Describe(e.broken()).c_str());
+        return 4;
+    } catch (const StatsNotWritten& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "nuboteru-sim: %s (the run stopped there)\n", e.message.c_str());
+        return 5;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Arguments args;
-    std::unique_ptr<RandomSource> random;
-    std::uint64_t seed = 0;
-    std::optional<StatsPlace> statsPlace;
     try {
         args = ParseArguments(argc, argv);
     } catch (const UsageError& e) {
@@ -239,116 +377,28 @@ int main(int argc, char** argv) {
         std::fputs("nuboteru-sim " NUBOTERU_VERSION "\n", stdout);
         return 0;
     }
-    // A folder mistyped would play with the default settings, as if the
-    // run had been asked for them.
-    if (const std::optional<SimFileProblem> problem = CheckDataFolder(args.dataDir)) {
-        std::fprintf(stderr, "nuboteru-sim: %s\n", problem->message.c_str());
-        return 2;
+    auto prepared = PrepareSources(args);
+    if (const int* status = std::get_if<int>(&prepared)) {
+        return *status;
     }
-    if (args.randomFile) {
-        auto values = ReadRandomValues(*args.randomFile);
-        if (const auto* problem = std::get_if<SimFileProblem>(&values)) {
-            std::fprintf(stderr, "nuboteru-sim: %s\n", problem->message.c_str());
-            return 2;
-        }
-        random = std::make_unique<ScriptedRandom>(std::move(std::get<std::vector<double>>(values)));
-    } else {
-        seed = args.seed.value_or(ClockSeed());
-        random = std::make_unique<SeededRandom>(seed);
-    }
-    if (args.statsFile) {
-        auto place = CheckStatsPlace(*args.statsFile);
-        if (const auto* problem = std::get_if<SimFileProblem>(&place)) {
-            std::fprintf(stderr, "nuboteru-sim: %s (no statistics written)\n",
-                         problem->message.c_str());
-            return 5;
-        }
-        statsPlace = std::get<StatsPlace>(place);
-    }
+    Sources& sources = std::get<Sources>(prepared);
 
     const LoadedSettings loaded = LoadSettings(NamesSource::kHistory, "", args.dataDir);
     if (loaded.error) {
         std::fprintf(stderr, "nuboteru-sim: %s (playing with the defaults)\n",
                      loaded.error->Message().c_str());
     }
-    Engine engine(*random);
+    Engine engine(*sources.random);
     engine.ApplySettings(loaded.settings);
     engine.SetPlayerNames(loaded.names);
-    if (statsPlace) {
-        // Each match's line goes in as the match ends, so that a run cut
-        // short keeps the matches it played, and none is held in memory.
-        args.options.onMatchEnd = [&args, &statsPlace](MatchStats match) {
-            // The computers' strength as the game writes it (seats 2 to 4).
-            for (Player p = 2; p <= kPlayers; ++p) {
-                if (args.strong[p]) {
-                    match.strength[p - 2] = std::string(kStrongStrength);
-                }
-            }
-            if (const std::optional<FileError> error =
-                    AppendMatches(statsPlace->dir, {match}, statsPlace->name)) {
-                throw StatsNotWritten{StatsNotAdded(*args.statsFile, error->error).message};
-            }
-        };
+    if (sources.statsPlace) {
+        AddEachMatchTo(*sources.statsPlace, args);
     }
     std::optional<SeededRandom> deals;
     if (args.dealSeed) {
         deals.emplace(*args.dealSeed);
         engine.SetDealSource(&*deals);
     }
-    // Each strong seat draws from a stream of its own, derived from the seed.
-    std::array<std::unique_ptr<StrongPlayer>, kPlayers + 1> strong;
-    for (Player p = 1; p <= kPlayers; ++p) {
-        if (args.strong[p]) {
-            strong[p] = std::make_unique<StrongPlayer>(Match::SeedsFrom(seed)[p], args.budget);
-            engine.SetStrategy(p, strong[p].get());
-        }
-    }
-    // The times go to standard error and to --strong-times: the report stays
-    // the same from run to run.
-    const auto reportTimes = [&strong, &args] {
-        std::FILE* file = nullptr;
-        if (args.timesFile) {
-            file = std::fopen(args.timesFile->c_str(), "w");
-            if (file == nullptr) {
-                std::fprintf(stderr, "nuboteru-sim: --strong-times \"%s\": %s\n",
-                             args.timesFile->c_str(), std::strerror(errno));
-            }
-        }
-        for (Player p = 1; p <= kPlayers; ++p) {
-            if (strong[p]) {
-                const DecisionTimes& times = strong[p]->times();
-                std::fprintf(stderr,
-                             "nuboteru-sim: strong player %d: %llu decisions looked ahead, "
-                             "processor time a decision: mean %.3f ms, p99 %.3f ms, "
-                             "p99.9 %.3f ms, max %.3f ms\n",
-                             p, static_cast<unsigned long long>(times.decisions()), times.MeanMs(),
-                             times.PercentileMs(0.99), times.PercentileMs(0.999), times.MaxMs());
-                if (file != nullptr) {
-                    for (const float ms : times.samples()) {
-                        std::fprintf(file, "%.4f\n", static_cast<double>(ms));
-                    }
-                }
-            }
-        }
-        if (file != nullptr) {
-            std::fclose(file);
-        }
-    };
-    try {
-        RunSimulation(engine, *random, args.options, stdout);
-        reportTimes();
-    } catch (const RandomExhausted& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", e.what());
-        return 3;
-    } catch (const InvariantBroken& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "nuboteru-sim: invariant broken: %s\n", Describe(e.broken()).c_str());
-        return 4;
-    } catch (const StatsNotWritten& e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "nuboteru-sim: %s (the run stopped there)\n", e.message.c_str());
-        return 5;
-    }
-    return 0;
+    const StrongSeats strong = SeatStrongPlayers(engine, args, sources.seed);
+    return Play(engine, *sources.random, args, strong);
 }

@@ -434,6 +434,91 @@ std::string Quoted(const std::vector<std::string>& names) {
     return text;
 }
 
+// Each file's target, its links followed once: the save then works on what
+// it found. Or why one of the files may not be replaced.
+std::optional<FileError> FindTargets(const std::filesystem::path& dir,
+                                     const std::vector<FileReplacement>& files,
+                                     std::vector<Target>& targets) {
+    for (const FileReplacement& file : files) {
+        if (!IsPlainName(file.name) || file.name.find_first_of("\t\n") != std::string::npos) {
+            return ErrorFor(file.name, EINVAL);
+        }
+        targets.push_back(ResolveLinks(dir, file.name));
+        if (const int error = ReplaceableError(targets.back())) {
+            return ErrorFor(file.name, error);
+        }
+    }
+    return std::nullopt;
+}
+
+void RemoveAll(const std::vector<std::filesystem::path>& paths) {
+    for (const std::filesystem::path& path : paths) {
+        ::unlink(path.c_str());
+    }
+}
+
+// The new files of a save, each whole beside the old one it replaces, and
+// the journal's lines that name them.
+struct NewFiles {
+    std::vector<std::filesystem::path> temporaries;
+    std::string journal;
+};
+
+// Writes the new files; when one can't be written, those written are
+// removed and the error returned.
+std::optional<FileError> WriteNewFiles(const std::vector<Target>& targets,
+                                       const std::vector<FileReplacement>& files,
+                                       const SaveStepHook& hook, NewFiles& written) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Temporary temporary =
+            WriteTemporary(targets[i].folder, targets[i].name, files[i].newBytes);
+        if (temporary.error != 0) {
+            RemoveAll(written.temporaries);
+            return ErrorFor(files[i].name, temporary.error);
+        }
+        written.temporaries.push_back(temporary.path);
+        written.journal +=
+            JournalEntry(temporary.path.filename().string(), files[i].name, files[i].newBytes);
+        Tell(hook, SaveStep::kWritten, files[i].name);
+    }
+    return std::nullopt;
+}
+
+// Replaces the files one after the other by their new ones. When one can't
+// be, those already replaced go back to what they were and the new files
+// left are removed; the failure says which files could not be put back.
+std::optional<FileError> ReplaceInTurn(const std::filesystem::path& dir,
+                                       const std::vector<FileReplacement>& files,
+                                       const std::vector<Target>& targets,
+                                       const std::vector<std::filesystem::path>& temporaries,
+                                       const SaveStepHook& hook) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (::rename(temporaries[i].c_str(), targets[i].path().c_str()) == 0) {
+            Tell(hook, SaveStep::kReplaced, files[i].name);
+            continue;
+        }
+        const int error = errno;
+        std::vector<std::string> stillNew;
+        for (std::size_t j = 0; j < i; ++j) {
+            const bool putBack = files[j].oldBytes
+                                     ? !WriteFileWhole(dir, files[j].name, *files[j].oldBytes)
+                                     : ::unlink(targets[j].path().c_str()) == 0;
+            if (!putBack) {
+                stillNew.push_back(files[j].name);
+            }
+        }
+        for (std::size_t j = i; j < files.size(); ++j) {
+            ::unlink(temporaries[j].c_str());
+        }
+        FileError failure = ErrorFor(files[i].name, error);
+        if (!stillNew.empty()) {
+            failure.reason += "。" + Quoted(stillNew) + "だけが新しくなっています";
+        }
+        return failure;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 WholeFile ReadFileWhole(const std::filesystem::path& dir, std::string_view name) {
@@ -461,16 +546,9 @@ WholeFile ReadFileWhole(const std::filesystem::path& dir, std::string_view name)
 std::optional<FileError> ReplaceFilesTogether(const std::filesystem::path& dir,
                                               const std::vector<FileReplacement>& files,
                                               const SaveStepHook& hook) {
-    // Each link is followed once, here; the save then works on what it found.
     std::vector<Target> targets;
-    for (const FileReplacement& file : files) {
-        if (!IsPlainName(file.name) || file.name.find_first_of("\t\n") != std::string::npos) {
-            return ErrorFor(file.name, EINVAL);
-        }
-        targets.push_back(ResolveLinks(dir, file.name));
-        if (const int error = ReplaceableError(targets.back())) {
-            return ErrorFor(file.name, error);
-        }
+    if (std::optional<FileError> error = FindTargets(dir, files, targets)) {
+        return error;
     }
     std::set<std::filesystem::path> folders{dir};
     for (const Target& target : targets) {
@@ -482,30 +560,15 @@ std::optional<FileError> ReplaceFilesTogether(const std::filesystem::path& dir,
         }
     };
     // 1. Every new file whole beside the old one it replaces.
-    std::vector<std::filesystem::path> temporaries;
-    const auto removeTemporaries = [&temporaries] {
-        for (const std::filesystem::path& temporary : temporaries) {
-            ::unlink(temporary.c_str());
-        }
-    };
-    std::string journal;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const Temporary temporary =
-            WriteTemporary(targets[i].folder, targets[i].name, files[i].newBytes);
-        if (temporary.error != 0) {
-            removeTemporaries();
-            return ErrorFor(files[i].name, temporary.error);
-        }
-        temporaries.push_back(temporary.path);
-        journal +=
-            JournalEntry(temporary.path.filename().string(), files[i].name, files[i].newBytes);
-        Tell(hook, SaveStep::kWritten, files[i].name);
+    NewFiles written;
+    if (std::optional<FileError> error = WriteNewFiles(targets, files, hook, written)) {
+        return error;
     }
     // 2. The journal, in place in one rename under a name of its own, locked
     // for as long as this save runs so that an older copy's start-up leaves
     // it alone.
     const std::filesystem::path journalPath = dir / NewJournalName();
-    const Temporary journalTemporary = WriteTemporary(dir, kJournalName, journal);
+    const Temporary journalTemporary = WriteTemporary(dir, kJournalName, written.journal);
     Descriptor journalLock(journalTemporary.error == 0
                                ? ::open(journalTemporary.path.c_str(), O_RDONLY | O_CLOEXEC)
                                : -1);
@@ -518,38 +581,17 @@ std::optional<FileError> ReplaceFilesTogether(const std::filesystem::path& dir,
     }
     if (error != 0) {
         ::unlink(journalTemporary.path.c_str());
-        removeTemporaries();
+        RemoveAll(written.temporaries);
         return ErrorFor(files.front().name, error);
     }
     SyncDirectory(dir);
     Tell(hook, SaveStep::kJournalWritten, {});
 
     // 3. The files replaced one after the other.
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (::rename(temporaries[i].c_str(), targets[i].path().c_str()) == 0) {
-            Tell(hook, SaveStep::kReplaced, files[i].name);
-            continue;
-        }
-        // Those already replaced go back to what they were.
-        error = errno;
-        std::vector<std::string> stillNew;
-        for (std::size_t j = 0; j < i; ++j) {
-            const bool putBack = files[j].oldBytes
-                                     ? !WriteFileWhole(dir, files[j].name, *files[j].oldBytes)
-                                     : ::unlink(targets[j].path().c_str()) == 0;
-            if (!putBack) {
-                stillNew.push_back(files[j].name);
-            }
-        }
-        for (std::size_t j = i; j < files.size(); ++j) {
-            ::unlink(temporaries[j].c_str());
-        }
+    if (std::optional<FileError> failure =
+            ReplaceInTurn(dir, files, targets, written.temporaries, hook)) {
         ::unlink(journalPath.c_str());
         syncFolders();
-        FileError failure = ErrorFor(files[i].name, error);
-        if (!stillNew.empty()) {
-            failure.reason += "。" + Quoted(stillNew) + "だけが新しくなっています";
-        }
         return failure;
     }
     syncFolders();
@@ -564,6 +606,72 @@ std::optional<FileError> ReplaceFilesTogether(const std::filesystem::path& dir,
 
 namespace {
 
+// A file a journal names: its temporary, its name, the size and check sum of
+// its new bytes, and where the name leads.
+struct JournalLine {
+    std::string temporary;
+    std::string name;
+    std::string sizeAndSum;
+    Target target;
+};
+
+// The files of a journal's text that are of the game's own kind and whose
+// place can be told; other lines are passed over.
+std::vector<JournalLine> ReadJournal(const std::filesystem::path& dir, std::string_view text) {
+    std::vector<JournalLine> entries;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string line(text.substr(start, end - start));
+        start = end + 1;
+        const std::size_t first = line.find('\t');
+        const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+        if (second == std::string::npos) {
+            continue;
+        }
+        JournalLine entry{line.substr(0, first),
+                          line.substr(first + 1, second - first - 1),
+                          line.substr(second + 1),
+                          {}};
+        // Only names of the game's own kind are touched; a file's temporary
+        // lies where its name leads, as when it was saved.
+        if (IsTemporaryName(entry.temporary) && IsPlainName(entry.name)) {
+            entry.target = ResolveLinks(dir, entry.name);
+            if (entry.target.error == 0) {
+                entries.push_back(std::move(entry));
+            }
+        }
+    }
+    return entries;
+}
+
+// True unless `journal`, open at `journalPath`, is ours to finish: a save
+// running right now holds its journal locked.
+bool HeldByASave(const Descriptor& journal, const std::filesystem::path& journalPath) {
+    struct stat locked {};
+    struct stat named {};
+    return ::flock(journal.get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(journal.get(), &locked) != 0 ||
+           ::lstat(journalPath.c_str(), &named) != 0 || locked.st_ino != named.st_ino ||
+           locked.st_dev != named.st_dev;
+}
+
+// Which of the journal's files now hold their new bytes, and which not.
+InterruptedSave SortOut(const std::vector<JournalLine>& entries) {
+    InterruptedSave outcome;
+    for (const JournalLine& entry : entries) {
+        const std::optional<std::string> bytes = ReadWhole(entry.target.path());
+        char sum[32];
+        std::snprintf(sum, sizeof sum, "%zu\t%016llx", bytes ? bytes->size() : 0,
+                      static_cast<unsigned long long>(bytes ? CheckSum(*bytes) : 0));
+        (bytes && entry.sizeAndSum == sum ? outcome.newFiles : outcome.oldFiles)
+            .push_back(entry.name);
+    }
+    return outcome;
+}
+
 // Finishes the save of one journal of dir (see FinishInterruptedSave); adds
 // to `result` the files of a save that could only be finished in part.
 void FinishJournal(const std::filesystem::path& dir, const std::string& journalName,
@@ -574,50 +682,14 @@ void FinishJournal(const std::filesystem::path& dir, const std::string& journalN
     if (!journal.valid()) {
         return;  // gone meanwhile, or something not a journal
     }
-    // A save running right now holds its journal locked.
-    struct stat locked {};
-    struct stat named {};
-    if (::flock(journal.get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(journal.get(), &locked) != 0 ||
-        ::lstat(journalPath.c_str(), &named) != 0 || locked.st_ino != named.st_ino ||
-        locked.st_dev != named.st_dev) {
+    if (HeldByASave(journal, journalPath)) {
         return;
     }
     const std::optional<std::string> text = ReadWhole(journalPath, O_NOFOLLOW);
-    struct Entry {
-        std::string temporary;
-        std::string name;
-        std::string sizeAndSum;
-        Target target;
-    };
-    std::vector<Entry> entries;
-    std::size_t start = 0;
-    while (text && start < text->size()) {
-        std::size_t end = text->find('\n', start);
-        if (end == std::string::npos) {
-            end = text->size();
-        }
-        const std::string line = text->substr(start, end - start);
-        start = end + 1;
-        const std::size_t first = line.find('\t');
-        const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
-        if (second == std::string::npos) {
-            continue;
-        }
-        Entry entry{line.substr(0, first),
-                    line.substr(first + 1, second - first - 1),
-                    line.substr(second + 1),
-                    {}};
-        // Only names of the game's own kind are touched; a file's temporary
-        // lies where its name leads, as when it was saved.
-        if (IsTemporaryName(entry.temporary) && IsPlainName(entry.name)) {
-            entry.target = ResolveLinks(dir, entry.name);
-            if (entry.target.error == 0) {
-                entries.push_back(std::move(entry));
-            }
-        }
-    }
+    const std::vector<JournalLine> entries =
+        text ? ReadJournal(dir, *text) : std::vector<JournalLine>{};
     // Whatever still waits goes in place, as the save would have done.
-    for (const Entry& entry : entries) {
+    for (const JournalLine& entry : entries) {
         const std::filesystem::path temporary = entry.target.folder / entry.temporary;
         struct stat info {};
         if (::lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
@@ -626,15 +698,7 @@ void FinishJournal(const std::filesystem::path& dir, const std::string& journalN
             SyncDirectory(entry.target.folder);
         }
     }
-    InterruptedSave outcome;
-    for (const Entry& entry : entries) {
-        const std::optional<std::string> bytes = ReadWhole(entry.target.path());
-        char sum[32];
-        std::snprintf(sum, sizeof sum, "%zu\t%016llx", bytes ? bytes->size() : 0,
-                      static_cast<unsigned long long>(bytes ? CheckSum(*bytes) : 0));
-        (bytes && entry.sizeAndSum == sum ? outcome.newFiles : outcome.oldFiles)
-            .push_back(entry.name);
-    }
+    const InterruptedSave outcome = SortOut(entries);
     ::unlink(journalPath.c_str());
     SyncDirectory(dir);
     if (!outcome.newFiles.empty() && !outcome.oldFiles.empty()) {

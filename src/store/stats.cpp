@@ -311,6 +311,72 @@ std::optional<Field> KnownField(std::string_view key) {
     return std::nullopt;
 }
 
+// The three computers' strengths, "standard,strong,standard".
+bool ParseStrengthInto(std::string_view words, std::array<std::string, 3>& strength) {
+    for (std::size_t i = 0; i < strength.size(); ++i) {
+        const std::size_t comma = Find(words, ',');
+        if ((comma == std::string_view::npos) != (i + 1 == strength.size())) {
+            return false;  // not three words
+        }
+        const std::string_view word = words.substr(0, comma);
+        if (!IsWord(word)) {
+            return false;
+        }
+        strength[i].assign(word);
+        words.remove_prefix(comma == std::string_view::npos ? words.size() : comma + 1);
+    }
+    return true;
+}
+
+// The points of the cards, the card speed and the winner's score rule; the
+// fields are there.
+bool ParseSettingsInto(const Fields& fields, Settings& settings) {
+    const auto acePoints = ParseInteger<int>(*fields[kAce]);
+    const auto facePoints = ParseList<3, int>(*fields[kJqk]);
+    const auto jokerPoints = ParseInteger<int>(*fields[kJoker]);
+    const auto moveSteps = ParseInteger<int>(*fields[kSteps]);
+    if (!acePoints || !facePoints || !jokerPoints || !moveSteps) {
+        return false;
+    }
+    settings.acePoints = *acePoints;
+    settings.facePoints = *facePoints;
+    settings.jokerPoints = *jokerPoints;
+    settings.moveSteps = *moveSteps;
+    const std::string_view winnerScores = *fields[kWinnerScores];
+    if (winnerScores == kMinusOthers) {
+        settings.winnerScore = WinnerScore::kMinusOthersTotal;
+    } else if (winnerScores == kZero) {
+        settings.winnerScore = WinnerScore::kZero;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The games' scores, the totals and the winner; the totals and the winner
+// are there.
+bool ParseScoresInto(const Fields& fields, MatchStats& match) {
+    for (std::size_t game = 0; game < kGamesPerMatch; ++game) {
+        const auto& row = fields[kGame1 + game];
+        if (!row) {
+            return false;
+        }
+        const auto scores = ParseList<kPlayers, long long>(*row);
+        if (!scores) {
+            return false;
+        }
+        match.rows[game] = *scores;
+    }
+    const auto parsedTotals = ParseList<kPlayers, long long>(*fields[kTotals]);
+    const auto parsedWinner = ParseInteger<int>(*fields[kWinner]);
+    if (!parsedTotals || !parsedWinner || *parsedWinner < 1 || *parsedWinner > kPlayers) {
+        return false;
+    }
+    match.totals = *parsedTotals;
+    match.winner = *parsedWinner;
+    return true;
+}
+
 // Sets every field of match from the fields of a line; false when they
 // are not a match's, which may leave match changed.
 bool ParseFields(MatchEnd end, const Fields& fields, MatchStats& match) {
@@ -335,68 +401,14 @@ bool ParseFields(MatchEnd end, const Fields& fields, MatchStats& match) {
         match.winner = kNotFinished.winner;
         return true;
     }
-
-    const auto& strength = fields[kStrength];
-    const auto& ace = fields[kAce];
-    const auto& jqk = fields[kJqk];
-    const auto& joker = fields[kJoker];
-    const auto& winnerScores = fields[kWinnerScores];
-    const auto& steps = fields[kSteps];
-    const auto& totals = fields[kTotals];
-    const auto& winner = fields[kWinner];
-    if (!strength || !ace || !jqk || !joker || !winnerScores || !steps || !totals || !winner) {
-        return false;
-    }
-    std::string_view words = *strength;
-    for (std::size_t i = 0; i < match.strength.size(); ++i) {
-        const std::size_t comma = Find(words, ',');
-        if ((comma == std::string_view::npos) != (i + 1 == match.strength.size())) {
-            return false;  // not three words
-        }
-        const std::string_view word = words.substr(0, comma);
-        if (!IsWord(word)) {
+    for (const Field field :
+         {kStrength, kAce, kJqk, kJoker, kWinnerScores, kSteps, kTotals, kWinner}) {
+        if (!fields[field]) {
             return false;
         }
-        match.strength[i].assign(word);
-        words.remove_prefix(comma == std::string_view::npos ? words.size() : comma + 1);
     }
-    const auto acePoints = ParseInteger<int>(*ace);
-    const auto facePoints = ParseList<3, int>(*jqk);
-    const auto jokerPoints = ParseInteger<int>(*joker);
-    const auto moveSteps = ParseInteger<int>(*steps);
-    if (!acePoints || !facePoints || !jokerPoints || !moveSteps) {
-        return false;
-    }
-    match.settings.acePoints = *acePoints;
-    match.settings.facePoints = *facePoints;
-    match.settings.jokerPoints = *jokerPoints;
-    match.settings.moveSteps = *moveSteps;
-    if (*winnerScores == kMinusOthers) {
-        match.settings.winnerScore = WinnerScore::kMinusOthersTotal;
-    } else if (*winnerScores == kZero) {
-        match.settings.winnerScore = WinnerScore::kZero;
-    } else {
-        return false;
-    }
-    for (std::size_t game = 0; game < kGamesPerMatch; ++game) {
-        const auto& row = fields[kGame1 + game];
-        if (!row) {
-            return false;
-        }
-        const auto scores = ParseList<kPlayers, long long>(*row);
-        if (!scores) {
-            return false;
-        }
-        match.rows[game] = *scores;
-    }
-    const auto parsedTotals = ParseList<kPlayers, long long>(*totals);
-    const auto parsedWinner = ParseInteger<int>(*winner);
-    if (!parsedTotals || !parsedWinner || *parsedWinner < 1 || *parsedWinner > kPlayers) {
-        return false;
-    }
-    match.totals = *parsedTotals;
-    match.winner = *parsedWinner;
-    return true;
+    return ParseStrengthInto(*fields[kStrength], match.strength) &&
+           ParseSettingsInto(fields, match.settings) && ParseScoresInto(fields, match);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ signature to its closing brace, lambdas inside it included. It reads the
 tree as clang-format leaves it: namespaces are not indented, so a function
 defined outside a class starts at column 0 and its body ends at the next
 line that starts with "}" at column 0; an inline member function starts at
-column 4 inside a class and ends at the next "}" at column 4.
+column 4 inside a class (of a header, or a source file's own) and ends at the
+next "}" at column 4.
 
 Usage: check_function_length.py [--longest N] [--limit L] SRC_DIR
   --longest N  also prints the N longest functions (for notes)
@@ -26,15 +27,19 @@ def signature_name(text):
     """The function's name as its signature spells it, or None when the
     statement is not a function (a variable with a braced initializer)."""
     head = text.split("(")[0]
-    if "=" in head or "(" not in text:
+    # An "=" before the parameters makes a variable, unless it is part of an
+    # operator's name (operator==, operator=).
+    if "(" not in text or "=" in re.sub(r"\boperator\s*\S+", "", head):
         return None
-    words = re.findall(r"[~A-Za-z_][\w:~<>,]*(?:operator\s*\S+)?", head)
+    if re.search(r"\boperator\b", head):
+        return re.search(r"[\w:~]*operator\s*(?:\(\)|[^\s(]+)", text).group(0)
+    words = re.findall(r"[~A-Za-z_][\w:~<>,]*", head)
     return words[-1] if words else None
 
 
-def functions(path, indent):
-    """(name, first line, lines) of each function defined at `indent`."""
-    lines = path.read_text(encoding="utf-8").splitlines()
+def functions(lines, indent, first=0):
+    """(name, first line, lines) of each function defined at `indent` in
+    `lines`, which begin at line `first` (from 0) of their file."""
     prefix = " " * indent
     i = 0
     while i < len(lines):
@@ -60,24 +65,46 @@ def functions(path, indent):
         while k < len(lines) and not (lines[k].startswith(prefix + "}")):
             k += 1
         if name:
-            yield name, i + 1, k - i + 1
+            yield name, first + i + 1, k - i + 1
         i = k + 1
 
 
-def classes(path):
-    """The files' class bodies are where inline member functions live."""
-    return path.suffix == ".h"
+CLASS_START = re.compile(r"^(class|struct)\b[^;]*\{$")
+
+
+def class_bodies(lines):
+    """(first, lines) of each class defined at column 0 in a source file:
+    the classes of a .cpp file's own, whose inline member functions sit at
+    column 4 as a header's do."""
+    i = 0
+    while i < len(lines):
+        if CLASS_START.match(lines[i]):
+            k = i + 1
+            while k < len(lines) and not lines[k].startswith("}"):
+                k += 1
+            yield i + 1, lines[i + 1:k]
+            i = k
+        i += 1
+
+
+def file_functions(path):
+    """Functions at column 0, and inline member functions at column 4: in a
+    header anywhere, in a source file within its own classes."""
+    lines = path.read_text(encoding="utf-8").splitlines()
+    yield from functions(lines, 0)
+    if path.suffix == ".h":
+        yield from functions(lines, 4)
+    else:
+        for first, body in class_bodies(lines):
+            yield from functions(body, 4, first)
 
 
 def all_functions(src):
     for path in sorted(src.rglob("*")):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
             continue
-        for name, line, count in functions(path, 0):
+        for name, line, count in file_functions(path):
             yield path, name, line, count
-        if classes(path):
-            for name, line, count in functions(path, 4):
-                yield path, name, line, count
 
 
 def main():

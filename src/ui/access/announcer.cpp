@@ -12,8 +12,6 @@ namespace nuboteru {
 
 namespace {
 
-const QString kNoticeName = QStringLiteral("lblNOTICE");
-
 // The notice as a screen reader sees it: a notification named by its
 // message.
 class NoticeAccessible final : public QAccessibleWidget {
@@ -23,30 +21,29 @@ class NoticeAccessible final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* NoticeFactory(const QString&, QObject* object) {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr || widget->objectName() != kNoticeName) {
-        return nullptr;
-    }
-    return new NoticeAccessible(widget);
+    auto* notice = qobject_cast<Notice*>(object);
+    return notice != nullptr ? new NoticeAccessible(notice) : nullptr;
 }
 
 }  // namespace
 
-Announcer::Announcer(QWidget* window) : QObject(window), notice_(new QWidget(window)) {
+Notice::Notice(QWidget* window) : QWidget(window) {
     static const bool installed = [] {
         QAccessible::installFactory(NoticeFactory);
         return true;
     }();
     (void)installed;
-    notice_->setObjectName(kNoticeName);
+    setObjectName(QStringLiteral("lblNOTICE"));
     // A speck under the table's corner that paints nothing and takes no
     // click: only its name matters.
-    notice_->setGeometry(0, 0, 1, 1);
-    notice_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    notice_->setFocusPolicy(Qt::NoFocus);
-    notice_->lower();
-    notice_->hide();
+    setGeometry(0, 0, 1, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    lower();
+    hide();
 }
+
+Announcer::Announcer(QWidget* window) : QObject(window), notice_(new Notice(window)) {}
 
 void Announcer::Show(const TableEvent& event) {
     if (const auto* said = std::get_if<Said>(&event); said != nullptr && !said->retold) {

@@ -16,12 +16,20 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include "ui/table/playback.h"
 
-class QWidget;
-
 namespace nuboteru {
+
+// The speck whose name is said: a widget of its own type, so that the screen
+// reader's side knows it by its type.
+class Notice final : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit Notice(QWidget* window);
+};
 
 class Announcer final : public QObject, public TableView {
     Q_OBJECT
@@ -36,7 +44,7 @@ class Announcer final : public QObject, public TableView {
     // free again.
     void Say(const QString& text);
 
-    QWidget* notice() const { return notice_; }
+    Notice* notice() const { return notice_; }
 
   signals:
     // text has just been said (for the tests, which have no screen reader).
@@ -45,7 +53,7 @@ class Announcer final : public QObject, public TableView {
   private:
     void SayWaiting();
 
-    QWidget* notice_;
+    Notice* notice_;
     QStringList waiting_;  // to be said together
 };
 

@@ -9,34 +9,33 @@
 #include "game/score_table.h"
 #include "match/player_texts.h"
 #include "ui/access/card_focus.h"
+#include "ui/table/hand_row.h"
 #include "ui/table/picture_box.h"
+#include "ui/table/score_table.h"
+#include "ui/table/stock_pile.h"
 #include "ui/table/utf8.h"
 
 namespace nuboteru {
 
 namespace {
 
-QString RowBoxName(Player p) {
-    return QStringLiteral("picSPACE%1").arg(p);
-}
-
-// The player of a hand row's picture box, 0 for any other box.
-Player RowPlayer(const QObject& box) {
-    for (Player p = 1; p <= kPlayers; ++p) {
-        if (box.objectName() == RowBoxName(p)) {
-            return p;
+// The screen reader's side of the window `box` lies in, if it has one.
+const TableAccess* AccessOf(const QWidget& box) {
+    for (const QObject* child : box.window()->children()) {
+        if (const auto* access = qobject_cast<const TableAccess*>(child)) {
+            return access;
         }
     }
-    return 0;
+    return nullptr;
 }
 
-class RowAccessible;
+class BoxAccessible;
 
 // One card of a hand row. It has no widget of its own; the row answers for
 // it, and it reads what it shows from the row each time it is asked.
 class CardAccessible final : public QAccessibleInterface {
   public:
-    CardAccessible(RowAccessible& row, int index) : row_(row), index_(index) {}
+    CardAccessible(BoxAccessible& row, int index) : row_(row), index_(index) {}
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -54,46 +53,56 @@ class CardAccessible final : public QAccessibleInterface {
     QAccessible::State state() const override;
 
   private:
-    RowAccessible& row_;
+    BoxAccessible& row_;
     int index_;  // 0-based hand position
 };
 
-// A hand row: a list of its cards, then the row's own labels and buttons.
-class RowAccessible final : public QAccessibleWidget {
+// A picture box of the table. A hand row is a list of its cards, then the
+// row's own labels and buttons; the card back that opens the about box is
+// pressed like a button; any other box (the field card, the declared card,
+// the stock) is a picture. Which a box is, it asks the table's screen reader
+// side each time, so that it does not matter which comes first.
+class BoxAccessible final : public QAccessibleWidget {
   public:
-    RowAccessible(PictureBox* box, Player player)
-        : QAccessibleWidget(box, QAccessible::List), player_(player) {}
-    ~RowAccessible() override {
+    explicit BoxAccessible(PictureBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+    ~BoxAccessible() override {
         for (QAccessible::Id id : ids_) {
             QAccessible::deleteAccessibleInterface(id);
         }
     }
 
     PictureBox& box() const { return *static_cast<PictureBox*>(widget()); }
-    Player player() const { return player_; }
-    const TableAccess* access() const {
-        return widget()->window()->findChild<TableAccess*>(QString(), Qt::FindDirectChildrenOnly);
+    const TableAccess* access() const { return AccessOf(box()); }
+    // The player whose row the box is, else 0.
+    Player player() const {
+        const TableAccess* a = access();
+        return a != nullptr ? a->RowOf(widget()) : 0;
+    }
+    QAccessible::Role role() const override {
+        const TableAccess* a = access();
+        if (a != nullptr && a->RowOf(widget()) != 0) {
+            return QAccessible::List;
+        }
+        return a != nullptr && a->IsAboutCard(widget()) ? QAccessible::Button
+                                                        : QAccessible::Graphic;
     }
     int cardCount() const {
         const TableAccess* a = access();
-        return a != nullptr ? static_cast<int>(a->Cards(player_).size()) : 0;
+        const Player p = player();
+        return p != 0 ? static_cast<int>(a->Cards(p).size()) : 0;
     }
     Picture cardAt(int index) const {
-        const TableAccess* a = access();
-        if (a == nullptr || index < 0 || index >= cardCount()) {
+        if (index < 0 || index >= cardCount()) {
             return kNoPicture;
         }
-        return a->Cards(player_)[static_cast<std::size_t>(index)];
+        return access()->Cards(player())[static_cast<std::size_t>(index)];
     }
     // The keyboard's focus, on the human's row only.
-    const CardFocus* focus() const {
-        const TableAccess* a = access();
-        return a != nullptr && player_ == kHuman ? &a->focus() : nullptr;
-    }
+    const CardFocus* focus() const { return player() == kHuman ? &access()->focus() : nullptr; }
 
     QAccessibleInterface* card(int index) const {
         while (static_cast<int>(cards_.size()) <= index) {
-            auto* made = new CardAccessible(const_cast<RowAccessible&>(*this),
+            auto* made = new CardAccessible(const_cast<BoxAccessible&>(*this),
                                             static_cast<int>(cards_.size()));
             ids_.push_back(QAccessible::registerAccessibleInterface(made));
             cards_.push_back(made);
@@ -140,7 +149,6 @@ class RowAccessible final : public QAccessibleWidget {
     }
 
   private:
-    Player player_;
     mutable std::vector<CardAccessible*> cards_;
     mutable std::vector<QAccessible::Id> ids_;
 };
@@ -193,25 +201,9 @@ QAccessible::State CardAccessible::state() const {
     return state;
 }
 
-// A picture on the table: the field card, the declared card, the stock;
-// the card back that opens the about box is pressed like a button.
-class PictureAccessible final : public QAccessibleWidget {
-  public:
-    explicit PictureAccessible(PictureBox* box)
-        : QAccessibleWidget(box, box->objectName() == QStringLiteral("picEIGHT0")
-                                     ? QAccessible::Button
-                                     : QAccessible::Graphic) {}
-};
-
 QAccessibleInterface* TableFactory(const QString&, QObject* object) {
     auto* box = qobject_cast<PictureBox*>(object);
-    if (box == nullptr) {
-        return nullptr;
-    }
-    if (const Player p = RowPlayer(*box)) {
-        return new RowAccessible(box, p);
-    }
-    return new PictureAccessible(box);
+    return box != nullptr ? new BoxAccessible(box) : nullptr;
 }
 
 QString WithoutArrow(QString name) {
@@ -236,8 +228,8 @@ QString CardAccessibleName(Picture picture) {
     return {};
 }
 
-TableAccess::TableAccess(QWidget* window, CardFocus& focus)
-    : QObject(window), window_(window), focus_(focus) {
+TableAccess::TableAccess(const TableWidgets& table, CardFocus& focus)
+    : QObject(table.window), table_(table), focus_(focus) {
     setObjectName(QStringLiteral("tableAccess"));
     static const bool installed = [] {
         QAccessible::installFactory(TableFactory);
@@ -246,7 +238,7 @@ TableAccess::TableAccess(QWidget* window, CardFocus& focus)
     (void)installed;
 
     // A sign on a button says little to a listener; its tooltip says it all.
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* button : table.window->findChildren<QAbstractButton*>()) {
         const QString caption = button->text();
         const bool sign = std::none_of(caption.begin(), caption.end(),
                                        [](QChar c) { return c.isLetterOrNumber(); });
@@ -254,18 +246,10 @@ TableAccess::TableAccess(QWidget* window, CardFocus& focus)
             button->setAccessibleName(button->toolTip());
         }
     }
-    if (auto* about = window->findChild<QWidget*>(QStringLiteral("picEIGHT0"))) {
-        about->setAccessibleName(QStringLiteral("新ヌボテルのﾊﾞｰｼﾞｮﾝ情報"));
-    }
-    if (auto* stock = window->findChild<QWidget*>(QStringLiteral("picDAI"))) {
-        stock->setAccessibleName(QStringLiteral("山札"));
-    }
-    if (auto* field = window->findChild<QWidget*>(QStringLiteral("picBA"))) {
-        field->setAccessibleName(QStringLiteral("場のカード"));
-    }
-    if (auto* marker = window->findChild<QWidget*>(QStringLiteral("picSPACE0"))) {
-        marker->setAccessibleName(QStringLiteral("手番"));
-    }
+    table_.about->setAccessibleName(QStringLiteral("新ヌボテルのﾊﾞｰｼﾞｮﾝ情報"));
+    table_.stock->box()->setAccessibleName(QStringLiteral("山札"));
+    table_.field->setAccessibleName(QStringLiteral("場のカード"));
+    table_.marker->setAccessibleName(QStringLiteral("手番"));
     for (Player p = 1; p <= kPlayers; ++p) {
         NameRow(p);
     }
@@ -276,7 +260,7 @@ TableAccess::TableAccess(QWidget* window, CardFocus& focus)
         if (position < 1) {
             return;
         }
-        auto* row = window_->findChild<PictureBox*>(RowBoxName(kHuman));
+        PictureBox* row = table_.rows[kHuman - 1]->box();
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(row);
         if (list != nullptr && row->hasFocus()) {
             QAccessibleEvent moved(list->child(position - 1), QAccessible::Focus);
@@ -285,12 +269,19 @@ TableAccess::TableAccess(QWidget* window, CardFocus& focus)
     });
 }
 
-void TableAccess::NameRow(Player p, bool cardsChanged) {
-    auto* row = window_->findChild<QWidget*>(RowBoxName(p));
-    auto* name = window_->findChild<QLabel*>(QStringLiteral("lblNAME%1").arg(p + 4));
-    if (row == nullptr || name == nullptr) {
-        return;
+Player TableAccess::RowOf(const QWidget* box) const {
+    for (Player p = 1; p <= kPlayers; ++p) {
+        if (box == table_.rows[static_cast<std::size_t>(p - 1)]->box()) {
+            return p;
+        }
     }
+    return 0;
+}
+
+void TableAccess::NameRow(Player p, bool cardsChanged) {
+    const HandRow& hand = *table_.rows[static_cast<std::size_t>(p - 1)];
+    PictureBox* row = hand.box();
+    QLabel* name = hand.name();
     // Whose turn it is and which way the order runs, in words: the label
     // shows it only by an arrow.
     const QString player = WithoutArrow(name->text());
@@ -304,9 +295,7 @@ void TableAccess::NameRow(Player p, bool cardsChanged) {
     row->setAccessibleName(rowName);
     name->setAccessibleName(way != 0 ? turn : player);
     if (way != 0) {
-        if (auto* marker = window_->findChild<QWidget*>(QStringLiteral("picSPACE0"))) {
-            marker->setAccessibleName(QStringLiteral("手番：") + turn);
-        }
+        table_.marker->setAccessibleName(QStringLiteral("手番：") + turn);
     }
     if (cardsChanged) {
         QAccessibleEvent changed(row, QAccessible::ObjectReorder);
@@ -316,9 +305,7 @@ void TableAccess::NameRow(Player p, bool cardsChanged) {
 
 void TableAccess::NobodysTurn() {
     // The arrow a row's label may still show says nothing now.
-    if (auto* marker = window_->findChild<QWidget*>(QStringLiteral("picSPACE0"))) {
-        marker->setAccessibleName(QStringLiteral("手番"));
-    }
+    table_.marker->setAccessibleName(QStringLiteral("手番"));
     turn_.fill(0);
     for (Player p = 1; p <= kPlayers; ++p) {
         NameRow(p);
@@ -326,11 +313,8 @@ void TableAccess::NobodysTurn() {
 }
 
 void TableAccess::NameCell(int index) {
-    auto* cell = window_->findChild<QLabel*>(QStringLiteral("lblDISPSCORE%1").arg(index));
-    auto* heading = window_->findChild<QLabel*>(QStringLiteral("lblNAME%1").arg(index % 4 + 1));
-    if (cell == nullptr || heading == nullptr) {
-        return;
-    }
+    QLabel* cell = table_.score->cell(index);
+    const QLabel* heading = table_.score->heading(index % kPlayers + 1);
     const QString row = index >= kTotalCell ? QStringLiteral("合計")
                                             : QStringLiteral("%1ゲーム目").arg(index / 4 + 1);
     QString name = row + u' ' + heading->text();
@@ -371,12 +355,11 @@ void TableAccess::Show(const TableEvent& event) {
             NobodysTurn();
         }
     } else if (const auto* field = std::get_if<FieldCard>(&event)) {
-        window_->findChild<QWidget*>(QStringLiteral("picBA"))
-            ->setAccessibleName(QStringLiteral("場のカード ") + CardAccessibleName(field->card));
+        table_.field->setAccessibleName(QStringLiteral("場のカード ") +
+                                        CardAccessibleName(field->card));
     } else if (const auto* declared = std::get_if<ShowDeclaredCard>(&event)) {
-        window_->findChild<QWidget*>(QStringLiteral("picEIGHT1"))
-            ->setAccessibleName(QStringLiteral("宣言されたカード ") +
-                                CardAccessibleName(declared->card));
+        table_.declared->setAccessibleName(QStringLiteral("宣言されたカード ") +
+                                           CardAccessibleName(declared->card));
     } else if (const auto* cell = std::get_if<ScoreCell>(&event)) {
         NameCell(cell->index);
     } else if (const auto* heading = std::get_if<NameHeading>(&event)) {

@@ -11,6 +11,10 @@
 // - A button whose caption is a sign ("?", "!") is named by its tooltip.
 //
 // Like the window, it learns what the table shows from the table's events.
+// It reaches the table's widgets through the typed pointers the window hands
+// over (TableWidgets), never by their object names; a screen reader's
+// question about a picture box is answered by asking it which box that is,
+// each time, so that it does not matter which of the two Qt makes first.
 #pragma once
 
 #include <QObject>
@@ -20,6 +24,7 @@
 
 #include "match/table_events.h"
 #include "ui/table/playback.h"
+#include "ui/table/table_widgets.h"
 
 class QWidget;
 
@@ -35,9 +40,14 @@ class TableAccess : public QObject, public TableView {
 
   public:
     // `focus` is the keyboard's focus on the human's cards.
-    TableAccess(QWidget* window, CardFocus& focus);
+    TableAccess(const TableWidgets& table, CardFocus& focus);
 
     void Show(const TableEvent& event) override;
+
+    // The player whose hand row `box` is, else 0.
+    Player RowOf(const QWidget* box) const;
+    // The card back that opens the about box, pressed like a button.
+    bool IsAboutCard(const QWidget* box) const { return box == table_.about; }
 
     // The cards row p shows now, in hand order (a flying card's gap left out).
     const std::vector<Picture>& Cards(Player p) const {
@@ -50,7 +60,7 @@ class TableAccess : public QObject, public TableView {
     void NameCell(int index);
     void NobodysTurn();
 
-    QWidget* window_;
+    TableWidgets table_;
     CardFocus& focus_;
     std::array<std::vector<Picture>, kPlayers> cards_{};
     // The order's way in the row whose turn it is (+1 or -1), else 0.

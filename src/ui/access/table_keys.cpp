@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
 
 #include "ui/access/keys.h"
+#include "ui/table/hand_row.h"
 #include "ui/table/picture_box.h"
+#include "ui/table/score_table.h"
 
 namespace nuboteru {
 
@@ -23,13 +26,13 @@ void TableKeys::Show(const TableEvent& event) {
     // The button in front takes the keyboard, its focus in sight, so that
     // Enter goes on with the game: ｹﾞｰﾑ開始 when a match may start, 継続
     // once a game is over, 次のｹﾞｰﾑ on the continuation panel.
-    const char* front = nullptr;
+    QWidget* front = nullptr;
     if (const auto* menu = std::get_if<MenuInFront>(&event)) {
-        front = menu->menu == Menu::kStartEnd ? "cmdSTART" : nullptr;
+        front = menu->menu == Menu::kStartEnd ? parts_.start : nullptr;
     } else if (const auto* enable = std::get_if<Enable>(&event)) {
-        front = enable->control == Control::kCont && enable->enabled ? "cmdCONT" : nullptr;
+        front = enable->control == Control::kCont && enable->enabled ? parts_.cont : nullptr;
     } else if (const auto* panel = std::get_if<ContinuationPanel>(&event)) {
-        front = panel->shown ? "cmdGO" : nullptr;
+        front = panel->shown ? parts_.go : nullptr;
     }
     if (front != nullptr) {
         FocusFront(parts_.window, front);
@@ -148,29 +151,22 @@ bool TableKeys::KeyPressed(QWidget* receiver, int key, Qt::KeyboardModifiers mod
     return false;
 }
 
-void SetTableTabOrder(QWidget* window) {
-    static const char* const kOrder[] = {
-        "picSPACE1",   "cmdPASS", "cmdSTART",  "cmdCONT",     "chkSAMECARD",
-        "chkREDO",     "chkOYA",  "cmdGO",     "cmdEND",      "cmdSTOP",
-        "chkAUTOPLAY", "cmdHELP", "cmdOPTION", "cmdDATASAVE", "cmdLOAD",
+void SetTableTabOrder(const TableWidgets& table) {
+    const HandRow& hand = *table.rows[kHuman - 1];
+    const ScoreTable& score = *table.score;
+    QWidget* const order[] = {
+        hand.box(),     hand.pass(),      table.start,    table.cont,   table.sameCard,
+        table.redo,     table.keepLeader, table.go,       table.end,    table.stop,
+        table.autoplay, table.help,       score.option(), score.save(), score.load(),
     };
-    QWidget* before = nullptr;
-    for (const char* name : kOrder) {
-        auto* next = window->findChild<QWidget*>(QString::fromLatin1(name));
-        if (next == nullptr) {
-            continue;
-        }
-        if (before != nullptr) {
-            QWidget::setTabOrder(before, next);
-        }
-        before = next;
+    for (std::size_t k = 1; k < std::size(order); ++k) {
+        QWidget::setTabOrder(order[k - 1], order[k]);
     }
     // The window opens with the focus on ｹﾞｰﾑ開始.
-    FocusFront(window, "cmdSTART");
+    FocusFront(table.window, table.start);
 }
 
-void FocusFront(QWidget* window, const char* name) {
-    auto* front = window->findChild<QWidget*>(QString::fromLatin1(name));
+void FocusFront(QWidget* window, QWidget* front) {
     if (front == nullptr) {
         return;
     }

@@ -19,6 +19,7 @@
 #include "ui/access/card_focus.h"
 #include "ui/access/keys.h"
 #include "ui/table/playback.h"
+#include "ui/table/table_widgets.h"
 
 class QAbstractButton;
 class QPushButton;
@@ -41,6 +42,11 @@ class TableKeys : public QObject, public TableView {
         std::function<void(int)> play;
         // The table's menu and its entries (ヒント, 成績, 音を消す, 追加設定).
         std::function<void(KeyAction)> menuCommand;
+        // The buttons that come to the front and take the keyboard: ｹﾞｰﾑ開始,
+        // 継続 and the continuation panel's 次のｹﾞｰﾑ (none: the keyboard stays).
+        QPushButton* start = nullptr;
+        QPushButton* cont = nullptr;
+        QPushButton* go = nullptr;
     };
     explicit TableKeys(Parts parts);
 
@@ -63,10 +69,10 @@ class TableKeys : public QObject, public TableView {
 // hand, パス, the menus with the continuation panel after 継続, then the
 // right-hand column and the score frame. Hidden and disabled ones are left
 // out as Qt does. The window opens with the focus on ｹﾞｰﾑ開始.
-void SetTableTabOrder(QWidget* window);
+void SetTableTabOrder(const TableWidgets& table);
 
-// Gives the keyboard's focus to the window's control `name`, the focus's
-// dotted line in sight at once.
-void FocusFront(QWidget* window, const char* name);
+// Gives the keyboard's focus to `front`, a control of `window` (none: nothing
+// changes), the focus's dotted line in sight at once.
+void FocusFront(QWidget* window, QWidget* front);
 
 }  // namespace nuboteru

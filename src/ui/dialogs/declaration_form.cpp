@@ -95,72 +95,10 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationQuestion& eve
     prompt->setObjectName(QStringLiteral("Label4"));
     FitToText(prompt);
 
-    QGroupBox* markFrame = MakeFrame(this, {.name = "Frame20",
-                                            .place = TwipsRect(60, 330, 2595, 975),
-                                            .caption = QStringLiteral("ﾏｰｸ"),
-                                            .back = kBackground});
-    for (int suit = 0; suit < 4; ++suit) {
-        const int width = suit == 0 ? 615 : 555;
-        QPushButton* button =
-            MakeButton(markFrame, {.name = form::IndexedName("optMARK", suit),
-                                   .place = TwipsRect(kMarkLefts[suit], 240, width, 555),
-                                   .back = kMarkColour,
-                                   .checkable = true});
-        button->setIcon(QIcon(new SuitIconEngine(suit, fourColour)));
-        SetTableIconSize(button, QSize(32, 32));
-        // A picture says nothing to a listener: the suit is said in words,
-        // as the cards' names say it.
-        button->setAccessibleName(FromUtf8(texts::SuitName(suit)));
-        button->setAccessibleDescription(QStringLiteral("ﾏｰｸ"));
-        marks_->addButton(button, suit);
-    }
-
-    QGroupBox* numberFrame = MakeFrame(this, {.name = "fraSUJI",
-                                              .place = TwipsRect(60, 1350, 2625, 1035),
-                                              .caption = QStringLiteral("数字"),
-                                              .back = kBackground});
-    for (int i = 0; i < 13; ++i) {
-        const int top = i < 7 ? 210 : 570;
-        QPushButton* button =
-            MakeButton(numberFrame, {.name = form::IndexedName("optNUM", i),
-                                     .place = TwipsRect(kNumberLefts[i], top, 315, 315),
-                                     .caption = QString::fromLatin1(kNumberTexts[i]),
-                                     .back = kNumberColour,
-                                     .checkable = true});
-        button->setAccessibleDescription(QStringLiteral("数字"));
-        numbers_->addButton(button, i);
-    }
-
-    QGroupBox* personFrame = MakeFrame(this, {.name = "fraPERSON",
-                                              .place = TwipsRect(120, 2490, 2475, 735),
-                                              .caption = QStringLiteral("ｶｰﾄﾞを引かせる人"),
-                                              .back = kBackground});
-    for (int p = 2; p <= 4; ++p) {
-        const std::string& name = event.targetNames[p - 2];
-        QPushButton* button =
-            MakeButton(personFrame, {.name = form::IndexedName("optPERSON", p),
-                                     .place = TwipsRect(kPersonLefts[p - 2], 240, 735, 360),
-                                     .caption = QString::fromStdString(name),
-                                     .back = kPersonColour,
-                                     .checkable = true});
-        // Two players of one name are told apart by their seat, for a
-        // listener who cannot see which button is which.
-        if (std::count(event.targetNames.begin(), event.targetNames.end(), name) > 1) {
-            button->setAccessibleName(QStringLiteral("%1（%2人目）").arg(button->text()).arg(p));
-        }
-        button->setAccessibleDescription(QStringLiteral("ｶｰﾄﾞを引かせる人"));
-        persons_->addButton(button, p);
-    }
-
-    // The designed selections, then the game's presets over them.
-    marks_->button(0)->setChecked(true);
-    numbers_->button(7)->setChecked(true);
-    persons_->button(2)->setChecked(true);
-    Select(marks_, event.suit, 0);
-    if (joker_) {
-        Select(numbers_, event.number - 1, 7);
-        Select(persons_, event.target, 2);
-    }
+    BuildMarks(fourColour);
+    QGroupBox* numberFrame = BuildNumbers();
+    QGroupBox* personFrame = BuildPersons(event.targetNames);
+    Preset(event);
     // After an 8 the numbers and the targets are not asked: hidden, they
     // are neither reached by Tab nor told to a screen reader (the targets
     // would lie below the window's lower edge).
@@ -180,7 +118,87 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationQuestion& eve
         connect(group, &QButtonGroup::buttonClicked, this,
                 [](QAbstractButton* button) { button->setFocus(Qt::MouseFocusReason); });
     }
+    BuildSelect();
+}
 
+void DeclarationForm::BuildMarks(bool fourColour) {
+    QGroupBox* markFrame = MakeFrame(this, {.name = "Frame20",
+                                            .place = TwipsRect(60, 330, 2595, 975),
+                                            .caption = QStringLiteral("ﾏｰｸ"),
+                                            .back = kBackground});
+    for (int suit = 0; suit < 4; ++suit) {
+        const int width = suit == 0 ? 615 : 555;
+        QPushButton* button =
+            MakeButton(markFrame, {.name = form::IndexedName("optMARK", suit),
+                                   .place = TwipsRect(kMarkLefts[suit], 240, width, 555),
+                                   .back = kMarkColour,
+                                   .checkable = true});
+        button->setIcon(QIcon(new SuitIconEngine(suit, fourColour)));
+        SetTableIconSize(button, QSize(32, 32));
+        // A picture says nothing to a listener: the suit is said in words,
+        // as the cards' names say it.
+        button->setAccessibleName(FromUtf8(texts::SuitName(suit)));
+        button->setAccessibleDescription(QStringLiteral("ﾏｰｸ"));
+        marks_->addButton(button, suit);
+    }
+}
+
+QGroupBox* DeclarationForm::BuildNumbers() {
+    QGroupBox* numberFrame = MakeFrame(this, {.name = "fraSUJI",
+                                              .place = TwipsRect(60, 1350, 2625, 1035),
+                                              .caption = QStringLiteral("数字"),
+                                              .back = kBackground});
+    for (int i = 0; i < 13; ++i) {
+        const int top = i < 7 ? 210 : 570;
+        QPushButton* button =
+            MakeButton(numberFrame, {.name = form::IndexedName("optNUM", i),
+                                     .place = TwipsRect(kNumberLefts[i], top, 315, 315),
+                                     .caption = QString::fromLatin1(kNumberTexts[i]),
+                                     .back = kNumberColour,
+                                     .checkable = true});
+        button->setAccessibleDescription(QStringLiteral("数字"));
+        numbers_->addButton(button, i);
+    }
+    return numberFrame;
+}
+
+QGroupBox* DeclarationForm::BuildPersons(const std::array<std::string, 3>& targetNames) {
+    QGroupBox* personFrame = MakeFrame(this, {.name = "fraPERSON",
+                                              .place = TwipsRect(120, 2490, 2475, 735),
+                                              .caption = QStringLiteral("ｶｰﾄﾞを引かせる人"),
+                                              .back = kBackground});
+    for (int p = 2; p <= 4; ++p) {
+        const std::string& name = targetNames[p - 2];
+        QPushButton* button =
+            MakeButton(personFrame, {.name = form::IndexedName("optPERSON", p),
+                                     .place = TwipsRect(kPersonLefts[p - 2], 240, 735, 360),
+                                     .caption = QString::fromStdString(name),
+                                     .back = kPersonColour,
+                                     .checkable = true});
+        // Two players of one name are told apart by their seat, for a
+        // listener who cannot see which button is which.
+        if (std::count(targetNames.begin(), targetNames.end(), name) > 1) {
+            button->setAccessibleName(QStringLiteral("%1（%2人目）").arg(button->text()).arg(p));
+        }
+        button->setAccessibleDescription(QStringLiteral("ｶｰﾄﾞを引かせる人"));
+        persons_->addButton(button, p);
+    }
+    return personFrame;
+}
+
+void DeclarationForm::Preset(const DeclarationQuestion& event) {
+    // The designed selections, then the game's presets over them.
+    marks_->button(0)->setChecked(true);
+    numbers_->button(7)->setChecked(true);
+    persons_->button(2)->setChecked(true);
+    Select(marks_, event.suit, 0);
+    if (joker_) {
+        Select(numbers_, event.number - 1, 7);
+        Select(persons_, event.target, 2);
+    }
+}
+
+void DeclarationForm::BuildSelect() {
     // After an 8 the window is cut short below the suits, so that only they
     // and 決定 are seen; after the joker it shows all three groups.
     const int heightTwips = joker_ ? 4300 : 2460;

@@ -2,6 +2,9 @@
 // a suit; after the joker, a suit, a number and the opponent who draws.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "match/table_events.h"
 #include "ui/dialogs/declaration_answer.h"
 #include "ui/dialogs/form_style.h"
@@ -41,6 +44,16 @@ class DeclarationForm : public form::FormDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The three groups of buttons, each in its frame; the frames of the
+    // numbers and of the targets are returned to be hidden after an 8.
+    void BuildMarks(bool fourColour);
+    QGroupBox* BuildNumbers();
+    QGroupBox* BuildPersons(const std::array<std::string, 3>& targetNames);
+    // The buttons chosen as the dialog opens.
+    void Preset(const DeclarationQuestion& event);
+    // 決定 at the foot of the window, which is cut to it.
+    void BuildSelect();
+
     bool joker_;
     QButtonGroup* marks_;
     QButtonGroup* numbers_;

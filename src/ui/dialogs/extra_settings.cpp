@@ -96,7 +96,15 @@ void ExtraSettings::Save() const {
 ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& current)
     : FormDialog(parent, QStringLiteral("追加設定"), kBackground, CloseBox::kShown) {
     setObjectName(QStringLiteral("frmEXTRA"));
+    // Made from the top down, the order Tab visits them in.
+    BuildStrength(current.strongComputers);
+    BuildTicks(current);
+    BuildPace(current.pace);
+    BuildButtons();
+    SetClientSize(Px(4200), Px(3750));
+}
 
+void ExtraSettingsForm::BuildStrength(bool strong) {
     QGroupBox* strength = MakeFrame(this, {.name = QStringLiteral("fraSTRENGTH"),
                                            .place = TwipsRect(120, 90, 3960, 630),
                                            .caption = QStringLiteral("コンピュータの強さ"),
@@ -110,33 +118,38 @@ ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& curre
     auto* group = new QButtonGroup(this);
     group->addButton(standard);
     group->addButton(strong_);
-    (current.strongComputers ? strong_ : standard)->setChecked(true);
+    (strong ? strong_ : standard)->setChecked(true);
+}
 
-    marks_ = MakeChoice<QCheckBox>(this, {.name = QStringLiteral("chkMARKS"),
-                                          .place = TwipsRect(240, 870, 3840, 255),
-                                          .caption = QStringLiteral("出せるカードに印を付ける")});
-    marks_->setChecked(current.playableMarks);
-    fourColour_ = MakeChoice<QCheckBox>(
-        this, {.name = QStringLiteral("chkFOURCOLOUR"),
-               .place = TwipsRect(240, 1170, 3840, 255),
-               .caption = QStringLiteral("４色のカード（クラブ緑・ダイヤ青）")});
-    fourColour_->setChecked(current.fourColour);
-    muted_ = MakeChoice<QCheckBox>(this, {.name = QStringLiteral("chkMUTE"),
-                                          .place = TwipsRect(240, 1470, 3840, 255),
-                                          .caption = QStringLiteral("音を消す")});
-    muted_->setChecked(current.muted);
-    sortedHand_ =
-        MakeChoice<QCheckBox>(this, {.name = QStringLiteral("chkSORTHAND"),
-                                     .place = TwipsRect(240, 1770, 3840, 255),
-                                     .caption = QStringLiteral("自分の手札を並べて表示する")});
-    sortedHand_->setChecked(current.sortedHand);
+void ExtraSettingsForm::BuildTicks(const ExtraSettings& current) {
+    struct Tick {
+        QString name;
+        QString caption;
+        QAbstractButton*& box;
+        bool ticked;
+    };
+    const Tick ticks[] = {
+        {QStringLiteral("chkMARKS"), QStringLiteral("出せるカードに印を付ける"), marks_,
+         current.playableMarks},
+        {QStringLiteral("chkFOURCOLOUR"), QStringLiteral("４色のカード（クラブ緑・ダイヤ青）"),
+         fourColour_, current.fourColour},
+        {QStringLiteral("chkMUTE"), QStringLiteral("音を消す"), muted_, current.muted},
+        {QStringLiteral("chkSORTHAND"), QStringLiteral("自分の手札を並べて表示する"), sortedHand_,
+         current.sortedHand},
+        {QStringLiteral("chkKEEPGAME"), QStringLiteral("終了時のゲームを次回に続ける"), keepGame_,
+         current.keepGame},
+    };
+    int top = 870;
+    for (const Tick& tick : ticks) {
+        tick.box = MakeChoice<QCheckBox>(
+            this,
+            {.name = tick.name, .place = TwipsRect(240, top, 3840, 255), .caption = tick.caption});
+        tick.box->setChecked(tick.ticked);
+        top += 300;
+    }
+}
 
-    keepGame_ =
-        MakeChoice<QCheckBox>(this, {.name = QStringLiteral("chkKEEPGAME"),
-                                     .place = TwipsRect(240, 2070, 3840, 255),
-                                     .caption = QStringLiteral("終了時のゲームを次回に続ける")});
-    keepGame_->setChecked(current.keepGame);
-
+void ExtraSettingsForm::BuildPace(TurnPace chosen) {
     QGroupBox* pace = MakeFrame(this, {.name = QStringLiteral("fraPACE"),
                                        .place = TwipsRect(120, 2400, 3960, 630),
                                        .caption = QStringLiteral("ターンの間"),
@@ -154,8 +167,10 @@ ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& curre
                    .caption = paces[i].second});
         paceGroup->addButton(pace_[i]);
     }
-    pace_[static_cast<std::size_t>(current.pace)]->setChecked(true);
+    pace_[static_cast<std::size_t>(chosen)]->setChecked(true);
+}
 
+void ExtraSettingsForm::BuildButtons() {
     QPushButton* ok = MakeButton(this, {.name = QStringLiteral("cmdOK"),
                                         .place = TwipsRect(1320, 3180, 1275, 420),
                                         .caption = QStringLiteral("OK"),
@@ -167,8 +182,6 @@ ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& curre
     SetKeyButtons(ok, cancel);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    SetClientSize(Px(4200), Px(3750));
 }
 
 ExtraSettings ExtraSettingsForm::chosen() const {

@@ -55,6 +55,12 @@ class ExtraSettingsForm : public form::FormDialog {
     ExtraSettings chosen() const;
 
   private:
+    void BuildStrength(bool strong);
+    // The ticks from 出せるカードに印を付ける to 終了時のゲームを次回に続ける.
+    void BuildTicks(const ExtraSettings& current);
+    void BuildPace(TurnPace chosen);
+    void BuildButtons();
+
     QAbstractButton* strong_ = nullptr;
     QAbstractButton* marks_ = nullptr;
     QAbstractButton* fourColour_ = nullptr;

@@ -1,6 +1,6 @@
 // What every dialog of the game shares: places in twips, colours, the
 // game's face, the window's buttons and keys, and the names of indexed
-// controls. Its controls are made by the table's makers (controls.h).
+// controls. Its controls are made by the table's makers (ui/table/controls.h).
 //
 // Places and sizes are designed in twips (1/1440 inch) and shown at 96 dots
 // per inch: 15 twips make one pixel. Controls carry their design names as Qt
@@ -59,7 +59,7 @@ void ReturnKeysTo(QWidget* owner);
 // maximise, and a close box only where the dialog has one; without a close
 // box the window cannot be closed from outside either.
 //
-// Keys (keys.h): Enter presses the focused button, or, when the focus is on
+// Keys (ui/access/keys.h): Enter presses the focused button, or, when the focus is on
 // no plain button, the dialog's own button for Enter. Esc presses the
 // dialog's button for Esc, or acts as its close box; a dialog with neither
 // has no way out, and Esc does nothing. Tab goes from group to group: in a

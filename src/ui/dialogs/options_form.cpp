@@ -66,7 +66,20 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
       logic_(headings, dir),
       session_(session) {
     setObjectName(QStringLiteral("frmOPTION"));
+    // Made in reading order, which is the order Tab visits them in.
+    BuildNames();
+    BuildSpeed();
+    const OptionChoices& choices = logic_.Choices();
+    BuildCardPoints(choices);
+    BuildWinnerRule(choices);
+    joker_->setCurrentIndex(choices.joker);
+    speed_->setCurrentIndex(choices.speed);
+    BuildButtons();
+    Refresh();
+    SetClientSize(Px(kClientWidth), Px(kClientHeight));
+}
 
+void OptionsForm::BuildNames() {
     // The names: default name ⇒ name box.
     MakeLabel(this, {.place = TwipsRect(120, 120, 420, 240),
                      .text = QStringLiteral("名前"),
@@ -84,36 +97,40 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
         MakeLabel(this, {.place = TwipsRect(720, top + 60, 180, 180),
                          .text = QStringLiteral("⇒"),
                          .look = DialogText()});
-
-        auto* box = new QComboBox(this);
-        box->setObjectName(form::IndexedName("cboNAME", p));
-        box->setGeometry(TwipsRect(960, top, 900, 300));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->lineEdit()->setValidator(validator);
-        box->lineEdit()->setMaxLength(kNameLength);
-        for (const std::string& item : logic_.NameItems(p)) {
-            box->addItem(FromUtf8(item));
-        }
-        box->setCurrentIndex(-1);
-        box->setEditText(FromUtf8(logic_.NameText(p)));
-        form::Paint(box, kWhite);
-        // The seat is told in words: the label beside the box is for the eye.
-        const QString boxName = FromUtf8(kDefaultNames[p - 1]) + QStringLiteral("の名前");
-        box->setAccessibleName(boxName);
-        box->lineEdit()->setAccessibleName(boxName);
-        connect(box, &QComboBox::activated, this, [this, p](int index) {
-            logic_.ChooseNameItem(p, static_cast<std::size_t>(index));
-            Refresh();
-        });
-        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, p](const QString& text) {
-            logic_.TypeName(p, text.toStdString());
-            Refresh();
-        });
-        names_[p - 1] = box;
+        names_[p - 1] = MakeNameBox(p, *validator);
     }
+}
 
-    // The card speed.
+QComboBox* OptionsForm::MakeNameBox(int p, const NameValidator& validator) {
+    auto* box = new QComboBox(this);
+    box->setObjectName(form::IndexedName("cboNAME", p));
+    box->setGeometry(TwipsRect(960, kNameTops[p - 1], 900, 300));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->lineEdit()->setValidator(&validator);
+    box->lineEdit()->setMaxLength(kNameLength);
+    for (const std::string& item : logic_.NameItems(p)) {
+        box->addItem(FromUtf8(item));
+    }
+    box->setCurrentIndex(-1);
+    box->setEditText(FromUtf8(logic_.NameText(p)));
+    form::Paint(box, kWhite);
+    // The seat is told in words: the label beside the box is for the eye.
+    const QString boxName = FromUtf8(kDefaultNames[p - 1]) + QStringLiteral("の名前");
+    box->setAccessibleName(boxName);
+    box->lineEdit()->setAccessibleName(boxName);
+    connect(box, &QComboBox::activated, this, [this, p](int index) {
+        logic_.ChooseNameItem(p, static_cast<std::size_t>(index));
+        Refresh();
+    });
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, p](const QString& text) {
+        logic_.TypeName(p, text.toStdString());
+        Refresh();
+    });
+    return box;
+}
+
+void OptionsForm::BuildSpeed() {
     MakeLabel(this, {.place = TwipsRect(120, 2040, 1470, 240),
                      .text = QStringLiteral("ｶｰﾄﾞの移動ｽﾋﾟｰﾄﾞ"),
                      .look = DialogPanel(kHeading)});
@@ -128,13 +145,26 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
     MakeLabel(this, {.place = TwipsRect(180, 2700, 1545, 180),
                      .text = QStringLiteral("数が小さい方が速い"),
                      .look = DialogText()});
+    connect(speed_, &QComboBox::activated, this, [this](int item) {
+        logic_.ChooseSpeed(item);
+        Refresh();
+    });
+}
 
-    // The card points.
+void OptionsForm::BuildCardPoints(const OptionChoices& choices) {
     MakeLabel(this, {.place = TwipsRect(2400, 120, 960, 240),
                      .text = QStringLiteral("ｶｰﾄﾞの得点"),
                      .look = DialogPanel(kHeading)});
-    const OptionChoices& choices = logic_.Choices();
+    QWidget* aceRow = BuildAces(choices.ace);
+    QWidget* faceRow = BuildFaces(choices.face);
+    QWidget* jokerRow = BuildJoker();
+    // The rows' panels sit below their titles.
+    for (QWidget* row : {aceRow, faceRow, jokerRow}) {
+        row->lower();
+    }
+}
 
+QWidget* OptionsForm::BuildAces(int chosen) {
     QWidget* aceRow = MakeRowPanel(this, 420);
     MakeLabel(this, {.place = TwipsRect(2400, 450, 510, 240),
                      .text = QStringLiteral("A"),
@@ -149,11 +179,11 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
                                               .caption = QString::fromUtf8(aceTexts[i])}),
             i);
     }
-    aces->button(choices.ace)->setChecked(true);
-    for (QAbstractButton* ace : aces->buttons()) {
-        ace->setAccessibleDescription(QStringLiteral("Aの得点"));
-    }
+    Follow(aces, chosen, QStringLiteral("Aの得点"), &OptionsEdit::ChooseAce);
+    return aceRow;
+}
 
+QWidget* OptionsForm::BuildFaces(int chosen) {
     QWidget* faceRow = MakeRowPanel(this, 780);
     MakeLabel(this, {.place = TwipsRect(2400, 810, 510, 240),
                      .text = QStringLiteral("絵札"),
@@ -169,11 +199,11 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
                                            .place = TwipsRect(4140 - 2400, 0, 1335, 255),
                                            .caption = QStringLiteral("すべて10点")}),
         1);
-    faces->button(choices.face)->setChecked(true);
-    for (QAbstractButton* face : faces->buttons()) {
-        face->setAccessibleDescription(QStringLiteral("絵札の得点"));
-    }
+    Follow(faces, chosen, QStringLiteral("絵札の得点"), &OptionsEdit::ChooseFace);
+    return faceRow;
+}
 
+QWidget* OptionsForm::BuildJoker() {
     QWidget* jokerRow = MakeRowPanel(this, 1140);
     jokerRow->setGeometry(TwipsRect(2400, 1140, 3075, 300));
     MakeLabel(this, {.place = TwipsRect(2400, 1170, 510, 240),
@@ -187,12 +217,14 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
     }
     form::Paint(joker_, kWhite);
     joker_->setAccessibleName(QStringLiteral("Jokerの得点"));
-    // The rows' panels sit below their titles.
-    for (QWidget* row : {aceRow, faceRow, jokerRow}) {
-        row->lower();
-    }
+    connect(joker_, &QComboBox::activated, this, [this](int item) {
+        logic_.ChooseJoker(item);
+        Refresh();
+    });
+    return jokerRow;
+}
 
-    // The winner's score.
+void OptionsForm::BuildWinnerRule(const OptionChoices& choices) {
     MakeLabel(this, {.place = TwipsRect(2400, 1620, 1770, 240),
                      .text = QStringLiteral("ストップしたときの点数"),
                      .look = DialogPanel(kHeading)});
@@ -206,14 +238,24 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
                                         .place = TwipsRect(2580, 2160, 2835, 195),
                                         .caption = QStringLiteral("残り３人の合計のﾏｲﾅｽ点とする")}),
         1);
-    rules->button(choices.winnerRule)->setChecked(true);
-    for (QAbstractButton* rule : rules->buttons()) {
-        rule->setAccessibleDescription(QStringLiteral("ストップしたときの点数"));
+    Follow(rules, choices.winnerRule, QStringLiteral("ストップしたときの点数"),
+           &OptionsEdit::ChooseWinnerRule);
+}
+
+void OptionsForm::Follow(QButtonGroup* group, int chosen, const QString& description,
+                         void (OptionsEdit::*choose)(int)) {
+    group->button(chosen)->setChecked(true);
+    for (QAbstractButton* button : group->buttons()) {
+        button->setAccessibleDescription(description);
     }
+    // What the user chooses goes to the dialog's logic, which decides 保存.
+    connect(group, &QButtonGroup::idClicked, this, [this, choose](int id) {
+        (logic_.*choose)(id);
+        Refresh();
+    });
+}
 
-    joker_->setCurrentIndex(choices.joker);
-    speed_->setCurrentIndex(choices.speed);
-
+void OptionsForm::BuildButtons() {
     save_ = MakeButton(this, {.name = "cmdOPSAVE",
                               .place = TwipsRect(2340, 2520, 1455, 495),
                               .caption = QStringLiteral("保存"),
@@ -222,33 +264,8 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
                                            .place = TwipsRect(3900, 2520, 1455, 495),
                                            .caption = QStringLiteral("閉じる"),
                                            .back = kButtonColour});
-
-    // What the user chooses goes to the dialog's logic, which decides 保存.
-    connect(aces, &QButtonGroup::idClicked, this, [this](int id) {
-        logic_.ChooseAce(id);
-        Refresh();
-    });
-    connect(faces, &QButtonGroup::idClicked, this, [this](int id) {
-        logic_.ChooseFace(id);
-        Refresh();
-    });
-    connect(rules, &QButtonGroup::idClicked, this, [this](int id) {
-        logic_.ChooseWinnerRule(id);
-        Refresh();
-    });
-    connect(joker_, &QComboBox::activated, this, [this](int item) {
-        logic_.ChooseJoker(item);
-        Refresh();
-    });
-    connect(speed_, &QComboBox::activated, this, [this](int item) {
-        logic_.ChooseSpeed(item);
-        Refresh();
-    });
     connect(save_, &QPushButton::clicked, this, &OptionsForm::SaveClicked);
     connect(close, &QPushButton::clicked, this, &OptionsForm::CloseClicked);
-
-    Refresh();
-    SetClientSize(Px(kClientWidth), Px(kClientHeight));
 }
 
 void OptionsForm::Refresh() {

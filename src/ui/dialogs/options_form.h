@@ -60,6 +60,22 @@ class OptionsForm : public form::FormDialog {
     const OptionsEdit& logic() const { return logic_; }
 
   private:
+    // The dialog's parts, made from the top left down, then to the right.
+    void BuildNames();
+    QComboBox* MakeNameBox(int p, const NameValidator& validator);
+    void BuildSpeed();
+    void BuildCardPoints(const OptionChoices& choices);
+    // Each row of the card points: its panel, which lies below its title.
+    QWidget* BuildAces(int chosen);
+    QWidget* BuildFaces(int chosen);
+    QWidget* BuildJoker();
+    void BuildWinnerRule(const OptionChoices& choices);
+    void BuildButtons();
+    // A group of option buttons shows `chosen`, each button described to a
+    // screen reader, and the group tells `choose` of the user's choice.
+    void Follow(QButtonGroup* group, int chosen, const QString& description,
+                void (OptionsEdit::*choose)(int));
+
     void Refresh();
     void SaveClicked();
     void CloseClicked();

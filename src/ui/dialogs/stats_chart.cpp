@@ -94,26 +94,39 @@ std::pair<double, double> Padded(double low, double high, double room) {
     return {low - room, high + room};
 }
 
-}  // namespace
+// Chart units (pixels at the table's own size) at the chart's scale.
+class Scaled {
+  public:
+    explicit Scaled(double scale) : scale_(scale) {}
+    int operator()(int units) const { return std::max(1, static_cast<int>(units * scale_ + 0.5)); }
 
-QWidget* NewTotalsChart(const StatsFigures& figures, double scale) {
-    const auto px = [scale](int units) {
-        return std::max(1, static_cast<int>(units * scale + 0.5));
-    };
-    auto* chart = new QChart;  // for the view, which owns it
-    chart->setTitleFont(GameFont(px(14), true));
-    chart->legend()->setFont(GameFont(px(form::kTextPixels)));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    chart->setMargins(QMargins(px(4), px(4), px(4), px(4)));
+  private:
+    double scale_;
+};
+
+QString ChartTitle(const StatsFigures& figures) {
     const int shown = figures.chartMatches;
     QString title = shown == 0 ? QStringLiteral("終えた対戦はまだありません")
                                : QStringLiteral("直近 %1 対戦の合計").arg(shown);
     if (figures.chartNamesLeftOut > 0) {
         title += QStringLiteral("（対戦の多い %1 人）").arg(figures.chart.size());
     }
-    chart->setTitle(title);
+    return title;
+}
 
+QChart* NewChart(const StatsFigures& figures, Scaled px) {
+    auto* chart = new QChart;  // for the view, which owns it
+    chart->setTitleFont(GameFont(px(14), true));
+    chart->legend()->setFont(GameFont(px(form::kTextPixels)));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    chart->setMargins(QMargins(px(4), px(4), px(4), px(4)));
+    chart->setTitle(ChartTitle(figures));
+    return chart;
+}
+
+// The matches along the bottom, the totals up the left.
+std::pair<QValueAxis*, QValueAxis*> AddAxes(QChart& chart, Scaled px) {
     auto* x = new QValueAxis;
     auto* y = new QValueAxis;
     for (QValueAxis* axis : {x, y}) {
@@ -125,11 +138,21 @@ QWidget* NewTotalsChart(const StatsFigures& figures, double scale) {
     }
     x->setTitleText(QStringLiteral("対戦（右ほど新しい）"));
     y->setTitleText(QStringLiteral("合計"));  // fewer is better, as 最良合計 (the lowest) says
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
+    chart.addAxis(x, Qt::AlignBottom);
+    chart.addAxis(y, Qt::AlignLeft);
+    return {x, y};
+}
 
+// The lowest and the highest total drawn; both 0 when none is.
+struct TotalsDrawn {
     long long low = 0;
     long long high = 0;
+};
+
+// A line for each name of the chart, each in a look of its own.
+TotalsDrawn AddLines(QChart& chart, const StatsFigures& figures, QValueAxis* x, QValueAxis* y,
+                     Scaled px) {
+    TotalsDrawn drawnTotals;
     bool any = false;
     int drawn = 0;
     for (const ChartLine& line : figures.chart) {
@@ -145,31 +168,45 @@ QWidget* NewTotalsChart(const StatsFigures& figures, double scale) {
         points.reserve(static_cast<qsizetype>(line.points.size()));
         for (const auto& [match, total] : line.points) {
             points.append(QPointF(match, static_cast<double>(total)));
-            low = any ? std::min(low, total) : total;
-            high = any ? std::max(high, total) : total;
+            drawnTotals.low = any ? std::min(drawnTotals.low, total) : total;
+            drawnTotals.high = any ? std::max(drawnTotals.high, total) : total;
             any = true;
         }
         series->replace(points);
-        chart->addSeries(series);
+        chart.addSeries(series);
         series->attachAxis(x);
         series->attachAxis(y);
     }
+    return drawnTotals;
+}
+
+void SetRanges(QValueAxis& x, QValueAxis& y, int shown, TotalsDrawn totals) {
     // Whole matches along the bottom, one tick every match while they are
     // few, every fifth after.
     // Half a match of room at either end keeps the first and the last
     // points whole.
     const auto [left, right] = Padded(shown <= 1 ? 0 : 1, std::max(shown, 2), 0.5);
-    x->setRange(left, right);
-    x->setTickType(QValueAxis::TicksDynamic);
-    x->setTickAnchor(0);
-    x->setTickInterval(shown <= 10 ? 1 : 5);
-    const double bottom = static_cast<double>(std::min(low, 0LL));
-    const double top = static_cast<double>(std::max(high, 10LL));
+    x.setRange(left, right);
+    x.setTickType(QValueAxis::TicksDynamic);
+    x.setTickAnchor(0);
+    x.setTickInterval(shown <= 10 ? 1 : 5);
+    const double bottom = static_cast<double>(std::min(totals.low, 0LL));
+    const double top = static_cast<double>(std::max(totals.high, 10LL));
     // A twentieth of the range's room above and below, then rounded out to
     // nice numbers, which only widens it.
     const auto [floor, ceiling] = Padded(bottom, top, (top - bottom) / 20);
-    y->setRange(floor, ceiling);
-    y->applyNiceNumbers();
+    y.setRange(floor, ceiling);
+    y.applyNiceNumbers();
+}
+
+}  // namespace
+
+QWidget* NewTotalsChart(const StatsFigures& figures, double scale) {
+    const Scaled px(scale);
+    QChart* chart = NewChart(figures, px);
+    const auto [x, y] = AddAxes(*chart, px);
+    const TotalsDrawn totals = AddLines(*chart, figures, x, y, px);
+    SetRanges(*x, *y, figures.chartMatches, totals);
     // Made with its chart: a view made without one makes a chart of its own,
     // which setChart() would leave to us to delete.
     auto* view = new QChartView(chart);

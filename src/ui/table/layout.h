@@ -45,8 +45,9 @@ inline constexpr QRect RowPlace(Player p) {
 }
 inline constexpr QRgb kFeltBack = qRgb(0x15, 0xC7, 0x20);  // beside the felt picture
 
-// Cards in a row, in the row's inner coordinates; the row's geometry is the
-// core's, which the engine's hit test of the human's row shares.
+// Cards in a row, in the row's inner coordinates; where each card stands is
+// row_geometry.h's, which the painting of the rows and the hit test of a
+// press on the human's row (HandPositionAt) both read.
 inline constexpr QSize kCardSize{kCardWidth, kCardHeight};
 inline constexpr int kCardTop = 10;
 inline constexpr int kFlightStep = kDefaultCardStep;  // flights always count 16 pixels a card

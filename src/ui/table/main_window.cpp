@@ -31,6 +31,7 @@
 #include "ui/table/controls.h"
 #include "ui/table/game_font.h"
 #include "ui/table/table_views.h"
+#include "ui/table/table_widgets.h"
 #include "ui/table/utf8.h"
 #include "ui/table/window_size.h"
 
@@ -196,13 +197,14 @@ void MainWindow::BuildTable(QSize size) {
 
 void MainWindow::BuildPlayback(std::unique_ptr<TableClock> clock) {
     // The keyboard and the screen reader follow what the table shows.
-    keys_ = new TableKeys({this, rows_[0]->box(), rows_[0]->pass(), help_,
-                           [this](int pos) { OnCardChosen(pos); },
-                           [this](KeyAction command) { OnTableCommand(command); }});
-    access_ = new TableAccess(this, keys_->focus());
+    const TableWidgets table = widgets();
+    keys_ = new TableKeys(
+        {this, rows_[0]->box(), rows_[0]->pass(), help_, [this](int pos) { OnCardChosen(pos); },
+         [this](KeyAction command) { OnTableCommand(command); }, start_, cont_, go_});
+    access_ = new TableAccess(table, keys_->focus());
     log_ = new PlayLog(this);
     announcer_ = new Announcer(this);
-    SetTableTabOrder(this);
+    SetTableTabOrder(table);
     views_ = std::make_unique<TableViews>(
         std::vector<TableView*>{this, keys_, access_, log_, announcer_});
     playback_ = std::make_unique<Playback>(match_, *views_, *flight_, this, std::move(clock));

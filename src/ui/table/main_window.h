@@ -55,6 +55,7 @@ class PlayLog;
 class TableAccess;
 class TableKeys;
 class TableViews;
+struct TableWidgets;
 
 // The face, style and font of every window of the game; call once after the
 // application object exists and before any window is made.
@@ -178,6 +179,8 @@ class MainWindow : public QWidget, private TableView {
     // The playback on the table's clock, with the keyboard and the screen
     // reader following what it shows.
     void BuildPlayback(std::unique_ptr<TableClock> clock);
+    // The widgets the keyboard and the screen reader work on (table_widgets.cpp).
+    TableWidgets widgets();
     void ConnectControls();
     void BuildRightColumn();
     void BuildMenus();
@@ -196,7 +199,7 @@ class MainWindow : public QWidget, private TableView {
     qreal ScaleFor(QSize window) const;
     // The window's size, for the next start.
     void RememberSize();
-    // A match the keeper could not add to the statistics file is told.
+    // A match that could not be added to the statistics file is told.
     void ShowStatsError();
     // プレイの記録 opened or closed, as the user's config remembers it.
     void ShowPlayLog(bool open);

@@ -1,6 +1,6 @@
 // The table's own menu: ヒント, 成績, 音を消す, プレイの記録, 一時停止 and
 // 追加設定, opened by a right click on the table or by the Menu key, each
-// entry also on a key of its own from the table of keys (keys.h), which the
+// entry also on a key of its own from the table of keys (ui/access/keys.h), which the
 // menu shows beside it.
 // The menu opens without waiting (no event loop of its own): the game goes
 // on behind it. While it is open, an entry's key chooses it there too.
