@@ -226,12 +226,6 @@ Arguments ParseArguments(int argc, char** argv) {
     return args;
 }
 
-// Thrown out of the run when a match's line can't be added: the run stops
-// there rather than play on for nothing.
-struct StatsNotWritten {
-    std::string message;
-};
-
 // What a run needs from outside before its first match.
 struct Sources {
     std::unique_ptr<RandomSource> random;
@@ -274,40 +268,9 @@ std::variant<Sources, int> PrepareSources(const Arguments& args) {
     return sources;
 }
 
-// Each match's line goes in as the match ends, so that a run cut short keeps
-// the matches it played, and none is held in memory. `args` and `place`
-// outlive the run.
-void AddEachMatchTo(const StatsPlace& place, Arguments& args) {
-    args.options.onMatchEnd = [&args, &place](MatchStats match) {
-        // The computers' strength as the game writes it (seats 2 to 4).
-        for (Player p = 2; p <= kPlayers; ++p) {
-            if (args.strong[p]) {
-                match.strength[p - 2] = std::string(kStrongStrength);
-            }
-        }
-        if (const std::optional<FileError> error = AppendMatches(place.dir, {match}, place.name)) {
-            throw StatsNotWritten{StatsNotAdded(*args.statsFile, error->error).message};
-        }
-    };
-}
-
-using StrongSeats = std::array<std::unique_ptr<StrongPlayer>, kPlayers + 1>;
-
-// Each strong seat draws from a stream of its own, derived from the seed.
-StrongSeats SeatStrongPlayers(Engine& engine, const Arguments& args, std::uint64_t seed) {
-    StrongSeats strong;
-    for (Player p = 1; p <= kPlayers; ++p) {
-        if (args.strong[p]) {
-            strong[p] = std::make_unique<StrongPlayer>(Match::SeedsFrom(seed)[p], args.budget);
-            engine.SetStrategy(p, strong[p].get());
-        }
-    }
-    return strong;
-}
-
 // The times go to standard error and to --strong-times: the report stays the
 // same from run to run.
-void ReportTimes(const StrongSeats& strong, const Arguments& args) {
+void ReportTimes(const Match& match, const Arguments& args) {
     std::FILE* file = nullptr;
     if (args.timesFile) {
         file = std::fopen(args.timesFile->c_str(), "w");
@@ -317,8 +280,8 @@ void ReportTimes(const StrongSeats& strong, const Arguments& args) {
         }
     }
     for (Player p = 1; p <= kPlayers; ++p) {
-        if (strong[p]) {
-            const DecisionTimes& times = strong[p]->times();
+        if (args.strong[p]) {
+            const DecisionTimes& times = match.decisionTimes(p);
             std::fprintf(stderr,
                          "nuboteru-sim: strong player %d: %llu decisions looked ahead, "
                          "processor time a decision: mean %.3f ms, p99 %.3f ms, "
@@ -338,10 +301,10 @@ void ReportTimes(const StrongSeats& strong, const Arguments& args) {
 }
 
 // Plays the matches; the exit status says how the run ended.
-int Play(Engine& engine, RandomSource& random, const Arguments& args, const StrongSeats& strong) {
+int Play(Match& match, const Arguments& args) {
     try {
-        RunSimulation(engine, random, args.options, stdout);
-        ReportTimes(strong, args);
+        match.Simulate(args.options, stdout);
+        ReportTimes(match, args);
     } catch (const RandomExhausted& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "%s\n", e.what());
@@ -350,9 +313,10 @@ int Play(Engine& engine, RandomSource& random, const Arguments& args, const Stro
         std::fflush(stdout);
         std::fprintf(stderr, "nuboteru-sim: invariant broken: %s\n", Describe(e.broken()).c_str());
         return 4;
-    } catch (const StatsNotWritten& e) {
+    } catch (const MatchNotCounted& e) {
         std::fflush(stdout);
-        std::fprintf(stderr, "nuboteru-sim: %s (the run stopped there)\n", e.message.c_str());
+        std::fprintf(stderr, "nuboteru-sim: %s (the run stopped there)\n",
+                     StatsNotAdded(*args.statsFile, e.error.error).message.c_str());
         return 5;
     }
     return 0;
@@ -388,17 +352,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nuboteru-sim: %s (playing with the defaults)\n",
                      loaded.error->Message().c_str());
     }
-    Engine engine(*sources.random);
-    engine.ApplySettings(loaded.settings);
-    engine.SetPlayerNames(loaded.names);
-    if (sources.statsPlace) {
-        AddEachMatchTo(*sources.statsPlace, args);
-    }
+    // The same match as the window's, every seat played by the computer:
+    // each strong seat draws from a stream of its own, derived from the seed.
+    Match match(*sources.random, args.dataDir, Match::SeedsFrom(sources.seed), LocalDateTimeNow,
+                args.budget);
+    match.ApplySettings(loaded.settings, loaded.names);
+    match.SetStrongSeats(args.strong);
+    // Each match's line goes in as the match ends, so that a run cut short
+    // keeps the matches it played, and none is held in memory.
+    match.SetStatsFile(sources.statsPlace
+                           ? std::optional(sources.statsPlace->dir / sources.statsPlace->name)
+                           : std::nullopt);
     std::optional<SeededRandom> deals;
     if (args.dealSeed) {
         deals.emplace(*args.dealSeed);
-        engine.SetDealSource(&*deals);
+        match.SetDealSource(&*deals);
     }
-    const StrongSeats strong = SeatStrongPlayers(engine, args, sources.seed);
-    return Play(engine, *sources.random, args, strong);
+    return Play(match, args);
 }
