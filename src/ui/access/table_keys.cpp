@@ -27,7 +27,7 @@ void TableKeys::Show(const TableEvent& event) {
     if (const auto* menu = std::get_if<MenuInFront>(&event)) {
         front = menu->menu == Menu::kStartEnd ? "cmdSTART" : nullptr;
     } else if (const auto* enable = std::get_if<Enable>(&event)) {
-        front = enable->control == Control::kCont && enable->enabled ? "cmdCONT" : nullptr;
+        front = enable->control == Control::kContinue && enable->enabled ? "cmdCONT" : nullptr;
     } else if (const auto* panel = std::get_if<ContinuationPanel>(&event)) {
         front = panel->shown ? "cmdGO" : nullptr;
     }
