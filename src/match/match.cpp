@@ -25,6 +25,22 @@ Match::StrongSeeds Match::SeedsFrom(std::uint64_t gameSeed) {
     return seeds;
 }
 
+namespace {
+
+// The lines of a kept game's log, to be told again. A version 2 file kept
+// them in words, shown as they are; so is a line this version can't read.
+std::vector<LogLine> RetoldLines(const KeptGame& game) {
+    std::vector<LogLine> lines;
+    lines.reserve(game.log.size());
+    for (const std::string& text : game.log) {
+        std::optional<LogLine> line = game.logInWords ? std::nullopt : DecodeLogLine(text);
+        lines.push_back(line ? std::move(*line) : line::Literal{text});
+    }
+    return lines;
+}
+
+}  // namespace
+
 // The facts are taken before the match is kept: a match that ended is in
 // the statistics before its kept game goes, so a crash in between never
 // loses it from both.
@@ -165,7 +181,7 @@ std::vector<TableEvent> Match::TakeShown() {
                              [](const TableEvent& e) { return std::holds_alternative<Said>(e); });
             std::vector<TableEvent> lines;
             for (std::size_t i = 0; i < retold_.size(); ++i) {
-                lines.emplace_back(Said{.text = std::move(retold_[i]),
+                lines.emplace_back(Said{.line = std::move(retold_[i]),
                                         .logged = true,
                                         .opensGame = i == 0,
                                         .retold = true});
@@ -179,7 +195,7 @@ std::vector<TableEvent> Match::TakeShown() {
                 if (said->opensGame) {
                     log_.clear();
                 }
-                log_.push_back(said->text);
+                log_.push_back(EncodeLogLine(said->line));
             }
         }
     }
@@ -410,7 +426,7 @@ bool Match::BringBackFound() {
     strengthPlayed_.Change(strongComputers_);
     keptOnDisk_ = true;
     lastKept_ = EncodeKeptGame(game);
-    retold_ = std::move(game.log);
+    retold_ = RetoldLines(game);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "match/narration.h"
 
 #include "game/score_table.h"
-#include "match/player_texts.h"
 
 namespace nuboteru {
 
@@ -15,66 +14,67 @@ class Narrator::Visit {
     }
     void operator()(const Dealt& f) {
         shown_.emplace_back(
-            Said{texts::log::GameStarts(s_.gameNo_, f.fieldCard, Name(f.leader)), true, true});
+            Said{line::GameStarts{s_.gameNo_, f.fieldCard, Name(f.leader)}, true, true});
     }
     void operator()(const TurnMoves& f) {
         if (s_.playing_ && f.to != 0) {
-            Say(s_.turnLines_[f.to - 1][f.direction > 0]);
+            Say(line::TurnOf{Name(f.to), f.direction});
         }
     }
     void operator()(const Played& f) {
-        Log(texts::log::Plays(Name(f.player), f.card));
+        Log(line::Plays{Name(f.player), f.card});
         if (f.hand.size() <= 1) {
-            Log(texts::log::Calls(Name(f.player), f.hand.empty()));
+            Log(line::Calls{Name(f.player), f.hand.empty()});
         }
     }
-    void operator()(const Reversed& f) { Log(texts::log::Reversed(f.direction)); }
+    void operator()(const Reversed& f) { Log(line::Reversed{f.direction}); }
     void operator()(const ChainStands& f) {
         if (f.length > 0) {
-            Log(texts::log::ChainNow(f.length));
+            Log(line::Chain{f.length});
         }
     }
-    void operator()(const JokerAimed& f) {
-        Log(texts::log::AimsJoker(Name(f.player), Name(f.target)));
-    }
+    void operator()(const JokerAimed& f) { Log(line::AimsJoker{Name(f.player), Name(f.target)}); }
     void operator()(const Drew& f) {
-        const std::vector<Card> none;
-        Log(texts::log::Draws(Name(f.player), f.why, f.mustDraw, static_cast<int>(f.cards.size()),
-                              f.player == kHuman ? f.cards : none));
+        Log(line::Draws{Name(f.player), f.why, f.mustDraw, static_cast<int>(f.cards.size()),
+                        f.player == kHuman ? f.cards : std::vector<Card>{}});
         if (f.stockExhausted) {
-            Log(texts::log::StockRanOut());
+            Log(line::StockRanOut{});
         }
     }
     void operator()(const Declared& f) {
-        Log(texts::log::Declares(Name(f.player), f.declared, f.changed));
+        Log(line::Declares{Name(f.player), f.declared, f.changed});
     }
-    void operator()(const Refused& f) { Say(texts::RefusalWords(f.why, f.handCount)); }
+    void operator()(const Refused& f) { Say(line::Refused{f.why, f.handCount}); }
     void operator()(const GameEnded& f) {
         s_.playing_ = false;
         if (f.wentOut != 0) {
-            Log(texts::log::WentOut(Name(f.wentOut)));
+            Log(line::WentOut{Name(f.wentOut)});
         }
         for (Player p = 1; p <= kPlayers; ++p) {
             if (f.multipliers[p] > 1) {
-                Log(texts::log::DoubledBy8s(Name(p), f.multipliers[p]));
+                Log(line::DoubledBy8s{Name(p), f.multipliers[p]});
             }
         }
-        Log(texts::log::Scores(s_.names_, f.scores));
+        line::Scores scores{s_.names_, {}};
+        for (Player p = 1; p <= kPlayers; ++p) {
+            scores.points[p - 1] = f.scores[p];
+        }
+        Log(std::move(scores));
     }
     void operator()(const MatchEnded& f) {
         s_.playing_ = false;
         switch (f.how) {
             case MatchOver::kPlayedOut: {
-                Log(texts::log::Champion(f.names[f.winner - 1]));
+                Log(line::Champion{f.names[f.winner - 1]});
                 std::array<std::string, kPlayers> totals;
                 for (Player p = 1; p <= kPlayers; ++p) {
                     totals[p - 1] = f.cells[kTotalCell + p - 1];
                 }
-                Log(texts::log::Standings(f.names, totals));
+                Log(StandingsOf(f.names, totals));
                 break;
             }
             case MatchOver::kStopped:
-                Log(texts::log::Stopped());
+                Log(line::Stopped{});
                 break;
             case MatchOver::kReplacedByRecord:
                 break;
@@ -84,15 +84,14 @@ class Narrator::Visit {
         const GameRestored& f = *restored;
         s_.gameNo_ = f.gameNo;
         s_.playing_ = f.phase == MatchPhase::kPlaying;
-        Log(texts::log::Restored(f.gameNo, s_.playing_));
+        Log(line::Restored{f.gameNo, s_.playing_});
         if (s_.playing_ && f.toMove != 0) {
-            Say(texts::log::TurnOf(Name(f.toMove), f.direction));
+            Say(line::TurnOf{Name(f.toMove), f.direction});
         }
     }
     void operator()(const NamesSet& f) {
         if (f.players) {
             s_.names_ = f.names;
-            s_.turnLines_ = texts::ForSeatsAndWays(f.names, texts::log::TurnOf);
         }
     }
     // The rest says nothing the lines above have not said.
@@ -111,8 +110,8 @@ class Narrator::Visit {
 
   private:
     const std::string& Name(Player p) const { return s_.names_[p - 1]; }
-    void Log(std::string text) { AppendKind<Said>(shown_, std::move(text), true); }
-    void Say(std::string text) { AppendKind<Said>(shown_, std::move(text), false); }
+    void Log(LogLine line) { AppendKind<Said>(shown_, std::move(line), true); }
+    void Say(LogLine line) { AppendKind<Said>(shown_, std::move(line), false); }
 
     Narrator& s_;
     std::vector<TableEvent>& shown_;

@@ -1,7 +1,8 @@
-// What happened, in words: the play log's lines, and what a screen reader
-// is told besides them (whose turn it is, why a card was refused).
+// What happened, told: the play log's lines, and what a screen reader is
+// told besides them (whose turn it is, why a card was refused), as typed
+// lines (log_line.h) the window gives their words.
 //
-// The presenter asks for the words of each fact after what the table shows
+// The presenter asks for the lines of each fact after what the table shows
 // of it, so a line stands in the table's events where the play has shown
 // it: the log never runs ahead of the animation. A computer's drawn cards
 // are told only as a count; the human's own are named.
@@ -10,22 +11,19 @@
 #include <vector>
 
 #include "engine/facts.h"
-#include "match/player_texts.h"
 #include "match/table_events.h"
 
 namespace nuboteru {
 
 class Narrator {
   public:
-    // Appends the words of fact to shown, as Said events.
+    // Appends the lines told of fact to shown, as Said events.
     void Narrate(const Fact& fact, std::vector<TableEvent>& shown);
 
   private:
     class Visit;
 
     PlayerNames names_ = kDefaultNames;  // as the rows show them
-    // Whose turn it is, in words (texts::log::TurnOf), by seat and way.
-    texts::SeatWayTexts turnLines_ = texts::ForSeatsAndWays(kDefaultNames, texts::log::TurnOf);
     int gameNo_ = 0;
     bool playing_ = false;  // a game runs: its turns are told
 };

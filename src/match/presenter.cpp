@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "match/player_texts.h"
-
 namespace nuboteru {
 
 namespace {
@@ -33,7 +31,7 @@ class Presenter::Visit {
     void operator()(const GameBegins&) {
         SetPanel(false);
         Add<MenuInFront>(Menu::kContinueStop);
-        Add<Enable>(Control::kCont, false);
+        Add<Enable>(Control::kContinue, false);
         Add<Enable>(Control::kStop, true);
         Add<Enable>(Control::kScoreFrame, false);
         Add<StockText>();
@@ -41,8 +39,8 @@ class Presenter::Visit {
             // Only a game's start takes the match winner's colours away.
             Add<WinnerHeading>(p, false);
             Add<NameHeading>(p, s_.headings_[p - 1]);
-            Add<ScoreLabel>(p, false);
-            Add<Call>(p, false);
+            Add<ScoreLabel>(p);
+            Add<Call>(p);
         }
         for (int game = 1; game <= kGamesPerMatch; ++game) {
             Add<GameHeading>(game, false);
@@ -51,7 +49,7 @@ class Presenter::Visit {
     }
 
     void operator()(const Dealt& f) {
-        Add<StockText>(texts::StockLeft(f.stockLeft));
+        Add<StockText>(f.stockLeft);
         Add<StockPile>(f.stockLeft);
         Add<FieldCard>(f.fieldCard);
         ShowChain(f.chain);
@@ -75,16 +73,16 @@ class Presenter::Visit {
         s_.arrowAt_ = f.to;
         Add<TurnMarker>(f.to);
         if (f.to != 0) {
-            Add<RowName>(f.to, s_.turnNames_[f.to - 1][f.direction > 0], f.direction);
+            Add<RowName>(f.to, s_.playerNames_[f.to - 1], f.direction);
         }
     }
 
     void operator()(const TurnStarts& f) {
-        Add<Banner>(false);
+        Add<Banner>();
         Add<FieldCard>(f.fieldCard);
         Add<CoverDeclaredCard>();
         for (Player q = 1; q <= kPlayers; ++q) {
-            Add<Message>(q, false);
+            Add<Message>(q);
         }
     }
 
@@ -96,9 +94,9 @@ class Presenter::Visit {
         switch (f.why) {
             case DrawReason::kChain:
             case DrawReason::kNothingToPlay:
-                Add<Call>(f.player, false);
+                Add<Call>(f.player);
                 Add<PlaySound>(DrawSound(f.mustDraw));
-                Add<Message>(f.player, true, texts::Draws(f.mustDraw));
+                Add<Message>(f.player, RowNote::kDraws, f.mustDraw);
                 // Each card flies to the end of the row, which then shows
                 // it; once the stock is exhausted, nothing more flies.
                 for (int held = before + 1; held <= static_cast<int>(f.hand.size()); ++held) {
@@ -111,13 +109,13 @@ class Presenter::Visit {
                     Add<PlaySound>(Sound::kEnding);
                     Add<StockText>();
                 } else {
-                    Add<StockText>(texts::StockLeft(f.stockLeft));
+                    Add<StockText>(f.stockLeft);
                 }
                 return;
             case DrawReason::kPass:
-                Add<Call>(f.player, false);
+                Add<Call>(f.player);
                 Add<PlaySound>(Sound::kGet1);
-                Add<Message>(f.player, true, texts::kPassAndDraw);
+                Add<Message>(f.player, RowNote::kPassAndDraw);
                 break;
             case DrawReason::kJokerVictim:
                 break;  // told as the joker was aimed
@@ -133,9 +131,9 @@ class Presenter::Visit {
     }
 
     void operator()(const JokerAimed& f) {
-        Add<Call>(f.target, false);
+        Add<Call>(f.target);
         Add<PlaySound>(Sound::kGet1);
-        Add<Message>(f.target, true, texts::kMadeToDraw);
+        Add<Message>(f.target, RowNote::kMadeToDraw);
     }
 
     void operator()(const Played& f) {
@@ -167,13 +165,13 @@ class Presenter::Visit {
         const int left = static_cast<int>(f.hand.size());
         if (left == 1) {
             Add<PlaySound>(Sound::kDomiro);
-            Add<Call>(f.player, true, texts::kOneCardCall);
+            Add<Call>(f.player, Calling::kOneCard);
         } else {
-            Add<Call>(f.player, false);
+            Add<Call>(f.player);
         }
         if (left == 0) {
             Add<PlaySound>(Sound::kCallStop);
-            Add<Call>(f.player, true, texts::kStopCall);
+            Add<Call>(f.player, Calling::kStop);
         } else if (f.card == kJoker) {
             Add<PlaySound>(Sound::kJoker);
         } else if (NumberOf(f.card) == 8) {
@@ -185,11 +183,11 @@ class Presenter::Visit {
 
     void operator()(const Declared& f) {
         if (!f.changed) {
-            Add<Banner>(true, texts::kNotChanged);
+            Add<Banner>(BannerNote::kNotChanged);
             return;
         }
         Add<ShowDeclaredCard>(f.declared);
-        Add<Banner>(true, texts::ChangedTo(f.declared));
+        Add<Banner>(BannerNote::kChangedTo, f.declared);
     }
 
     void operator()(const DeclarationAsked& f) {
@@ -200,9 +198,9 @@ class Presenter::Visit {
 
     void operator()(const ChainStands& f) {
         if (f.length > 0) {
-            Add<Message>(f.player, true, texts::Chain(f.length));
+            Add<Message>(f.player, RowNote::kChain, f.length);
         } else {
-            Add<Message>(f.player, false);
+            Add<Message>(f.player);
         }
         ShowChain(f.length);
     }
@@ -213,22 +211,22 @@ class Presenter::Visit {
         // Why a card was refused holds only while the human is choosing.
         if (!f.open && s_.refusalShown_) {
             s_.refusalShown_ = false;
-            Add<Message>(kHuman, false);
+            Add<Message>(kHuman);
         }
     }
 
     void operator()(const Refused& f) {
-        Add<Message>(kHuman, true, texts::RefusalWords(f.why, f.handCount));
+        Add<Message>(kHuman, RowNote::kRefused, f.handCount, f.why);
         s_.refusalShown_ = true;
     }
 
     void operator()(const GameEnded& f) {
         ShowChain(0);
         for (Player p = 1; p <= kPlayers; ++p) {
-            Add<Message>(p, false);
+            Add<Message>(p);
             // After a hand emptied with stock left, the calls stay on show.
             if (f.stockExhausted) {
-                Add<Call>(p, false);
+                Add<Call>(p);
             }
         }
         s_.humanHand_ = f.hands[kHuman];
@@ -237,13 +235,16 @@ class Presenter::Visit {
             Add<PaintHand>(p, std::vector<Picture>(f.hands[p].begin(), f.hands[p].end()));
         }
         for (Player p = 1; p <= kPlayers; ++p) {
-            Add<ScoreLabel>(p, true, texts::GamePoints(f.scores[p]));
+            Add<ScoreLabel>(p, f.scores[p]);
             if (f.multipliers[p] > 1) {
-                Add<Message>(p, true, texts::Doubled(f.multipliers[p]));
+                Add<Message>(p, RowNote::kDoubled, f.multipliers[p]);
             }
         }
-        Add<Outcome>(f.wentOut != 0 ? texts::log::WentOut(s_.playerNames_[f.wentOut - 1])
-                                    : texts::log::StockRanOut());
+        if (f.wentOut != 0) {
+            Add<Outcome>(OutcomeNote::kWentOut, s_.playerNames_[f.wentOut - 1]);
+        } else {
+            Add<Outcome>(OutcomeNote::kStockRanOut);
+        }
     }
 
     void operator()(const ScoreCellSet& f) { Add<ScoreCell>(f.index, f.text); }
@@ -251,9 +252,9 @@ class Presenter::Visit {
     void operator()(const BetweenGames& f) {
         Add<GameHeading>(f.finishedGame, false);
         Add<GameHeading>(f.nextGame, true);
-        Add<Enable>(Control::kCont, true);
+        Add<Enable>(Control::kContinue, true);
         Add<Enable>(Control::kScoreFrame, true);
-        Add<Enable>(Control::kDataSave, true);
+        Add<Enable>(Control::kSaveRecord, true);
     }
 
     void operator()(const MatchEnded& f) {
@@ -262,7 +263,7 @@ class Presenter::Visit {
                 Add<GameHeading>(kGamesPerMatch, false);
                 Add<MenuInFront>(Menu::kStartEnd);
                 Add<WinnerHeading>(f.winner, true);
-                Add<Outcome>(texts::log::Champion(f.names[f.winner - 1]));
+                Add<Outcome>(OutcomeNote::kChampion, f.names[f.winner - 1]);
                 break;
             case MatchOver::kStopped:
                 ShowChain(0);
@@ -278,21 +279,21 @@ class Presenter::Visit {
                 return;  // the record's table follows
         }
         Add<Enable>(Control::kScoreFrame, true);
-        Add<Enable>(Control::kDataSave, true);
+        Add<Enable>(Control::kSaveRecord, true);
     }
 
     void operator()(const ContinuationOpen&) {
         for (Player p = 1; p <= kPlayers; ++p) {
-            Add<Message>(p, false);
+            Add<Message>(p);
         }
-        Add<Enable>(Control::kCont, false);
+        Add<Enable>(Control::kContinue, false);
         (*this)(SameCardChosen{false});
         Add<SameCardTick>(false);
         SetPanel(true);
     }
 
     void operator()(const SameCardChosen& f) {
-        Add<Enable>(Control::kRedo, f.ticked);
+        Add<Enable>(Control::kRedoDeal, f.ticked);
         Add<Enable>(Control::kKeepLeader, f.ticked);
     }
 
@@ -300,7 +301,6 @@ class Presenter::Visit {
         s_.headings_ = f.names;
         if (f.players) {
             s_.playerNames_ = f.names;
-            s_.turnNames_ = texts::ForSeatsAndWays(f.names, texts::TurnName);
         }
         for (Player p = 1; p <= kPlayers; ++p) {
             Add<NameHeading>(p, f.names[p - 1]);
@@ -320,7 +320,7 @@ class Presenter::Visit {
         if (f.nextGame != 0) {
             Add<GameHeading>(f.nextGame, true);
             Add<MenuInFront>(Menu::kContinueStop);
-            Add<Enable>(Control::kCont, true);
+            Add<Enable>(Control::kContinue, true);
             Add<Enable>(Control::kStop, true);
         } else {
             // A finished match, or one with no game played: a new match
@@ -330,7 +330,7 @@ class Presenter::Visit {
     }
 
     void operator()(const RecordSaved& f) {
-        Add<Enable>(Control::kDataSave, false);
+        Add<Enable>(Control::kSaveRecord, false);
         Add<FrameCaption>(f.name);
     }
 
@@ -345,25 +345,21 @@ class Presenter::Visit {
         s_.headings_ = f.headings;
         SetPanel(choosing);
         Add<MenuInFront>(Menu::kContinueStop);
-        Add<Enable>(Control::kCont, f.phase == MatchPhase::kBetweenGames);
+        Add<Enable>(Control::kContinue, f.phase == MatchPhase::kBetweenGames);
         Add<Enable>(Control::kStop, true);
         Add<Enable>(Control::kScoreFrame, !playing);
-        Add<Enable>(Control::kDataSave, !f.saved);
+        Add<Enable>(Control::kSaveRecord, !f.saved);
         Add<SameCardTick>(f.dealChoice.sameCard);
         (*this)(SameCardChosen{f.dealChoice.sameCard});
         // A game under way says on the table that it goes on from before,
         // until its next turn step.
-        if (playing) {
-            Add<Banner>(true, texts::kResumed);
-        } else {
-            Add<Banner>(false);
-        }
+        Add<Banner>(playing ? BannerNote::kResumed : BannerNote::kHidden);
         Add<CoverDeclaredCard>();
         Add<FieldCard>(f.fieldCard);
         s_.shownChain_ = f.chain;
         Add<ChainCount>(f.chain);
         Add<StockPile>(f.stockLeft);
-        Add<StockText>(playing ? texts::StockLeft(f.stockLeft) : "");
+        Add<StockText>(playing ? std::optional<int>(f.stockLeft) : std::nullopt);
         for (int cell = 0; cell < kScoreCells; ++cell) {
             Add<ScoreCell>(cell, f.cells[cell]);
         }
@@ -372,12 +368,12 @@ class Presenter::Visit {
         }
         s_.humanHand_ = f.hands[kHuman];
         // Between games, who went out is the one with no card left.
-        std::string outcome;
+        Outcome outcome;
         if (!playing) {
-            outcome = texts::log::StockRanOut();
+            outcome.note = OutcomeNote::kStockRanOut;
             for (Player p = 1; p <= kPlayers; ++p) {
                 if (f.hands[p].empty()) {
-                    outcome = texts::log::WentOut(s_.playerNames_[p - 1]);
+                    outcome = {OutcomeNote::kWentOut, s_.playerNames_[p - 1]};
                 }
             }
         }
@@ -386,24 +382,24 @@ class Presenter::Visit {
             const std::vector<Card>& hand = f.hands[p];
             Add<WinnerHeading>(p, false);
             Add<NameHeading>(p, f.headings[p - 1]);
-            Add<Message>(p, false);
+            Add<Message>(p);
             Add<RowName>(p, s_.playerNames_[p - 1]);
             if (playing) {
-                Add<ScoreLabel>(p, false);
-                Add<Call>(p, hand.size() == 1, hand.size() == 1 ? texts::kOneCardCall : "");
+                Add<ScoreLabel>(p);
+                Add<Call>(p, hand.size() == 1 ? Calling::kOneCard : Calling::kNone);
                 PaintRow(p, hand, static_cast<int>(hand.size()));
             } else {
                 // Between games every hand is shown as the game ended, the
                 // computers' face up.
-                Add<ScoreLabel>(p, true, texts::GamePoints(f.scores[p]));
-                Add<Call>(p, false);
+                Add<ScoreLabel>(p, f.scores[p]);
+                Add<Call>(p);
                 if (p == kHuman) {
                     PaintRow(p, hand, static_cast<int>(hand.size()));
                 } else {
                     Add<PaintHand>(p, std::vector<Picture>(hand.begin(), hand.end()));
                 }
                 if (f.multipliers[p] > 1) {
-                    Add<Message>(p, true, texts::Doubled(f.multipliers[p]));
+                    Add<Message>(p, RowNote::kDoubled, f.multipliers[p]);
                 }
             }
         }

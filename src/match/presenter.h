@@ -3,9 +3,10 @@
 // The engine says what happened; the presenter decides how the table shows
 // it: the flights and the rows (the human's cards face up, as held or
 // sorted, the others' face down until a game ends), the messages, calls and
-// banner with their words, the sounds, which menu is in front, which
+// banner (which of them, with their values: the window has the words), the
+// sounds, which menu is in front, which
 // controls are enabled, the continuation panel, the turn marker and the
-// rows' names, and the words of the play log (see Narrator). It keeps only
+// rows' names, and the lines of the play log (see Narrator). It keeps only
 // what the facts don't repeat: the names, the chain's length last shown,
 // whether the panel is up, the human's hand and offer last told. It never
 // shows a card the human could not see. No Qt: the window draws what it
@@ -18,7 +19,6 @@
 #include "engine/facts.h"
 #include "match/hand_order.h"
 #include "match/narration.h"
-#include "match/player_texts.h"
 #include "match/table_events.h"
 
 namespace nuboteru {
@@ -60,9 +60,7 @@ class Presenter {
     HandOrder HumanOrder() const;
 
     PlayerNames playerNames_ = kDefaultNames;  // the rows' names
-    // The rows' names with the turn's arrow (texts::TurnName), by seat and way.
-    texts::SeatWayTexts turnNames_ = texts::ForSeatsAndWays(kDefaultNames, texts::TurnName);
-    PlayerNames headings_ = kDefaultNames;  // the score table's names
+    PlayerNames headings_ = kDefaultNames;     // the score table's names
     int shownChain_ = 0;
     bool panelShown_ = false;
     // The human's row tells why a card was refused, until the offer closes.
@@ -71,7 +69,7 @@ class Presenter {
     Player arrowAt_ = 0;           // the row whose name shows the turn's arrow, 0 none
     std::vector<Card> humanHand_;  // as the facts last told it, in the engine's order
     OfferChanged humanOffer_{false, false, {}, 0};  // the last told, in the engine's order
-    Narrator narrator_;  // the words, after what the table shows of a fact
+    Narrator narrator_;  // the lines told, after what the table shows of a fact
 };
 
 }  // namespace nuboteru

@@ -7,9 +7,74 @@ namespace nuboteru {
 namespace {
 
 const char* ControlName(Control control) {
-    static constexpr std::array<const char*, 6> kNames = {"cmdCONT",     "cmdSTOP", "fraSCORE",
-                                                          "cmdDATASAVE", "chkREDO", "chkOYA"};
+    static constexpr std::array<const char*, 6> kNames = {
+        "continue", "stop", "score frame", "save record", "redo deal", "keep leader"};
     return kNames[static_cast<size_t>(control)];
+}
+
+std::string NoteText(const Message& e) {
+    using std::to_string;
+    switch (e.note) {
+        case RowNote::kHidden:
+            return "hidden";
+        case RowNote::kDraws:
+            return "draws " + to_string(e.count);
+        case RowNote::kPassAndDraw:
+            return "pass and draw";
+        case RowNote::kMadeToDraw:
+            return "made to draw";
+        case RowNote::kChain:
+            return "chain " + to_string(e.count);
+        case RowNote::kDoubled:
+            return "doubled " + to_string(e.count);
+        case RowNote::kRefused:
+            static constexpr std::array<const char*, 5> kWhy = {
+                "none", "does not follow", "eight in small hand", "joker in small hand",
+                "joker without points"};
+            return std::string("refused ") + kWhy[static_cast<size_t>(e.why)] + " hand " +
+                   to_string(e.count);
+    }
+    return {};
+}
+
+std::string CallText(Calling call) {
+    switch (call) {
+        case Calling::kNone:
+            return "hidden";
+        case Calling::kOneCard:
+            return "one card";
+        case Calling::kStop:
+            return "stop";
+    }
+    return {};
+}
+
+std::string BannerText(const Banner& e) {
+    switch (e.note) {
+        case BannerNote::kHidden:
+            return "hidden";
+        case BannerNote::kChangedTo:
+            return "changed to " + CardText(e.card);
+        case BannerNote::kNotChanged:
+            return "not changed";
+        case BannerNote::kResumed:
+            return "resumed";
+    }
+    return {};
+}
+
+std::string OutcomeText(const Outcome& e) {
+    switch (e.note) {
+        case OutcomeNote::kNone:
+            return "none";
+        case OutcomeNote::kWentOut:
+            return "went out " + e.name;
+        case OutcomeNote::kStockRanOut:
+            return "stock ran out";
+        case OutcomeNote::kChampion:
+            return "champion " + e.name;
+    }
+    return {};
 }
 
 std::string Pictures(const std::vector<Picture>& pictures) {
@@ -20,8 +85,22 @@ std::string Pictures(const std::vector<Picture>& pictures) {
     return text;
 }
 
-std::string ShownText(const char* what, Player p, bool shown, const std::string& text) {
-    return std::string(what) + ' ' + std::to_string(p) + (shown ? ' ' + text : " hidden");
+std::string OfferText(const Offer& e) {
+    if (!e.open) {
+        return "offer closed";
+    }
+    std::string text = e.pass ? "offer with pass" : "offer";
+    text += " playable";
+    for (std::size_t i = 0; i < e.playable.size(); ++i) {
+        if (e.playable[i]) {
+            text += ' ' + std::to_string(i + 1);
+        }
+    }
+    return text + " advised " + std::to_string(e.advised);
+}
+
+std::string SeatText(const char* what, Player p, const std::string& text) {
+    return std::string(what) + ' ' + std::to_string(p) + ' ' + text;
 }
 
 }  // namespace
@@ -38,9 +117,12 @@ std::string Describe(const TableEvent& event) {
     return std::visit(
         Overloaded{
             [](const PlaySound& e) { return std::string("sound ") + SoundName(e.sound); },
-            [](const Message& e) { return ShownText("message", e.player, e.shown, e.text); },
-            [](const Call& e) { return ShownText("call", e.player, e.shown, e.text); },
-            [](const ScoreLabel& e) { return ShownText("score", e.player, e.shown, e.text); },
+            [](const Message& e) { return SeatText("message", e.player, NoteText(e)); },
+            [](const Call& e) { return SeatText("call", e.player, CallText(e.call)); },
+            [](const ScoreLabel& e) {
+                return SeatText("score", e.player,
+                                e.points ? to_string(*e.points) : std::string("hidden"));
+            },
             [](const PaintHand& e) { return "hand " + to_string(e.player) + Pictures(e.pictures); },
             [](const FlyFromStock& e) {
                 return "fly stock to " + to_string(e.player) + '.' + to_string(e.position) +
@@ -54,11 +136,11 @@ std::string Describe(const TableEvent& event) {
             [](const ChainCount& e) { return "chain " + to_string(e.length); },
             [](const ShowDeclaredCard& e) { return "declared " + CardText(e.card); },
             [](const CoverDeclaredCard&) { return std::string("declared covered"); },
-            [](const Banner& e) {
-                return e.shown ? "banner " + e.text : std::string("banner hidden");
-            },
+            [](const Banner& e) { return "banner " + BannerText(e); },
             [](const StockPile& e) { return "pile " + to_string(e.cardsLeft); },
-            [](const StockText& e) { return "remain " + e.text; },
+            [](const StockText& e) {
+                return "remain " + (e.cardsLeft ? to_string(*e.cardsLeft) : std::string("hidden"));
+            },
             [](const ScoreCell& e) { return "cell " + to_string(e.index) + ' ' + e.text; },
             [](const GameHeading& e) {
                 return "game " + to_string(e.game) + (e.red ? " red" : " black");
@@ -67,7 +149,12 @@ std::string Describe(const TableEvent& event) {
             [](const WinnerHeading& e) {
                 return "heading colours " + to_string(e.player) + (e.winner ? " winner" : " plain");
             },
-            [](const RowName& e) { return "name " + to_string(e.player) + ' ' + e.text; },
+            [](const RowName& e) {
+                const char* turn = e.direction > 0   ? " turn down"
+                                   : e.direction < 0 ? " turn up"
+                                                     : "";
+                return "name " + to_string(e.player) + ' ' + e.name + turn;
+            },
             [](const TurnMarker& e) { return "marker " + to_string(e.player); },
             [](const MenuInFront& e) {
                 return std::string(e.menu == Menu::kStartEnd ? "menu start/end"
@@ -76,19 +163,7 @@ std::string Describe(const TableEvent& event) {
             [](const Enable& e) {
                 return std::string(e.enabled ? "enable " : "disable ") + ControlName(e.control);
             },
-            [](const Offer& e) {
-                if (!e.open) {
-                    return std::string("offer closed");
-                }
-                std::string text = e.pass ? "offer with pass" : "offer";
-                text += " playable";
-                for (std::size_t i = 0; i < e.playable.size(); ++i) {
-                    if (e.playable[i]) {
-                        text += ' ' + to_string(i + 1);
-                    }
-                }
-                return text + " advised " + to_string(e.advised);
-            },
+            [](const Offer& e) { return OfferText(e); },
             [](const ContinuationPanel& e) {
                 return std::string(e.shown ? "panel shown" : "panel hidden");
             },
@@ -96,10 +171,10 @@ std::string Describe(const TableEvent& event) {
                 return std::string(e.ticked ? "samecard ticked" : "samecard unticked");
             },
             [](const FrameCaption& e) { return "frame " + e.text; },
-            [](const Outcome& e) { return "outcome " + e.text; },
+            [](const Outcome& e) { return "outcome " + OutcomeText(e); },
             [](const Pause& e) { return "pause " + to_string(e.milliseconds); },
             [](const Said& e) {
-                return (e.retold ? "retold " : e.logged ? "log " : "say ") + e.text;
+                return (e.retold ? "retold " : e.logged ? "log " : "say ") + Describe(e.line);
             },
             [](const DeclarationQuestion& e) {
                 return std::string("dialog ") + (e.joker ? "joker" : "eight") + " suit " +

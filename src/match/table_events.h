@@ -2,10 +2,15 @@
 //
 // The presenter turns the engine's facts into these; the window plays them
 // with timers while the engine's state is already ahead. Each event carries
-// copies of what it needs to be drawn, its texts included.
+// copies of what it needs to be drawn, in the table's terms: which message
+// and its values (a seat, a card, a count, points, a name), never the words
+// (the window gives every message its words: ui/table/table_words.h), never
+// a widget or a pixel. The players' names are data from the settings and
+// travel as they are.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,6 +18,7 @@
 #include "ai/evaluate.h"
 #include "engine/facts.h"
 #include "game/card.h"
+#include "match/log_line.h"
 #include "match/sounds.h"
 
 namespace nuboteru {
@@ -23,34 +29,46 @@ using Picture = int;
 constexpr Picture kNoPicture = 0;
 constexpr Picture kCardBack = 54;
 
-// The two menus that take turns in front: ｹﾞｰﾑ開始 and 終了, or 継続 and 中断.
+// The two menus that take turns in front: start a match and quit, or
+// continue and stop.
 enum class Menu { kStartEnd, kContinueStop };
 
-// The controls whose enabling the game decides.
-enum class Control { kCont, kStop, kScoreFrame, kDataSave, kRedo, kKeepLeader };
+// The actions whose enabling the game decides: continue to the next game,
+// stop the match, open the score frame, save the record, and the
+// continuation panel's choices to redo the deal and to keep the leader.
+enum class Control { kContinue, kStop, kScoreFrame, kSaveRecord, kRedoDeal, kKeepLeader };
 
 struct PlaySound {
     Sound sound;
 };
-// lblMESSAGE(p): text shown, or hidden when text is empty and !shown. (The
-// texts of these events are empty unless given: a hidden label is told with
-// none, which costs nothing to make.)
+// What the message beside a seat's row says, or kHidden.
+enum class RowNote {
+    kHidden,
+    kDraws,        // the seat draws `count` cards for its turn
+    kPassAndDraw,  // the seat passes and draws one
+    kMadeToDraw,   // a joker makes the seat draw one
+    kChain,        // the chain is `count` long after the seat's play
+    kDoubled,      // the 8s left in the hand double its points `count` times
+    kRefused,      // the human's card is refused for `why` in a hand of `count` cards
+};
+// The message beside a seat's row.
 struct Message {
     Player player;
-    bool shown;
-    std::string text{};
+    RowNote note = RowNote::kHidden;
+    long long count = 0;
+    Refusal why = Refusal::kNone;
 };
-// lblDOMIRO(p): "ドミロ！" or "ストップ！", or hidden.
+// What a seat calls as its row empties, or kNone.
+enum class Calling { kNone, kOneCard, kStop };
+// The call beside a seat's row.
 struct Call {
     Player player;
-    bool shown;
-    std::string text{};
+    Calling call = Calling::kNone;
 };
-// lblSCORE(p): the game score after a game, or hidden.
+// The seat's points for the game just ended beside its row, or hidden.
 struct ScoreLabel {
     Player player;
-    bool shown;
-    std::string text{};
+    std::optional<long long> points{};
 };
 // A hand row cleared and painted again: the pictures in hand order, the
 // faces or kCardBack.
@@ -65,8 +83,8 @@ struct FlyFromStock {
     Picture picture;
 };
 // The card at `position` flies to the field; meanwhile the row shows the
-// other cards 16 pixels apart with a gap where it stood (`rowPictures`
-// holds kNoPicture at the gap).
+// other cards closed up, with a gap where it stood (`rowPictures` holds
+// kNoPicture at the gap).
 struct FlyToField {
     Player player;
     int position;
@@ -82,59 +100,69 @@ struct FieldCard {
 struct ChainCount {
     int length;
 };
-// The declared card box (picEIGHT(1)) shows card and comes to the front.
+// The card an 8 or a joker declared shows beside the field, in front.
 struct ShowDeclaredCard {
     Card card;
 };
-// The decoration (picEIGHT(0)) comes back in front of the declared card.
+// The decoration comes back in front of the declared card.
 struct CoverDeclaredCard {};
-// The banner picCHANGE with its text, raised and shown; or hidden.
+// What the banner across the table says, or kHidden.
+enum class BannerNote {
+    kHidden,
+    kChangedTo,   // a declaration changes the card in force to `card`
+    kNotChanged,  // a declaration keeps the card in force
+    kResumed,     // a game kept when the program last ended plays on
+};
 struct Banner {
-    bool shown;
-    std::string text{};
+    BannerNote note = BannerNote::kHidden;
+    Card card = 0;
 };
 // The stock pile for this many cards left.
 struct StockPile {
     int cardsLeft;
 };
-// lblREMAIN: "残り32枚", or empty.
+// The stock's count under the pile, or none.
 struct StockText {
-    std::string text{};
+    std::optional<int> cardsLeft{};
 };
-// One score cell's text.
+// One score cell of the score table (score_table.h numbers them): what it
+// holds, as the engine keeps it (a resumed record may bring any text).
 struct ScoreCell {
     int index;
     std::string text;
 };
-// lblGAME(game): red while that game is played, else black.
+// The score table's heading of a game: red while that game is played, else
+// black.
 struct GameHeading {
     int game;
     bool red;
 };
-// lblNAME(p) of the score table: its caption. The colours stay as they are.
+// The score table's heading of a seat: the seat's name. The colours stay as
+// they are.
 struct NameHeading {
     Player player;
     std::string text;
 };
-// lblNAME(p)'s colours: white on red for the match winner, from the end of a
-// match until the next game starts; the usual colours otherwise.
+// The colours of a seat's heading in the score table: white on red for the
+// match winner, from the end of a match until the next game starts; the
+// usual colours otherwise.
 struct WinnerHeading {
     Player player;
     bool winner;
 };
-// lblNAME(p + 4): the row's name label, with an arrow for the current player.
+// The name beside a seat's row; `direction` is the order's way, +1 (down
+// the table) or -1, in the row whose turn it is (its name shows it), and 0
+// in any other row.
 struct RowName {
     Player player;
-    std::string text;
+    std::string name;
     int direction = 0;
 };
 // The turn marker beside the row of player (0: out of sight).
-// (RowName's `direction` is the order's way, +1 or -1, in the name of the
-// row whose turn it is, and 0 in any other row's.)
 struct TurnMarker {
     Player player;
 };
-// picMENU(0) (kStartEnd) or picMENU(1) (kContinueStop) comes to the front.
+// One of the two menus comes to the front.
 struct MenuInFront {
     Menu menu;
 };
@@ -157,7 +185,8 @@ struct Offer {
 struct ContinuationPanel {
     bool shown;
 };
-// chkSAMECARD's tick set by the game (unticked when the panel opens).
+// The continuation panel's "same cards" choice, ticked or not by the game
+// (unticked when the panel opens).
 struct SameCardTick {
     bool ticked;
 };
@@ -165,22 +194,25 @@ struct SameCardTick {
 struct FrameCaption {
     std::string text;
 };
-// Beside the score table's headings, in words: who went out of the game
-// just ended, or who won the match; empty while a game is played.
+// What the score table says beside its headings: who went out of the game
+// just ended (or that the stock ran out), or who won the match; kNone while
+// a game is played.
+enum class OutcomeNote { kNone, kWentOut, kStockRanOut, kChampion };
 struct Outcome {
-    std::string text{};
+    OutcomeNote note = OutcomeNote::kNone;
+    std::string name{};  // who went out or won
 };
 // The window waits this long before it plays the next event.
 struct Pause {
     int milliseconds;
 };
-// What happened, in words: a line of the play log (`logged`) that a screen
-// reader also says, or only said (whose turn it is, a refusal's reason).
+// What happened: a line of the play log (`logged`) that a screen reader also
+// says, or only said (whose turn it is, a refusal's reason).
 // A game's first line (`opensGame`) starts the log of that game. A line of a
 // kept game's log brought back with it (`retold`) goes into the log again
 // but is not said again.
 struct Said {
-    std::string text;
+    LogLine line;
     bool logged;
     bool opensGame = false;
     bool retold = false;
@@ -205,8 +237,9 @@ using TableEvent =
 // A picture as a person reads it: "♠9", "JK", "back", or "-" for none.
 std::string PictureText(Picture picture);
 
-// A one-line description, for tests and for tracing: "sound PUT",
-// "message 2 ﾁｪｰﾝ2", "hand 3 back back back", "field ♥A".
+// A one-line description in plain English, for tests and for tracing:
+// "sound PUT", "message 2 chain 2", "hand 3 back back back", "field ♥A",
+// "enable continue".
 std::string Describe(const TableEvent& event);
 
 }  // namespace nuboteru

@@ -461,6 +461,7 @@ KeptGame Decode(Reader& in, int version) {
         for (int i = 0; i < lines; ++i) {
             game.log.push_back(in.Text("line", i));
         }
+        game.logInWords = version == 2;
     }
     if (!in.AtEnd()) {
         in.Line("");  // a line more than the version has is no line of ours

@@ -33,7 +33,10 @@ namespace nuboteru {
 
 inline constexpr std::string_view kKeptGameFile = "Kept.txt";
 // 2 added the game's play log; a file of version 1 is read without one.
-inline constexpr int kKeptGameVersion = 2;
+// 3 keeps each line of the log as what it tells, in no language (the middle
+// box writes it: match/log_line.h); version 2's lines are the words as the
+// log showed them, read as they are.
+inline constexpr int kKeptGameVersion = 3;
 // The most lines of the play log kept: a game's log holds some hundreds.
 inline constexpr int kMostKeptLogLines = 2000;
 // A kept game takes some 10 KB; anything far larger is no kept game, and is
@@ -49,9 +52,11 @@ struct KeptGame {
     RandomState random;
     std::array<RandomState, kPlayers + 1> strong{};  // [1] to [4]
     std::string strength{kStandardStrength};
-    // The play log's lines of the game under way, as the log showed them,
-    // brought back into the log with the game.
+    // The play log's lines of the game under way, brought back into the log
+    // with the game: each as the middle box wrote it, or, from a version 2
+    // file (logInWords), the words as the log showed them.
     std::vector<std::string> log;
+    bool logInWords = false;
     bool operator==(const KeptGame&) const = default;
 };
 

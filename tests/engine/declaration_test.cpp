@@ -23,13 +23,13 @@ TEST_F(DeclarationTest, TheComputerDeclaresTheSuitItHoldsMost) {
          {C(kClubs, 8), C(kClubs, 4), C(kClubs, 5), C(kHearts, 9)},
          C(kClubs, 2),
          C(kClubs, 8),
-         {"sound PUT", "sound EIGHT", "banner 変えません", "message 3 hidden", "marker 4"},
+         {"sound PUT", "sound EIGHT", "banner not changed", "message 3 hidden", "marker 4"},
          {"declared ♣8"}},
         {"an 8 of clubs among hearts declares the 8 of hearts",
          {C(kClubs, 8), C(kHearts, 4), C(kHearts, 5), C(kClubs, 9)},
          C(kClubs, 2),
          C(kHearts, 8),
-         {"sound EIGHT", "declared ♥8", "banner ﾊｰﾄの8に変えます", "marker 4"},
+         {"sound EIGHT", "declared ♥8", "banner changed to ♥8", "marker 4"},
          {}},
     };
     for (const Case& c : cases) {
@@ -62,10 +62,10 @@ TEST_F(DeclarationTest, AComputersJokerMakesTheHumanDrawFaceUp) {
     // Player 1 holds the fewest cards; clubs is the suit held most, and the 9
     // the highest number held once.
     EXPECT_TRUE(InOrder(Events(), {"sound PUT", "fly 2.1 to field showing JK", "sound JOKER",
-                                   "call 1 hidden", "sound GET1", "message 1 １枚引かされる！",
+                                   "call 1 hidden", "sound GET1", "message 1 made to draw",
                                    "pause 1000", "fly stock to 1.3 showing " + CardText(drawn),
                                    "hand 1 ♦4 ♦6 " + CardText(drawn), "pile 31", "declared ♣9",
-                                   "banner ｸﾗﾌﾞの9に変えます", "message 2 hidden", "marker 3"}));
+                                   "banner changed to ♣9", "message 2 hidden", "marker 3"}));
     EXPECT_EQ(table().fieldCard, C(kClubs, 9));
     EXPECT_EQ(table().hand(1).count(), 3);
 }
@@ -77,7 +77,7 @@ TEST_F(DeclarationTest, AJokersDrawFromAnEmptyStockStillFliesTheLastCard) {
     SetHand(1, {C(kDiamonds, 4), C(kDiamonds, 6)});
     SetHand(2, {kJoker, C(kClubs, 4), C(kClubs, 5), C(kHearts, 9)});
     engine().TurnStep();
-    EXPECT_TRUE(InOrder(Events(), {"message 1 １枚引かされる！", "fly stock to 1.2 showing ♦6",
+    EXPECT_TRUE(InOrder(Events(), {"message 1 made to draw", "fly stock to 1.2 showing ♦6",
                                    "hand 1 ♦4 ♦6", "pile 0", "declared ♣9"}));
     EXPECT_TRUE(engine().GameRunning());
 }
@@ -102,7 +102,7 @@ TEST_F(DeclarationTest, TheHumansEightOpensTheSuitDialogAndWaitsForIt) {
     engine().Declare(kClubs, 3, 0);  // the hidden number row always says 8
     EXPECT_FALSE(engine().DeclarationPending());
     EXPECT_EQ(table().fieldCard, C(kClubs, 8));
-    EXPECT_TRUE(InOrder(Events(), {"declared ♣8", "banner ｸﾗﾌﾞの8に変えます", "marker 2"}));
+    EXPECT_TRUE(InOrder(Events(), {"declared ♣8", "banner changed to ♣8", "marker 2"}));
 }
 
 TEST_F(DeclarationTest, TheHumansJokerOpensTheFullDialogWithTheAdvice) {
@@ -127,8 +127,8 @@ TEST_F(DeclarationTest, TheHumansJokerOpensTheFullDialogWithTheAdvice) {
     engine().Declare(kHearts, 12, 4);
     EXPECT_EQ(table().fieldCard, C(kHearts, 12));
     EXPECT_EQ(table().hand(4).count(), 6);
-    EXPECT_TRUE(InOrder(Events(), {"message 4 １枚引かされる！", "fly stock to 4.6 showing back",
-                                   "declared ♥Q", "banner ﾊｰﾄのQに変えます", "marker 2"}));
+    EXPECT_TRUE(InOrder(Events(), {"message 4 made to draw", "fly stock to 4.6 showing back",
+                                   "declared ♥Q", "banner changed to ♥Q", "marker 2"}));
 }
 
 TEST_F(DeclarationTest, UnderAutoplayTheHumanDeclaresTheAdvice) {

@@ -69,13 +69,12 @@ TEST_F(MatchTest, HandsAreScoredWithEightsDoublingAndTheWinnerRule) {
         EXPECT_EQ(Row(1),
                   (std::array<std::string, 4>{
                       "26", rule == WinnerScore::kMinusOthersTotal ? "-117" : "0", "76", "15"}));
-        EXPECT_TRUE(
-            InOrder(events, {"hand 2", "hand 3 ♣8 ♦8 ♣3", "hand 4 JK", "score 1 26点",
-                             "score 2 " + Row(1)[1] + "点", "score 3 76点", "message 3 4倍！",
-                             "score 4 15点", "cell 0 26", "cell 2 76", "cell 3 15", "cell 20 26",
-                             "marker 2", "name 2 ↓Com1", "game 1 black", "game 2 red",
-                             "enable cmdCONT", "enable fraSCORE", "enable cmdDATASAVE"}));
-        EXPECT_TRUE(Has(events, "call 2 ストップ！"));
+        EXPECT_TRUE(InOrder(
+            events, {"hand 2", "hand 3 ♣8 ♦8 ♣3", "hand 4 JK", "score 1 26", "score 2 " + Row(1)[1],
+                     "score 3 76", "message 3 doubled 4", "score 4 15", "cell 0 26", "cell 2 76",
+                     "cell 3 15", "cell 20 26", "marker 2", "name 2 Com1 turn down", "game 1 black",
+                     "game 2 red", "enable continue", "enable score frame", "enable save record"}));
+        EXPECT_TRUE(Has(events, "call 2 stop"));
         EXPECT_FALSE(Has(events, "call 1 hidden"));  // stock left: the calls stay
         EXPECT_EQ(engine().curPlayer(), 2);
         EXPECT_EQ(engine().gameNo(), 2);
@@ -156,24 +155,24 @@ TEST_F(MatchTest, AMatchStartsWithATableClearedAndTheHandsDealt) {
     EXPECT_TRUE(InOrder(events, {"sound START",
                                  "panel hidden",
                                  "menu continue/stop",
-                                 "disable cmdCONT",
-                                 "enable cmdSTOP",
-                                 "disable fraSCORE",
-                                 "remain ",
+                                 "disable continue",
+                                 "enable stop",
+                                 "disable score frame",
+                                 "remain hidden",
                                  "heading 1 You",
                                  "score 1 hidden",
                                  "call 1 hidden",
                                  "game 5 black",
                                  "cell 0 0",
                                  "cell 23 0",
-                                 "remain 残り32枚",
+                                 "remain 32",
                                  "pile 32",
                                  "field ♦8",
                                  "hand 1 ♣A ♣5 ♣9 ♣K ♦4",
                                  "hand 2 back back back back back",
                                  "hand 4 back back back back back",
                                  "marker 1",
-                                 "name 1 ↓You",
+                                 "name 1 You turn down",
                                  "pause 1000",
                                  "game 1 red"}));
     EXPECT_TRUE(engine().GameRunning());
@@ -215,15 +214,15 @@ TEST_F(MatchTest, TheContinuationPanelsTicksReplayTheDealAndTheGame) {
     engine().Continue();
     PlayOut();  // does nothing: no game runs
     EXPECT_EQ(engine().phase(), MatchPhase::kChoosingDeal);
-    EXPECT_TRUE(InOrder(Events(), {"message 1 hidden", "disable cmdCONT", "disable chkREDO",
-                                   "disable chkOYA", "samecard unticked", "panel shown"}));
+    EXPECT_TRUE(InOrder(Events(), {"message 1 hidden", "disable continue", "disable redo deal",
+                                   "disable keep leader", "samecard unticked", "panel shown"}));
 
     // 親も変えない and 重ね書き can only be ticked with the same cards.
     engine().SetRedo(true);
     engine().SetKeepLeader(true);
     EXPECT_FALSE(engine().dealChoice().redo);
     engine().SetSameCard(true);
-    EXPECT_TRUE(InOrder(Events(), {"enable chkREDO", "enable chkOYA"}));
+    EXPECT_TRUE(InOrder(Events(), {"enable redo deal", "enable keep leader"}));
     engine().SetRedo(true);
     engine().SetKeepLeader(true);
     engine().NextGame();
@@ -280,7 +279,7 @@ TEST_F(MatchTest, AfterTheFifthGameTheLowestTotalWins) {
     EXPECT_EQ(Totals(), (std::array<std::string, 4>{"40", "26", "26", "61"}));
     EXPECT_EQ(engine().MatchWinner(), 2);
     EXPECT_TRUE(InOrder(Events(), {"game 5 black", "menu start/end", "heading colours 2 winner",
-                                   "enable fraSCORE"}));
+                                   "enable score frame"}));
     EXPECT_EQ(engine().gameNo(), 6);
     EXPECT_EQ(engine().phase(), MatchPhase::kNoMatch);
 }
@@ -333,8 +332,8 @@ TEST_F(MatchTest, AStopAbandonsTheGameUnscored) {
     EXPECT_FALSE(engine().saved());
     EXPECT_EQ(engine().gameNo(), 1);
     EXPECT_EQ(Row(1), (std::array<std::string, 4>{"0", "0", "0", "0"}));
-    EXPECT_EQ(Events(), (std::vector<std::string>{"offer closed", "outcome ", "menu start/end",
-                                                  "enable fraSCORE", "enable cmdDATASAVE"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"offer closed", "outcome none", "menu start/end",
+                                                  "enable score frame", "enable save record"}));
     engine().Stop();  // the start and end buttons are in front now
     EXPECT_TRUE(Events().empty());
 }
@@ -387,13 +386,13 @@ TEST_F(MatchTest, ResumingARecordSetsUpTheNextGame) {
         const auto events = Events();
         EXPECT_EQ(presenter_.playerNames()[0], "You");  // the players' own names stay
         EXPECT_TRUE(Has(events, c.menu));
-        EXPECT_EQ(Has(events, "enable cmdCONT"), c.phase == kBetween);
+        EXPECT_EQ(Has(events, "enable continue"), c.phase == kBetween);
         EXPECT_TRUE(
             InOrder(events, {"frame 2004_01_13 9-05", "heading 1 花子", "name 1 花子", "cell 0 0",
                              "cell 20 0", "marker " + std::to_string(c.current)}));
         if (c.current != 0) {
-            EXPECT_TRUE(Has(events, "name " + std::to_string(c.current) + " ↓" +
-                                        presenter_.playerNames()[c.current - 1]));
+            EXPECT_TRUE(Has(events, "name " + std::to_string(c.current) + " " +
+                                        presenter_.playerNames()[c.current - 1] + " turn down"));
         }
         EXPECT_TRUE(engine().saved());
     }
@@ -419,7 +418,7 @@ TEST_F(MatchTest, ASaveIsRememberedUntilTheNextGameStarts) {
     Events();
     engine().RecordSaved("rec");
     EXPECT_TRUE(engine().saved());
-    EXPECT_EQ(Events(), (std::vector<std::string>{"disable cmdDATASAVE", "frame rec"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"disable save record", "frame rec"}));
     engine().Continue();
     engine().NextGame();
     EXPECT_FALSE(engine().saved());

@@ -131,8 +131,8 @@ TEST_F(StrategyEngineTest, ASeatThatPassesDrawsOneAndThePlayMovesOn) {
     engine().SetStrategy(3, &strategy);
     EXPECT_EQ(engine().TurnStep(), StepResult::kDrew);
     const std::vector<Fact> facts = engine().TakeFacts();
-    EXPECT_TRUE(InOrder(Described(presenter_.Present(facts)),
-                        {"sound GET1", "message 3 パス。１枚引きます"}));
+    EXPECT_TRUE(
+        InOrder(Described(presenter_.Present(facts)), {"sound GET1", "message 3 pass and draw"}));
     EXPECT_EQ(table().hand(3).count(), 3);
     EXPECT_EQ(table().hand(3).at(3), next);
     EXPECT_EQ(engine().curPlayer(), 4);

@@ -18,9 +18,9 @@ TEST_F(TurnTest, APlayerWithNothingToPlayDrawsOneAndThePlayPasses) {
     EXPECT_EQ(Events(), (std::vector<std::string>{
                             "banner hidden", "field ♥7", "declared covered", "message 1 hidden",
                             "message 2 hidden", "message 3 hidden", "message 4 hidden",
-                            "call 2 hidden", "sound GET1", "message 2 1枚引く！",
+                            "call 2 hidden", "sound GET1", "message 2 draws 1",
                             "fly stock to 2.3 showing back", "hand 2 back back back", "pile 31",
-                            "remain 残り31枚", "name 2 Com1", "marker 3", "name 3 ↓Com2"}));
+                            "remain 31", "name 2 Com1", "marker 3", "name 3 Com2 turn down"}));
     EXPECT_EQ(table().hand(2).at(3), 22);
     EXPECT_EQ(table().chain, 0);
     EXPECT_EQ(engine().curPlayer(), 3);
@@ -42,8 +42,8 @@ TEST_F(TurnTest, AChainIsDrawnWholeWithASoundForItsSize) {
         SetHand(3, {C(kClubs, 9), C(kClubs, 5)});  // nothing to play
         engine().TurnStep();
         const auto events = Events();
-        EXPECT_TRUE(InOrder(
-            events, {c.sound, "message 3 " + std::to_string(std::max(1, c.chain)) + "枚引く！"}));
+        EXPECT_TRUE(
+            InOrder(events, {c.sound, "message 3 draws " + std::to_string(std::max(1, c.chain))}));
         EXPECT_EQ(table().hand(3).count(), 2 + c.drawn);
         EXPECT_EQ(table().chain, 0);
         EXPECT_EQ(engine().curPlayer(), 4);
@@ -59,9 +59,9 @@ TEST_F(TurnTest, AChainLargerThanTheStockEndsTheGameWithoutPassingTheTurn) {
     engine().TurnStep();
     const auto events = Events();
     EXPECT_EQ(table().hand(4).count(), 3);
-    EXPECT_TRUE(InOrder(events, {"sound GET2", "message 4 4枚引く！",
-                                 "fly stock to 4.2 showing back", "fly stock to 4.3 showing back",
-                                 "pile 0", "sound ENDING", "remain ", "call 1 hidden"}));
+    EXPECT_TRUE(InOrder(events, {"sound GET2", "message 4 draws 4", "fly stock to 4.2 showing back",
+                                 "fly stock to 4.3 showing back", "pile 0", "sound ENDING",
+                                 "remain hidden", "call 1 hidden"}));
     EXPECT_FALSE(Has(events, "name 4 Com3"));  // the turn does not pass
     EXPECT_FALSE(engine().GameRunning());
     EXPECT_EQ(engine().lastEnd(), GameEnd::kStockExhausted);
@@ -93,7 +93,7 @@ TEST_F(TurnTest, AGameEndedOnAnEmptyStockLeavesOneArrowOnTheNextLeader) {
         }
     }
     for (Player p = 1; p <= kPlayers; ++p) {
-        const bool arrow = names[p].starts_with("↓") || names[p].starts_with("↑");
+        const bool arrow = names[p].ends_with(" turn down") || names[p].ends_with(" turn up");
         EXPECT_EQ(arrow, p == leader) << p << ' ' << names[p];
     }
 }
@@ -105,7 +105,7 @@ TEST_F(TurnTest, ADrawFromAnEmptyStockStillShowsItsMessageAndEndsTheGame) {
     SetHand(2, {C(kClubs, 5)});
     engine().TurnStep();
     const auto events = Events();
-    EXPECT_TRUE(InOrder(events, {"sound GET1", "message 2 1枚引く！", "pile 0", "sound ENDING"}));
+    EXPECT_TRUE(InOrder(events, {"sound GET1", "message 2 draws 1", "pile 0", "sound ENDING"}));
     EXPECT_EQ(std::count_if(events.begin(), events.end(),
                             [](const std::string& e) { return e.starts_with("fly"); }),
               0);
@@ -149,9 +149,9 @@ TEST_F(TurnTest, TheTurnWrapsAroundInBothDirections) {
         SetHand(c.from, {C(kClubs, 5)});
         engine().TurnStep();
         EXPECT_EQ(engine().curPlayer(), c.to);
-        const std::string arrow = c.direction > 0 ? "↓" : "↑";
-        EXPECT_TRUE(Has(Events(), "name " + std::to_string(c.to) + " " + arrow +
-                                      presenter_.playerNames()[c.to - 1]));
+        const std::string arrow = c.direction > 0 ? " turn down" : " turn up";
+        EXPECT_TRUE(Has(Events(), "name " + std::to_string(c.to) + " " +
+                                      presenter_.playerNames()[c.to - 1] + arrow));
     }
 }
 
@@ -209,7 +209,7 @@ TEST_F(TurnTest, CallsAndEffectsFollowEveryPlay) {
          C(kHearts, 5),
          0,
          {C(kHearts, 2), C(kClubs, 9)},
-         {"sound PUT", "sound DOMIRO", "call 3 ドミロ！", "message 3 ﾁｪｰﾝ2", "marker 4"},
+         {"sound PUT", "sound DOMIRO", "call 3 one card", "message 3 chain 2", "marker 4"},
          2,
          1,
          4},
@@ -217,7 +217,7 @@ TEST_F(TurnTest, CallsAndEffectsFollowEveryPlay) {
          C(kHearts, 2),
          2,
          {C(kHearts, 1), C(kClubs, 9), C(kClubs, 10)},
-         {"call 3 hidden", "message 3 ﾁｪｰﾝ3", "marker 4"},
+         {"call 3 hidden", "message 3 chain 3", "marker 4"},
          3,
          1,
          4},
@@ -225,7 +225,7 @@ TEST_F(TurnTest, CallsAndEffectsFollowEveryPlay) {
          C(kSpades, 5),
          0,
          {C(kSpades, 3), C(kClubs, 9), C(kClubs, 10)},
-         {"message 3 ﾁｪｰﾝ3"},
+         {"message 3 chain 3"},
          3,
          1,
          4},
@@ -233,7 +233,7 @@ TEST_F(TurnTest, CallsAndEffectsFollowEveryPlay) {
          C(kSpades, 5),
          0,
          {C(kSpades, 11), C(kClubs, 9), C(kClubs, 10)},
-         {"message 3 hidden", "name 3 Com2", "marker 2", "name 2 ↑Com1"},
+         {"message 3 hidden", "name 3 Com2", "marker 2", "name 2 Com1 turn up"},
          0,
          -1,
          2},
@@ -266,8 +266,8 @@ TEST_F(TurnTest, TheLastCardEndsTheGameWithoutItsEffect) {
     SetHand(3, {C(kHearts, 11)});  // a J, which would reverse
     engine().TurnStep();
     const auto events = Events();
-    EXPECT_TRUE(InOrder(events, {"sound PUT", "call 3 hidden", "sound CALLSTOP",
-                                 "call 3 ストップ！", "offer closed"}));
+    EXPECT_TRUE(InOrder(
+        events, {"sound PUT", "call 3 hidden", "sound CALLSTOP", "call 3 stop", "offer closed"}));
     EXPECT_EQ(table().direction, 1);
     EXPECT_FALSE(engine().GameRunning());
     EXPECT_EQ(engine().lastEnd(), GameEnd::kEmptyHand);
@@ -312,7 +312,7 @@ TEST_F(TurnTest, APlayablePositionIsPlayedAndAnyOtherLeavesTheOfferOpen) {
         bool played;
         std::vector<std::string> told;  // a refused card says why; no card says nothing
     };
-    const std::vector<std::string> noMatch = {"message 1 マークも数字も違います"};
+    const std::vector<std::string> noMatch = {"message 1 refused does not follow hand 5"};
     // On ♥K: ♥4, ♣5, ♥6, ♠7, ♥9 - the clubs and the spade may not be played.
     const std::vector<Card> hand = {C(kHearts, 4), C(kClubs, 5), C(kHearts, 6), C(kSpades, 7),
                                     C(kHearts, 9)};
@@ -352,7 +352,7 @@ TEST_F(TurnTest, AfterARefusedPositionThePlayableOneStillPlays) {
     engine().TurnStep();
     Events();
     engine().PlayPosition(1);
-    EXPECT_EQ(Events(), std::vector<std::string>{"message 1 マークも数字も違います"});
+    EXPECT_EQ(Events(), std::vector<std::string>{"message 1 refused does not follow hand 2"});
     engine().PlayPosition(2);
     EXPECT_TRUE(InOrder(Events(), {"offer closed", "sound PUT", "fly 1.2 to field showing ♣4"}));
     EXPECT_EQ(table().fieldCard, C(kClubs, 4));
@@ -370,7 +370,7 @@ TEST_F(TurnTest, TheRefusalsReasonGoesTheMomentTheHumanMoves) {
     for (const Case& c : {
              Case{"a playable card", [](Engine& e) { e.PlayPosition(2); }, "sound PUT"},
              Case{"the joker", [](Engine& e) { e.PlayPosition(3); }, "dialog joker"},
-             Case{"a pass", [](Engine& e) { e.Pass(); }, "message 1 パス"},
+             Case{"a pass", [](Engine& e) { e.Pass(); }, "message 1 pass and draw"},
              Case{"autoplay",
                   [](Engine& e) {
                       e.SetAutoplay(true);
@@ -385,7 +385,7 @@ TEST_F(TurnTest, TheRefusalsReasonGoesTheMomentTheHumanMoves) {
         engine().TurnStep();
         Events();
         engine().PlayPosition(1);
-        EXPECT_EQ(Events(), std::vector<std::string>{"message 1 マークも数字も違います"});
+        EXPECT_EQ(Events(), std::vector<std::string>{"message 1 refused does not follow hand 3"});
         c.move(engine());
         const std::vector<std::string> events = Events();
         const auto cleared = std::find(events.begin(), events.end(), "message 1 hidden");
@@ -573,7 +573,7 @@ TEST_F(TurnTest, TheHumanMayAnswerAChainWithAnyPlayableCard) {
         const char* message;
     };
     for (const Case& c :
-         {Case{"a Q passes the chain on", C(kHearts, 12), 2, 1, "message 1 ﾁｪｰﾝ2"},
+         {Case{"a Q passes the chain on", C(kHearts, 12), 2, 1, "message 1 chain 2"},
           Case{"a J cancels it and reverses", C(kHearts, 11), 0, -1, "message 1 hidden"}}) {
         SCOPED_TRACE(c.what);
         StartWith(1);
@@ -600,7 +600,7 @@ TEST_F(TurnTest, APassDrawsOneCardAndLeavesTheStockTextAlone) {
     engine().Pass();
     const auto events = Events();
     EXPECT_TRUE(InOrder(events, {"offer closed", "call 1 hidden", "sound GET1",
-                                 "message 1 パス。１枚引きます", "pile 0", "marker 2"}));
+                                 "message 1 pass and draw", "pile 0", "marker 2"}));
     EXPECT_FALSE(std::any_of(events.begin(), events.end(),
                              [](const std::string& e) { return e.starts_with("remain"); }));
     EXPECT_EQ(table().hand(1).at(3), last);

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "store/crc32.h"
 #include "support/read_only_dir.h"
 #include "support/temp_dir.h"
+#include "ui/table/table_words.h"
 
 namespace nuboteru {
 namespace {
@@ -80,7 +82,7 @@ struct Table {
 
 // A match is written to the statistics once, when the engine tells its end,
 // under the names of its own score table and the strength it was played at.
-TEST(MatchBoxTest, EachMatchIsCountedOnceAsItEnds) {
+TEST(MatchRunTest, EachMatchIsCountedOnceAsItEnds) {
     struct Line {
         MatchEnd end;
         const char* firstName;
@@ -154,7 +156,7 @@ TEST(MatchBoxTest, EachMatchIsCountedOnceAsItEnds) {
     }
 }
 
-TEST(MatchBoxTest, APlayedOutMatchKeepsItsScoresAndWinner) {
+TEST(MatchRunTest, APlayedOutMatchKeepsItsScoresAndWinner) {
     TempDir dir;
     Table table(dir.path());
     table.PlayMatch();
@@ -165,7 +167,7 @@ TEST(MatchBoxTest, APlayedOutMatchKeepsItsScoresAndWinner) {
                                               engine.MatchWinner(), engine.settings()));
 }
 
-TEST(MatchBoxTest, AFailedWriteIsToldOnceAndThePlayGoesOn) {
+TEST(MatchRunTest, AFailedWriteIsToldOnceAndThePlayGoesOn) {
     TempDir dir;
     dir.Write("not-a-folder", "x");
     Table table(dir.path() / "not-a-folder");
@@ -179,7 +181,7 @@ TEST(MatchBoxTest, AFailedWriteIsToldOnceAndThePlayGoesOn) {
     EXPECT_TRUE(table.keeper.matchOpen());
 }
 
-TEST(MatchBoxTest, TheHintIsTheStrongPlayersAndLeavesTheGameAsItWas) {
+TEST(MatchRunTest, TheHintIsTheStrongPlayersAndLeavesTheGameAsItWas) {
     TempDir dir;
     Table table(dir.path());
     table.Run([](Engine& e) {
@@ -205,7 +207,7 @@ TEST(MatchBoxTest, TheHintIsTheStrongPlayersAndLeavesTheGameAsItWas) {
 
 // The kept game's file follows the match: written as it goes, gone once no
 // match runs, gone when keeping is turned off.
-TEST(MatchBoxTest, TheKeptFileFollowsTheMatch) {
+TEST(MatchRunTest, TheKeptFileFollowsTheMatch) {
     struct Case {
         const char* name;
         std::function<void(Table&)> play;
@@ -248,7 +250,7 @@ TEST(MatchBoxTest, TheKeptFileFollowsTheMatch) {
 
 // Every step is on disk as soon as it is made: a program killed then loses
 // nothing of it.
-TEST(MatchBoxTest, EachStepIsKeptAsItIsMade) {
+TEST(MatchRunTest, EachStepIsKeptAsItIsMade) {
     TempDir dir;
     Table table(dir.path());
     table.keeper.SetKeeping(true);
@@ -264,7 +266,7 @@ TEST(MatchBoxTest, EachStepIsKeptAsItIsMade) {
 
 // A match brought back by a fresh keeper, with the strong computers, plays
 // on as the keeper it was kept from: the same table, step by step.
-TEST(MatchBoxTest, AMatchBroughtBackPlaysOnAsTheOneKept) {
+TEST(MatchRunTest, AMatchBroughtBackPlaysOnAsTheOneKept) {
     TempDir dir;
     const auto keeper = [&](std::uint64_t seed, RandomSource& random, const TempDir& in) {
         auto made = std::make_unique<Match>(
@@ -316,7 +318,7 @@ TEST(MatchBoxTest, AMatchBroughtBackPlaysOnAsTheOneKept) {
 // A later version's kept game is that program's: neither taken, nor
 // overwritten, nor removed, unless the player chooses to set it aside; then
 // this version keeps its own games again.
-TEST(MatchBoxTest, ALaterVersionsKeptGameIsLeftAloneUnlessSetAside) {
+TEST(MatchRunTest, ALaterVersionsKeptGameIsLeftAloneUnlessSetAside) {
     for (const bool setAside : {false, true}) {
         SCOPED_TRACE(setAside ? "set aside" : "left alone");
         TempDir dir;
@@ -345,7 +347,7 @@ TEST(MatchBoxTest, ALaterVersionsKeptGameIsLeftAloneUnlessSetAside) {
 
 // A match played to its end is in the statistics before its kept game
 // goes: a crash between the two would otherwise lose it from both.
-TEST(MatchBoxTest, AMatchEndedIsCountedBeforeItsKeptGameGoes) {
+TEST(MatchRunTest, AMatchEndedIsCountedBeforeItsKeptGameGoes) {
     TempDir dir;
     int counted = 0;
     SeededRandom random(7);
@@ -376,7 +378,7 @@ TEST(MatchBoxTest, AMatchEndedIsCountedBeforeItsKeptGameGoes) {
 // that it keeps nothing, and never takes, replaces or removes the first's
 // game, whatever it does; what the first shows is kept when it closes,
 // also after the file was taken away meanwhile.
-TEST(MatchBoxTest, OnlyTheFirstCopyKeepsItsGame) {
+TEST(MatchRunTest, OnlyTheFirstCopyKeepsItsGame) {
     TempDir dir;
     auto first = std::make_unique<Table>(dir.path());
     first->keeper.SetKeeping(true);
@@ -462,7 +464,7 @@ bool Holds(const nuboteru::Table& table, Card card) {
 // is refused with its reason and set aside, and the game starts fresh and
 // keeps its new match: a restored engine never plays such a game (a 50th
 // card in a hand would be written past its end).
-TEST(MatchBoxTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
+TEST(MatchRunTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
     const KeptGame base = GameUnderWay();
     const nuboteru::Table& table = base.state.table;
     ASSERT_EQ(base.state.phase, MatchPhase::kPlaying);
@@ -598,7 +600,7 @@ TEST(MatchBoxTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
 // a damaged one: kept in its place, the next game would be lost the same
 // way. One that can't be set aside is never written over: it may be a link
 // to a file of someone else's. Nothing is kept then, and the message says so.
-TEST(MatchBoxTest, ARefusedKeptFileIsNeverWrittenOver) {
+TEST(MatchRunTest, ARefusedKeptFileIsNeverWrittenOver) {
     namespace fs = std::filesystem;
     TempDir dir;
     TempDir elsewhere;
@@ -671,18 +673,18 @@ TEST(MatchBoxTest, ARefusedKeptFileIsNeverWrittenOver) {
 // screen reader does not say it all again, and then says that it goes on;
 // a game the player declines goes without a stopped match in the
 // statistics.
-TEST(MatchBoxTest, AGameBroughtBackBringsItsLogAndADeclinedOneCountsNothing) {
+TEST(MatchRunTest, AGameBroughtBackBringsItsLogAndADeclinedOneCountsNothing) {
     TempDir dir;
     Table first(dir.path());
     first.keeper.SetKeeping(true);
-    std::vector<std::string> logged;
+    std::vector<LogLine> logged;
     const auto run = [&](const std::function<void(Engine&)>& command) {
         for (const TableEvent& event : first.keeper.Run(command)) {
             if (const auto* said = std::get_if<Said>(&event); said != nullptr && said->logged) {
                 if (said->opensGame) {
                     logged.clear();
                 }
-                logged.push_back(said->text);
+                logged.push_back(said->line);
             }
         }
     };
@@ -700,18 +702,18 @@ TEST(MatchBoxTest, AGameBroughtBackBringsItsLogAndADeclinedOneCountsNothing) {
     ASSERT_TRUE(found);
     EXPECT_EQ(found->gameNo, 1);
     EXPECT_TRUE(found->playing);
-    std::vector<std::string> retold;
-    std::vector<std::string> toldAfter;
+    std::vector<LogLine> retold;
+    std::vector<LogLine> toldAfter;
     std::optional<std::vector<TableEvent>> restored = second.keeper.RestoreKept();
     ASSERT_TRUE(restored);
     for (const TableEvent& event : *restored) {
         if (const auto* said = std::get_if<Said>(&event); said != nullptr && said->logged) {
-            (said->retold ? retold : toldAfter).push_back(said->text);
+            (said->retold ? retold : toldAfter).push_back(said->line);
         }
     }
     EXPECT_EQ(retold, logged);
     ASSERT_FALSE(toldAfter.empty());
-    EXPECT_EQ(toldAfter.front(), "前回終了したときのｹﾞｰﾑを続けます（第1ｹﾞｰﾑの途中から）");
+    EXPECT_EQ(toldAfter.front(), LogLine(line::Restored{1, true}));
 
     TempDir declined;
     std::filesystem::copy_file(dir.path() / "Kept.txt", declined.path() / "Kept.txt");
@@ -722,6 +724,72 @@ TEST(MatchBoxTest, AGameBroughtBackBringsItsLogAndADeclinedOneCountsNothing) {
     EXPECT_FALSE(std::filesystem::exists(declined.path() / "Kept.txt"));
     EXPECT_FALSE(std::filesystem::exists(declined.path() / "Stats.txt"));
     EXPECT_FALSE(third.keeper.RestoreKept());
+}
+
+// A game kept by the version that kept the log's words comes back with
+// them as they were shown, each line as it is; played on, it is kept again
+// with those lines among the new ones, and comes back the same.
+TEST(MatchRunTest, AGameKeptWithTheLogsWordsBringsThemBackAsTheyAre) {
+    TempDir dir;
+    {
+        Table first(dir.path());
+        first.keeper.SetKeeping(true);
+        first.Run([](Engine& e) { e.StartMatch(); });
+        for (int step = 0; step < 10; ++step) {
+            first.Run([](Engine& e) { e.TurnStep(); });
+        }
+        ASSERT_TRUE(first.keeper.FlushKept());
+    }
+    // The file as that version wrote it: version 2, each line in words.
+    std::optional<KeptGame> game = ReadKeptGame(dir.path()).game;
+    ASSERT_TRUE(game);
+    ASSERT_GT(game->log.size(), 5u);
+    std::vector<std::string> words;
+    for (std::string& text : game->log) {
+        const std::optional<LogLine> line = DecodeLogLine(text);
+        ASSERT_TRUE(line) << text;
+        text = words::LineWords(*line);
+        words.push_back(text);
+    }
+    std::string text = EncodeKeptGame(*game);
+    const std::string head = "nuboteru-kept-game " + std::to_string(kKeptGameVersion) + "\n";
+    ASSERT_TRUE(text.starts_with(head));
+    text.replace(0, head.size(), "nuboteru-kept-game 2\n");
+    text.resize(text.rfind("crc "));
+    char crc[16];
+    std::snprintf(crc, sizeof crc, "%08x", Crc32(text));
+    ASSERT_FALSE(WriteKeptGame(dir.path(), text + "crc " + crc + "\n"));
+
+    // The lines retold, in words; the words kept come back as they are.
+    const auto retoldIn = [](const std::vector<TableEvent>& shown) {
+        std::vector<std::string> retold;
+        for (const TableEvent& event : shown) {
+            if (const auto* said = std::get_if<Said>(&event); said != nullptr && said->retold) {
+                retold.push_back(words::LineWords(said->line));
+            }
+        }
+        return retold;
+    };
+    {
+        Table second(dir.path());
+        second.keeper.SetKeeping(true);
+        const std::vector<TableEvent> shown =
+            second.keeper.RestoreKept().value_or(std::vector<TableEvent>{});
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(retoldIn(shown), words);
+        for (const TableEvent& event : shown) {
+            if (const auto* said = std::get_if<Said>(&event); said != nullptr && said->retold) {
+                EXPECT_TRUE(std::holds_alternative<line::Literal>(said->line));
+            }
+        }
+        second.Run([](Engine& e) { e.TurnStep(); });
+        ASSERT_TRUE(second.keeper.FlushKept());
+    }
+    Table third(dir.path());
+    const std::vector<std::string> again =
+        retoldIn(third.keeper.RestoreKept().value_or(std::vector<TableEvent>{}));
+    ASSERT_GE(again.size(), words.size());
+    EXPECT_EQ(std::vector<std::string>(again.begin(), again.begin() + words.size()), words);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-// The play log's words: what each play says, never a card the human could
-// not see, and never ahead of what the table has shown.
+// The play log's lines: what each play tells, never a card the human could
+// not see, and never ahead of what the table has shown. The lines are read
+// here in the words the window gives them.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <utility>
 
 #include "engine/engine_fixture.h"
+#include "ui/table/table_words.h"
 
 namespace nuboteru::test {
 namespace {
@@ -24,8 +26,17 @@ Position Lay(std::vector<std::pair<Player, std::vector<Card>>> hands, int chain 
 
 class NarrationTest : public EngineTest {
   protected:
-    // What the table shows, the words among it.
-    std::vector<std::string> Shown() { return Described(TakeShown(), Words::kKept); }
+    // What the table shows, the lines told among it in their words.
+    std::vector<std::string> Shown() {
+        std::vector<std::string> shown;
+        for (const TableEvent& event : TakeShown()) {
+            const auto* said = std::get_if<Said>(&event);
+            shown.push_back(said == nullptr
+                                ? Describe(event)
+                                : (said->logged ? "log " : "say ") + words::LineWords(said->line));
+        }
+        return shown;
+    }
 };
 
 TEST_F(NarrationTest, EachPlayIsToldAfterTheTableShowsIt) {
@@ -55,7 +66,7 @@ TEST_F(NarrationTest, EachPlayIsToldAfterTheTableShowsIt) {
         {"the one-card call",
          Lay({{2, {C(kHearts, 9), C(kClubs, 4)}}}),
          2,
-         {"call 2 ドミロ！", "log Com1：ﾊｰﾄの9", "log Com1：ドミロ！"},
+         {"call 2 one card", "log Com1：ﾊｰﾄの9", "log Com1：ドミロ！"},
          {}},
         {"a computer's draw tells only how many",
          Lay({{3, {C(kClubs, 9), C(kClubs, 4)}}}, 3),

@@ -77,7 +77,7 @@ TEST(KeptGameTest, AFileOfTheFirstVersionIsReadWithoutALog) {
     KeptGame game = GameUnderWay();
     game.log = {"第1ｹﾞｰﾑ開始", "Com1：♠5"};
     const std::string text = EncodeKeptGame(game);
-    ASSERT_EQ(text.substr(0, text.find('\n')), "nuboteru-kept-game 2");
+    ASSERT_EQ(text.substr(0, text.find('\n')), "nuboteru-kept-game 3");
     std::string first = "nuboteru-kept-game 1\n";
     std::size_t at = text.find('\n') + 1;
     while (at < text.size()) {
@@ -92,6 +92,23 @@ TEST(KeptGameTest, AFileOfTheFirstVersionIsReadWithoutALog) {
     ASSERT_TRUE(std::holds_alternative<KeptGame>(decoded))
         << std::get<KeptGameFault>(decoded).reason;
     game.log.clear();
+    EXPECT_TRUE(std::get<KeptGame>(decoded) == game);
+}
+
+// Version 3 keeps each line of the log as the middle box wrote it; a file
+// of version 2 kept the words the log showed, and says so.
+TEST(KeptGameTest, AFileOfTheSecondVersionKeepsItsLogInWords) {
+    KeptGame game = GameUnderWay();
+    game.log = {"第1ｹﾞｰﾑ開始", "Com1：ﾊｰﾄの9"};
+    std::string text = EncodeKeptGame(game);
+    std::variant<KeptGame, KeptGameFault> decoded = DecodeKeptGame(text);
+    ASSERT_TRUE(std::holds_alternative<KeptGame>(decoded));
+    EXPECT_FALSE(std::get<KeptGame>(decoded).logInWords);
+    text.replace(0, text.find('\n'), "nuboteru-kept-game 2");
+    decoded = DecodeKeptGame(Rechecked(text));
+    ASSERT_TRUE(std::holds_alternative<KeptGame>(decoded))
+        << std::get<KeptGameFault>(decoded).reason;
+    game.logInWords = true;
     EXPECT_TRUE(std::get<KeptGame>(decoded) == game);
 }
 
@@ -158,8 +175,10 @@ TEST(KeptGameTest, ADamagedOrForeignTextIsRefusedWithItsReason) {
     }
     // A later version of the format: not ours to judge, whatever follows.
     bool later = false;
-    EXPECT_EQ(Reason("nuboteru-kept-game 3\nsomething new\n", &later),
-              "この版より新しい新ヌボテルが残したﾌｧｲﾙです");
+    EXPECT_EQ(
+        Reason("nuboteru-kept-game " + std::to_string(kKeptGameVersion + 1) + "\nsomething new\n",
+               &later),
+        "この版より新しい新ヌボテルが残したﾌｧｲﾙです");
     EXPECT_TRUE(later);
 }
 

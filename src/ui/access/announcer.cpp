@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "ui/table/table_words.h"
 #include "ui/table/utf8.h"
 
 namespace nuboteru {
@@ -47,7 +48,7 @@ Announcer::Announcer(QWidget* window) : QObject(window), notice_(new Notice(wind
 
 void Announcer::Show(const TableEvent& event) {
     if (const auto* said = std::get_if<Said>(&event); said != nullptr && !said->retold) {
-        Say(FromUtf8(said->text));
+        Say(FromUtf8(words::LineWords(said->line)));
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "ui/access/keys.h"
 #include "ui/table/game_font.h"
+#include "ui/table/table_words.h"
 #include "ui/table/utf8.h"
 
 namespace nuboteru {
@@ -61,7 +62,7 @@ PlayLog::PlayLog(QWidget* table)
 
 void PlayLog::Show(const TableEvent& event) {
     if (const auto* said = std::get_if<Said>(&event); said != nullptr && said->logged) {
-        Add(FromUtf8(said->text), said->opensGame);
+        Add(FromUtf8(words::LineWords(said->line)), said->opensGame);
     }
 }
 

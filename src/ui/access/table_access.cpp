@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "game/score_table.h"
-#include "match/player_texts.h"
 #include "ui/access/card_focus.h"
 #include "ui/table/hand_row.h"
 #include "ui/table/picture_box.h"
 #include "ui/table/score_table.h"
 #include "ui/table/stock_pile.h"
+#include "ui/table/table_words.h"
 #include "ui/table/utf8.h"
 
 namespace nuboteru {
@@ -223,7 +223,7 @@ QString CardAccessibleName(Picture picture) {
         return QStringLiteral("裏向きのカード");
     }
     if (picture >= 1 && picture < kJoker) {
-        return QString::fromStdString(texts::CardName(picture));
+        return QString::fromStdString(words::CardName(picture));
     }
     return {};
 }
@@ -286,8 +286,7 @@ void TableAccess::NameRow(Player p, bool cardsChanged) {
     // shows it only by an arrow.
     const QString player = WithoutArrow(name->text());
     const int way = turn_[static_cast<std::size_t>(p - 1)];
-    const QString turn =
-        way != 0 ? FromUtf8(texts::log::TurnOf(player.toStdString(), way)) : QString();
+    const QString turn = way != 0 ? FromUtf8(words::TurnOf(player.toStdString(), way)) : QString();
     QString rowName = QStringLiteral("%1 %2枚").arg(player).arg(Cards(p).size());
     if (way != 0) {
         rowName += QStringLiteral("　") + turn;
@@ -350,7 +349,7 @@ void TableAccess::Show(const TableEvent& event) {
     } else if (const auto* outcome = std::get_if<Outcome>(&event)) {
         // Words of an outcome stand from a game's end to the next game's
         // start: nobody's turn, whatever arrow the table leaves.
-        gameOver_ = !outcome->text.empty();
+        gameOver_ = outcome->note != OutcomeNote::kNone;
         if (gameOver_) {
             NobodysTurn();
         }

@@ -30,7 +30,7 @@ void TableKeys::Show(const TableEvent& event) {
     if (const auto* menu = std::get_if<MenuInFront>(&event)) {
         front = menu->menu == Menu::kStartEnd ? parts_.start : nullptr;
     } else if (const auto* enable = std::get_if<Enable>(&event)) {
-        front = enable->control == Control::kCont && enable->enabled ? parts_.cont : nullptr;
+        front = enable->control == Control::kContinue && enable->enabled ? parts_.cont : nullptr;
     } else if (const auto* panel = std::get_if<ContinuationPanel>(&event)) {
         front = panel->shown ? parts_.go : nullptr;
     }

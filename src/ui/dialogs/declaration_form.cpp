@@ -10,8 +10,8 @@
 #include <algorithm>
 
 #include "assets.h"
-#include "match/player_texts.h"
 #include "ui/table/controls.h"
+#include "ui/table/table_words.h"
 #include "ui/table/utf8.h"
 
 namespace nuboteru {
@@ -137,7 +137,7 @@ void DeclarationForm::BuildMarks(bool fourColour) {
         SetTableIconSize(button, QSize(32, 32));
         // A picture says nothing to a listener: the suit is said in words,
         // as the cards' names say it.
-        button->setAccessibleName(FromUtf8(texts::SuitName(suit)));
+        button->setAccessibleName(FromUtf8(words::SuitName(suit)));
         button->setAccessibleDescription(QStringLiteral("ﾏｰｸ"));
         marks_->addButton(button, suit);
     }

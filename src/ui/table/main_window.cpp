@@ -32,6 +32,7 @@
 #include "ui/table/game_font.h"
 #include "ui/table/table_views.h"
 #include "ui/table/table_widgets.h"
+#include "ui/table/table_words.h"
 #include "ui/table/utf8.h"
 #include "ui/table/window_size.h"
 
@@ -440,7 +441,7 @@ void MainWindow::MarkTurn(Player p) {
 
 void MainWindow::ShowEnabled(Control control, bool enabled) {
     switch (control) {
-        case Control::kCont:
+        case Control::kContinue:
             cont_->setEnabled(enabled);
             break;
         case Control::kStop:
@@ -449,10 +450,10 @@ void MainWindow::ShowEnabled(Control control, bool enabled) {
         case Control::kScoreFrame:
             score_->SetFrameEnabled(enabled);
             break;
-        case Control::kDataSave:
+        case Control::kSaveRecord:
             score_->SetSaveEnabled(enabled);
             break;
-        case Control::kRedo:
+        case Control::kRedoDeal:
             redo_->setEnabled(enabled);
             break;
         case Control::kKeepLeader:
@@ -507,12 +508,13 @@ void MainWindow::ClearHint() {
 }
 
 void MainWindow::ShowBanner(const Banner& banner) {
-    if (!banner.shown && !banner_->isVisibleTo(this)) {
+    const bool shown = banner.note != BannerNote::kHidden;
+    if (!shown && !banner_->isVisibleTo(this)) {
         return;  // every turn step hides it again
     }
-    bannerText_->setText(FromUtf8(banner.text));
-    banner_->setVisible(banner.shown);
-    if (banner.shown) {
+    bannerText_->setText(FromUtf8(words::BannerWords(banner)));
+    banner_->setVisible(shown);
+    if (shown) {
         banner_->raise();
     }
 }
@@ -528,56 +530,70 @@ void MainWindow::ShowMenu(Menu menu) {
 // window shows it (or says that the playback does).
 void MainWindow::Show(const TableEvent& event) {
     auto row = [this](Player p) -> HandRow& { return *rows_[p - 1]; };
-    std::visit(Overloaded{
-                   [&](const Message& e) { row(e.player).SetMessage(e.shown, FromUtf8(e.text)); },
-                   [&](const Call& e) { row(e.player).SetCall(e.shown, FromUtf8(e.text)); },
-                   [&](const ScoreLabel& e) { row(e.player).SetScore(e.shown, FromUtf8(e.text)); },
-                   [&](const PaintHand& e) { row(e.player).PaintHand(e.pictures); },
-                   // The row with a gap where the card stood; the playback flies it.
-                   [&](const FlyToField& e) { row(e.player).PaintWithGap(e.rowPictures); },
-                   [&](const FieldCard& e) { field_->ShowCard(art_, e.card); },
-                   [&](const ChainCount& e) { ShowChain(e.length); },
-                   [&](const ShowDeclaredCard& e) {
-                       eight_[1]->ShowCard(art_, e.card);
-                       eight_[1]->raise();
-                   },
-                   [&](const CoverDeclaredCard&) {
-                       if (InFront(eight_[1], eight_[0])) {
-                           eight_[0]->raise();
-                       }
-                   },
-                   [&](const Banner& e) { ShowBanner(e); },
-                   [&](const StockPile& e) { stock_->Show(e.cardsLeft); },
-                   [&](const StockText& e) { stock_->SetText(FromUtf8(e.text)); },
-                   [&](const ScoreCell& e) { score_->SetCell(e.index, FromUtf8(e.text)); },
-                   [&](const GameHeading& e) { score_->SetGameRed(e.game, e.red); },
-                   [&](const NameHeading& e) { score_->SetHeading(e.player, FromUtf8(e.text)); },
-                   [&](const WinnerHeading& e) { score_->SetWinner(e.player, e.winner); },
-                   [&](const RowName& e) { row(e.player).SetName(FromUtf8(e.text)); },
-                   [&](const TurnMarker& e) { MarkTurn(e.player); },
-                   [&](const MenuInFront& e) { ShowMenu(e.menu); },
-                   [&](const Enable& e) { ShowEnabled(e.control, e.enabled); },
-                   [&](const Offer& e) { ShowOffer(e); },
-                   [&](const ContinuationPanel& e) {
-                       panel_[0]->setVisible(e.shown);
-                       panel_[1]->setVisible(e.shown);
-                   },
-                   [&](const SameCardTick& e) {
-                       const QSignalBlocker quiet(sameCard_);
-                       sameCard_->setChecked(e.ticked);
-                   },
-                   [&](const FrameCaption& e) { score_->SetCaption(FromUtf8(e.text)); },
-                   [&](const Outcome& e) { score_->SetOutcome(FromUtf8(e.text)); },
-                   // Sounds, pauses, a flight from the stock and the declaration
-                   // dialog are the playback's: they take time or an answer.
-                   [](const PlaySound&) {},
-                   [](const Pause&) {},
-                   [](const FlyFromStock&) {},
-                   // Words are the log's and the screen reader's.
-                   [](const Said&) {},
-                   [](const DeclarationQuestion&) {},
-               },
-               event);
+    std::visit(
+        Overloaded{
+            [&](const Message& e) {
+                row(e.player).SetMessage(e.note != RowNote::kHidden,
+                                         FromUtf8(words::RowMessage(e)));
+            },
+            [&](const Call& e) {
+                row(e.player).SetCall(e.call != Calling::kNone, FromUtf8(words::CallWords(e.call)));
+            },
+            [&](const ScoreLabel& e) {
+                row(e.player).SetScore(
+                    e.points.has_value(),
+                    e.points ? FromUtf8(words::GamePoints(*e.points)) : QString());
+            },
+            [&](const PaintHand& e) { row(e.player).PaintHand(e.pictures); },
+            // The row with a gap where the card stood; the playback flies it.
+            [&](const FlyToField& e) { row(e.player).PaintWithGap(e.rowPictures); },
+            [&](const FieldCard& e) { field_->ShowCard(art_, e.card); },
+            [&](const ChainCount& e) { ShowChain(e.length); },
+            [&](const ShowDeclaredCard& e) {
+                eight_[1]->ShowCard(art_, e.card);
+                eight_[1]->raise();
+            },
+            [&](const CoverDeclaredCard&) {
+                if (InFront(eight_[1], eight_[0])) {
+                    eight_[0]->raise();
+                }
+            },
+            [&](const Banner& e) { ShowBanner(e); },
+            [&](const StockPile& e) { stock_->Show(e.cardsLeft); },
+            [&](const StockText& e) {
+                stock_->SetText(e.cardsLeft ? FromUtf8(words::StockLeft(*e.cardsLeft)) : QString());
+            },
+            [&](const ScoreCell& e) { score_->SetCell(e.index, FromUtf8(e.text)); },
+            [&](const GameHeading& e) { score_->SetGameRed(e.game, e.red); },
+            [&](const NameHeading& e) { score_->SetHeading(e.player, FromUtf8(e.text)); },
+            [&](const WinnerHeading& e) { score_->SetWinner(e.player, e.winner); },
+            [&](const RowName& e) {
+                row(e.player).SetName(FromUtf8(words::RowNameWords(e.name, e.direction)));
+            },
+            [&](const TurnMarker& e) { MarkTurn(e.player); },
+            [&](const MenuInFront& e) { ShowMenu(e.menu); },
+            [&](const Enable& e) { ShowEnabled(e.control, e.enabled); },
+            [&](const Offer& e) { ShowOffer(e); },
+            [&](const ContinuationPanel& e) {
+                panel_[0]->setVisible(e.shown);
+                panel_[1]->setVisible(e.shown);
+            },
+            [&](const SameCardTick& e) {
+                const QSignalBlocker quiet(sameCard_);
+                sameCard_->setChecked(e.ticked);
+            },
+            [&](const FrameCaption& e) { score_->SetCaption(FromUtf8(e.text)); },
+            [&](const Outcome& e) { score_->SetOutcome(FromUtf8(words::OutcomeWords(e))); },
+            // Sounds, pauses, a flight from the stock and the declaration
+            // dialog are the playback's: they take time or an answer.
+            [](const PlaySound&) {},
+            [](const Pause&) {},
+            [](const FlyFromStock&) {},
+            // Words are the log's and the screen reader's.
+            [](const Said&) {},
+            [](const DeclarationQuestion&) {},
+        },
+        event);
 }
 
 // --- Questions ---

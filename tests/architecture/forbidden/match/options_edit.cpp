@@ -1,0 +1,4 @@
+// The dialogs' logic still holds its messages: not reported.
+const char* NameTooLong() {
+    return "名前が長すぎます";
+}
