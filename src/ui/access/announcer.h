@@ -11,6 +11,13 @@
 // messages said one right after the other would all be read as the last.
 // So what is said while the table shows one burst of events is said as one
 // message, its parts joined by "。", once the window's thread is free.
+//
+// That also puts the message after any move of the keyboard in the same
+// burst: a game's end puts the focus on 継続 (ｹﾞｰﾑ開始 after a match) at
+// once, and its scores are said a turn later. Orca reads the button and then
+// the whole message (tried with Orca 43 under Xvfb and a speech server that
+// logs each utterance's start and end). Orca's newer releases stop speech
+// when the focus moves, so a message said before the move would be cut off.
 #pragma once
 
 #include <QObject>
