@@ -264,10 +264,12 @@ def game_files_and_keys(source):
         names |= {"*" + e for e in re.findall(r'kRecordExtension = "([^"]+)"', text)}
     keys = set()
     ui = os.path.join(source, "src/ui")
-    for name in os.listdir(ui):
-        if name.endswith(".cpp"):
-            with open(os.path.join(ui, name), encoding="utf-8") as f:
-                keys |= set(re.findall(r'QString k\w*Key = QStringLiteral\("([^"]+)"\)', f.read()))
+    for folder, _, files in os.walk(ui):
+        for name in files:
+            if name.endswith(".cpp"):
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    keys |= set(re.findall(r'QString k\w*Key = QStringLiteral\("([^"]+)"\)',
+                                           f.read()))
     check({"Option.txt", "Gamer.txt", "Stats.txt", "Kept.txt", "*.tos"} <= names,
           f"files read: {names}")
     check("window/size" in keys and len(keys) >= 5, f"config keys read: {keys}")
