@@ -12,28 +12,13 @@
 #include "ai/seat_view.h"
 #include "game/game_settings.h"
 #include "game/random.h"
+#include "game/rules.h"
 #include "game/table.h"
 
 namespace nuboteru {
 
-// Ratings of the hand evaluated last, by hand position 1 to count.
 // A positive rating is 10 * tier + kind: kind 1 follows by number, kind 2 by
 // suit, kind 0 is an 8 or the joker, playable on anything.
-class CardEval {
-  public:
-    int count() const { return count_; }
-    int at(int pos) const { return ratings_[pos]; }
-    bool Playable(int pos) const { return pos >= 1 && pos <= count_ && ratings_[pos] > 0; }
-
-    // Every position 1 to count is Set() afterwards.
-    void Reset(int count) { count_ = count; }
-    void Set(int pos, int rating) { ratings_[pos] = rating; }
-
-  private:
-    std::array<int, kMaxHand + 1> ratings_{};
-    int count_ = 0;
-};
-
 constexpr int TierOf(int rating) {
     return rating / 10;
 }

@@ -63,7 +63,7 @@ long long LargestScore(const Settings& settings) {
     return 3 * (kCardCount - 1) * most * 16;
 }
 
-std::optional<BrokenRule> CheckGameUnderWay(const KeptState& s, const Places& places) {
+std::optional<BrokenRule> CheckGameUnderWay(const GameState& s, const Places& places) {
     const Table& table = s.table;
     if (!table.deck.shuffled) {
         return BrokenRule{Kind::kNotDealt};
@@ -111,15 +111,16 @@ std::optional<BrokenRule> CheckGameUnderWay(const KeptState& s, const Places& pl
             return BrokenRule{Kind::kCardInForce, 0, field};
         }
     }
-    if (s.offer.open && (s.curPlayer != kHuman || s.ratedCount != table.hand(kHuman).count() ||
-                         s.offer.advised < 1 || s.offer.advised > s.ratedCount)) {
+    if (s.offer.open &&
+        (s.curPlayer != kHuman || s.cardEval.count() != table.hand(kHuman).count() ||
+         s.offer.advised < 1 || s.offer.advised > s.cardEval.count())) {
         return BrokenRule{Kind::kOffer};
     }
     return std::nullopt;
 }
 
 // After a game: the hands as it left them, and its scores entered.
-std::optional<BrokenRule> CheckBetweenGames(const KeptState& s) {
+std::optional<BrokenRule> CheckBetweenGames(const GameState& s) {
     const Table& table = s.table;
     if (s.gameNo == 1 || !IsPlayer(s.curPlayer)) {
         return BrokenRule{s.gameNo == 1 ? Kind::kGameNumber : Kind::kTurn, s.curPlayer, 0,
@@ -196,7 +197,7 @@ std::optional<BrokenRule> CheckTable(const Table& table, bool turnStarts) {
     return std::nullopt;
 }
 
-std::optional<BrokenRule> CheckKeptState(const KeptState& s) {
+std::optional<BrokenRule> CheckKeptState(const GameState& s) {
     if (!SettingsTheOptionsGive(s.settings)) {
         return BrokenRule{Kind::kSettings};
     }
@@ -237,7 +238,7 @@ std::optional<BrokenRule> CheckKeptState(const KeptState& s) {
     if (broken) {
         return broken;
     }
-    if (s.ratedCount > kMaxHand) {
+    if (s.cardEval.count() > kMaxHand) {
         return BrokenRule{Kind::kOffer};
     }
     const long long largest = LargestScore(s.settings);

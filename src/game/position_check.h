@@ -12,7 +12,7 @@
 
 #include <optional>
 
-#include "game/kept_state.h"
+#include "game/game_state.h"
 #include "game/table.h"
 
 namespace nuboteru {
@@ -65,6 +65,6 @@ std::optional<BrokenRule> CheckTable(const Table& table, bool turnStarts);
 // hands as the last game left them; the settings as "Option.txt" can give
 // them; scores no larger than the hands can make; the names no longer than
 // kLongestName characters.
-std::optional<BrokenRule> CheckKeptState(const KeptState& state);
+std::optional<BrokenRule> CheckKeptState(const GameState& state);
 
 }  // namespace nuboteru
