@@ -1,8 +1,8 @@
-// How a player rates the cards of a hand against the card in force, and
-// which card the computer plays.
+// How the computer rates the cards of a hand against the card in force, and
+// which card it plays.
 //
 // One rating serves twice: a card may be played exactly when its rating is
-// positive (that is also the rule for the human's clicks), and the computer
+// positive (the rules' own, RateCard in game/rules.h), and the computer
 // plays a card of the highest tier.
 #pragma once
 
@@ -22,20 +22,6 @@ namespace nuboteru {
 constexpr int TierOf(int rating) {
     return rating / 10;
 }
-
-// The rating of one card of a hand of handCount cards.
-int RateCard(Card card, Card fieldCard, int handCount, const Settings& settings);
-
-// Why a card's rating is not positive, so that a refused card can be
-// explained: the reasons follow RateCard's cases one for one.
-enum class Refusal {
-    kNone,                // the card may be played
-    kDoesNotFollow,       // neither the suit nor the number of the card in force
-    kEightInSmallHand,    // an 8 in a hand of one or two cards
-    kJokerInSmallHand,    // the joker in a hand of one or two cards
-    kJokerWithoutPoints,  // the joker, whose points in the settings are 0 or less
-};
-Refusal WhyRefused(Card card, Card fieldCard, int handCount, const Settings& settings);
 
 // Every rating for one set of card points, worked out once: the computer
 // rates a hand on every turn, and a simulation plays many thousands of turns

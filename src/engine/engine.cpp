@@ -450,24 +450,20 @@ void Engine::PlayCard(Player p, int pos) {
 
 void Engine::ResolvePlay() {
     const Player p = state_.curPlayer;
-    if (state_.table.hand(p).empty()) {
+    const int left = state_.table.hand(p).count();
+    if (left == 0) {
         // The last card ends the game; its own effect does not apply.
         state_.lastEnd = GameEnd::kEmptyHand;
         EndGame();
         return;
     }
     const Card card = state_.table.fieldCard;
-    if (card == kJoker) {
+    if (const std::optional<Declaring> declaring = DeclarationAfter(card, left)) {
         state_.table.chain = 0;
-        DeclareCard(true);
+        DeclareCard(*declaring == Declaring::kJokerPlayed);
         return;
     }
     const int number = kCardFacts.number[card];
-    if (number == 8) {
-        state_.table.chain = 0;
-        DeclareCard(false);
-        return;
-    }
     // An A, 2 or 3 adds its number to the chain, a J ends it and turns the
     // order round, any other card leaves both. Selections, not a switch:
     // which card comes is anybody's guess, and a switch guesses it wrong.
@@ -499,13 +495,10 @@ void Engine::DeclareCard(bool joker) {
             Lookahead lookahead(*this);
             const Move chosen = strategies_[p]->ChooseDeclaration(
                 ViewFor(p), joker, Move{Move::Kind::kDeclare, 0, advised, target}, lookahead);
-            const bool known = chosen.declared >= 1 && chosen.declared < kJoker;
-            if (joker && known && chosen.target >= 1 && chosen.target <= kPlayers &&
-                chosen.target != p) {
+            const Declaring what = joker ? Declaring::kJokerPlayed : Declaring::kEight;
+            if (MayDeclare(what, chosen.declared) && (!joker || MayAim(p, chosen.target))) {
                 advised = chosen.declared;
-                target = chosen.target;
-            } else if (!joker && known && NumberOf(chosen.declared) == 8) {
-                advised = chosen.declared;
+                target = joker ? chosen.target : target;
             }
         }
         CompleteDeclaration(advised, target);
@@ -520,7 +513,7 @@ void Engine::Declare(int suit, int number, Player target) {
         return;
     }
     if (state_.pending->joker) {
-        if (number < 1 || number > 13 || target < 2 || target > kPlayers) {
+        if (number < 1 || number > 13 || !MayAim(kHuman, target)) {
             return;
         }
     } else {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game/numbers.h"
+#include "game/rules.h"
 
 namespace nuboteru {
 
@@ -63,6 +64,24 @@ long long LargestScore(const Settings& settings) {
     return 3 * (kCardCount - 1) * most * 16;
 }
 
+// The human's open offer: on the human's turn, rated for the hand as it is,
+// each card marked playable exactly when the rules let it be played (else
+// an 8 could leave a hand of two), and the card advised one of them.
+bool OfferAsTheRulesMakeIt(const GameState& s) {
+    const Hand& hand = s.table.hand(kHuman);
+    const CardEval& eval = s.cardEval;
+    if (s.curPlayer != kHuman || eval.count() != hand.count() || !eval.Playable(s.offer.advised)) {
+        return false;
+    }
+    for (int pos = 1; pos <= hand.count(); ++pos) {
+        if (eval.Playable(pos) !=
+            MayPlay(hand.at(pos), s.table.fieldCard, hand.count(), s.settings)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<BrokenRule> CheckGameUnderWay(const GameState& s, const Places& places) {
     const Table& table = s.table;
     if (!table.deck.shuffled) {
@@ -86,13 +105,15 @@ std::optional<BrokenRule> CheckGameUnderWay(const GameState& s, const Places& pl
     }
     const Card field = table.fieldCard;
     if (s.pending) {
-        // Only the human is asked, right after the 8 or joker just played,
-        // and the joker's victim is another player.
-        const bool joker = s.pending->joker;
-        const bool played = joker ? field == kJoker : field < kJoker && NumberOf(field) == 8;
-        const bool target = joker ? s.pending->target != kHuman && s.pending->target <= kPlayers
-                                  : s.pending->target == 0;
-        if (s.curPlayer != kHuman || !played || s.playedCard != field || !target ||
+        // Only the human is asked, right after the 8 or joker just played;
+        // the card advised is one it may declare, and the joker's victim
+        // another player.
+        const Declaring what = s.pending->joker ? Declaring::kJokerPlayed : Declaring::kEight;
+        const bool played = DeclarationAfter(field, table.hand(kHuman).count()) == what;
+        const bool declares =
+            MayDeclare(what, s.pending->advised) &&
+            (s.pending->joker ? MayAim(kHuman, s.pending->target) : s.pending->target == 0);
+        if (s.curPlayer != kHuman || !played || s.playedCard != field || !declares ||
             table.chain != 0 || s.offer.open) {
             return BrokenRule{Kind::kDeclaration};
         }
@@ -111,9 +132,7 @@ std::optional<BrokenRule> CheckGameUnderWay(const GameState& s, const Places& pl
             return BrokenRule{Kind::kCardInForce, 0, field};
         }
     }
-    if (s.offer.open &&
-        (s.curPlayer != kHuman || s.cardEval.count() != table.hand(kHuman).count() ||
-         s.offer.advised < 1 || s.offer.advised > s.cardEval.count())) {
+    if (s.offer.open && !OfferAsTheRulesMakeIt(s)) {
         return BrokenRule{Kind::kOffer};
     }
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "match/narration.h"
 
+#include "game/rules.h"
 #include "game/score_table.h"
 #include "match/player_texts.h"
 
@@ -24,8 +25,9 @@ class Narrator::Visit {
     }
     void operator()(const Played& f) {
         Log(texts::log::Plays(Name(f.player), f.card));
-        if (f.hand.size() <= 1) {
-            Log(texts::log::Calls(Name(f.player), f.hand.empty()));
+        if (const HandCall call = CallFor(static_cast<int>(f.hand.size()));
+            call != HandCall::kNone) {
+            Log(texts::log::Calls(Name(f.player), call == HandCall::kOut));
         }
     }
     void operator()(const Reversed& f) { Log(texts::log::Reversed(f.direction)); }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules.h"
 #include "support/read_only_dir.h"
 #include "support/temp_dir.h"
 
@@ -457,6 +458,42 @@ bool Holds(const nuboteru::Table& table, Card card) {
     return false;
 }
 
+// The human's offer opened on the human's hand as it stands, rated as the
+// rules rate it, advising the first card it may play.
+void OfferTheHuman(GameState& s) {
+    const Hand& hand = s.table.hand(kHuman);
+    s.curPlayer = kHuman;
+    s.autoplay = false;
+    s.cardEval.Reset(hand.count());
+    int advised = 0;
+    for (int pos = 1; pos <= hand.count(); ++pos) {
+        s.cardEval.Set(pos, RateCard(hand.at(pos), s.table.fieldCard, hand.count(), s.settings));
+        advised = advised == 0 && s.cardEval.Playable(pos) ? pos : advised;
+    }
+    s.offer = {true, s.table.chain == 0, advised};
+}
+
+// The first card of the human's hand that the rules refuse, rated as one
+// they allow.
+void MarkARefusedCardPlayable(GameState& s) {
+    for (int pos = 1; pos <= s.cardEval.count(); ++pos) {
+        if (!s.cardEval.Playable(pos)) {
+            s.cardEval.Set(pos, 10);
+            return;
+        }
+    }
+}
+
+// The human has just played an 8 and owes its declaration, with `advised`
+// preselected.
+void OweTheHumansDeclaration(GameState& s, Card advised) {
+    s.curPlayer = kHuman;
+    s.offer = {};
+    s.table.chain = 0;
+    s.table.fieldCard = s.playedCard = MakeCard(kHearts, 8);
+    s.pending = PendingDeclaration{false, advised, 0};
+}
+
 // A kept file whose check sum is right but whose game the rules can't reach
 // is refused with its reason and set aside, and the game starts fresh and
 // keeps its new match: a restored engine never plays such a game (a 50th
@@ -516,6 +553,18 @@ TEST(MatchTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
              s.offer = {true, false, 1};
          },
          "誰の番かがあり得ないものです"},
+        {"the human's offer as the rules make it", [](GameState& s) { OfferTheHuman(s); }, ""},
+        {"the human offered a card the rules refuse",
+         [](GameState& s) {
+             OfferTheHuman(s);
+             MarkARefusedCardPlayable(s);
+         },
+         "誰の番かがあり得ないものです"},
+        {"the human's declaration owed after an 8",
+         [](GameState& s) { OweTheHumansDeclaration(s, MakeCard(kSpades, 8)); }, ""},
+        {"an 8's declaration advising a card it can't name",
+         [](GameState& s) { OweTheHumansDeclaration(s, MakeCard(kSpades, 5)); },
+         "ｶｰﾄﾞの宣言があり得ないものです"},
         {"a declaration owed by a computer",
          [](GameState& s) {
              s.curPlayer = 3;
