@@ -1,6 +1,7 @@
 #include "game/position_check.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -61,7 +62,7 @@ bool SettingsTheOptionsGive(const Settings& settings) {
 long long LargestScore(const Settings& settings) {
     const long long most =
         std::max<long long>({settings.acePoints, 13, std::llabs(settings.jokerPoints)});
-    return 3 * (kCardCount - 1) * most * 16;
+    return 3 * (kCardCount - 1) * most * kLargestMultiplier;
 }
 
 // The human's open offer: on the human's turn, rated for the hand as it is,
@@ -267,7 +268,9 @@ std::optional<BrokenRule> CheckKeptState(const GameState& s) {
         }
         // Each 8 left in a hand doubles: 1 to 16, or 0 before any game is scored.
         const long long m = s.multipliers[p];
-        if (m != 0 && m != 1 && m != 2 && m != 4 && m != 8 && m != 16) {
+        const bool doubled = m == 0 || (m >= 1 && m <= kLargestMultiplier &&
+                                        std::has_single_bit(static_cast<unsigned long long>(m)));
+        if (!doubled) {
             return BrokenRule{Kind::kScore, p, 0, m};
         }
         if (s.inferring && s.knowledge.counts[p] != table.hand(p).count()) {

@@ -17,6 +17,13 @@
 
 namespace nuboteru {
 
+// Bounds of the table's numbers that the rules set, for the check and for a
+// kept file's reader, which refuses a number past them as it reads it.
+// A chain is the A, 2 and 3s played on one another: 24 at the very most.
+inline constexpr int kLongestChain = 4 * (1 + 2 + 3);
+// Each 8 left in a hand doubles its score: four 8s at the most.
+inline constexpr long long kLargestMultiplier = 16;
+
 struct BrokenRule {
     enum class Kind {
         // Any table.

@@ -27,8 +27,6 @@ constexpr std::string_view kCheckKey = "crc ";
 constexpr std::string_view kDamagedSuffix = ".damaged";
 constexpr std::string_view kLaterSuffix = ".later";
 constexpr int kMostSetAside = 100;
-// A chain is the A, 2 and 3s played on one another: 24 at the very most.
-constexpr int kMostChain = 4 * (1 + 2 + 3);
 
 constexpr std::string_view kEmpty = "中身がありません";
 constexpr std::string_view kForeign = "続きのｹﾞｰﾑのﾌｧｲﾙではありません";
@@ -396,8 +394,7 @@ void DecodeScores(Reader& in, GameState& s) {
     in.End();
     in.Line("multipliers");
     for (Player p = 1; p <= kPlayers; ++p) {
-        // Each 8 left in a hand doubles: four 8s at the most.
-        s.multipliers[p] = in.Number<long long>(0, 16);
+        s.multipliers[p] = in.Number<long long>(0, kLargestMultiplier);
     }
     in.End();
 }
@@ -430,7 +427,7 @@ Table DecodeTable(Reader& in) {
     in.Line("table");
     table.deckPos = in.Int(1, kStockEnd);
     table.fieldCard = in.Int(0, kCardCount);
-    table.chain = in.Int(0, kMostChain);
+    table.chain = in.Int(0, kLongestChain);
     table.direction = in.Int(-1, 1);
     if (table.direction == 0) {
         in.Fail();
