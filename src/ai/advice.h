@@ -2,11 +2,10 @@
 #pragma once
 
 #include "game/random.h"
+#include "game/rules.h"
 #include "game/table.h"
 
 namespace nuboteru {
-
-enum class Declaring { kEight = 0, kJokerPlayed = 1 };
 
 // The declared card (1 to 52) for a player holding hand (the 8 or joker
 // already taken out): a suit the hand holds most of, chosen at random among

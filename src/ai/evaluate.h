@@ -1,8 +1,8 @@
-// How a player rates the cards of a hand against the card in force, and
-// which card the computer plays.
+// How the computer rates the cards of a hand against the card in force, and
+// which card it plays.
 //
 // One rating serves twice: a card may be played exactly when its rating is
-// positive (that is also the rule for the human's clicks), and the computer
+// positive (the rules' own, RateCard in game/rules.h), and the computer
 // plays a card of the highest tier.
 #pragma once
 
@@ -12,45 +12,16 @@
 #include "ai/seat_view.h"
 #include "game/game_settings.h"
 #include "game/random.h"
+#include "game/rules.h"
 #include "game/table.h"
 
 namespace nuboteru {
 
-// Ratings of the hand evaluated last, by hand position 1 to count.
 // A positive rating is 10 * tier + kind: kind 1 follows by number, kind 2 by
 // suit, kind 0 is an 8 or the joker, playable on anything.
-class CardEval {
-  public:
-    int count() const { return count_; }
-    int at(int pos) const { return ratings_[pos]; }
-    bool Playable(int pos) const { return pos >= 1 && pos <= count_ && ratings_[pos] > 0; }
-
-    // Every position 1 to count is Set() afterwards.
-    void Reset(int count) { count_ = count; }
-    void Set(int pos, int rating) { ratings_[pos] = rating; }
-
-  private:
-    std::array<int, kMaxHand + 1> ratings_{};
-    int count_ = 0;
-};
-
 constexpr int TierOf(int rating) {
     return rating / 10;
 }
-
-// The rating of one card of a hand of handCount cards.
-int RateCard(Card card, Card fieldCard, int handCount, const Settings& settings);
-
-// Why a card's rating is not positive, so that a refused card can be
-// explained: the reasons follow RateCard's cases one for one.
-enum class Refusal {
-    kNone,                // the card may be played
-    kDoesNotFollow,       // neither the suit nor the number of the card in force
-    kEightInSmallHand,    // an 8 in a hand of one or two cards
-    kJokerInSmallHand,    // the joker in a hand of one or two cards
-    kJokerWithoutPoints,  // the joker, whose points in the settings are 0 or less
-};
-Refusal WhyRefused(Card card, Card fieldCard, int handCount, const Settings& settings);
 
 // Every rating for one set of card points, worked out once: the computer
 // rates a hand on every turn, and a simulation plays many thousands of turns

@@ -33,7 +33,7 @@ Engine::Engine(const Engine& other, RandomSource& random) : Engine(other) {
     facts_.clear();
     recording_ = false;
     strategies_ = {};
-    inferring_ = false;
+    state_.inferring = false;
 }
 
 std::vector<Fact> Engine::TakeFacts() {
@@ -48,7 +48,7 @@ void Engine::TakeFacts(std::vector<Fact>& into) {
 }
 
 std::vector<Card> Engine::HandOf(Player p) const {
-    const auto& cards = table_.hand(p).cards();
+    const auto& cards = state_.table.hand(p).cards();
     return {cards.begin(), cards.end()};
 }
 
@@ -61,43 +61,43 @@ Hands Engine::AllHands() const {
 }
 
 std::optional<Card> Engine::DrawOne(Player p) {
-    const std::optional<Card> card = table_.DrawFromStock(p);
-    if (inferring_ && card) [[unlikely]] {
-        knowledge_.Drew(p);
+    const std::optional<Card> card = state_.table.DrawFromStock(p);
+    if (state_.inferring && card) [[unlikely]] {
+        state_.knowledge.Drew(p);
     }
     return card;
 }
 
 void Engine::SetCell(int cell, std::string text, double value) {
-    cells_[cell] = std::move(text);
-    cellValues_[cell] = value;
-    Tell<ScoreCellSet>(cell, cells_[cell]);
+    state_.cells[cell] = std::move(text);
+    state_.cellValues[cell] = value;
+    Tell<ScoreCellSet>(cell, state_.cells[cell]);
 }
 
 void Engine::SetPlayerNames(const PlayerNames& names) {
-    headings_ = names;
+    state_.headings = names;
     Tell<NamesSet>(names, true);
 }
 
 Player Engine::NextPlayer() {
-    const Player from = curPlayer_;
-    curPlayer_ += table_.direction;
-    if (curPlayer_ > kPlayers) {
-        curPlayer_ = 1;
-    } else if (curPlayer_ < 1) {
-        curPlayer_ = kPlayers;
+    const Player from = state_.curPlayer;
+    state_.curPlayer += state_.table.direction;
+    if (state_.curPlayer > kPlayers) {
+        state_.curPlayer = 1;
+    } else if (state_.curPlayer < 1) {
+        state_.curPlayer = kPlayers;
     }
-    Tell<TurnMoves>(from, curPlayer_, table_.direction);
-    return curPlayer_;
+    Tell<TurnMoves>(from, state_.curPlayer, state_.table.direction);
+    return state_.curPlayer;
 }
 
 void Engine::OpenOffer(int advised) {
-    offer_ = HumanOffer{true, table_.chain == 0, advised};
+    state_.offer = HumanOffer{true, state_.table.chain == 0, advised};
     TellOffer();
 }
 
 void Engine::CloseOffer() {
-    offer_ = HumanOffer{};
+    state_.offer = HumanOffer{};
     TellOffer();
 }
 
@@ -106,51 +106,53 @@ void Engine::TellOffer() {
         return;
     }
     std::vector<bool> playable;
-    if (offer_.open) {
-        for (int pos = 1; pos <= cardEval_.count(); ++pos) {
-            playable.push_back(cardEval_.Playable(pos));
+    if (state_.offer.open) {
+        for (int pos = 1; pos <= state_.cardEval.count(); ++pos) {
+            playable.push_back(state_.cardEval.Playable(pos));
         }
     }
-    Tell<OfferChanged>(offer_.open, offer_.pass, std::move(playable), offer_.advised);
+    Tell<OfferChanged>(state_.offer.open, state_.offer.pass, std::move(playable),
+                       state_.offer.advised);
 }
 
 // --- The match ---
 
 void Engine::StartMatch() {
-    if (GameRunning() || pending_) {
+    if (GameRunning() || state_.pending) {
         return;
     }
     Tell<MatchBegins>();
-    gameNo_ = 1;
-    table_.ShuffleDeck(DealSource());
+    state_.gameNo = 1;
+    state_.table.ShuffleDeck(DealSource());
     StartGame(GameStart::kNewMatch);
 }
 
 void Engine::StartGame(GameStart start) {
-    phase_ = MatchPhase::kPlaying;
-    Tell<GameBegins>(gameNo_, start == GameStart::kNewMatch);
+    state_.phase = MatchPhase::kPlaying;
+    Tell<GameBegins>(state_.gameNo, start == GameStart::kNewMatch);
     if (start == GameStart::kNewMatch) {
         for (int cell = 0; cell < kScoreCells; ++cell) {
             SetCell(cell, "0", 0);
         }
     }
-    table_.DealCards();
-    if (inferring_) {
+    state_.table.DealCards();
+    if (state_.inferring) {
         ResetKnowledge();
     }
-    if (curPlayer_ == 0) {
-        curPlayer_ = 1;
+    if (state_.curPlayer == 0) {
+        state_.curPlayer = 1;
     }
-    dealer_ = curPlayer_;
+    state_.dealer = state_.curPlayer;
     if (recording_) {
-        Tell<Dealt>(dealer_, AllHands(), table_.fieldCard, table_.StockLeft(), table_.chain);
+        Tell<Dealt>(state_.dealer, AllHands(), state_.table.fieldCard, state_.table.StockLeft(),
+                    state_.table.chain);
     }
-    Tell<TurnMoves>(Player{0}, curPlayer_, table_.direction);
+    Tell<TurnMoves>(Player{0}, state_.curPlayer, state_.table.direction);
     Tell<Linger>(kSecond);
-    Tell<GameUnderWay>(gameNo_);
-    stopped_ = false;
-    saved_ = false;
-    lastEnd_ = GameEnd::kNone;
+    Tell<GameUnderWay>(state_.gameNo);
+    state_.stopped = false;
+    state_.saved = false;
+    state_.lastEnd = GameEnd::kNone;
 }
 
 void Engine::ScoreGame() {
@@ -160,32 +162,32 @@ void Engine::ScoreGame() {
     for (Player p = 1; p <= kPlayers; ++p) {
         long long points = 0;
         int eights = 0;
-        for (Card card : table_.hand(p).cards()) {
+        for (Card card : state_.table.hand(p).cards()) {
             points += cardPoints_[card];
             eights += kCardFacts.number[card] == 8 ? 1 : 0;  // the joker's number is 0
         }
         // Each 8 left in a hand doubles its score.
-        multiplier_[p] = 1LL << eights;
-        gameScore_[p] = points * multiplier_[p];
+        state_.multipliers[p] = 1LL << eights;
+        state_.gameScores[p] = points * state_.multipliers[p];
         // Strictly less: on a tie the lower-numbered player leads.
-        if (gameScore_[p] < best) {
-            curPlayer_ = p;
-            best = gameScore_[p];
+        if (state_.gameScores[p] < best) {
+            state_.curPlayer = p;
+            best = state_.gameScores[p];
         }
-        sum += gameScore_[p];
+        sum += state_.gameScores[p];
         if (points == 0) {
             winner = p;
         }
     }
-    if (winner > 0 && settings_.winnerScore == WinnerScore::kMinusOthersTotal) {
-        gameScore_[winner] = -sum;
+    if (winner > 0 && state_.settings.winnerScore == WinnerScore::kMinusOthersTotal) {
+        state_.gameScores[winner] = -sum;
     }
 }
 
 void Engine::EnterGameScores() {
     for (Player p = 1; p <= kPlayers; ++p) {
-        SetCell(CellIndex(gameNo_, p), std::to_string(gameScore_[p]),
-                static_cast<double>(gameScore_[p]));
+        SetCell(CellIndex(state_.gameNo, p), std::to_string(state_.gameScores[p]),
+                static_cast<double>(state_.gameScores[p]));
     }
     UpdateTotals();
 }
@@ -194,7 +196,7 @@ void Engine::UpdateTotals() {
     for (int column = 0; column < kPlayers; ++column) {
         double total = 0;
         for (int game = 0; game < kGamesPerMatch; ++game) {
-            total = RoundHalfEven(total + cellValues_[4 * game + column]);
+            total = RoundHalfEven(total + state_.cellValues[4 * game + column]);
         }
         SetCell(kTotalCell + column, Whole(total), total);
     }
@@ -202,9 +204,9 @@ void Engine::UpdateTotals() {
 
 Player Engine::MatchWinner() const {
     Player winner = 1;
-    double best = cellValues_[kTotalCell];
+    double best = state_.cellValues[kTotalCell];
     for (Player p = 2; p <= kPlayers; ++p) {
-        const double total = cellValues_[kTotalCell + p - 1];
+        const double total = state_.cellValues[kTotalCell + p - 1];
         if (total < best) {
             winner = p;
             best = total;
@@ -215,83 +217,83 @@ Player Engine::MatchWinner() const {
 
 void Engine::EndGame() {
     CloseOffer();
-    const Player wentOut = lastEnd_ == GameEnd::kEmptyHand ? curPlayer_ : 0;
+    const Player wentOut = state_.lastEnd == GameEnd::kEmptyHand ? state_.curPlayer : 0;
     ScoreGame();
     if (recording_) {
-        Tell<GameEnded>(gameNo_, wentOut, table_.StockExhausted(), AllHands(), gameScore_,
-                        multiplier_);
+        Tell<GameEnded>(state_.gameNo, wentOut, state_.table.StockExhausted(), AllHands(),
+                        state_.gameScores, state_.multipliers);
     }
     EnterGameScores();
-    Tell<TurnMoves>(Player{0}, curPlayer_, table_.direction);
-    stopped_ = true;
-    const int finished = gameNo_++;
-    if (gameNo_ > kGamesPerMatch) {
-        phase_ = MatchPhase::kNoMatch;
-        Tell<MatchEnded>(MatchOver::kPlayedOut, MatchWinner(), headings_, cells_);
+    Tell<TurnMoves>(Player{0}, state_.curPlayer, state_.table.direction);
+    state_.stopped = true;
+    const int finished = state_.gameNo++;
+    if (state_.gameNo > kGamesPerMatch) {
+        state_.phase = MatchPhase::kNoMatch;
+        Tell<MatchEnded>(MatchOver::kPlayedOut, MatchWinner(), state_.headings, state_.cells);
     } else {
-        phase_ = MatchPhase::kBetweenGames;
-        Tell<BetweenGames>(finished, gameNo_);
+        state_.phase = MatchPhase::kBetweenGames;
+        Tell<BetweenGames>(finished, state_.gameNo);
     }
 }
 
 void Engine::Stop() {
-    if (phase_ == MatchPhase::kNoMatch || pending_) {
+    if (state_.phase == MatchPhase::kNoMatch || state_.pending) {
         return;
     }
-    stopped_ = true;
+    state_.stopped = true;
     CloseOffer();
-    phase_ = MatchPhase::kNoMatch;
-    Tell<MatchEnded>(MatchOver::kStopped, Player{0}, headings_, cells_);
+    state_.phase = MatchPhase::kNoMatch;
+    Tell<MatchEnded>(MatchOver::kStopped, Player{0}, state_.headings, state_.cells);
 }
 
 void Engine::Continue() {
-    if (phase_ != MatchPhase::kBetweenGames) {
+    if (state_.phase != MatchPhase::kBetweenGames) {
         return;
     }
-    phase_ = MatchPhase::kChoosingDeal;
-    dealChoice_.sameCard = false;
+    state_.phase = MatchPhase::kChoosingDeal;
+    state_.dealChoice.sameCard = false;
     Tell<ContinuationOpen>();
 }
 
 void Engine::SetSameCard(bool ticked) {
-    dealChoice_.sameCard = ticked;
+    state_.dealChoice.sameCard = ticked;
     Tell<SameCardChosen>(ticked);
 }
 
 void Engine::SetRedo(bool ticked) {
-    if (dealChoice_.sameCard) {
-        dealChoice_.redo = ticked;
+    if (state_.dealChoice.sameCard) {
+        state_.dealChoice.redo = ticked;
     }
 }
 
 void Engine::SetKeepLeader(bool ticked) {
-    if (dealChoice_.sameCard) {
-        dealChoice_.keepLeader = ticked;
+    if (state_.dealChoice.sameCard) {
+        state_.dealChoice.keepLeader = ticked;
     }
 }
 
 void Engine::NextGame() {
-    if (phase_ != MatchPhase::kChoosingDeal) {
+    if (state_.phase != MatchPhase::kChoosingDeal) {
         return;
     }
-    const DealChoice& choice = dealChoice_;
+    const DealChoice& choice = state_.dealChoice;
     // A match resumed from a record has no arrangement to reuse yet.
-    if (choice.sameCard && table_.deck.shuffled) {
-        table_.RestoreArrangement();
+    if (choice.sameCard && state_.table.deck.shuffled) {
+        state_.table.RestoreArrangement();
     } else {
-        table_.ShuffleDeck(DealSource());
+        state_.table.ShuffleDeck(DealSource());
     }
     // 重ね書き and 親も変えない count only with the same cards: while
     // unticked those boxes are greyed out, and a greyed-out box must not act.
-    if (choice.sameCard && choice.redo && gameNo_ > 1) {
-        --gameNo_;
+    if (choice.sameCard && choice.redo && state_.gameNo > 1) {
+        --state_.gameNo;
         for (Player p = 1; p <= kPlayers; ++p) {
-            SetCell(CellIndex(gameNo_, p), "0", 0);
+            SetCell(CellIndex(state_.gameNo, p), "0", 0);
         }
         UpdateTotals();
     }
     if (choice.sameCard && choice.keepLeader) {
-        curPlayer_ = dealer_;
+        state_.curPlayer = state_.dealer;
     }
     StartGame(GameStart::kNextGame);
 }
@@ -301,13 +303,14 @@ void Engine::ResumeRecord(const RecordToResume& record) {
         return;
     }
     // A match between its games that the record replaces was given up.
-    if (phase_ != MatchPhase::kNoMatch) {
-        Tell<MatchEnded>(MatchOver::kReplacedByRecord, Player{0}, headings_, cells_);
+    if (state_.phase != MatchPhase::kNoMatch) {
+        Tell<MatchEnded>(MatchOver::kReplacedByRecord, Player{0}, state_.headings, state_.cells);
     }
-    const int previousGame = gameNo_ >= 1 && gameNo_ <= kGamesPerMatch ? gameNo_ : 0;
+    const int previousGame =
+        state_.gameNo >= 1 && state_.gameNo <= kGamesPerMatch ? state_.gameNo : 0;
     const bool goesOn = record.lastGame >= 1 && record.lastGame < kGamesPerMatch;
     Tell<RecordResumed>(record.name, previousGame, goesOn ? record.lastGame + 1 : 0);
-    headings_ = record.names;  // the players' own names stay as they are
+    state_.headings = record.names;  // the players' own names stay as they are
     Tell<NamesSet>(record.names, false);
     // A record may bring any text; where it is read as a number, its
     // numeric value counts, unless it is beyond what a total can hold.
@@ -316,27 +319,27 @@ void Engine::ResumeRecord(const RecordToResume& record) {
     }
     UpdateTotals();
     if (goesOn) {
-        gameNo_ = record.lastGame + 1;
-        phase_ = MatchPhase::kBetweenGames;
-        curPlayer_ = record.lowestPlayer;
+        state_.gameNo = record.lastGame + 1;
+        state_.phase = MatchPhase::kBetweenGames;
+        state_.curPlayer = record.lowestPlayer;
     } else {
         // A finished match, or one with no game played: a new match starts
         // from here.
-        phase_ = MatchPhase::kNoMatch;
-        curPlayer_ = record.lastGame == kGamesPerMatch ? 0 : record.lowestPlayer;
+        state_.phase = MatchPhase::kNoMatch;
+        state_.curPlayer = record.lastGame == kGamesPerMatch ? 0 : record.lowestPlayer;
     }
-    Tell<TurnMoves>(Player{0}, curPlayer_, table_.direction);
+    Tell<TurnMoves>(Player{0}, state_.curPlayer, state_.table.direction);
 }
 
 void Engine::RecordSaved(const std::string& recordName) {
-    saved_ = true;
+    state_.saved = true;
     Tell<nuboteru::RecordSaved>(recordName);
 }
 
 void Engine::SetUpPosition(const Position& position) {
     for (Player p = 1; p <= kPlayers; ++p) {
         if (position.hands[p]) {
-            Hand& hand = table_.hand(p);
+            Hand& hand = state_.table.hand(p);
             hand.Clear();
             for (Card card : *position.hands[p]) {
                 hand.Append(card);
@@ -344,25 +347,26 @@ void Engine::SetUpPosition(const Position& position) {
         }
     }
     if (position.fieldCard) {
-        table_.fieldCard = *position.fieldCard;
+        state_.table.fieldCard = *position.fieldCard;
     }
     if (position.chain) {
-        table_.chain = *position.chain;
+        state_.table.chain = *position.chain;
     }
     if (position.direction) {
-        table_.direction = *position.direction;
+        state_.table.direction = *position.direction;
     }
     if (position.stockLeft) {
-        table_.deckPos = kStockEnd - *position.stockLeft;
+        state_.table.deckPos = kStockEnd - *position.stockLeft;
     }
     if (position.stock) {
-        table_.deckPos = kStockEnd - static_cast<int>(position.stock->size());
-        std::ranges::copy(*position.stock, table_.deck.current.begin() + table_.deckPos);
+        state_.table.deckPos = kStockEnd - static_cast<int>(position.stock->size());
+        std::ranges::copy(*position.stock,
+                          state_.table.deck.current.begin() + state_.table.deckPos);
     }
     if (position.toMove) {
-        curPlayer_ = *position.toMove;
+        state_.curPlayer = *position.toMove;
     }
-    if (inferring_) {
+    if (state_.inferring) {
         ResetKnowledge();
     }
 }
@@ -370,24 +374,24 @@ void Engine::SetUpPosition(const Position& position) {
 // --- A turn ---
 
 StepResult Engine::TurnStep() {
-    if (stopped_ || curPlayer_ == 0 || pending_) {
+    if (state_.stopped || state_.curPlayer == 0 || state_.pending) {
         return StepResult::kNothing;
     }
-    const Player p = curPlayer_;
-    Tell<TurnStarts>(p, table_.fieldCard);
-    const int pos = EvaluateHand(table_, *ratings_, p, *random_, cardEval_);
+    const Player p = state_.curPlayer;
+    Tell<TurnStarts>(p, state_.table.fieldCard);
+    const int pos = EvaluateHand(state_.table, *ratings_, p, *random_, state_.cardEval);
     if (pos == 0) {
-        if (inferring_) [[unlikely]] {
+        if (state_.inferring) [[unlikely]] {
             NoteChoice(p, 0);
         }
         DrawForTurn(p);
         return StepResult::kDrew;
     }
     if (ComputerPlays(p)) {
-        if (offer_.open) {
+        if (state_.offer.open) {
             CloseOffer();
         }
-        if (inferring_ && strategies_[p] != nullptr) [[unlikely]] {
+        if (state_.inferring && strategies_[p] != nullptr) [[unlikely]] {
             return PlayChosen(p, pos);
         }
         PlayCard(p, pos);
@@ -398,11 +402,11 @@ StepResult Engine::TurnStep() {
 }
 
 void Engine::DrawForTurn(Player p) {
-    const bool chain = table_.chain > 0;
+    const bool chain = state_.table.chain > 0;
     if (!chain) {
-        table_.chain = 1;
+        state_.table.chain = 1;
     }
-    const int mustDraw = table_.chain;
+    const int mustDraw = state_.table.chain;
     std::vector<Card> drawn;
     if (recording_) {
         drawn.reserve(static_cast<std::size_t>(mustDraw));
@@ -414,80 +418,76 @@ void Engine::DrawForTurn(Player p) {
             drawn.push_back(*card);
         }
     }
-    table_.chain = 0;
-    const bool exhausted = table_.StockExhausted();
+    state_.table.chain = 0;
+    const bool exhausted = state_.table.StockExhausted();
     if (recording_) {
         Tell<Drew>(p, chain ? DrawReason::kChain : DrawReason::kNothingToPlay, mustDraw,
-                   std::move(drawn), HandOf(p), table_.StockLeft(), exhausted);
+                   std::move(drawn), HandOf(p), state_.table.StockLeft(), exhausted);
     }
     if (exhausted) {
-        lastEnd_ = GameEnd::kStockExhausted;
+        state_.lastEnd = GameEnd::kStockExhausted;
         EndGame();
         return;
     }
-    curPlayer_ = NextPlayer();
+    state_.curPlayer = NextPlayer();
 }
 
 void Engine::PlayCard(Player p, int pos) {
-    const Hand& hand = table_.hand(p);
+    const Hand& hand = state_.table.hand(p);
     const Card card = hand.at(pos);
-    if (inferring_) [[unlikely]] {
-        NoteChoice(p, ratings_->ForField(table_.fieldCard, hand.count()).card[card].key);
-        knowledge_.Played(p, pos);
+    if (state_.inferring) [[unlikely]] {
+        NoteChoice(p, ratings_->ForField(state_.table.fieldCard, hand.count()).card[card].key);
+        state_.knowledge.Played(p, pos);
     }
-    table_.fieldCard = card;
-    table_.RemoveFromHand(p, pos);
+    state_.table.fieldCard = card;
+    state_.table.RemoveFromHand(p, pos);
     if (recording_) {
         Tell<Played>(p, pos, card, HandOf(p));
     }
-    playedCard_ = card;
+    state_.playedCard = card;
     ResolvePlay();
 }
 
 void Engine::ResolvePlay() {
-    const Player p = curPlayer_;
-    if (table_.hand(p).empty()) {
+    const Player p = state_.curPlayer;
+    const int left = state_.table.hand(p).count();
+    if (left == 0) {
         // The last card ends the game; its own effect does not apply.
-        lastEnd_ = GameEnd::kEmptyHand;
+        state_.lastEnd = GameEnd::kEmptyHand;
         EndGame();
         return;
     }
-    const Card card = table_.fieldCard;
-    if (card == kJoker) {
-        table_.chain = 0;
-        DeclareCard(true);
+    const Card card = state_.table.fieldCard;
+    if (const std::optional<Declaring> declaring = DeclarationAfter(card, left)) {
+        state_.table.chain = 0;
+        DeclareCard(*declaring == Declaring::kJokerPlayed);
         return;
     }
     const int number = kCardFacts.number[card];
-    if (number == 8) {
-        table_.chain = 0;
-        DeclareCard(false);
-        return;
-    }
     // An A, 2 or 3 adds its number to the chain, a J ends it and turns the
     // order round, any other card leaves both. Selections, not a switch:
     // which card comes is anybody's guess, and a switch guesses it wrong.
     const bool jack = number == 11;
-    table_.chain = jack ? 0 : table_.chain + (number <= 3 ? number : 0);
-    table_.direction = jack ? -table_.direction : table_.direction;
+    state_.table.chain = jack ? 0 : state_.table.chain + (number <= 3 ? number : 0);
+    state_.table.direction = jack ? -state_.table.direction : state_.table.direction;
     if (jack) {
-        Tell<Reversed>(table_.direction);
+        Tell<Reversed>(state_.table.direction);
     }
     FinishPlay();
 }
 
 void Engine::FinishPlay() {
-    Tell<ChainStands>(curPlayer_, table_.chain);
-    curPlayer_ = NextPlayer();
+    Tell<ChainStands>(state_.curPlayer, state_.table.chain);
+    state_.curPlayer = NextPlayer();
 }
 
 void Engine::DeclareCard(bool joker) {
-    const Player p = curPlayer_;
+    const Player p = state_.curPlayer;
     Player target = 0;
     if (joker) {
-        target = ChooseDrawTarget(table_, p, *random_);
+        target = ChooseDrawTarget(state_.table, p, *random_);
     }
-    Card advised = AdviseDeclaration(table_.hand(p),
+    Card advised = AdviseDeclaration(state_.table.hand(p),
                                      joker ? Declaring::kJokerPlayed : Declaring::kEight, *random_);
     if (ComputerPlays(p)) {
         if (strategies_[p] != nullptr) [[unlikely]] {
@@ -495,42 +495,39 @@ void Engine::DeclareCard(bool joker) {
             Lookahead lookahead(*this);
             const Move chosen = strategies_[p]->ChooseDeclaration(
                 ViewFor(p), joker, Move{Move::Kind::kDeclare, 0, advised, target}, lookahead);
-            const bool known = chosen.declared >= 1 && chosen.declared < kJoker;
-            if (joker && known && chosen.target >= 1 && chosen.target <= kPlayers &&
-                chosen.target != p) {
+            const Declaring what = joker ? Declaring::kJokerPlayed : Declaring::kEight;
+            if (MayDeclare(what, chosen.declared) && (!joker || MayAim(p, chosen.target))) {
                 advised = chosen.declared;
-                target = chosen.target;
-            } else if (!joker && known && NumberOf(chosen.declared) == 8) {
-                advised = chosen.declared;
+                target = joker ? chosen.target : target;
             }
         }
         CompleteDeclaration(advised, target);
         return;
     }
-    pending_ = PendingDeclaration{joker, advised, target};
+    state_.pending = PendingDeclaration{joker, advised, target};
     Tell<DeclarationAsked>(joker, advised, target);
 }
 
 void Engine::Declare(int suit, int number, Player target) {
-    if (!pending_ || suit < kClubs || suit > kSpades) {
+    if (!state_.pending || suit < kClubs || suit > kSpades) {
         return;
     }
-    if (pending_->joker) {
-        if (number < 1 || number > 13 || target < 2 || target > kPlayers) {
+    if (state_.pending->joker) {
+        if (number < 1 || number > 13 || !MayAim(kHuman, target)) {
             return;
         }
     } else {
-        number = 8;  // the hidden number row keeps its "8"
+        number = 8;  // an 8 names a suit only: the 8 of that suit
         target = 0;
     }
-    pending_.reset();
+    state_.pending.reset();
     CompleteDeclaration(MakeCard(suit, number), target);
 }
 
 void Engine::CompleteDeclaration(Card declared, Player target) {
     std::optional<Card> drew;
     if (target != 0) {
-        Tell<JokerAimed>(curPlayer_, target);
+        Tell<JokerAimed>(state_.curPlayer, target);
         Tell<Linger>(kSecond);
         drew = DrawOne(target);
         if (recording_) {
@@ -539,28 +536,29 @@ void Engine::CompleteDeclaration(Card declared, Player target) {
                 cards.push_back(*drew);
             }
             Tell<Drew>(target, DrawReason::kJokerVictim, 1, std::move(cards), HandOf(target),
-                       table_.StockLeft(), false);
+                       state_.table.StockLeft(), false);
         }
     }
-    const bool changed = declared != table_.fieldCard;
-    table_.fieldCard = declared;
-    Tell<Declared>(curPlayer_, playedCard_, declared, changed, target, drew);
+    const bool changed = declared != state_.table.fieldCard;
+    state_.table.fieldCard = declared;
+    Tell<Declared>(state_.curPlayer, state_.playedCard, declared, changed, target, drew);
     FinishPlay();
 }
 
 // --- The human's moves ---
 
 void Engine::PlayPosition(int pos) {
-    if (!offer_.open || stopped_ || curPlayer_ != kHuman) {
+    if (!state_.offer.open || state_.stopped || state_.curPlayer != kHuman) {
         return;
     }
-    if (!cardEval_.Playable(pos)) {
+    if (!state_.cardEval.Playable(pos)) {
         // A card the rules refuse is told why; a press beside the cards
         // tells nothing.
-        const Hand& hand = table_.hand(kHuman);
+        const Hand& hand = state_.table.hand(kHuman);
         if (pos >= 1 && pos <= hand.count()) {
-            Tell<Refused>(WhyRefused(hand.at(pos), table_.fieldCard, hand.count(), settings_),
-                          hand.count());
+            Tell<Refused>(
+                WhyRefused(hand.at(pos), state_.table.fieldCard, hand.count(), state_.settings),
+                hand.count());
         }
         return;
     }
@@ -569,7 +567,7 @@ void Engine::PlayPosition(int pos) {
 }
 
 void Engine::Pass() {
-    if (!offer_.open || !offer_.pass || stopped_ || curPlayer_ != kHuman) {
+    if (!state_.offer.open || !state_.offer.pass || state_.stopped || state_.curPlayer != kHuman) {
         return;
     }
     CloseOffer();
@@ -583,15 +581,16 @@ void Engine::PassTurn(Player p) {
         if (drew) {
             cards.push_back(*drew);
         }
-        Tell<Drew>(p, DrawReason::kPass, 1, std::move(cards), HandOf(p), table_.StockLeft(), false);
+        Tell<Drew>(p, DrawReason::kPass, 1, std::move(cards), HandOf(p), state_.table.StockLeft(),
+                   false);
     }
-    curPlayer_ = NextPlayer();
+    state_.curPlayer = NextPlayer();
 }
 
 void Engine::SetAutoplay(bool on) {
-    autoplay_ = on;
-    if (on && offer_.pass) {
-        offer_.pass = false;
+    state_.autoplay = on;
+    if (on && state_.offer.pass) {
+        state_.offer.pass = false;
         TellOffer();
     }
 }

@@ -20,7 +20,7 @@
 #include "engine/facts.h"
 #include "game/card_points.h"
 #include "game/game_settings.h"
-#include "game/kept_state.h"
+#include "game/game_state.h"
 #include "game/match_state.h"
 #include "game/random.h"
 #include "game/score_table.h"
@@ -57,7 +57,7 @@ class Engine {
 
     // --- What the window and the simulator tell the engine ---
     void ApplySettings(const Settings& settings) {
-        settings_ = settings;
+        state_.settings = settings;
         ratings_ = std::make_shared<const RatingTable>(settings);
         cardPoints_ = MakeCardPointsTable(settings);
     }
@@ -94,7 +94,7 @@ class Engine {
     // set; what the play showed of the hands comes back only while a
     // strategy asks for it, and a strategy that joins a game kept without
     // one starts knowing nothing, as SetStrategy does.
-    bool Restore(const KeptState& kept);
+    bool Restore(const GameState& kept);
     void RecordSaved(const std::string& recordName);
 
     // --- What the window reads ---
@@ -130,28 +130,28 @@ class Engine {
     int AdviseOffer(Strategy& strategy) const;
 
     // The whole state, for a game kept across a restart (see Restore).
-    KeptState Keep() const;
+    GameState Keep() const;
 
-    bool GameRunning() const { return !stopped_; }
-    bool DeclarationPending() const { return pending_.has_value(); }
-    const std::optional<PendingDeclaration>& pendingDeclaration() const { return pending_; }
-    const Table& table() const { return table_; }
-    const CardEval& cardEval() const { return cardEval_; }
-    const Settings& settings() const { return settings_; }
-    MatchPhase phase() const { return phase_; }
-    const DealChoice& dealChoice() const { return dealChoice_; }
-    const HumanOffer& offer() const { return offer_; }
-    bool autoplay() const { return autoplay_; }
+    bool GameRunning() const { return !state_.stopped; }
+    bool DeclarationPending() const { return state_.pending.has_value(); }
+    const std::optional<PendingDeclaration>& pendingDeclaration() const { return state_.pending; }
+    const Table& table() const { return state_.table; }
+    const CardEval& cardEval() const { return state_.cardEval; }
+    const Settings& settings() const { return state_.settings; }
+    MatchPhase phase() const { return state_.phase; }
+    const DealChoice& dealChoice() const { return state_.dealChoice; }
+    const HumanOffer& offer() const { return state_.offer; }
+    bool autoplay() const { return state_.autoplay; }
     // The human is to choose a move: the table waits for nobody else.
-    bool HumanToMove() const { return offer_.open && !autoplay_; }
-    const PlayerNames& headings() const { return headings_; }
-    const std::array<std::string, kScoreCells>& cells() const { return cells_; }
-    const std::array<long long, kPlayers + 1>& gameScores() const { return gameScore_; }
-    Player curPlayer() const { return curPlayer_; }
-    Player dealer() const { return dealer_; }
-    int gameNo() const { return gameNo_; }
-    bool saved() const { return saved_; }
-    GameEnd lastEnd() const { return lastEnd_; }
+    bool HumanToMove() const { return state_.offer.open && !state_.autoplay; }
+    const PlayerNames& headings() const { return state_.headings; }
+    const std::array<std::string, kScoreCells>& cells() const { return state_.cells; }
+    const std::array<long long, kPlayers + 1>& gameScores() const { return state_.gameScores; }
+    Player curPlayer() const { return state_.curPlayer; }
+    Player dealer() const { return state_.dealer; }
+    int gameNo() const { return state_.gameNo; }
+    bool saved() const { return state_.saved; }
+    GameEnd lastEnd() const { return state_.lastEnd; }
     // The player with the lowest total, first in seat order on a tie.
     Player MatchWinner() const;
 
@@ -191,7 +191,7 @@ class Engine {
     }
     static bool IsHuman(Player p) { return p == kHuman; }
     // The computer plays for the others, and for the human under autoplay.
-    bool ComputerPlays(Player p) const { return !IsHuman(p) || autoplay_; }
+    bool ComputerPlays(Player p) const { return !IsHuman(p) || state_.autoplay; }
     std::vector<Card> HandOf(Player p) const;
     Hands AllHands() const;
     // One card from the stock to the end of p's hand; nothing once the
@@ -203,7 +203,6 @@ class Engine {
     // A match's first game clears the score table; a following game keeps it.
     enum class GameStart { kNewMatch, kNextGame };
     void StartGame(GameStart start);
-    void ResetTable(GameStart start);
     void EndGame();
     void ScoreGame();
     void EnterGameScores();
@@ -233,37 +232,20 @@ class Engine {
     void ResetKnowledge();
     RandomSource& DealSource() { return deals_ != nullptr ? *deals_ : *random_; }
 
+    // The game itself, everything a kept game carries (game/game_state.h).
+    GameState state_;
+    // Beside it, what is not the game's: the random sources a window or a
+    // simulation gives, the tables that follow from the settings, the facts
+    // not yet taken and whether they are recorded, and the strategies.
     RandomSource* random_;
     RandomSource* deals_ = nullptr;
-    Table table_;
-    CardEval cardEval_;
-    Settings settings_;
     // Constant once made, and 70 KB: shared by every copy.
-    std::shared_ptr<const RatingTable> ratings_ = std::make_shared<const RatingTable>(settings_);
-    CardPointsTable cardPoints_ = MakeCardPointsTable(settings_);
-    PlayerNames headings_ = kDefaultNames;  // the score table's names
-    std::array<std::string, kScoreCells> cells_{};
-    std::array<double, kScoreCells> cellValues_{};  // NumericValue of each cell
-    std::array<long long, kPlayers + 1> gameScore_{};
-    std::array<long long, kPlayers + 1> multiplier_{};
-    Player curPlayer_ = 0;
-    Player dealer_ = 0;
-    int gameNo_ = 0;
-    bool stopped_ = true;  // no game runs
-    bool saved_ = true;
-    GameEnd lastEnd_ = GameEnd::kNone;
-    MatchPhase phase_ = MatchPhase::kNoMatch;
-    DealChoice dealChoice_;
-    HumanOffer offer_;
-    bool autoplay_ = false;
-    std::optional<PendingDeclaration> pending_;
-    Card playedCard_ = 0;  // the 8 or joker whose declaration is awaited
+    std::shared_ptr<const RatingTable> ratings_ =
+        std::make_shared<const RatingTable>(state_.settings);
+    CardPointsTable cardPoints_ = MakeCardPointsTable(state_.settings);
     std::vector<Fact> facts_;
     bool recording_ = true;
     std::array<Strategy*, kPlayers + 1> strategies_{};
-    // What the play has shown of the hands, kept while a strategy may ask.
-    bool inferring_ = false;
-    HandKnowledge knowledge_;
 };
 
 }  // namespace nuboteru

@@ -1,74 +1,36 @@
-// The engine's side of a game kept across a restart: its whole state given
-// as a plain value, and taken back into a fresh engine.
+// The engine's side of a game kept across a restart: its state given as a
+// plain value, and taken back into a fresh engine. Only what does not come
+// with the value needs work here: what the play showed of the hands, noted
+// only while a strategy asks, and the tables that follow from the settings.
 #include "engine/engine.h"
 
 namespace nuboteru {
 
-KeptState Engine::Keep() const {
-    KeptState kept;
-    kept.table = table_;
-    kept.ratedCount = cardEval_.count();
-    for (int pos = 1; pos <= cardEval_.count(); ++pos) {
-        kept.ratings[pos] = cardEval_.at(pos);
-    }
-    kept.settings = settings_;
-    kept.headings = headings_;
-    kept.cells = cells_;
-    kept.cellValues = cellValues_;
-    kept.gameScores = gameScore_;
-    kept.multipliers = multiplier_;
-    kept.curPlayer = curPlayer_;
-    kept.dealer = dealer_;
-    kept.gameNo = gameNo_;
-    kept.stopped = stopped_;
-    kept.saved = saved_;
-    kept.lastEnd = lastEnd_;
-    kept.phase = phase_;
-    kept.dealChoice = dealChoice_;
-    kept.offer = offer_;
-    kept.autoplay = autoplay_;
-    kept.pending = pending_;
-    kept.playedCard = playedCard_;
-    kept.inferring = inferring_;
-    if (inferring_) {
-        kept.knowledge = knowledge_.Keep();
+GameState Engine::Keep() const {
+    GameState kept = state_;
+    // Notes nobody takes are none: an engine that stopped noting keeps
+    // what it noted last, which no one reads.
+    if (!state_.inferring) {
+        kept.knowledge = HandKnowledge{};
     }
     return kept;
 }
 
-bool Engine::Restore(const KeptState& kept) {
-    if (phase_ != MatchPhase::kNoMatch || GameRunning() || pending_) {
+bool Engine::Restore(const GameState& kept) {
+    if (state_.phase != MatchPhase::kNoMatch || GameRunning() || state_.pending) {
         return false;
     }
-    table_ = kept.table;
-    cardEval_.Reset(kept.ratedCount);
-    for (int pos = 1; pos <= kept.ratedCount; ++pos) {
-        cardEval_.Set(pos, kept.ratings[pos]);
-    }
+    // Whether the play is noted follows from this engine's strategies, not
+    // from the game's.
+    const bool inferring = state_.inferring;
+    state_ = kept;
+    state_.inferring = inferring;
     ApplySettings(kept.settings);
-    headings_ = kept.headings;
-    cells_ = kept.cells;
-    cellValues_ = kept.cellValues;
-    gameScore_ = kept.gameScores;
-    multiplier_ = kept.multipliers;
-    curPlayer_ = kept.curPlayer;
-    dealer_ = kept.dealer;
-    gameNo_ = kept.gameNo;
-    stopped_ = kept.stopped;
-    saved_ = kept.saved;
-    lastEnd_ = kept.lastEnd;
-    phase_ = kept.phase;
-    dealChoice_ = kept.dealChoice;
-    offer_ = kept.offer;
-    autoplay_ = kept.autoplay;
-    pending_ = kept.pending;
-    playedCard_ = kept.playedCard;
-    if (inferring_) {
-        knowledge_.Restore(kept.knowledge);
+    if (inferring) {
         // Knowledge of other hands than these would be read past their ends.
         bool fits = kept.inferring;
         for (Player p = 1; p <= kPlayers; ++p) {
-            fits = fits && knowledge_.count(p) == table_.hand(p).count();
+            fits = fits && state_.knowledge.count(p) == state_.table.hand(p).count();
         }
         if (!fits) {
             ResetKnowledge();
@@ -76,15 +38,17 @@ bool Engine::Restore(const KeptState& kept) {
     }
     if (recording_) {
         std::vector<bool> playable;
-        if (offer_.open) {
-            for (int pos = 1; pos <= cardEval_.count(); ++pos) {
-                playable.push_back(cardEval_.Playable(pos));
+        if (state_.offer.open) {
+            for (int pos = 1; pos <= state_.cardEval.count(); ++pos) {
+                playable.push_back(state_.cardEval.Playable(pos));
             }
         }
-        Tell<Shared<GameRestored>>(GameRestored{
-            phase_, gameNo_, headings_, cells_, AllHands(), table_.fieldCard, table_.StockLeft(),
-            table_.chain, table_.direction, curPlayer_, saved_, dealChoice_, gameScore_,
-            multiplier_, autoplay_, offer_, std::move(playable), pending_});
+        const GameState& s = state_;
+        Tell<Shared<GameRestored>>(
+            GameRestored{s.phase, s.gameNo, s.headings, s.cells, AllHands(), s.table.fieldCard,
+                         s.table.StockLeft(), s.table.chain, s.table.direction, s.curPlayer,
+                         s.saved, s.dealChoice, s.gameScores, s.multipliers, s.autoplay, s.offer,
+                         std::move(playable), s.pending});
     }
     return true;
 }

@@ -9,13 +9,13 @@ namespace nuboteru {
 
 void Engine::SetStrategy(Player p, Strategy* strategy) {
     strategies_[p] = strategy;
-    const bool wasInferring = inferring_;
-    inferring_ = false;
+    const bool wasInferring = state_.inferring;
+    state_.inferring = false;
     for (const Strategy* s : strategies_) {
-        inferring_ = inferring_ || s != nullptr;
+        state_.inferring = state_.inferring || s != nullptr;
     }
     // Nothing is known of the hands dealt before anyone asked.
-    if (inferring_ && !wasInferring) {
+    if (state_.inferring && !wasInferring) {
         ResetKnowledge();
     }
 }
@@ -23,62 +23,62 @@ void Engine::SetStrategy(Player p, Strategy* strategy) {
 void Engine::ResetKnowledge() {
     std::array<int, kPlayers + 1> counts{};
     for (Player p = 1; p <= kPlayers; ++p) {
-        counts[p] = table_.hand(p).count();
+        counts[p] = state_.table.hand(p).count();
     }
-    knowledge_.Reset(counts);
+    state_.knowledge.Reset(counts);
 }
 
 void Engine::NoteChoice(Player p, int playedKey) {
     if (!PlaysStandard(p) && playedKey > 0) {
         return;  // only a player that had to draw had no choice to tell of
     }
-    knowledge_.CannotHold(
-        p, RuledOutByChoice(*ratings_, table_.fieldCard, table_.hand(p).count(), table_.chain,
-                            SomeoneElseOnOneCard(table_, p), playedKey));
+    state_.knowledge.CannotHold(
+        p, RuledOutByChoice(*ratings_, state_.table.fieldCard, state_.table.hand(p).count(),
+                            state_.table.chain, SomeoneElseOnOneCard(state_.table, p), playedKey));
 }
 
 bool Engine::NextStepSearches() const {
-    return !stopped_ && curPlayer_ != 0 && !pending_ && ComputerPlays(curPlayer_) &&
-           strategies_[curPlayer_] != nullptr;
+    return !state_.stopped && state_.curPlayer != 0 && !state_.pending &&
+           ComputerPlays(state_.curPlayer) && strategies_[state_.curPlayer] != nullptr;
 }
 
 SeatView Engine::ViewFor(Player seat) const {
     SeatView view;
     view.seat = seat;
-    view.toMove = curPlayer_;
-    view.hand = table_.hand(seat);
+    view.toMove = state_.curPlayer;
+    view.hand = state_.table.hand(seat);
     // Every card not in a hand or the stock has been seen on the field.
     CardSet inPlay = 0;
     for (Player p = 1; p <= kPlayers; ++p) {
-        for (Card card : table_.hand(p).cards()) {
+        for (Card card : state_.table.hand(p).cards()) {
             inPlay |= CardBit(card);
         }
-        view.handCounts[p] = table_.hand(p).count();
+        view.handCounts[p] = state_.table.hand(p).count();
         view.standardRules[p] = PlaysStandard(p);
-        view.totals[p] = cellValues_[kTotalCell + p - 1];
+        view.totals[p] = state_.cellValues[kTotalCell + p - 1];
     }
-    for (int pos = table_.deckPos; pos <= kCardCount; ++pos) {
-        inPlay |= CardBit(table_.deck.current[pos]);
+    for (int pos = state_.table.deckPos; pos <= kCardCount; ++pos) {
+        inPlay |= CardBit(state_.table.deck.current[pos]);
     }
     view.played = kAllCards & ~inPlay;
-    view.stockLeft = table_.StockLeft();
-    view.fieldCard = table_.fieldCard;
-    view.chain = table_.chain;
-    view.direction = table_.direction;
-    if (inferring_) {
-        view.knowledge = knowledge_;
+    view.stockLeft = state_.table.StockLeft();
+    view.fieldCard = state_.table.fieldCard;
+    view.chain = state_.table.chain;
+    view.direction = state_.table.direction;
+    if (state_.inferring) {
+        view.knowledge = state_.knowledge;
     } else {
         view.knowledge.Reset(view.handCounts);
     }
-    view.gameNo = gameNo_;
-    view.settings = settings_;
+    view.gameNo = state_.gameNo;
+    view.settings = state_.settings;
     return view;
 }
 
 std::vector<Move> Engine::PlayOptions(bool passAllowed) const {
     std::vector<Move> options;
-    for (int pos = 1; pos <= cardEval_.count(); ++pos) {
-        if (cardEval_.Playable(pos)) {
+    for (int pos = 1; pos <= state_.cardEval.count(); ++pos) {
+        if (state_.cardEval.Playable(pos)) {
             options.push_back(Move{Move::Kind::kPlay, pos, 0, 0});
         }
     }
@@ -89,11 +89,11 @@ std::vector<Move> Engine::PlayOptions(bool passAllowed) const {
 }
 
 int Engine::AdviseOffer(Strategy& strategy) const {
-    if (!offer_.open || stopped_ || curPlayer_ != kHuman || pending_) {
+    if (!state_.offer.open || state_.stopped || state_.curPlayer != kHuman || state_.pending) {
         return -1;
     }
-    const std::vector<Move> options = PlayOptions(offer_.pass);
-    const Move standard{Move::Kind::kPlay, offer_.advised, 0, 0};
+    const std::vector<Move> options = PlayOptions(state_.offer.pass);
+    const Move standard{Move::Kind::kPlay, state_.offer.advised, 0, 0};
     Move move = standard;
     if (options.size() > 1) {
         Lookahead lookahead(*this);
@@ -101,26 +101,27 @@ int Engine::AdviseOffer(Strategy& strategy) const {
     } else if (options.size() == 1) {
         move = options.front();
     }
-    if (move.kind == Move::Kind::kPass && offer_.pass) {
+    if (move.kind == Move::Kind::kPass && state_.offer.pass) {
         return 0;
     }
-    return move.kind == Move::Kind::kPlay && cardEval_.Playable(move.pos) ? move.pos
-                                                                          : offer_.advised;
+    return move.kind == Move::Kind::kPlay && state_.cardEval.Playable(move.pos)
+               ? move.pos
+               : state_.offer.advised;
 }
 
 StepResult Engine::PlayChosen(Player p, int standardPos) {
-    const std::vector<Move> options = PlayOptions(table_.chain == 0);
+    const std::vector<Move> options = PlayOptions(state_.table.chain == 0);
     Move move{Move::Kind::kPlay, standardPos, 0, 0};
     if (options.size() > 1) {
         Lookahead lookahead(*this);
         move = strategies_[p]->ChoosePlay(ViewFor(p), options, move, lookahead);
     }
-    if (move.kind == Move::Kind::kPass && table_.chain == 0) {
+    if (move.kind == Move::Kind::kPass && state_.table.chain == 0) {
         PassTurn(p);
         return StepResult::kDrew;
     }
-    PlayCard(
-        p, move.kind == Move::Kind::kPlay && cardEval_.Playable(move.pos) ? move.pos : standardPos);
+    PlayCard(p, move.kind == Move::Kind::kPlay && state_.cardEval.Playable(move.pos) ? move.pos
+                                                                                     : standardPos);
     return StepResult::kPlayed;
 }
 

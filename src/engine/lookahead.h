@@ -20,19 +20,19 @@ namespace nuboteru {
 class Engine::Lookahead final : public Playout {
   public:
     explicit Lookahead(const Engine& real) : base_(real, *real.random_) {
-        seat_ = real.curPlayer_;
+        seat_ = real.state_.curPlayer;
         for (Player p = 1; p <= kPlayers; ++p) {
-            counts_[p] = real.table_.hand(p).count();
+            counts_[p] = real.state_.table.hand(p).count();
             if (p != seat_) {
-                base_.table_.hand(p).Clear();
+                base_.state_.table.hand(p).Clear();
             }
         }
-        stockCount_ = real.table_.StockLeft();
-        base_.table_.deck.current.fill(0);
-        base_.table_.deck.arrangement.fill(0);
-        base_.table_.deck.shuffled = false;
-        base_.autoplay_ = true;  // the human's seat plays by the rules too
-        base_.offer_ = HumanOffer{};
+        stockCount_ = real.state_.table.StockLeft();
+        base_.state_.table.deck.current.fill(0);
+        base_.state_.table.deck.arrangement.fill(0);
+        base_.state_.table.deck.shuffled = false;
+        base_.state_.autoplay = true;  // the human's seat plays by the rules too
+        base_.state_.offer = HumanOffer{};
     }
 
     GameScores PlayOut(const SampledDeal& deal, const Move& first, RandomSource& random) override {
@@ -40,7 +40,7 @@ class Engine::Lookahead final : public Playout {
         while (game.GameRunning()) {
             game.TurnStep();
         }
-        return game.gameScore_;
+        return game.state_.gameScores;
     }
 
     GameScores PlayOutBest(const SampledDeal& deal, const Move& first, RandomSource& random,
@@ -55,7 +55,7 @@ class Engine::Lookahead final : public Playout {
     Engine Start(const SampledDeal& deal, const Move& first, RandomSource& random) const {
         for (Player p = 1; p <= kPlayers; ++p) {
             if (deal.hands[p].count() != counts_[p] ||
-                (p == seat_ && !(deal.hands[p] == base_.table_.hand(p)))) {
+                (p == seat_ && !(deal.hands[p] == base_.state_.table.hand(p)))) {
                 throw std::logic_error("a sampled deal that disagrees with the seat's view");
             }
         }
@@ -63,10 +63,10 @@ class Engine::Lookahead final : public Playout {
             throw std::logic_error("a sampled deal with a stock of another size");
         }
         Engine game(base_, random);
-        game.autoplay_ = true;
-        game.table_.hands = deal.hands;
+        game.state_.autoplay = true;
+        game.state_.table.hands = deal.hands;
         for (int i = 0; i < deal.stockCount; ++i) {
-            game.table_.deck.current[game.table_.deckPos + i] = deal.stock[i];
+            game.state_.table.deck.current[game.state_.table.deckPos + i] = deal.stock[i];
         }
         Make(game, first);
         return game;
@@ -76,7 +76,7 @@ class Engine::Lookahead final : public Playout {
     void Make(Engine& game, const Move& move) const {
         switch (move.kind) {
             case Move::Kind::kPlay:
-                if (!game.cardEval_.Playable(move.pos)) {
+                if (!game.state_.cardEval.Playable(move.pos)) {
                     throw std::logic_error("a look-ahead from a card that can't be played");
                 }
                 game.PlayCard(seat_, move.pos);
@@ -99,20 +99,20 @@ class Engine::Lookahead final : public Playout {
     GameScores Best(Engine& game, const std::function<double(const GameScores&)>& value,
                     int& lines) const {
         while (game.GameRunning()) {
-            if (game.curPlayer_ != seat_ || game.pending_) {
+            if (game.state_.curPlayer != seat_ || game.state_.pending) {
                 game.TurnStep();
                 continue;
             }
             // Rated as the standard rules rate it, taking their value, so
             // that a turn not tried draws what TurnStep would.
-            const int standard =
-                EvaluateHand(game.table_, *game.ratings_, seat_, *game.random_, game.cardEval_);
+            const int standard = EvaluateHand(game.state_.table, *game.ratings_, seat_,
+                                              *game.random_, game.state_.cardEval);
             if (standard == 0) {
                 game.DrawForTurn(seat_);
                 continue;
             }
             // The standard move first, the others in the order of the hand.
-            std::vector<Move> moves = game.PlayOptions(game.table_.chain == 0);
+            std::vector<Move> moves = game.PlayOptions(game.state_.table.chain == 0);
             const auto standardMove =
                 std::ranges::find(moves, Move{Move::Kind::kPlay, standard, 0, 0});
             std::rotate(moves.begin(), standardMove, standardMove + 1);
@@ -139,7 +139,7 @@ class Engine::Lookahead final : public Playout {
             }
             return best;
         }
-        return game.gameScore_;
+        return game.state_.gameScores;
     }
 
     Engine base_;

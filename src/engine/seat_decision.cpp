@@ -66,12 +66,14 @@ NeverAsked kNeverAsked;
 
 SeatDecision::SeatDecision(const Engine& real, std::unique_ptr<RandomSource> gameRandom,
                            std::unique_ptr<Strategy> strategy)
-    : gameRandom_(std::move(gameRandom)), strategy_(std::move(strategy)), seat_(real.curPlayer_) {
+    : gameRandom_(std::move(gameRandom)),
+      strategy_(std::move(strategy)),
+      seat_(real.state_.curPlayer) {
     copy_ = std::make_unique<Engine>(real, *gameRandom_);
     // The plain copy forgets what the play has shown and plays every seat by
     // the standard rules; this one must see the table as the real turn will.
-    copy_->knowledge_ = real.knowledge_;
-    copy_->inferring_ = real.inferring_;
+    copy_->state_.knowledge = real.state_.knowledge;
+    copy_->state_.inferring = real.state_.inferring;
     for (Player p = 1; p <= kPlayers; ++p) {
         copy_->strategies_[p] = real.strategies_[p] != nullptr ? &kNeverAsked : nullptr;
     }
@@ -110,7 +112,7 @@ StepResult SeatDecision::Apply(Engine& real) {
     if (!ran_ || cancelled() || advising_) {
         throw std::logic_error("a decision applied before it ran, or after it was cancelled");
     }
-    if (real.curPlayer_ != seat_) {
+    if (real.state_.curPlayer != seat_) {
         throw std::logic_error("a decision applied to a game that moved on");
     }
     Strategy* const own = real.strategies_[seat_];

@@ -1,5 +1,7 @@
-// The user's choices that the rules read: card points, the winner's score and
-// the speed of a card's flight.
+// The user's choices from "Option.txt": the card points and the winner's
+// score, which the rules read, and the speed of a card's flight, which only
+// the table reads. Beside them the players' names, and how long a name may
+// be.
 #pragma once
 
 #include <array>

@@ -2,7 +2,7 @@
 // phase, how the last game ended, the choice of the next deal, the human's
 // open offer and a declaration the human still owes. The engine keeps them;
 // they live here, below it, because a game kept across a restart carries
-// them too (game/kept_state.h).
+// them too (game/game_state.h).
 #pragma once
 
 #include "game/card.h"

@@ -1,10 +1,12 @@
 #include "game/position_check.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
 #include "game/numbers.h"
+#include "game/rules.h"
 
 namespace nuboteru {
 
@@ -60,10 +62,28 @@ bool SettingsTheOptionsGive(const Settings& settings) {
 long long LargestScore(const Settings& settings) {
     const long long most =
         std::max<long long>({settings.acePoints, 13, std::llabs(settings.jokerPoints)});
-    return 3 * (kCardCount - 1) * most * 16;
+    return 3 * (kCardCount - 1) * most * kLargestMultiplier;
 }
 
-std::optional<BrokenRule> CheckGameUnderWay(const KeptState& s, const Places& places) {
+// The human's open offer: on the human's turn, rated for the hand as it is,
+// each card marked playable exactly when the rules let it be played (else
+// an 8 could leave a hand of two), and the card advised one of them.
+bool OfferAsTheRulesMakeIt(const GameState& s) {
+    const Hand& hand = s.table.hand(kHuman);
+    const CardEval& eval = s.cardEval;
+    if (s.curPlayer != kHuman || eval.count() != hand.count() || !eval.Playable(s.offer.advised)) {
+        return false;
+    }
+    for (int pos = 1; pos <= hand.count(); ++pos) {
+        if (eval.Playable(pos) !=
+            MayPlay(hand.at(pos), s.table.fieldCard, hand.count(), s.settings)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<BrokenRule> CheckGameUnderWay(const GameState& s, const Places& places) {
     const Table& table = s.table;
     if (!table.deck.shuffled) {
         return BrokenRule{Kind::kNotDealt};
@@ -86,13 +106,15 @@ std::optional<BrokenRule> CheckGameUnderWay(const KeptState& s, const Places& pl
     }
     const Card field = table.fieldCard;
     if (s.pending) {
-        // Only the human is asked, right after the 8 or joker just played,
-        // and the joker's victim is another player.
-        const bool joker = s.pending->joker;
-        const bool played = joker ? field == kJoker : field < kJoker && NumberOf(field) == 8;
-        const bool target = joker ? s.pending->target != kHuman && s.pending->target <= kPlayers
-                                  : s.pending->target == 0;
-        if (s.curPlayer != kHuman || !played || s.playedCard != field || !target ||
+        // Only the human is asked, right after the 8 or joker just played;
+        // the card advised is one it may declare, and the joker's victim
+        // another player.
+        const Declaring what = s.pending->joker ? Declaring::kJokerPlayed : Declaring::kEight;
+        const bool played = DeclarationAfter(field, table.hand(kHuman).count()) == what;
+        const bool declares =
+            MayDeclare(what, s.pending->advised) &&
+            (s.pending->joker ? MayAim(kHuman, s.pending->target) : s.pending->target == 0);
+        if (s.curPlayer != kHuman || !played || s.playedCard != field || !declares ||
             table.chain != 0 || s.offer.open) {
             return BrokenRule{Kind::kDeclaration};
         }
@@ -111,15 +133,14 @@ std::optional<BrokenRule> CheckGameUnderWay(const KeptState& s, const Places& pl
             return BrokenRule{Kind::kCardInForce, 0, field};
         }
     }
-    if (s.offer.open && (s.curPlayer != kHuman || s.ratedCount != table.hand(kHuman).count() ||
-                         s.offer.advised < 1 || s.offer.advised > s.ratedCount)) {
+    if (s.offer.open && !OfferAsTheRulesMakeIt(s)) {
         return BrokenRule{Kind::kOffer};
     }
     return std::nullopt;
 }
 
 // After a game: the hands as it left them, and its scores entered.
-std::optional<BrokenRule> CheckBetweenGames(const KeptState& s) {
+std::optional<BrokenRule> CheckBetweenGames(const GameState& s) {
     const Table& table = s.table;
     if (s.gameNo == 1 || !IsPlayer(s.curPlayer)) {
         return BrokenRule{s.gameNo == 1 ? Kind::kGameNumber : Kind::kTurn, s.curPlayer, 0,
@@ -196,7 +217,7 @@ std::optional<BrokenRule> CheckTable(const Table& table, bool turnStarts) {
     return std::nullopt;
 }
 
-std::optional<BrokenRule> CheckKeptState(const KeptState& s) {
+std::optional<BrokenRule> CheckKeptState(const GameState& s) {
     if (!SettingsTheOptionsGive(s.settings)) {
         return BrokenRule{Kind::kSettings};
     }
@@ -237,7 +258,7 @@ std::optional<BrokenRule> CheckKeptState(const KeptState& s) {
     if (broken) {
         return broken;
     }
-    if (s.ratedCount > kMaxHand) {
+    if (s.cardEval.count() > kMaxHand) {
         return BrokenRule{Kind::kOffer};
     }
     const long long largest = LargestScore(s.settings);
@@ -247,7 +268,9 @@ std::optional<BrokenRule> CheckKeptState(const KeptState& s) {
         }
         // Each 8 left in a hand doubles: 1 to 16, or 0 before any game is scored.
         const long long m = s.multipliers[p];
-        if (m != 0 && m != 1 && m != 2 && m != 4 && m != 8 && m != 16) {
+        const bool doubled = m == 0 || (m >= 1 && m <= kLargestMultiplier &&
+                                        std::has_single_bit(static_cast<unsigned long long>(m)));
+        if (!doubled) {
             return BrokenRule{Kind::kScore, p, 0, m};
         }
         if (s.inferring && s.knowledge.counts[p] != table.hand(p).count()) {

@@ -12,10 +12,17 @@
 
 #include <optional>
 
-#include "game/kept_state.h"
+#include "game/game_state.h"
 #include "game/table.h"
 
 namespace nuboteru {
+
+// Bounds of the table's numbers that the rules set, for the check and for a
+// kept file's reader, which refuses a number past them as it reads it.
+// A chain is the A, 2 and 3s played on one another: 24 at the very most.
+inline constexpr int kLongestChain = 4 * (1 + 2 + 3);
+// Each 8 left in a hand doubles its score: four 8s at the most.
+inline constexpr long long kLargestMultiplier = 16;
 
 struct BrokenRule {
     enum class Kind {
@@ -35,7 +42,7 @@ struct BrokenRule {
         kTooManyCards,  // count: cards held and in the stock
         kCardInForce,   // card: held or in the stock and never declared
         kDeclaration,   // a declaration owed that no play asked for
-        kOffer,         // the human's offer, not the human's or not rated
+        kOffer,         // the human's offer, not the human's or not rated by the rules
         kGameEnd,       // how the last game ended, against the hands
         kScore,         // player, count: a score no hand can make
         kSettings,      // a card's points or a speed the options never give
@@ -61,10 +68,11 @@ std::optional<BrokenRule> CheckTable(const Table& table, bool turnStarts);
 // (the one turned up); the card in force held elsewhere only as what an 8
 // or the joker declared; a declaration owed
 // only by the human, right after the 8 or joker it follows; the human's
-// offer only on the human's turn, rated for that hand; between games the
+// offer only on the human's turn, rated for that hand as the rules rate it
+// (game/rules.h) and advising a card it may play; between games the
 // hands as the last game left them; the settings as "Option.txt" can give
 // them; scores no larger than the hands can make; the names no longer than
 // kLongestName characters.
-std::optional<BrokenRule> CheckKeptState(const KeptState& state);
+std::optional<BrokenRule> CheckKeptState(const GameState& state);
 
 }  // namespace nuboteru

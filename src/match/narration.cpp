@@ -1,5 +1,6 @@
 #include "match/narration.h"
 
+#include "game/rules.h"
 #include "game/score_table.h"
 
 namespace nuboteru {
@@ -23,8 +24,9 @@ class Narrator::Visit {
     }
     void operator()(const Played& f) {
         Log(line::Plays{Name(f.player), f.card});
-        if (f.hand.size() <= 1) {
-            Log(line::Calls{Name(f.player), f.hand.empty()});
+        if (const HandCall call = CallFor(static_cast<int>(f.hand.size()));
+            call != HandCall::kNone) {
+            Log(line::Calls{Name(f.player), call == HandCall::kOut});
         }
     }
     void operator()(const Reversed& f) { Log(line::Reversed{f.direction}); }

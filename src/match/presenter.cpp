@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/rules.h"
+
 namespace nuboteru {
 
 namespace {
@@ -163,18 +165,20 @@ class Presenter::Visit {
         Add<FieldCard>(f.card);
         PaintRow(f.player, f.hand, static_cast<int>(f.hand.size()));
         const int left = static_cast<int>(f.hand.size());
-        if (left == 1) {
+        const HandCall call = CallFor(left);
+        const std::optional<Declaring> declaring = DeclarationAfter(f.card, left);
+        if (call == HandCall::kOneCardLeft) {
             Add<PlaySound>(Sound::kDomiro);
             Add<Call>(f.player, Calling::kOneCard);
         } else {
             Add<Call>(f.player);
         }
-        if (left == 0) {
+        if (call == HandCall::kOut) {
             Add<PlaySound>(Sound::kCallStop);
             Add<Call>(f.player, Calling::kStop);
-        } else if (f.card == kJoker) {
+        } else if (declaring == Declaring::kJokerPlayed) {
             Add<PlaySound>(Sound::kJoker);
-        } else if (NumberOf(f.card) == 8) {
+        } else if (declaring == Declaring::kEight) {
             Add<PlaySound>(Sound::kEight);
         }
     }
@@ -386,7 +390,8 @@ class Presenter::Visit {
             Add<RowName>(p, s_.playerNames_[p - 1]);
             if (playing) {
                 Add<ScoreLabel>(p);
-                Add<Call>(p, hand.size() == 1 ? Calling::kOneCard : Calling::kNone);
+                const bool calls = CallFor(static_cast<int>(hand.size())) == HandCall::kOneCardLeft;
+                Add<Call>(p, calls ? Calling::kOneCard : Calling::kNone);
                 PaintRow(p, hand, static_cast<int>(hand.size()));
             } else {
                 // Between games every hand is shown as the game ended, the

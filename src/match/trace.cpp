@@ -1,5 +1,7 @@
 #include "match/trace.h"
 
+#include "game/rules.h"
+
 namespace nuboteru {
 
 namespace {
@@ -32,10 +34,8 @@ void AppendTrace(const Fact& fact, std::string& out) {
         Append(out, deal->fieldCard);
         out += '\n';
     } else if (const auto* play = std::get_if<Played>(&fact)) {
-        // An 8 or a joker is traced once its declaration is made, unless it
-        // was the last card.
-        const bool declares = play->card == kJoker || NumberOf(play->card) == 8;
-        if (play->hand.empty() || !declares) {
+        // A card that asks for a declaration is traced once it is made.
+        if (!DeclarationAfter(play->card, static_cast<int>(play->hand.size()))) {
             AppendPlay(out, play->player, play->card, 0, 0);
             out += '\n';
         }

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -26,8 +27,6 @@ constexpr std::string_view kCheckKey = "crc ";
 constexpr std::string_view kDamagedSuffix = ".damaged";
 constexpr std::string_view kLaterSuffix = ".later";
 constexpr int kMostSetAside = 100;
-// A chain is the A, 2 and 3s played on one another: 24 at the very most.
-constexpr int kMostChain = 4 * (1 + 2 + 3);
 
 constexpr std::string_view kEmpty = "中身がありません";
 constexpr std::string_view kForeign = "続きのｹﾞｰﾑのﾌｧｲﾙではありません";
@@ -322,21 +321,9 @@ std::string ImpossibleReason(const BrokenRule& broken) {
     return std::string(kBadCards);
 }
 
-Hand ReadHand(Reader& in, Player p) {
-    in.Line("hand");
-    in.Int(p, p);
-    const int count = in.Int(0, kMaxHand);
-    Hand hand;
-    for (int i = 0; i < count; ++i) {
-        hand.Append(in.Int(1, kCardCount));
-    }
-    in.End();
-    return hand;
-}
-
-KeptGame Decode(Reader& in, int version) {
-    KeptGame game;
-    KeptState& s = game.state;
+// Where the match stands: the phase, the game, the next deal's choice, the
+// human's offer and a declaration the human still owes.
+void DecodeMatch(Reader& in, GameState& s) {
     in.Line("phase");
     s.phase = static_cast<MatchPhase>(in.Int(1, 3));
     in.End();
@@ -367,17 +354,27 @@ KeptGame Decode(Reader& in, int version) {
         s.pending = pending;
     }
     in.End();
+}
+
+Settings DecodeSettings(Reader& in) {
+    Settings settings;
     in.Line("settings");
     constexpr int kMost = std::numeric_limits<int>::max();
-    s.settings.acePoints = in.Int(-kMost, kMost);
-    for (int& points : s.settings.facePoints) {
+    settings.acePoints = in.Int(-kMost, kMost);
+    for (int& points : settings.facePoints) {
         points = in.Int(-kMost, kMost);
     }
-    s.settings.jokerPoints = in.Int(-kMost, kMost);
-    s.settings.winnerScore = static_cast<WinnerScore>(in.Int(0, 1));
+    settings.jokerPoints = in.Int(-kMost, kMost);
+    settings.winnerScore = static_cast<WinnerScore>(in.Int(0, 1));
     // A flight takes its steps one by one: the slowest is the most.
-    s.settings.moveSteps = in.Int(1, kSlowestMoveSteps);
+    settings.moveSteps = in.Int(1, kSlowestMoveSteps);
     in.End();
+    return settings;
+}
+
+// The score table: its names, its cells and what they count as, and the
+// last game's scores with their multipliers.
+void DecodeScores(Reader& in, GameState& s) {
     for (int p = 0; p < kPlayers; ++p) {
         s.headings[p] = in.Text("heading", p + 1);
     }
@@ -397,11 +394,25 @@ KeptGame Decode(Reader& in, int version) {
     in.End();
     in.Line("multipliers");
     for (Player p = 1; p <= kPlayers; ++p) {
-        // Each 8 left in a hand doubles: four 8s at the most.
-        s.multipliers[p] = in.Number<long long>(0, 16);
+        s.multipliers[p] = in.Number<long long>(0, kLargestMultiplier);
     }
     in.End();
-    Table& table = s.table;
+}
+
+Hand DecodeHand(Reader& in, Player p) {
+    in.Line("hand");
+    in.Int(p, p);
+    const int count = in.Int(0, kMaxHand);
+    Hand hand;
+    for (int i = 0; i < count; ++i) {
+        hand.Append(in.Int(1, kCardCount));
+    }
+    in.End();
+    return hand;
+}
+
+Table DecodeTable(Reader& in) {
+    Table table;
     in.Line("deck");
     table.deck.shuffled = in.Flag();
     for (int pos = 1; pos <= kCardCount; ++pos) {
@@ -416,21 +427,31 @@ KeptGame Decode(Reader& in, int version) {
     in.Line("table");
     table.deckPos = in.Int(1, kStockEnd);
     table.fieldCard = in.Int(0, kCardCount);
-    table.chain = in.Int(0, kMostChain);
+    table.chain = in.Int(0, kLongestChain);
     table.direction = in.Int(-1, 1);
     if (table.direction == 0) {
         in.Fail();
     }
     in.End();
     for (Player p = 1; p <= kPlayers; ++p) {
-        table.hands[p] = ReadHand(in, p);
+        table.hands[p] = DecodeHand(in, p);
     }
+    return table;
+}
+
+CardEval DecodeRatings(Reader& in) {
+    CardEval eval;
     in.Line("ratings");
-    s.ratedCount = in.Int(0, kMaxHand);
-    for (int pos = 1; pos <= s.ratedCount; ++pos) {
-        s.ratings[pos] = in.Int(std::numeric_limits<int>::min(), kMost);
+    eval.Reset(in.Int(0, kMaxHand));
+    for (int pos = 1; pos <= eval.count(); ++pos) {
+        eval.Set(pos, in.Int(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     in.End();
+    return eval;
+}
+
+// Whether the play was noted, and what it showed of each hand.
+void DecodeKnowledge(Reader& in, GameState& s) {
     in.Line("inferring");
     s.inferring = in.Flag();
     in.End();
@@ -444,6 +465,11 @@ KeptGame Decode(Reader& in, int version) {
         }
         in.End();
     }
+}
+
+// The random streams, the strength played at, and from version 2 the play
+// log.
+void DecodeStreamsAndLog(Reader& in, int version, KeptGame& game) {
     game.random = ReadStream(in, "random", 0);
     for (Player p = 1; p <= kPlayers; ++p) {
         game.strong[p] = ReadStream(in, "strong", p);
@@ -463,6 +489,18 @@ KeptGame Decode(Reader& in, int version) {
         }
         game.logInWords = version == 2;
     }
+}
+
+KeptGame Decode(Reader& in, int version) {
+    KeptGame game;
+    GameState& s = game.state;
+    DecodeMatch(in, s);
+    s.settings = DecodeSettings(in);
+    DecodeScores(in, s);
+    s.table = DecodeTable(in);
+    s.cardEval = DecodeRatings(in);
+    DecodeKnowledge(in, s);
+    DecodeStreamsAndLog(in, version, game);
     if (!in.AtEnd()) {
         in.Line("");  // a line more than the version has is no line of ours
     }
@@ -474,10 +512,11 @@ KeptGame Decode(Reader& in, int version) {
 
 }  // namespace
 
-std::string EncodeKeptGame(const KeptGame& game) {
-    const KeptState& s = game.state;
-    Lines out;
-    out.Row(kMagic, kKeptGameVersion);
+namespace {
+
+// Each step writes the lines its decoding step reads, in the same order.
+
+void EncodeMatch(Lines& out, const GameState& s) {
     out.Row("phase", static_cast<int>(s.phase));
     out.Row("game", s.gameNo, s.curPlayer, s.dealer, int{s.stopped}, int{s.saved},
             static_cast<int>(s.lastEnd), int{s.autoplay}, s.playedCard);
@@ -489,9 +528,15 @@ std::string EncodeKeptGame(const KeptGame& game) {
     } else {
         out.Row("pending", 0);
     }
-    out.Row("settings", s.settings.acePoints, s.settings.facePoints[0], s.settings.facePoints[1],
-            s.settings.facePoints[2], s.settings.jokerPoints,
-            static_cast<int>(s.settings.winnerScore), s.settings.moveSteps);
+}
+
+void EncodeSettings(Lines& out, const Settings& settings) {
+    out.Row("settings", settings.acePoints, settings.facePoints[0], settings.facePoints[1],
+            settings.facePoints[2], settings.jokerPoints, static_cast<int>(settings.winnerScore),
+            settings.moveSteps);
+}
+
+void EncodeScores(Lines& out, const GameState& s) {
     for (int p = 0; p < kPlayers; ++p) {
         out.Text("heading", p + 1, s.headings[p]);
     }
@@ -505,7 +550,9 @@ std::string EncodeKeptGame(const KeptGame& game) {
     out.Words("cell-values", values);
     out.RowOf("scores", std::span(s.gameScores).subspan(1));
     out.RowOf("multipliers", std::span(s.multipliers).subspan(1));
-    const Table& table = s.table;
+}
+
+void EncodeTable(Lines& out, const Table& table) {
     std::vector<int> deck{int{table.deck.shuffled}};
     deck.insert(deck.end(), table.deck.current.begin() + 1, table.deck.current.end());
     out.RowOf("deck", deck);
@@ -516,17 +563,29 @@ std::string EncodeKeptGame(const KeptGame& game) {
         hand.insert(hand.end(), table.hand(p).cards().begin(), table.hand(p).cards().end());
         out.RowOf("hand", hand);
     }
-    std::vector<int> ratings{s.ratedCount};
-    ratings.insert(ratings.end(), s.ratings.begin() + 1, s.ratings.begin() + 1 + s.ratedCount);
+}
+
+void EncodeRatings(Lines& out, const CardEval& eval) {
+    std::vector<int> ratings{eval.count()};
+    for (int pos = 1; pos <= eval.count(); ++pos) {
+        ratings.push_back(eval.at(pos));
+    }
     out.RowOf("ratings", ratings);
+}
+
+void EncodeKnowledge(Lines& out, const GameState& s) {
     out.Row("inferring", int{s.inferring});
     for (Player p = 1; p <= kPlayers; ++p) {
-        std::vector<std::string> words{std::to_string(p), std::to_string(s.knowledge.counts[p])};
-        for (int i = 0; i < s.knowledge.counts[p]; ++i) {
+        const int count = s.knowledge.counts[p];
+        std::vector<std::string> words{std::to_string(p), std::to_string(count)};
+        for (int i = 0; i < count; ++i) {
             words.push_back(Hex(s.knowledge.excluded[p][i], 16));
         }
         out.Words("knowledge", words);
     }
+}
+
+void EncodeStreamsAndLog(Lines& out, const KeptGame& game) {
     WriteStream(out, "random", 0, game.random);
     for (Player p = 1; p <= kPlayers; ++p) {
         WriteStream(out, "strong", p, game.strong[p]);
@@ -539,6 +598,21 @@ std::string EncodeKeptGame(const KeptGame& game) {
     for (std::size_t i = 0; i < lines; ++i) {
         out.Text("line", static_cast<int>(i), game.log[game.log.size() - lines + i]);
     }
+}
+
+}  // namespace
+
+std::string EncodeKeptGame(const KeptGame& game) {
+    const GameState& s = game.state;
+    Lines out;
+    out.Row(kMagic, kKeptGameVersion);
+    EncodeMatch(out, s);
+    EncodeSettings(out, s.settings);
+    EncodeScores(out, s);
+    EncodeTable(out, s.table);
+    EncodeRatings(out, s.cardEval);
+    EncodeKnowledge(out, s);
+    EncodeStreamsAndLog(out, game);
     return out.Done();
 }
 

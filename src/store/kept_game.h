@@ -23,7 +23,7 @@
 #include <variant>
 #include <vector>
 
-#include "game/kept_state.h"
+#include "game/game_state.h"
 #include "game/random.h"
 #include "store/files.h"
 #include "store/stats.h"
@@ -48,7 +48,7 @@ inline constexpr std::uintmax_t kMaxKeptGameBytes = 1 << 20;
 // [2] to [4] play when the computers are strong), and the strength the
 // match has been played at so far, for its statistics line.
 struct KeptGame {
-    KeptState state;
+    GameState state;
     RandomState random;
     std::array<RandomState, kPlayers + 1> strong{};  // [1] to [4]
     std::string strength{kStandardStrength};

@@ -264,28 +264,3 @@ TEST(EvaluateHandTest, CardEvalDescribesTheHandEvaluatedLast) {
 
 }  // namespace
 }  // namespace nuboteru
-
-namespace nuboteru {
-namespace {
-
-// A refusal is given exactly where the rating refuses: every card on every
-// card in force in hands of one to five cards, whatever the joker's points.
-// (What each reason says is the engine's test.)
-TEST(WhyRefusedTest, AgreesWithTheRatingEverywhere) {
-    for (int jokerPoints : {15, 0, -3}) {
-        const Settings settings = Points(11, Face::kTenEach, jokerPoints);
-        for (int handCount = 1; handCount <= 5; ++handCount) {
-            for (Card field = 1; field < kJoker; ++field) {
-                for (Card card = 1; card <= kCardCount; ++card) {
-                    const bool refused =
-                        WhyRefused(card, field, handCount, settings) != Refusal::kNone;
-                    ASSERT_EQ(refused, RateCard(card, field, handCount, settings) <= 0)
-                        << card << " on " << field << " in a hand of " << handCount;
-                }
-            }
-        }
-    }
-}
-
-}  // namespace
-}  // namespace nuboteru

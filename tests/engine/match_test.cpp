@@ -6,7 +6,7 @@
 namespace nuboteru::test {
 namespace {
 
-class MatchTest : public EngineTest {
+class MatchRulesTest : public EngineTest {
   protected:
     // Plays the running game to its end with the computer's rules for all.
     void PlayOut() {
@@ -57,7 +57,7 @@ const std::vector<Card> kAceKingFive = {C(kClubs, 1), C(kSpades, 13), C(kDiamond
 const std::vector<Card> kTwoEights = {C(kClubs, 8), C(kDiamonds, 8), C(kClubs, 3)};      // 76
 const std::vector<Card> kJokerOnly = {kJoker};                                           // 15
 
-TEST_F(MatchTest, HandsAreScoredWithEightsDoublingAndTheWinnerRule) {
+TEST_F(MatchRulesTest, HandsAreScoredWithEightsDoublingAndTheWinnerRule) {
     for (WinnerScore rule : {WinnerScore::kMinusOthersTotal, WinnerScore::kZero}) {
         SCOPED_TRACE(static_cast<int>(rule));
         StartWith(2);
@@ -81,7 +81,7 @@ TEST_F(MatchTest, HandsAreScoredWithEightsDoublingAndTheWinnerRule) {
     }
 }
 
-TEST_F(MatchTest, OtherCardPointsCountAsSet) {
+TEST_F(MatchRulesTest, OtherCardPointsCountAsSet) {
     StartWith(2);
     Settings settings;
     settings.acePoints = 15;
@@ -95,7 +95,7 @@ TEST_F(MatchTest, OtherCardPointsCountAsSet) {
     EXPECT_EQ(Row(1), (std::array<std::string, 4>{"26", "-611", "25", "560"}));
 }
 
-TEST_F(MatchTest, AnExhaustedStockScoresEveryoneAndTheFirstLowestLeads) {
+TEST_F(MatchRulesTest, AnExhaustedStockScoresEveryoneAndTheFirstLowestLeads) {
     StartWith(4);
     SetField(C(kHearts, 9));
     SetStockLeft(0);
@@ -112,7 +112,7 @@ TEST_F(MatchTest, AnExhaustedStockScoresEveryoneAndTheFirstLowestLeads) {
         InOrder(events, {"call 1 hidden", "call 2 hidden", "call 3 hidden", "call 4 hidden"}));
 }
 
-TEST_F(MatchTest, TotalsReadCellsByTheirNumericValueAndRoundHalvesToEven) {
+TEST_F(MatchRulesTest, TotalsReadCellsByTheirNumericValueAndRoundHalvesToEven) {
     engine().ResumeRecord(Record({"1.5", "x", "-3", "",  "1.5", "7点", " 2", "abc", "0", "0",
                                   "0",   "0", "0",  "0", "0",   "0",   "0",  "0",   "0", "0"},
                                  2, 3));
@@ -122,7 +122,7 @@ TEST_F(MatchTest, TotalsReadCellsByTheirNumericValueAndRoundHalvesToEven) {
 
 // Cells beyond what a total holds in full count 0, as text that is no number
 // does; up to the bound the total is exact to the last digit.
-TEST_F(MatchTest, CellsBeyondWhatATotalHoldsCountZero) {
+TEST_F(MatchRulesTest, CellsBeyondWhatATotalHoldsCountZero) {
     const std::string huge = "1" + std::string(308, '0');  // near the largest double
     engine().ResumeRecord(Record({huge,
                                   "99999999999999999999",
@@ -149,7 +149,7 @@ TEST_F(MatchTest, CellsBeyondWhatATotalHoldsCountZero) {
     EXPECT_EQ(engine().cells()[1], "99999999999999999999");  // shown as it came
 }
 
-TEST_F(MatchTest, AMatchStartsWithATableClearedAndTheHandsDealt) {
+TEST_F(MatchRulesTest, AMatchStartsWithATableClearedAndTheHandsDealt) {
     engine().StartMatch();
     const auto events = Events();
     EXPECT_TRUE(InOrder(events, {"sound START",
@@ -186,7 +186,7 @@ TEST_F(MatchTest, AMatchStartsWithATableClearedAndTheHandsDealt) {
     EXPECT_TRUE(Events().empty());
 }
 
-TEST_F(MatchTest, HandsArePaintedFromTheLeaderOn) {
+TEST_F(MatchRulesTest, HandsArePaintedFromTheLeaderOn) {
     Reset(SpreadValues(20000));
     engine().StartMatch();
     PlayOut();
@@ -205,7 +205,7 @@ TEST_F(MatchTest, HandsArePaintedFromTheLeaderOn) {
     EXPECT_EQ(order[1], std::to_string(leader % 4 + 1));
 }
 
-TEST_F(MatchTest, TheContinuationPanelsTicksReplayTheDealAndTheGame) {
+TEST_F(MatchRulesTest, TheContinuationPanelsTicksReplayTheDealAndTheGame) {
     Reset(SpreadValues(20000));
     engine().StartMatch();
     const Table firstDeal = table();
@@ -262,7 +262,7 @@ TEST_F(MatchTest, TheContinuationPanelsTicksReplayTheDealAndTheGame) {
     EXPECT_EQ(Row(2), (std::array<std::string, 4>{"0", "0", "0", "0"}));
 }
 
-TEST_F(MatchTest, AfterTheFifthGameTheLowestTotalWins) {
+TEST_F(MatchRulesTest, AfterTheFifthGameTheLowestTotalWins) {
     Reset(SpreadValues(2000));
     engine().ResumeRecord(Record({"10", "5",  "5",  "15", "10", "5",  "5", "15", "10", "5",
                                   "5",  "15", "10", "10", "10", "15", "0", "0",  "0",  "0"},
@@ -286,7 +286,7 @@ TEST_F(MatchTest, AfterTheFifthGameTheLowestTotalWins) {
 
 // The winner's heading stays white on red until the next game starts: new
 // names (the options dialog closed) and a resumed record change captions only.
-TEST_F(MatchTest, TheWinnersColoursLastUntilTheNextGameStarts) {
+TEST_F(MatchRulesTest, TheWinnersColoursLastUntilTheNextGameStarts) {
     Reset(SpreadValues(20000));
     engine().SetAutoplay(true);
     engine().StartMatch();
@@ -321,7 +321,7 @@ TEST_F(MatchTest, TheWinnersColoursLastUntilTheNextGameStarts) {
                                    "heading colours 3 plain", "heading colours 4 plain"}));
 }
 
-TEST_F(MatchTest, AStopAbandonsTheGameUnscored) {
+TEST_F(MatchRulesTest, AStopAbandonsTheGameUnscored) {
     Reset(SpreadValues(20000));
     engine().StartMatch();
     engine().SetAutoplay(true);
@@ -338,14 +338,14 @@ TEST_F(MatchTest, AStopAbandonsTheGameUnscored) {
     EXPECT_TRUE(Events().empty());
 }
 
-TEST_F(MatchTest, AStopRightAtTheStartTakesEffect) {
+TEST_F(MatchRulesTest, AStopRightAtTheStartTakesEffect) {
     engine().StartMatch();
     engine().Stop();
     EXPECT_EQ(engine().TurnStep(), StepResult::kNothing);
     EXPECT_FALSE(engine().GameRunning());
 }
 
-TEST_F(MatchTest, AStopBetweenGamesHidesTheOpenPanelAndGivesUpTheMatch) {
+TEST_F(MatchRulesTest, AStopBetweenGamesHidesTheOpenPanelAndGivesUpTheMatch) {
     Reset(SpreadValues(20000));
     engine().StartMatch();
     PlayOut();
@@ -358,7 +358,7 @@ TEST_F(MatchTest, AStopBetweenGamesHidesTheOpenPanelAndGivesUpTheMatch) {
     EXPECT_FALSE(engine().GameRunning());
 }
 
-TEST_F(MatchTest, ResumingARecordSetsUpTheNextGame) {
+TEST_F(MatchRulesTest, ResumingARecordSetsUpTheNextGame) {
     struct Case {
         int lastGame;
         Player lowest;
@@ -398,7 +398,7 @@ TEST_F(MatchTest, ResumingARecordSetsUpTheNextGame) {
     }
 }
 
-TEST_F(MatchTest, AResumedMatchContinuesWithAFreshDealWhenAskedForTheSameCards) {
+TEST_F(MatchRulesTest, AResumedMatchContinuesWithAFreshDealWhenAskedForTheSameCards) {
     std::array<std::string, kGameCells> cells = ZeroCells();
     cells[4] = "-20";
     Reset(SpreadValues(2000));
@@ -411,7 +411,7 @@ TEST_F(MatchTest, AResumedMatchContinuesWithAFreshDealWhenAskedForTheSameCards) 
     EXPECT_EQ(engine().gameNo(), 3);
 }
 
-TEST_F(MatchTest, ASaveIsRememberedUntilTheNextGameStarts) {
+TEST_F(MatchRulesTest, ASaveIsRememberedUntilTheNextGameStarts) {
     Reset(SpreadValues(20000));
     engine().StartMatch();
     PlayOut();

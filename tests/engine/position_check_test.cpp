@@ -41,7 +41,7 @@ TEST(PositionCheckTest, EveryPositionAMatchReachesPasses) {
             engine.SetStrategy(p, strong[p].get());
         }
         const auto expectPasses = [&](const char* after) {
-            const KeptState state = engine.Keep();
+            const GameState state = engine.Keep();
             const std::optional<BrokenRule> broken = CheckKeptState(state);
             ASSERT_FALSE(broken) << "seed " << seed << " game " << state.gameNo << " after "
                                  << after << ": " << Named(broken);

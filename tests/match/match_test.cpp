@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules.h"
 #include "store/crc32.h"
 #include "support/read_only_dir.h"
 #include "support/temp_dir.h"
@@ -460,6 +461,42 @@ bool Holds(const nuboteru::Table& table, Card card) {
     return false;
 }
 
+// The human's offer opened on the human's hand as it stands, rated as the
+// rules rate it, advising the first card it may play.
+void OfferTheHuman(GameState& s) {
+    const Hand& hand = s.table.hand(kHuman);
+    s.curPlayer = kHuman;
+    s.autoplay = false;
+    s.cardEval.Reset(hand.count());
+    int advised = 0;
+    for (int pos = 1; pos <= hand.count(); ++pos) {
+        s.cardEval.Set(pos, RateCard(hand.at(pos), s.table.fieldCard, hand.count(), s.settings));
+        advised = advised == 0 && s.cardEval.Playable(pos) ? pos : advised;
+    }
+    s.offer = {true, s.table.chain == 0, advised};
+}
+
+// The first card of the human's hand that the rules refuse, rated as one
+// they allow.
+void MarkARefusedCardPlayable(GameState& s) {
+    for (int pos = 1; pos <= s.cardEval.count(); ++pos) {
+        if (!s.cardEval.Playable(pos)) {
+            s.cardEval.Set(pos, 10);
+            return;
+        }
+    }
+}
+
+// The human has just played an 8 and owes its declaration, with `advised`
+// preselected.
+void OweTheHumansDeclaration(GameState& s, Card advised) {
+    s.curPlayer = kHuman;
+    s.offer = {};
+    s.table.chain = 0;
+    s.table.fieldCard = s.playedCard = MakeCard(kHearts, 8);
+    s.pending = PendingDeclaration{false, advised, 0};
+}
+
 // A kept file whose check sum is right but whose game the rules can't reach
 // is refused with its reason and set aside, and the game starts fresh and
 // keeps its new match: a restored engine never plays such a game (a 50th
@@ -474,13 +511,13 @@ TEST(MatchRunTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
     ASSERT_NE(NumberOf(heldByTwo), 8);
     struct Case {
         const char* what;
-        std::function<void(KeptState&)> change;
+        std::function<void(GameState&)> change;
         std::string reason;  // empty: the game is taken
     };
     const Case cases[] = {
-        {"as kept", [](KeptState&) {}, ""},
+        {"as kept", [](GameState&) {}, ""},
         {"the others out of cards while the human holds 49",
-         [](KeptState& s) {
+         [](GameState& s) {
              nuboteru::Table& t = s.table;
              for (Player p = 2; p <= kPlayers; ++p) {
                  for (Card card : t.hand(p).cards()) {
@@ -495,12 +532,12 @@ TEST(MatchRunTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
              s.inferring = false;
          },
          "ｹﾞｰﾑの途中なのに手札のないﾌﾟﾚｲﾔｰがいます"},
-        {"a card in two hands", [&](KeptState& s) { s.table.hand(3).Append(heldByTwo); },
+        {"a card in two hands", [&](GameState& s) { s.table.hand(3).Append(heldByTwo); },
          "ｶｰﾄﾞの並びがあり得ないものです（" + CardText(heldByTwo) + "が2か所にあります）"},
         {"the card in force held and never declared",
-         [&](KeptState& s) { s.table.fieldCard = heldByTwo; }, "場のｶｰﾄﾞがあり得ないものです"},
+         [&](GameState& s) { s.table.fieldCard = heldByTwo; }, "場のｶｰﾄﾞがあり得ないものです"},
         {"the joker in force with nothing to declare",
-         [](KeptState& s) {
+         [](GameState& s) {
              s.table.fieldCard = kJoker;
              for (Player p = 1; p <= kPlayers; ++p) {
                  s.table.hand(p).Clear();
@@ -508,39 +545,51 @@ TEST(MatchRunTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
          },
          "場のｶｰﾄﾞがあり得ないものです"},
         {"every card of the deck in play",
-         [](KeptState& s) { s.table.deckPos = kFirstStockPos - 1; },
+         [](GameState& s) { s.table.deckPos = kFirstStockPos - 1; },
          "ｶｰﾄﾞの並びがあり得ないものです（範囲外か重複）"},
         // Its line alone is enough to refuse it.
-        {"a sixth game", [](KeptState& s) { s.gameNo = 6; }, "3行目の値が正しくありません"},
-        {"nobody to move", [](KeptState& s) { s.curPlayer = 0; }, "誰の番かがあり得ないものです"},
+        {"a sixth game", [](GameState& s) { s.gameNo = 6; }, "3行目の値が正しくありません"},
+        {"nobody to move", [](GameState& s) { s.curPlayer = 0; }, "誰の番かがあり得ないものです"},
         {"the human's offer on a computer's turn",
-         [](KeptState& s) {
+         [](GameState& s) {
              s.curPlayer = 3;
              s.offer = {true, false, 1};
          },
          "誰の番かがあり得ないものです"},
+        {"the human's offer as the rules make it", [](GameState& s) { OfferTheHuman(s); }, ""},
+        {"the human offered a card the rules refuse",
+         [](GameState& s) {
+             OfferTheHuman(s);
+             MarkARefusedCardPlayable(s);
+         },
+         "誰の番かがあり得ないものです"},
+        {"the human's declaration owed after an 8",
+         [](GameState& s) { OweTheHumansDeclaration(s, MakeCard(kSpades, 8)); }, ""},
+        {"an 8's declaration advising a card it can't name",
+         [](GameState& s) { OweTheHumansDeclaration(s, MakeCard(kSpades, 5)); },
+         "ｶｰﾄﾞの宣言があり得ないものです"},
         {"a declaration owed by a computer",
-         [](KeptState& s) {
+         [](GameState& s) {
              s.curPlayer = 3;
              s.pending = PendingDeclaration{false, MakeCard(kSpades, 8), 0};
              s.playedCard = MakeCard(kHearts, 8);
              s.table.fieldCard = MakeCard(kHearts, 8);
          },
          "ｶｰﾄﾞの宣言があり得ないものです"},
-        {"an ace of INT_MAX points", [](KeptState& s) { s.settings.acePoints = INT_MAX; },
+        {"an ace of INT_MAX points", [](GameState& s) { s.settings.acePoints = INT_MAX; },
          "ｶｰﾄﾞの点数かｶｰﾄﾞのｽﾋﾟｰﾄﾞが設定にない値です"},
-        {"a flight faster than the fastest", [](KeptState& s) { s.settings.moveSteps = 1; },
+        {"a flight faster than the fastest", [](GameState& s) { s.settings.moveSteps = 1; },
          "ｶｰﾄﾞの点数かｶｰﾄﾞのｽﾋﾟｰﾄﾞが設定にない値です"},
-        {"a score no hand can make", [](KeptState& s) { s.gameScores[2] = 1'000'000'000'000; },
+        {"a score no hand can make", [](GameState& s) { s.gameScores[2] = 1'000'000'000'000; },
          "得点があり得ないものです"},
-        {"a score trebled", [](KeptState& s) { s.multipliers[3] = 3; }, "得点があり得ないものです"},
+        {"a score trebled", [](GameState& s) { s.multipliers[3] = 3; }, "得点があり得ないものです"},
         {"a total that is no number",
-         [](KeptState& s) { s.cellValues[kTotalCell] = std::numeric_limits<double>::infinity(); },
+         [](GameState& s) { s.cellValues[kTotalCell] = std::numeric_limits<double>::infinity(); },
          "得点があり得ないものです"},
         {"a name of 300,000 characters",
-         [](KeptState& s) { s.headings[1] = std::string(300'000, 'x'); }, "ﾌﾟﾚｲﾔｰ名が長すぎます"},
+         [](GameState& s) { s.headings[1] = std::string(300'000, 'x'); }, "ﾌﾟﾚｲﾔｰ名が長すぎます"},
         {"a name a character longer than the options allow",
-         [](KeptState& s) {
+         [](GameState& s) {
              s.headings[0].clear();
              for (int i = 0; i <= kLongestName; ++i) {
                  s.headings[0] += "名";
@@ -548,15 +597,15 @@ TEST(MatchRunTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
          },
          "ﾌﾟﾚｲﾔｰ名が長すぎます"},
         {"what was noted of a hand, for a larger hand",
-         [](KeptState& s) { ++s.knowledge.counts[2]; }, "手札の記録が手札と合いません"},
+         [](GameState& s) { ++s.knowledge.counts[2]; }, "手札の記録が手札と合いません"},
         {"a game under way that was never dealt",
-         [](KeptState& s) {
+         [](GameState& s) {
              s.table = nuboteru::Table{};
              s.table.fieldCard = 1;
          },
          "続けるｹﾞｰﾑがありません"},
         {"between games, a hand emptied and none empty",
-         [](KeptState& s) {
+         [](GameState& s) {
              s.phase = MatchPhase::kBetweenGames;
              s.stopped = true;
              s.lastEnd = GameEnd::kEmptyHand;

@@ -20,16 +20,16 @@ class EngineTestAccess {
         std::unique_ptr<Engine> copy(new Engine(real));
         copy->facts_.clear();
         for (Player p = 1; p <= kPlayers; ++p) {
-            if (deal.hands[p].count() != real.table_.hand(p).count()) {
+            if (deal.hands[p].count() != real.state_.table.hand(p).count()) {
                 throw std::logic_error("a rearranged hand of another size");
             }
         }
-        if (deal.stockCount != real.table_.StockLeft()) {
+        if (deal.stockCount != real.state_.table.StockLeft()) {
             throw std::logic_error("a rearranged stock of another size");
         }
-        copy->table_.hands = deal.hands;
+        copy->state_.table.hands = deal.hands;
         for (int i = 0; i < deal.stockCount; ++i) {
-            copy->table_.deck.current[copy->table_.deckPos + i] = deal.stock[i];
+            copy->state_.table.deck.current[copy->state_.table.deckPos + i] = deal.stock[i];
         }
         return copy;
     }

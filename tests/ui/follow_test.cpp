@@ -2,6 +2,7 @@
 // table, what a screen reader is told as it happens, the outcome in words,
 // 一時停止 and the pace between turns.
 #include <QAccessible>
+#include <QApplication>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QSettings>
@@ -175,17 +176,26 @@ void FollowTest::aScreenReaderHearsTheTurnsThePlaysAndTheResult() {
     QCOMPARE(notice->role(), QAccessible::Notification);
     std::vector<QString> said;
     int unheard = 0;  // said while the notice did not show it
+    // The game's end is said once the focus stands on 継続: a screen reader
+    // that stops speaking when the focus moves then reads the button first
+    // and the whole result after it.
+    QString focusedAtTheEnd;
     QObject::connect(table.window->findChild<Announcer*>(), &Announcer::Announced,
                      [&](const QString& text) {
                          said.push_back(text);
                          const QAccessible::State state = notice->state();
                          unheard += notice->text(QAccessible::Name) != text || state.invisible;
+                         if (text.contains(QStringLiteral("得点　You"))) {
+                             const QWidget* focus = QApplication::focusWidget();
+                             focusedAtTheEnd = focus != nullptr ? focus->objectName() : "none";
+                         }
                      });
     table.Click("chkAUTOPLAY");
     table.Click("cmdSTART");
     QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
     QCoreApplication::processEvents();  // the last burst is said
     QCOMPARE(unheard, 0);
+    QCOMPARE(focusedAtTheEnd, QStringLiteral("cmdCONT"));
     for (const char* pattern : {
              "^第1ｹﾞｰﾑ",
              "^Com\\dの番（[上下]回り）$",
