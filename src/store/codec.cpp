@@ -82,4 +82,17 @@ std::string EncodeCp932(std::string_view utf8) {
     return converter.Convert(utf8, "?", Utf8SequenceLength);
 }
 
+std::string NotInCp932(std::string_view utf8) {
+    std::string missing;
+    while (!utf8.empty()) {
+        const std::string_view character = utf8.substr(0, Utf8SequenceLength(utf8));
+        utf8.remove_prefix(character.size());
+        if (character != "?" && EncodeCp932(character) == "?" &&
+            missing.find(character) == std::string::npos) {
+            missing += character;
+        }
+    }
+    return missing;
+}
+
 }  // namespace nuboteru

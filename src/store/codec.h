@@ -14,4 +14,9 @@ std::string DecodeCp932(std::string_view bytes);
 // not valid UTF-8, is written as "?".
 std::string EncodeCp932(std::string_view utf8);
 
+// The characters of utf8 that code page 932 lacks ("é" of "José", which
+// EncodeCp932 would write as "?"), each once, in the order first met; empty
+// when all of it can be written.
+std::string NotInCp932(std::string_view utf8);
+
 }  // namespace nuboteru

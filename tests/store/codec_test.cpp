@@ -32,6 +32,27 @@ TEST(CodecTest, CharactersTheCodePageLacksBecomeOneQuestionMarkEach) {
     EXPECT_EQ(EncodeCp932("a\xFFz"), "a?z");              // not UTF-8 at all
 }
 
+// What a name would lose in the files is found before anything is written.
+TEST(CodecTest, TheCharactersTheCodePageLacksAreNamedOnceEach) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::string missing;
+    } cases[] = {
+        {"Japanese, full and half width", "太郎ﾀﾛｳ～①", ""},
+        {"plain ASCII, a question mark included", "Who? Me!", ""},
+        {"an accent", "José", "é"},
+        {"a Polish name, each letter once", "Łukasz Łódź", "Łóź"},
+        {"an emoji", "Ann\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(NotInCp932(c.text), c.missing);
+        // Exactly what EncodeCp932 would write as "?".
+        EXPECT_EQ(c.missing.empty(), DecodeCp932(EncodeCp932(c.text)) == c.text);
+    }
+}
+
 TEST(TextFileTest, LinesEndWithCrLfOrLfAndAreCutAt64KiB) {
     test::TempDir dir;
     const std::string longLine(kMaxLineBytes + 100, 'x');

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 #include <optional>
 
 #include "dialog_test_support.h"
@@ -162,21 +163,29 @@ class OptionsFormTest : public QObject {
     }
 
     // A "," would split the name when the line is read back; a character
-    // the files' code page lacks would come back as "?".
+    // the files' code page lacks would come back as "?". What is refused is
+    // said beside the box, never silently lost.
     void ANameBoxRefusesWhatTheFilesCannotHold_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("told");
         QTest::newRow("comma") << "Ta,ro"
-                               << "Taro";
+                               << "Taro"
+                               << "「,」は名前に使えません";
         QTest::newRow("kanji and kana") << "太郎ﾀﾛｳ"
-                                        << "太郎ﾀﾛｳ";
+                                        << "太郎ﾀﾛｳ"
+                                        << "";
         QTest::newRow("outside the code page") << "A\u00e9B"
-                                               << "AB";
-        QTest::newRow("too long") << QString(70, u'x') << QString(64, u'x');
+                                               << "AB"
+                                               << "「\u00e9」は名前に使えません";
+        QTest::newRow("too long") << QString(70, u'x') << QString(64, u'x')
+                                  << "名前は64文字までです";
     }
     void ANameBoxRefusesWhatTheFilesCannotHold() {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(QString, told);
+        QToolTip::hideText();
         TempDir dir;
         SessionStrings session;
         OptionsForm form(nullptr, {"You", "Com1", "Com2", "Com3"}, session, dir.path());
@@ -186,6 +195,7 @@ class OptionsFormTest : public QObject {
         Type(name, typed);
         QCOMPARE(name->text(), shown);
         QCOMPARE(QString::fromStdString(form.logic().NamesLine()), "You," + shown + ",Com2,Com3");
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), told);
     }
 
     // A save that fails names the file and says why; the names still take

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 
 #include "store/codec.h"
 #include "ui/dialogs/dialog_messages.h"
@@ -45,19 +46,16 @@ QWidget* MakeRowPanel(QWidget* parent, int top) {
 }  // namespace
 
 QValidator::State NameValidator::validate(QString& input, int&) const {
+    QString refused;
     for (const QChar c : input) {
-        if (c == u',' || c == u'\r' || c == u'\n' || c == QChar(0)) {
-            return Invalid;
+        if ((c == u',' || c == u'\r' || c == u'\n' || c == QChar(0)) && !refused.contains(c)) {
+            refused += c;
         }
     }
-    const std::string utf8 = input.toStdString();
-    const std::string encoded = EncodeCp932(utf8);
-    // Every character the code page lacks comes out as "?".
-    if (std::count(encoded.begin(), encoded.end(), '?') !=
-        std::count(utf8.begin(), utf8.end(), '?')) {
-        return Invalid;
-    }
-    return Acceptable;
+    // Every character the code page lacks would come out as "?".
+    refused += QString::fromStdString(NotInCp932(input.toStdString()));
+    refused_ = refused;
+    return refused.isEmpty() ? Acceptable : Invalid;
 }
 
 OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionStrings& session,
@@ -108,6 +106,9 @@ QComboBox* OptionsForm::MakeNameBox(int p, const NameValidator& validator) {
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->lineEdit()->setValidator(&validator);
+    // A character refused is said, not silently lost.
+    connect(box->lineEdit(), &QLineEdit::inputRejected, this,
+            [this, box, &validator] { SayRefused(box, validator.refused()); });
     box->lineEdit()->setMaxLength(kNameLength);
     for (const std::string& item : logic_.NameItems(p)) {
         box->addItem(FromUtf8(item));
@@ -266,6 +267,22 @@ void OptionsForm::BuildButtons() {
                                            .back = kButtonColour});
     connect(save_, &QPushButton::clicked, this, &OptionsForm::SaveClicked);
     connect(close, &QPushButton::clicked, this, &OptionsForm::CloseClicked);
+}
+
+void OptionsForm::SayRefused(QComboBox* box, const QString& refused) {
+    QString quoted;
+    for (const uint code : refused.toUcs4()) {
+        const char32_t character = code;
+        const bool lineBreak = character == u'\r' || character == u'\n' || character == 0;
+        const QString shown = lineBreak ? QStringLiteral("改行") : QString::fromUcs4(&character, 1);
+        if (!quoted.contains(shown)) {
+            quoted += QStringLiteral("「%1」").arg(shown);
+        }
+    }
+    // Nothing refused by the validator: the text was cut at the longest name.
+    const QString told = quoted.isEmpty() ? QStringLiteral("名前は%1文字までです").arg(kNameLength)
+                                          : QStringLiteral("%1は名前に使えません").arg(quoted);
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), told, box);
 }
 
 void OptionsForm::Refresh() {

@@ -41,12 +41,20 @@ OptionsOutcome RunOptionsDialog(QWidget* parent, const PlayerNames& headings,
 
 // What a name box takes: no "," (the files separate names by it, so a name
 // holding one would shift every later field when read back), no line break,
-// and only characters that the files' code page can hold. The boxes also
-// take at most 64 characters.
+// and only characters that the files' code page can hold ("é" of "José"
+// would come back as "?"). The boxes also take at most 64 characters.
+// What it refused last is kept, so that the box can say which characters
+// it could not take.
 class NameValidator : public QValidator {
   public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override;
+    // The characters of the text looked at last that a name can't hold,
+    // each once (none when it was taken).
+    const QString& refused() const { return refused_; }
+
+  private:
+    mutable QString refused_;
 };
 
 // The dialog itself, for tests: built and preset, not yet shown.
@@ -76,6 +84,8 @@ class OptionsForm : public form::FormDialog {
     void Follow(QButtonGroup* group, int chosen, const QString& description,
                 void (OptionsEdit::*choose)(int));
 
+    // Tells, beside the name box, which characters it could not take.
+    void SayRefused(QComboBox* box, const QString& refused);
     void Refresh();
     void SaveClicked();
     void CloseClicked();
