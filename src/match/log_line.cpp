@@ -146,55 +146,34 @@ static_assert(std::none_of(kKindWords.begin(), kKindWords.end(),
                            [](std::string_view word) { return word.empty(); }),
               "every kind of line has its word");
 
-// --- Writing: the neutral form, or in plain English (names as they are,
-// cards as a person reads them) ---
+// --- Writing: the words of the kept form, or plain English (cards as a
+// person reads them) ---
 
 struct Out {
-    std::string text;
+    std::vector<std::string> words;
     bool plain;
 };
 
-bool Escaped(unsigned char c) {
-    return c == '%' || c == ' ' || c < 0x20 || c == 0x7F;
-}
-
 void Put(Out& to, const TextField& field) {
-    static constexpr std::string_view kHex = "0123456789ABCDEF";
-    std::string& out = to.text;
-    if (to.plain) {
-        out += field.value;
-        return;
-    }
-    out += '~';
-    for (const char c : field.value) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (Escaped(byte)) {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-        } else {
-            out += c;
-        }
-    }
+    to.words.push_back(field.value);
 }
 template <class Number>
 void Put(Out& to, const NumberField<Number>& field) {
-    to.text += std::to_string(field.value);
+    to.words.push_back(std::to_string(field.value));
 }
 void Put(Out& to, const FlagField& field) {
-    to.text += field.value ? '1' : '0';
+    to.words.emplace_back(field.value ? "1" : "0");
 }
 template <class Enum, std::size_t N>
 void Put(Out& to, const WordField<Enum, N>& field) {
-    to.text += field.words[static_cast<std::size_t>(field.value)];
+    to.words.emplace_back(field.words[static_cast<std::size_t>(field.value)]);
 }
 void Put(Out& to, const CardField& field) {
-    to.text += to.plain ? CardText(field.value) : std::to_string(field.value);
+    to.words.push_back(to.plain ? CardText(field.value) : std::to_string(field.value));
 }
 void Put(Out& to, const CardsField& field) {
-    to.text += std::to_string(field.value.size());
+    to.words.push_back(std::to_string(field.value.size()));
     for (Card card : field.value) {
-        to.text += ' ';
         Put(to, CardField{card});
     }
 }
@@ -203,21 +182,19 @@ void Put(Out& to, const CardsField& field) {
 
 class Words {
   public:
-    explicit Words(std::string_view text) : rest_(text) {}
+    explicit Words(const std::vector<std::string>& words) : words_(words) {}
     // The next word, or nothing at the line's end.
     std::optional<std::string_view> Next() {
-        if (rest_.empty()) {
+        if (AtEnd()) {
             return std::nullopt;
         }
-        const std::size_t end = std::min(rest_.find(' '), rest_.size());
-        const std::string_view word = rest_.substr(0, end);
-        rest_.remove_prefix(std::min(end + 1, rest_.size()));
-        return word;
+        return words_[at_++];
     }
-    bool AtEnd() const { return rest_.empty(); }
+    bool AtEnd() const { return at_ >= words_.size(); }
 
   private:
-    std::string_view rest_;
+    const std::vector<std::string>& words_;
+    std::size_t at_ = 0;
 };
 
 std::optional<long long> Number(std::optional<std::string_view> word, long long lowest,
@@ -234,39 +211,12 @@ std::optional<long long> Number(std::optional<std::string_view> word, long long 
     return value;
 }
 
-std::optional<int> HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return std::nullopt;
-}
-
 bool Get(Words& in, const TextField& field) {
     const std::optional<std::string_view> word = in.Next();
-    if (!word || !word->starts_with('~')) {
-        return false;
+    if (word) {
+        field.value = *word;
     }
-    field.value.clear();
-    for (std::size_t i = 1; i < word->size(); ++i) {
-        if ((*word)[i] != '%') {
-            field.value += (*word)[i];
-            continue;
-        }
-        if (i + 2 >= word->size()) {
-            return false;
-        }
-        const std::optional<int> high = HexDigit((*word)[i + 1]);
-        const std::optional<int> low = HexDigit((*word)[i + 2]);
-        if (!high || !low) {
-            return false;
-        }
-        field.value += static_cast<char>(*high * 16 + *low);
-        i += 2;
-    }
-    return true;
+    return word.has_value();
 }
 template <class Number>
 bool Get(Words& in, const NumberField<Number>& field) {
@@ -329,18 +279,16 @@ std::optional<LogLine> ReadKind(std::size_t kind, Words& in, std::index_sequence
     return line;
 }
 
-// The kind's word and its fields. (A copy: the fields' views are of a line
-// that may be changed, as reading needs.)
-std::string Written(LogLine line, bool plain) {
-    Out out{std::string(kKindWords[line.index()]), plain};
+// The kind's word and its fields' words. (A copy: the fields refer to a
+// line that may be changed, as reading needs.)
+std::vector<std::string> Written(LogLine line, bool plain) {
+    Out out{{std::string(kKindWords[line.index()])}, plain};
     std::visit(
         [&out](auto& kind) {
-            std::apply(
-                [&out](const auto&... fields) { ((out.text += ' ', Put(out, fields)), ...); },
-                Fields(kind));
+            std::apply([&out](const auto&... fields) { (Put(out, fields), ...); }, Fields(kind));
         },
         line);
-    return out.text;
+    return std::move(out.words);
 }
 
 }  // namespace
@@ -367,15 +315,19 @@ line::Standings StandingsOf(const std::array<std::string, kPlayers>& names,
 }
 
 std::string Describe(const LogLine& line) {
-    return Written(line, true);
+    std::string text;
+    for (const std::string& word : Written(line, true)) {
+        text += text.empty() ? word : ' ' + word;
+    }
+    return text;
 }
 
-std::string EncodeLogLine(const LogLine& line) {
+std::vector<std::string> LogLineWords(const LogLine& line) {
     return Written(line, false);
 }
 
-std::optional<LogLine> DecodeLogLine(std::string_view text) {
-    Words in(text);
+std::optional<LogLine> LogLineFromWords(const std::vector<std::string>& words) {
+    Words in(words);
     const std::string_view word = in.Next().value_or("");
     const auto at = std::find(kKindWords.begin(), kKindWords.end(), word);
     if (at == kKindWords.end()) {

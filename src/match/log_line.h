@@ -3,8 +3,8 @@
 // kind its words (ui/table/table_words.h), so the middle box decides what is
 // told and when, and the words can be another language's.
 //
-// A kept game keeps its log as these lines, each written in a neutral form
-// (EncodeLogLine): a word for its kind and its values, so that a game kept
+// A kept game keeps its log as these lines, each as words (LogLineWords):
+// a word for its kind and one for each value, so that a game kept
 // in one language comes back in another. A line kept by a version of the
 // program that kept the words themselves comes back as a Literal.
 #pragma once
@@ -154,14 +154,13 @@ line::Standings StandingsOf(const std::array<std::string, kPlayers>& names,
 // A line in plain English, for tests and tracing: "plays Com1 ♥9".
 std::string Describe(const LogLine& line);
 
-// The line in the neutral form a kept game holds: its kind's word, then its
-// values, separated by spaces. A name or a text is written after a '~' with
-// '%', spaces and control characters as %XX, so it may hold anything:
-//     plays ~Com1 35
-//     draws ~You nothing-to-play 1 1 14
-std::string EncodeLogLine(const LogLine& line);
-// The line back from EncodeLogLine's form; nothing for a text that is not
+// The line as the words a kept game holds: its kind's word, then one word
+// a value, a name as it is (the kept game's file escapes what it must):
+//     {"plays", "Com1", "35"}
+//     {"draws", "You", "nothing-to-play", "1", "1", "14"}
+std::vector<std::string> LogLineWords(const LogLine& line);
+// The line back from LogLineWords' words; nothing for words that are not
 // one (a kind this version does not know, a value out of its range).
-std::optional<LogLine> DecodeLogLine(std::string_view text);
+std::optional<LogLine> LogLineFromWords(const std::vector<std::string>& words);
 
 }  // namespace nuboteru

@@ -32,9 +32,16 @@ namespace {
 std::vector<LogLine> RetoldLines(const KeptGame& game) {
     std::vector<LogLine> lines;
     lines.reserve(game.log.size());
-    for (const std::string& text : game.log) {
-        std::optional<LogLine> line = game.logInWords ? std::nullopt : DecodeLogLine(text);
-        lines.push_back(line ? std::move(*line) : line::Literal{text});
+    for (const std::vector<std::string>& words : game.log) {
+        std::optional<LogLine> line = game.logInWords ? std::nullopt : LogLineFromWords(words);
+        if (!line) {
+            std::string text;
+            for (const std::string& word : words) {
+                text += text.empty() ? word : ' ' + word;
+            }
+            line = line::Literal{std::move(text)};
+        }
+        lines.push_back(std::move(*line));
     }
     return lines;
 }
@@ -195,7 +202,7 @@ std::vector<TableEvent> Match::TakeShown() {
                 if (said->opensGame) {
                     log_.clear();
                 }
-                log_.push_back(EncodeLogLine(said->line));
+                log_.push_back(LogLineWords(said->line));
             }
         }
     }

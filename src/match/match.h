@@ -292,12 +292,13 @@ class Match {
     std::unique_ptr<KeptGameWriter> writer_;  // made by the owner's first write
     bool looked_ = false;                     // FindKept has read the folder
     std::optional<KeptGame> found_;           // what it found, until restored or declined
-    std::vector<std::string> log_;            // the play log's lines of the game under way, as kept
-    std::vector<LogLine> retold_;             // a kept log, to be shown as its game returns
-    bool laterKept_ = false;                  // a later version's kept game is in the folder
-    bool keptStuck_ = false;                  // a refused file could not be set aside
-    bool keptOnDisk_ = false;                 // a kept game may lie in the folder
-    bool keepFailed_ = false;                 // told once; the writing goes on trying
+    std::vector<std::vector<std::string>>
+        log_;                      // the play log's lines of the game under way, as kept
+    std::vector<LogLine> retold_;  // a kept log, to be shown as its game returns
+    bool laterKept_ = false;       // a later version's kept game is in the folder
+    bool keptStuck_ = false;       // a refused file could not be set aside
+    bool keptOnDisk_ = false;      // a kept game may lie in the folder
+    bool keepFailed_ = false;      // told once; the writing goes on trying
     bool toldOwnedElsewhere_ = false;
     std::string lastKept_;  // the text last written
     std::optional<std::string> keptProblem_;

@@ -48,14 +48,15 @@ std::string Bits(double value) {
 }
 
 // The text of a name or a cell on one line: the backslash and every control
-// character escaped, the rest (UTF-8 included) as it is.
-std::string Escaped(std::string_view text) {
+// character escaped, the rest (UTF-8 included) as it is. A word among others
+// escapes its spaces too.
+std::string Escaped(std::string_view text, bool word = false) {
     std::string out;
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\\') {
             out += "\\\\";
-        } else if (byte < 0x20 || byte == 0x7F) {
+        } else if (byte < 0x20 || byte == 0x7F || (word && c == ' ')) {
             out += "\\x" + Hex(byte, 2);
         } else {
             out += c;
@@ -85,6 +86,15 @@ class Lines {
     void Text(std::string_view key, int index, std::string_view text) {
         text_ += key;
         text_ += ' ' + std::to_string(index) + ' ' + Escaped(text) + '\n';
+    }
+    // A line of a key, its index and texts, each escaped as a word.
+    void Texts(std::string_view key, int index, const std::vector<std::string>& texts) {
+        text_ += key;
+        text_ += ' ' + std::to_string(index);
+        for (const std::string& text : texts) {
+            text_ += ' ' + Escaped(text, true);
+        }
+        text_ += '\n';
     }
     void Words(std::string_view key, const std::vector<std::string>& words) {
         text_ += key;
@@ -210,8 +220,23 @@ class Reader {
         if (line_.size() < start) {
             Fail();
         }
+        return Unescaped(line_.substr(start));
+    }
+    // After the key and one number: the words of the line, each unescaped.
+    std::vector<std::string> Texts(std::string_view key, int index) {
+        Line(key);
+        if (Int(index, index) != index) {
+            Fail();
+        }
+        std::vector<std::string> texts;
+        while (word_ < words_.size()) {
+            texts.push_back(Unescaped(Word()));
+        }
+        return texts;
+    }
+    // A text as Escaped wrote it.
+    std::string Unescaped(std::string_view rest) const {
         std::string text;
-        const std::string_view rest = line_.substr(start);
         for (std::size_t i = 0; i < rest.size(); ++i) {
             if (rest[i] != '\\') {
                 const auto byte = static_cast<unsigned char>(rest[i]);
@@ -485,7 +510,8 @@ void DecodeStreamsAndLog(Reader& in, int version, KeptGame& game) {
         const int lines = in.Int(0, kMostKeptLogLines);
         in.End();
         for (int i = 0; i < lines; ++i) {
-            game.log.push_back(in.Text("line", i));
+            game.log.push_back(version == 2 ? std::vector{in.Text("line", i)}
+                                            : in.Texts("line", i));
         }
         game.logInWords = version == 2;
     }
@@ -596,7 +622,7 @@ void EncodeStreamsAndLog(Lines& out, const KeptGame& game) {
     out.Row("log", static_cast<int>(lines));
     // The newest lines, should there be more than are kept.
     for (std::size_t i = 0; i < lines; ++i) {
-        out.Text("line", static_cast<int>(i), game.log[game.log.size() - lines + i]);
+        out.Texts("line", static_cast<int>(i), game.log[game.log.size() - lines + i]);
     }
 }
 

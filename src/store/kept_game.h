@@ -53,9 +53,10 @@ struct KeptGame {
     std::array<RandomState, kPlayers + 1> strong{};  // [1] to [4]
     std::string strength{kStandardStrength};
     // The play log's lines of the game under way, brought back into the log
-    // with the game: each as the middle box wrote it, or, from a version 2
-    // file (logInWords), the words as the log showed them.
-    std::vector<std::string> log;
+    // with the game: each as the words the middle box gave it (its kind and
+    // values, match/log_line.h), any text in a word; or, from a version 2
+    // file (logInWords), a single word: the text the log showed.
+    std::vector<std::vector<std::string>> log;
     bool logInWords = false;
     bool operator==(const KeptGame&) const = default;
 };

@@ -7,72 +7,80 @@
 namespace nuboteru {
 namespace {
 
+using Words = std::vector<std::string>;
+
 TEST(LogLineTest, EveryKindComesBackAsItWent) {
     const std::array<std::string, 4> names = {"You", "Com1", "太郎", "Com3"};
     struct Case {
         const char* what;
         LogLine line;
-        const char* encoded;  // the neutral form, where a case pins it
+        Words words;  // the kept form, where a case pins it
     };
     const Case cases[] = {
-        {"game starts", line::GameStarts{2, 31, "Com1"}, "game-starts 2 31 ~Com1"},
-        {"turn", line::TurnOf{"Com1", -1}, "turn ~Com1 -1"},
-        {"plays", line::Plays{"太郎", kJoker}, "plays ~太郎 53"},
-        {"calls", line::Calls{"Com1", true}, "calls ~Com1 1"},
-        {"reversed", line::Reversed{1}, "reversed 1"},
-        {"chain", line::Chain{5}, "chain 5"},
-        {"declares", line::Declares{"Com2", 47, false}, "declares ~Com2 47 0"},
-        {"aims", line::AimsJoker{"Com3", "You"}, "aims-joker ~Com3 ~You"},
-        {"draws, shown", line::Draws{"You", DrawReason::kNothingToPlay, 3, 2, {29, kJoker}},
-         "draws ~You nothing-to-play 3 2 2 29 53"},
-        {"draws, none shown", line::Draws{"Com1", DrawReason::kJokerVictim, 1, 1, {}},
-         "draws ~Com1 joker 1 1 0"},
-        {"stock ran out", line::StockRanOut{}, "stock-ran-out"},
-        {"went out", line::WentOut{"Com1"}, nullptr},
-        {"doubled", line::DoubledBy8s{"You", 4}, "doubled-by-8s ~You 4"},
-        {"scores", line::Scores{names, {26, -117, 76, 15}},
-         "scores ~You 26 ~Com1 -117 ~太郎 76 ~Com3 15"},
-        {"champion", line::Champion{"Com2"}, nullptr},
-        {"standings", StandingsOf(names, {"30", "12", "30", "1.5"}),
-         "standings 1 ~Com3 ~1.5 2 ~Com1 ~12 3 ~You ~30 3 ~太郎 ~30"},
-        {"stopped", line::Stopped{}, "stopped"},
-        {"restored", line::Restored{3, true}, "restored 3 1"},
-        {"refused", line::Refused{Refusal::kEightInSmallHand, 2}, "refused eight-in-small-hand 2"},
-        {"literal", line::Literal{"Com1：ﾊｰﾄの9"}, "literal ~Com1：ﾊｰﾄの9"},
+        {"game starts", line::GameStarts{2, 31, "Com1"}, {"game-starts", "2", "31", "Com1"}},
+        {"turn", line::TurnOf{"Com1", -1}, {"turn", "Com1", "-1"}},
+        {"plays", line::Plays{"太郎", kJoker}, {"plays", "太郎", "53"}},
+        {"calls", line::Calls{"Com1", true}, {"calls", "Com1", "1"}},
+        {"reversed", line::Reversed{1}, {"reversed", "1"}},
+        {"chain", line::Chain{5}, {"chain", "5"}},
+        {"declares", line::Declares{"Com2", 47, false}, {"declares", "Com2", "47", "0"}},
+        {"aims", line::AimsJoker{"Com3", "You"}, {"aims-joker", "Com3", "You"}},
+        {"draws, shown",
+         line::Draws{"You", DrawReason::kNothingToPlay, 3, 2, {29, kJoker}},
+         {"draws", "You", "nothing-to-play", "3", "2", "2", "29", "53"}},
+        {"draws, none shown",
+         line::Draws{"Com1", DrawReason::kJokerVictim, 1, 1, {}},
+         {"draws", "Com1", "joker", "1", "1", "0"}},
+        {"stock ran out", line::StockRanOut{}, {"stock-ran-out"}},
+        {"went out", line::WentOut{"Com1"}, {}},
+        {"doubled", line::DoubledBy8s{"You", 4}, {"doubled-by-8s", "You", "4"}},
+        {"scores",
+         line::Scores{names, {26, -117, 76, 15}},
+         {"scores", "You", "26", "Com1", "-117", "太郎", "76", "Com3", "15"}},
+        {"champion", line::Champion{"Com2"}, {}},
+        {"standings",
+         StandingsOf(names, {"30", "12", "30", "1.5"}),
+         {"standings", "1", "Com3", "1.5", "2", "Com1", "12", "3", "You", "30", "3", "太郎", "30"}},
+        {"stopped", line::Stopped{}, {"stopped"}},
+        {"restored", line::Restored{3, true}, {"restored", "3", "1"}},
+        {"refused",
+         line::Refused{Refusal::kEightInSmallHand, 2},
+         {"refused", "eight-in-small-hand", "2"}},
+        {"literal", line::Literal{"Com1：ﾊｰﾄの9"}, {"literal", "Com1：ﾊｰﾄの9"}},
         // Names are the player's: anything may stand in them.
-        {"spaces and percents", line::WentOut{"a b%20"}, "went-out ~a%20b%2520"},
-        {"an empty name", line::Champion{""}, "champion ~"},
-        {"a line break and a tab", line::Literal{"a\nb\tc~"}, "literal ~a%0Ab%09c~"},
+        {"a space", line::WentOut{"a b"}, {"went-out", "a b"}},
+        {"an empty name", line::Champion{""}, {"champion", ""}},
     };
     for (const Case& c : cases) {
-        const std::string encoded = EncodeLogLine(c.line);
-        if (c.encoded != nullptr) {
-            EXPECT_EQ(encoded, c.encoded) << c.what;
+        const Words words = LogLineWords(c.line);
+        if (!c.words.empty()) {
+            EXPECT_EQ(words, c.words) << c.what;
         }
-        EXPECT_EQ(DecodeLogLine(encoded), std::optional<LogLine>(c.line)) << c.what;
+        EXPECT_EQ(LogLineFromWords(words), std::optional<LogLine>(c.line)) << c.what;
     }
 }
 
-TEST(LogLineTest, ATextThatIsNoLineIsRefused) {
-    for (const char* text : {
-             "",                                           // nothing
-             "sings ~Com1",                                // a kind no version knows
-             "plays ~Com1",                                // a value missing
-             "plays ~Com1 35 7",                           // a value more
-             "plays Com1 35",                              // a name without its mark
-             "plays ~Com1 54",                             // no card
-             "plays ~Com1 0",                              // no card either
-             "plays ~Com1 3x",                             // no number
-             "turn ~Com1 2",                               // no way the order runs
-             "calls ~Com1 2",                              // no flag
-             "draws ~You dreams 1 1 0",                    // no reason to draw
-             "draws ~You pass 1 1 2 29",                   // fewer cards than counted
-             "went-out ~a%2",                              // an escape cut short
-             "went-out ~a%G0",                             // no escape
-             "standings 5 ~a ~1 1 ~b ~1 1 ~c ~1 1 ~d ~1",  // no place
-             "Com1：ﾊｰﾄの9",                               // words, as version 2 kept them
-         }) {
-        EXPECT_EQ(DecodeLogLine(text), std::nullopt) << text;
+TEST(LogLineTest, WordsThatAreNoLineAreRefused) {
+    const struct {
+        const char* what;
+        Words words;
+    } cases[] = {
+        {"nothing", {}},
+        {"a kind no version knows", {"sings", "Com1"}},
+        {"a value missing", {"plays", "Com1"}},
+        {"a value more", {"plays", "Com1", "35", "7"}},
+        {"no card", {"plays", "Com1", "54"}},
+        {"no card either", {"plays", "Com1", "0"}},
+        {"no number", {"plays", "Com1", "3x"}},
+        {"no way the order runs", {"turn", "Com1", "2"}},
+        {"no flag", {"calls", "Com1", "2"}},
+        {"no reason to draw", {"draws", "You", "dreams", "1", "1", "0"}},
+        {"fewer cards than counted", {"draws", "You", "pass", "1", "1", "2", "29"}},
+        {"no place", {"standings", "5", "a", "1", "1", "b", "1", "1", "c", "1", "1", "d", "1"}},
+        {"words, as version 2 kept them", {"Com1：ﾊｰﾄの9"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LogLineFromWords(c.words), std::nullopt) << c.what;
     }
 }
 

@@ -794,11 +794,11 @@ TEST(MatchRunTest, AGameKeptWithTheLogsWordsBringsThemBackAsTheyAre) {
     ASSERT_TRUE(game);
     ASSERT_GT(game->log.size(), 5u);
     std::vector<std::string> words;
-    for (std::string& text : game->log) {
-        const std::optional<LogLine> line = DecodeLogLine(text);
-        ASSERT_TRUE(line) << text;
-        text = words::LineWords(*line);
-        words.push_back(text);
+    for (std::vector<std::string>& kept : game->log) {
+        const std::optional<LogLine> line = LogLineFromWords(kept);
+        ASSERT_TRUE(line) << kept.front();
+        words.push_back(words::LineWords(*line));
+        kept = {words.back()};
     }
     std::string text = EncodeKeptGame(*game);
     const std::string head = "nuboteru-kept-game " + std::to_string(kKeptGameVersion) + "\n";

@@ -75,7 +75,7 @@ TEST(KeptGameTest, TheTextGivesBackTheGameExactly) {
 // same game without one.
 TEST(KeptGameTest, AFileOfTheFirstVersionIsReadWithoutALog) {
     KeptGame game = GameUnderWay();
-    game.log = {"第1ｹﾞｰﾑ開始", "Com1：♠5"};
+    game.log = {{"第1ｹﾞｰﾑ開始"}, {"Com1：♠5"}};
     const std::string text = EncodeKeptGame(game);
     ASSERT_EQ(text.substr(0, text.find('\n')), "nuboteru-kept-game 3");
     std::string first = "nuboteru-kept-game 1\n";
@@ -95,11 +95,26 @@ TEST(KeptGameTest, AFileOfTheFirstVersionIsReadWithoutALog) {
     EXPECT_TRUE(std::get<KeptGame>(decoded) == game);
 }
 
-// Version 3 keeps each line of the log as the middle box wrote it; a file
-// of version 2 kept the words the log showed, and says so.
+// Version 3 keeps each line of the log as the words the middle box gave
+// it, whatever a word holds; a file of version 2 kept the text the log
+// showed, one to a line, and says so.
+TEST(KeptGameTest, TheLogsLinesComeBackWordForWord) {
+    KeptGame game = GameUnderWay();
+    game.log = {{"plays", "Com1", "35"},
+                {"went-out", "a b\\x20", ""},
+                {"literal", "line\nbreak\ttab"},
+                {"stopped"}};
+    const std::string text = EncodeKeptGame(game);
+    EXPECT_NE(text.find("\nline 1 went-out a\\x20b\\\\x20 \n"), std::string::npos) << text;
+    const std::variant<KeptGame, KeptGameFault> decoded = DecodeKeptGame(text);
+    ASSERT_TRUE(std::holds_alternative<KeptGame>(decoded))
+        << std::get<KeptGameFault>(decoded).reason;
+    EXPECT_TRUE(std::get<KeptGame>(decoded) == game);
+}
+
 TEST(KeptGameTest, AFileOfTheSecondVersionKeepsItsLogInWords) {
     KeptGame game = GameUnderWay();
-    game.log = {"第1ｹﾞｰﾑ開始", "Com1：ﾊｰﾄの9"};
+    game.log = {{"第1ｹﾞｰﾑ　場のｶｰﾄﾞ with spaces"}, {"Com1：ﾊｰﾄの9"}};
     std::string text = EncodeKeptGame(game);
     std::variant<KeptGame, KeptGameFault> decoded = DecodeKeptGame(text);
     ASSERT_TRUE(std::holds_alternative<KeptGame>(decoded));
