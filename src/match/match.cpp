@@ -233,6 +233,10 @@ void Match::Count(const MatchEnded& end) {
         end.how == MatchOver::kPlayedOut
             ? FinishedMatch(clock_(), end.names, end.cells, end.winner, engine_.settings())
             : StoppedMatch(clock_(), end.names);
+    AddToStats(std::move(match));
+}
+
+void Match::AddToStats(MatchStats match) {
     for (Player p = 2; p <= kPlayers; ++p) {
         match.strength[p - 2] = std::string(StrengthOf(p));
     }
@@ -261,13 +265,10 @@ void Match::SetStrongSeats(const std::array<bool, kPlayers + 1>& seats) {
 }
 
 SimulationTotals Match::Simulate(SimulationOptions options, std::FILE* out) {
-    strengthPlayed_.Begin(strongSeats_[kPlayers]);
-    options.onMatchEnd = [this](const MatchStats&) {
-        // Without facts (a simulation records none), the match is counted
-        // from the table as it ended.
-        matchOpen_ = true;
-        Count(MatchEnded{MatchOver::kPlayedOut, engine_.MatchWinner(), engine_.headings(),
-                         engine_.cells()});
+    // The seats keep their strength for the whole run: no match is mixed.
+    strengthPlayed_.Begin(strongComputers_);
+    options.onMatchEnd = [this](MatchStats match) {
+        AddToStats(std::move(match));
         if (std::optional<FileError> error = TakeStatsError()) {
             throw MatchNotCounted{std::move(*error)};
         }

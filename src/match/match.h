@@ -267,6 +267,9 @@ class Match {
     // A failure of the writer's, told once a session.
     void NoteWriteFailure();
     void Count(const MatchEnded& end);
+    // A counted match's line, with each computer's strength, added to the
+    // statistics (where they are kept).
+    void AddToStats(MatchStats match);
     // The word of seat p's strength in the match's line of statistics.
     std::string_view StrengthOf(Player p) const;
 
