@@ -9,7 +9,8 @@ SUDO       := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES := \
 	cmake ninja-build g++ pkg-config python3 \
 	libgtest-dev libgmock-dev libbenchmark-dev \
-	qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core fp-utils \
+	qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n kdegames-card-data-kf5 \
+	fonts-dejavu-core fp-utils \
 	fonts-ipafont-gothic qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev xchm xdg-utils \
 	xvfb xauth xdotool x11-utils imagemagick python3-xlib \
 	desktop-file-utils appstream man-db dpkg-dev ccache
@@ -32,7 +33,7 @@ CMAKE_COMMON := -G Ninja -Wno-dev \
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all deps build build-asan run run-files install-files test test-release test-asan bench bench-window format fuzz sound-check clean install uninstall deb
+.PHONY: all deps translations build build-asan run run-files install-files test test-release test-asan bench bench-window format fuzz sound-check clean install uninstall deb
 
 all: build
 
@@ -182,6 +183,14 @@ bench-window: build
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Brings the English catalogue up to date with the window's sources: new
+# units come in unfinished for the translator, vanished ones go. The build
+# refuses a catalogue with either (tools/check-catalogue.py).
+LUPDATE ?= /usr/lib/qt6/bin/lupdate
+translations: deps
+	$(LUPDATE) -locations none -no-obsolete -source-language ja -target-language en \
+	  src/ui -ts translations/nuboteru_en.ts
 
 # Plays a scripted game into a PulseAudio null sink of its own, records it
 # and checks that every effect sounds, in order (not part of `make test`).

@@ -2,6 +2,9 @@
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSettings>
 #include <QStringList>
 #include <QTimer>
 #include <charconv>
@@ -24,54 +27,30 @@
 #include "match/match.h"
 #include "nuboteru_version.h"
 #include "ui/dialogs/dialog_messages.h"
+#include "ui/media/game_language.h"
 #include "ui/media/module_sound_sink.h"
+#include "ui/media/usage.h"
 #include "ui/table/main_window.h"
 #include "ui/table/window_lifetime.h"
 #include "ui/table/window_size.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: nuboteru [--seed N] [--data-dir DIR] [--scale F] [--four-colour]\n"
-    "                [--help] [--version]\n"
-    "\n"
-    "  --seed N        deal from the generator seeded with N instead of the clock,\n"
-    "                  so that the same seed and the same moves replay the same match\n"
-    "                  (the strong computers' look-ahead too)\n"
-    "  --data-dir DIR  keep the settings, the names and the records in DIR (made\n"
-    "                  when missing); \".\" keeps them in the current directory\n"
-    "  --scale F       open the table at F times its size (1 to 8); without it the\n"
-    "                  window opens at the size it had when last closed\n"
-    "  --four-colour   clubs green and diamonds blue, for this session\n"
-    "  -h, --help      show this text\n"
-    "  --version       show the game's version\n"
-    "\n"
-    "Files (as nuboteru(6) tells them): the game keeps these in its data folder,\n"
-    "$XDG_DATA_HOME/nuboteru, or ~/.local/share/nuboteru when XDG_DATA_HOME is\n"
-    "not set, unless --data-dir names another:\n"
-    "  Option.txt      the settings: card points, the winner's score, the speed\n"
-    "  Gamer.txt       the history of the player names\n"
-    "  *.tos           the saved match records, one file each\n"
-    "  Stats.txt       the statistics 成績 shows, a line for every match\n"
-    "  Kept.txt        the game in progress when the window last closed, brought\n"
-    "                  back on the next start (a damaged one is set aside as\n"
-    "                  Kept.txt.damaged)\n"
-    "The window's size and the choices of 追加設定 are kept apart, in\n"
-    "  $XDG_CONFIG_HOME/nuboteru/nuboteru.conf (~/.config/nuboteru/nuboteru.conf)\n"
-    "The help tosvika.chm is looked for in the data folder, then beside the\n"
-    "program, then in\n"
-    "  " NUBOTERU_INSTALLED_DATA
-    "\n"
-    "and the modules nuboteru-sound.so and nuboteru-stats.so beside the program,\n"
-    "then in\n"
-    "  " NUBOTERU_INSTALLED_MODULES
-    "\n"
-    "A help document or module that someone other than you or root could have\n"
-    "written is passed over.\n"
-    "\n"
-    "For tests and benchmarks only:\n"
-    "  NUBOTERU_TIME_SCALE=F   pauses, flights and the turn pace take F times\n"
-    "                          their time (0.01 plays a hundred times as fast)\n";
+// The usage, in the language of this run (ui/media/usage.h).
+std::string Usage() {
+    return nuboteru::UsageText(QStringLiteral(NUBOTERU_INSTALLED_DATA),
+                               QStringLiteral(NUBOTERU_INSTALLED_MODULES))
+        .toStdString();
+}
+
+// The language the game was asked for: the command line's, the one kept
+// from 追加設定, the desktop's. Needs no application object.
+nuboteru::GameLanguage LanguageOfRun(std::optional<nuboteru::GameLanguage> commandLine) {
+    const QSettings settings(QStringLiteral("nuboteru"), QStringLiteral("nuboteru"));
+    return nuboteru::ChooseLanguage(
+        commandLine, settings.value(QString::fromLatin1(nuboteru::kLanguageKey)).toString(),
+        QLocale::system().uiLanguages());
+}
 
 bool HasDisplay() {
     const auto set = [](const char* name) {
@@ -115,12 +94,18 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDir;
     double tableScale = 0;  // 0: the size the window had when last closed
     bool fourColour = false;
+    std::optional<nuboteru::GameLanguage> language;  // nothing: the kept choice or the desktop's
+};
+
+// --help: the usage, in the language asked for or the one of the run.
+struct ShowUsage {
+    std::optional<nuboteru::GameLanguage> language;
 };
 
 // The command line, or the status the program ends with at once: 0 after
 // --help or --version, 2 after a mistake, told on standard error in one
 // line (an unknown option followed by the usage).
-std::variant<CommandLine, int> ReadCommandLine(int argc, char** argv) {
+std::variant<CommandLine, ShowUsage, int> ReadCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -131,12 +116,12 @@ std::variant<CommandLine, int> ReadCommandLine(int argc, char** argv) {
     const QCommandLineOption dataDir(QStringLiteral("data-dir"), {}, QStringLiteral("DIR"));
     const QCommandLineOption scale(QStringLiteral("scale"), {}, QStringLiteral("F"));
     const QCommandLineOption fourColour(QStringLiteral("four-colour"));
+    const QCommandLineOption language(QStringLiteral("language"), {}, QStringLiteral("ja|en"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, seed, dataDir, scale, fourColour});
+    parser.addOptions({help, version, seed, dataDir, scale, fourColour, language});
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help)) {
-        std::fputs(kUsage, stdout);
-        return 0;
+        return ShowUsage{nuboteru::ParseLanguage(parser.value(language))};
     }
     if (!parsed || !parser.positionalArguments().isEmpty()) {
         if (!parser.unknownOptionNames().isEmpty() || parsed) {
@@ -146,7 +131,8 @@ std::variant<CommandLine, int> ReadCommandLine(int argc, char** argv) {
             if (!parsed) {
                 unknown.prepend(unknown.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"));
             }
-            std::fprintf(stderr, "nuboteru: unknown option %s\n%s", qPrintable(unknown), kUsage);
+            std::fprintf(stderr, "nuboteru: unknown option %s\n%s", qPrintable(unknown),
+                         Usage().c_str());
             return 2;
         }
         // Otherwise a value is missing: only the last option can lack one.
@@ -192,15 +178,30 @@ std::variant<CommandLine, int> ReadCommandLine(int argc, char** argv) {
         line.tableScale = value;
     }
     line.fourColour = parser.isSet(fourColour);
+    if (parser.isSet(language)) {
+        line.language = nuboteru::ParseLanguage(parser.value(language));
+        if (!line.language) {
+            std::fprintf(stderr, "nuboteru: --language needs ja or en, not \"%s\"\n",
+                         qPrintable(parser.value(language)));
+            return 2;
+        }
+    }
     return line;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::variant<CommandLine, int> read = ReadCommandLine(argc, argv);
+    const std::variant<CommandLine, ShowUsage, int> read = ReadCommandLine(argc, argv);
     if (const int* status = std::get_if<int>(&read)) {
         return *status;
+    }
+    if (const ShowUsage* usage = std::get_if<ShowUsage>(&read)) {
+        // No window: an application without a display is enough to translate.
+        QCoreApplication words(argc, argv);
+        nuboteru::InstallTranslations(words, LanguageOfRun(usage->language));
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
     }
     const CommandLine& line = std::get<CommandLine>(read);
     if (!HasDisplay()) {
@@ -225,6 +226,11 @@ int main(int argc, char** argv) {
     // the window with its launcher and icon (X11 pairs by the window's class,
     // the entry's StartupWMClass).
     QGuiApplication::setDesktopFileName(QStringLiteral(NUBOTERU_APP_ID));
+    // One language for the whole run, before the first word is shown.
+    if (!nuboteru::InstallTranslations(app, LanguageOfRun(line.language))) {
+        std::fputs("nuboteru: the English catalogue could not be loaded; speaking Japanese\n",
+                   stderr);
+    }
 
     using namespace nuboteru;
     // A folder that cannot be made or written is told once the window shows;

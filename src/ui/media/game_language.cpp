@@ -1,5 +1,9 @@
 #include "ui/media/game_language.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
 namespace nuboteru {
 
 namespace {
@@ -32,6 +36,43 @@ GameLanguage DesktopLanguage(const QStringList& uiLanguages) {
         }
     }
     return GameLanguage::kEnglish;
+}
+
+GameLanguage ChooseLanguage(std::optional<GameLanguage> commandLine, const QString& kept,
+                            const QStringList& uiLanguages) {
+    if (commandLine) {
+        return *commandLine;
+    }
+    if (const std::optional<GameLanguage> chosen = ParseLanguage(kept)) {
+        return *chosen;
+    }
+    return DesktopLanguage(uiLanguages);
+}
+
+bool InstallTranslations(QCoreApplication& app, GameLanguage language) {
+    SetCurrentLanguage(language);
+    const QString word = LanguageWord(language);
+    // Qt's words for its standard buttons and dialogs ("Cancel", the file
+    // dialog), where Debian's qt6-translations-l10n put them; without them
+    // those stay in English.
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_") + word,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+    } else {
+        delete qt;
+    }
+    if (language == GameLanguage::kJapanese) {
+        return true;
+    }
+    auto* game = new QTranslator(&app);
+    if (!game->load(QStringLiteral(":/i18n/nuboteru_") + word + QStringLiteral(".qm"))) {
+        delete game;
+        SetCurrentLanguage(GameLanguage::kJapanese);
+        return false;
+    }
+    QCoreApplication::installTranslator(game);
+    return true;
 }
 
 GameLanguage CurrentLanguage() {

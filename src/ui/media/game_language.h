@@ -13,13 +13,15 @@
 #include <QStringList>
 #include <optional>
 
+class QCoreApplication;
+
 namespace nuboteru {
 
 enum class GameLanguage { kJapanese, kEnglish };
 
 // The key in the user's config (QSettings) that keeps 追加設定's choice:
 // "ja", "en", or missing/empty to follow the desktop.
-inline constexpr char kLanguageKey[] = "language";
+inline constexpr char kLanguageKey[] = "ui/language";
 
 // "ja" -> Japanese, "en" -> English; anything else (the desktop's, empty,
 // an unknown word) -> nullopt.
@@ -32,6 +34,19 @@ QString LanguageWord(GameLanguage language);
 // the game speaks. Japanese for a Japanese language and for the C and POSIX
 // locales; English for an English one, and for a list without either.
 GameLanguage DesktopLanguage(const QStringList& uiLanguages);
+
+// The language of a run: the command line's, else the one kept from
+// 追加設定 (`kept`, the word under kLanguageKey; empty or unknown follows
+// the desktop), else the desktop's.
+GameLanguage ChooseLanguage(std::optional<GameLanguage> commandLine, const QString& kept,
+                            const QStringList& uiLanguages);
+
+// Makes `app` speak `language` for the rest of the run, and sets it as the
+// current language: English loads the game's catalogue (built into the
+// program) and Qt's own for its standard buttons and dialogs; Japanese
+// only Qt's, the game's texts being Japanese already. A catalogue that
+// can't be loaded leaves those texts in Japanese; false says so.
+bool InstallTranslations(QCoreApplication& app, GameLanguage language);
 
 // The language of this run, as the program set it at start (Japanese until
 // then, which is what the tests without a translation see).
