@@ -29,6 +29,12 @@ class XSession:
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
+        # The game follows the desktop's language: the sessions are Japanese,
+        # as the tests read the table, whatever the machine's own locale; a
+        # test of another language says so in its extra_env.
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            self.env.pop(name, None)
+        self.env["LANG"] = "C.UTF-8"
         self.program = None
         self.origin = (0, 0)  # the window's client area on the screen
 
