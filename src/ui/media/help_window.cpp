@@ -74,6 +74,25 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
     return button;
 }
 
+// As large beside the table as at the table's own size (`size`), whole on
+// the screen, over the middle of `owner`'s window.
+QRect PlaceOver(const QWidget* owner, QSize size) {
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return QRect(QPoint(), size);
+    }
+    const QRect area = screen->availableGeometry();
+    size = size.boundedTo(area.size() * 0.9);
+    const QRect over = owner != nullptr && owner->isVisible() ? owner->geometry() : area;
+    QRect place(QPoint(), size);
+    place.moveCenter(over.center());
+    place.moveLeft(std::clamp(place.left(), area.left(),
+                              std::max(area.left(), area.right() + 1 - size.width())));
+    place.moveTop(std::clamp(place.top(), area.top(),
+                             std::max(area.top(), area.bottom() + 1 - size.height())));
+    return place;
+}
+
 }  // namespace
 
 QString HelpPageFile(HelpPage page) {
@@ -194,23 +213,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     key(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { browser_->forward(); });
     key(QKeySequence(Qt::Key_Escape), [this] { close(); });
 
-    // As large beside the table as at the table's own size, whole on the
-    // screen, over the middle of the window it belongs to.
-    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    QSize size = kClientSize * scale;
-    if (screen != nullptr) {
-        const QRect area = screen->availableGeometry();
-        size = size.boundedTo(area.size() * 0.9);
-        const QRect over = owner != nullptr && owner->isVisible() ? owner->geometry() : area;
-        QRect place(QPoint(), size);
-        place.moveCenter(over.center());
-        place.moveLeft(std::clamp(place.left(), area.left(),
-                                  std::max(area.left(), area.right() + 1 - size.width())));
-        place.moveTop(std::clamp(place.top(), area.top(),
-                                 std::max(area.top(), area.bottom() + 1 - size.height())));
-        move(place.topLeft());
-    }
-    resize(size);
+    setGeometry(PlaceOver(owner, kClientSize * scale));
     Adopt(owner);
     OfferDocument();
 }
