@@ -65,6 +65,11 @@ QUrl soundUrl(const QString& name) {
     return QUrl(QStringLiteral("qrc") + soundPath(name));
 }
 
+QString helpPagePath(const QString& language, const QString& page) {
+    return language == QLatin1String("ja") ? QStringLiteral(":/help/") + page
+                                           : QStringLiteral(":/help/%1/%2").arg(language, page);
+}
+
 QImage drawCard(int index, QSize size, bool fourColour) {
     // The deck is read once, on the first card drawn at a size of its own.
     static const std::unique_ptr<QSvgRenderer> deck =

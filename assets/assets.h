@@ -1,4 +1,4 @@
-// Where the game's pictures, sounds and help document are, as Qt resources
+// Where the game's pictures, sounds and help pages are, as Qt resources
 // compiled into the nuboteru_assets library. See README.md beside this file.
 #pragma once
 
@@ -50,6 +50,12 @@ QIcon appIcon();
 // same as a URL for QSoundEffect::setSource ("qrc:/sounds/PUT.wav").
 QString soundPath(const QString& name);
 QUrl soundUrl(const QString& name);
+
+// A help page ("index.html", "style.css", ...) in a language: "ja" gives
+// the Japanese page, ":/help/index.html", the pages the compiled help
+// document is made of; "en" the English one, ":/help/en/index.html". Both
+// sets have the same files and the same links between them.
+QString helpPagePath(const QString& language, const QString& page);
 
 // Loads `path`, taking its "@2x" twin when `devicePixelRatio` is above 1 and
 // one exists; the image carries the ratio it was made for, so it paints at

@@ -12,7 +12,8 @@ endforeach()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-file(GLOB files RELATIVE "${SOURCE}" "${SOURCE}/*")
+# The pages of other languages, in folders of their own, are not compiled.
+file(GLOB files LIST_DIRECTORIES false RELATIVE "${SOURCE}" "${SOURCE}/*")
 foreach(name IN LISTS files)
     if(name MATCHES "\\.(html|hhc|hhk|hhp|css)$")
         execute_process(

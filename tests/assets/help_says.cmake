@@ -1,6 +1,7 @@
-# What the help pages must say, and must no longer say, where the game works
-# otherwise than a reader would guess: where the files are, what 閉じる
-# keeps, and the two rules the computers never show a player.
+# What the help pages, Japanese and English, must say, and must no longer
+# say, where the game works otherwise than a reader would guess: where the
+# files are, what 閉じる keeps, and the two rules the computers never show a
+# player.
 #   cmake -DHELP=assets/help -P help_says.cmake
 #
 # Each case: page|has or lacks|text.
@@ -19,7 +20,17 @@ set(cases
     "rules.html|has|チェーンは消えずにそのまま次の人へ回ります"
     # With nothing to play (or no card to answer a chain), the game draws.
     "rules.html|has|ゲームがかわりに引く"
-    "rules.html|has|ゲームがたまった枚数をまとめて自動で引きます")
+    "rules.html|has|ゲームがたまった枚数をまとめて自動で引きます"
+    # The English pages say the same.
+    "en/options.html|has|.local/share/nuboteru"
+    "en/records.html|has|.local/share/nuboteru"
+    "en/options.html|has|XDG_DATA_HOME"
+    "en/records.html|has|--data-dir"
+    "en/options.html|lacks|folder the game was started in"
+    "en/options.html|has|changes not saved are dropped"
+    "en/rules.html|has|leaves the chain as it is and passes it on to the next player"
+    "en/rules.html|has|The game draws it for you"
+    "en/rules.html|has|the game draws all the cards built up for you")
 set(failed "")
 foreach(case IN LISTS cases)
     string(REPLACE "|" ";" parts "${case}")

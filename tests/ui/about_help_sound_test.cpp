@@ -1,10 +1,14 @@
-// The about box, the help button's messages and the sound effects.
+// The about box, the help window, the compiled help's messages and the
+// sound effects.
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtEndian>
 
 #include <algorithm>
@@ -16,8 +20,16 @@
 #include "dialog_test_support.h"
 #include "dialog_tests.h"
 #include "stderr_capture.h"
+#include "store/stats.h"
 #include "ui/dialogs/about_form.h"
+#include "ui/dialogs/declaration_form.h"
+#include "ui/dialogs/extra_settings.h"
+#include "ui/dialogs/options_form.h"
+#include "ui/dialogs/records_form.h"
+#include "ui/dialogs/stats_chart.h"
+#include "ui/dialogs/stats_form.h"
 #include "ui/media/help.h"
+#include "ui/media/help_window.h"
 #include "ui/media/module_sound_sink.h"
 #include "ui/media/sound_effects.h"
 
@@ -315,6 +327,294 @@ class HelpTest : public QObject {
     }
 };
 
+// Takes the addresses the window hands to the desktop.
+class DesktopCatcher : public QObject {
+    Q_OBJECT
+
+  public:
+    DesktopCatcher() {
+        for (const char* scheme : {"http", "https", "mailto", "file"}) {
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+        }
+    }
+    ~DesktopCatcher() override {
+        for (const char* scheme : {"http", "https", "mailto", "file"}) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+    QList<QUrl> opened;
+
+  public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+// The links of the page `browser` shows, as they are written.
+QStringList LinksOf(const QTextDocument& page) {
+    QStringList links;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isAnchor() && !links.contains(format.anchorHref())) {
+                links << format.anchorHref();
+            }
+        }
+    }
+    return links;
+}
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() {
+        delete OpenHelpWindow();
+        SetCurrentLanguage(GameLanguage::kJapanese);
+        SetHelpDocument(nullptr, {});
+    }
+
+    // Each page shows in the game's language, read as UTF-8 (the Japanese
+    // pages declare the compiled document's code page) and in the pages'
+    // style; every link on it leads to a page of the same language that
+    // the window shows.
+    void EveryPageShowsAndEveryLinkLeadsToAPage_data() {
+        QTest::addColumn<GameLanguage>("language");
+        QTest::addColumn<HelpPage>("page");
+        QTest::addColumn<QString>("heading");
+        const struct {
+            HelpPage page;
+            const char* japanese;
+            const char* english;
+        } pages[] = {
+            {HelpPage::kContents, "新ヌボテル", "New Nuboteru"},
+            {HelpPage::kRules, "ゲームのルール", "Rules of the game"},
+            {HelpPage::kTable, "画面の見方", "The table"},
+            {HelpPage::kButtons, "ボタンと操作", "Buttons and controls"},
+            {HelpPage::kOptions, "オプション", "Options"},
+            {HelpPage::kRecords, "記録の保存と呼び出し", "Saving and loading records"},
+        };
+        for (const auto& p : pages) {
+            const QString file = HelpPageFile(p.page);
+            QTest::newRow(qPrintable("ja " + file))
+                << GameLanguage::kJapanese << p.page << QString::fromUtf8(p.japanese);
+            QTest::newRow(qPrintable("en " + file))
+                << GameLanguage::kEnglish << p.page << QString::fromUtf8(p.english);
+        }
+    }
+    void EveryPageShowsAndEveryLinkLeadsToAPage() {
+        QFETCH(GameLanguage, language);
+        QFETCH(HelpPage, page);
+        QFETCH(QString, heading);
+        SetCurrentLanguage(language);
+        HelpWindow* window = ShowHelpPage(nullptr, page);
+        HelpBrowser* browser = window->browser();
+        const QUrl url = HelpPageUrl(page, language);
+        QCOMPARE(browser->source(), url);
+        const QTextBlock first = browser->document()->firstBlock();
+        QCOMPARE(first.text().trimmed(), heading);
+        // The style sheet took: the page's heading is white on blue.
+        QCOMPARE(first.blockFormat().background().color(), QColor(0x00, 0x00, 0xC0));
+        QCOMPARE(first.begin().fragment().charFormat().foreground().color(), QColor(Qt::white));
+        const QStringList links = LinksOf(*browser->document());
+        QVERIFY(!links.isEmpty());
+        const QString folder = url.adjusted(QUrl::RemoveFilename).path();
+        for (const QString& link : links) {
+            emit browser->anchorClicked(QUrl(link));
+            const QUrl target = browser->source();
+            QVERIFY2(target == url.resolved(QUrl(link)), qPrintable(link));
+            QVERIFY2(
+                target.path().startsWith(folder) && !target.path().mid(folder.size()).contains('/'),
+                qPrintable(link));
+            QVERIFY2(!browser->toPlainText().contains(QStringLiteral("表示できません")),
+                     qPrintable(link));
+            QVERIFY(!browser->document()->firstBlock().text().isEmpty());
+            browser->setSource(url);
+        }
+    }
+
+    // A page the program does not hold says so and what to do, instead of
+    // an empty window.
+    void AMissingPageSaysWhatToDo() {
+        HelpWindow* window = ShowHelpPage(nullptr, HelpPage::kContents);
+        emit window->browser()->anchorClicked(QUrl(QStringLiteral("lost.html")));
+        QCOMPARE(window->browser()->source(), QUrl(QStringLiteral("qrc:/help/lost.html")));
+        const QString said = window->browser()->toPlainText();
+        QVERIFY2(said.contains(QStringLiteral("ヘルプのページ「lost.html」を表示できません。")),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("ゲームをｲﾝｽﾄｰﾙし直してください。")),
+                 qPrintable(said));
+    }
+
+    // A page of the help shows in the window; the web and mail go to the
+    // desktop; a file, a program or another resource goes nowhere.
+    void ALinkLeadsWhereItShould_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<LinkPlace>("place");
+        QTest::newRow("a page") << "rules.html" << LinkPlace::kPage;
+        QTest::newRow("a part of a page") << "rules.html#chain" << LinkPlace::kPage;
+        QTest::newRow("a page of the other language")
+            << "qrc:/help/en/rules.html" << LinkPlace::kPage;
+        QTest::newRow("the web") << "http://example.org/" << LinkPlace::kOutside;
+        QTest::newRow("the secure web") << "HTTPS://example.org/a" << LinkPlace::kOutside;
+        QTest::newRow("mail") << "mailto:someone@example.org" << LinkPlace::kOutside;
+        QTest::newRow("a file") << "file:///etc/passwd" << LinkPlace::kNowhere;
+        QTest::newRow("up out of the help") << "../cards/01.png" << LinkPlace::kNowhere;
+        QTest::newRow("another resource") << "qrc:/sounds/PUT.wav" << LinkPlace::kNowhere;
+        QTest::newRow("a program") << "javascript:alert(1)" << LinkPlace::kNowhere;
+    }
+    void ALinkLeadsWhereItShould() {
+        QFETCH(QString, link);
+        QFETCH(LinkPlace, place);
+        const QUrl from = HelpPageUrl(HelpPage::kContents);
+        const QUrl url = from.resolved(QUrl(link));
+        QCOMPARE(PlaceOfLink(url), place);
+        DesktopCatcher desktop;
+        HelpWindow* window = ShowHelpPage(nullptr, HelpPage::kContents);
+        emit window->browser()->anchorClicked(QUrl(link));
+        QCOMPARE(window->browser()->source(), place == LinkPlace::kPage ? url : from);
+        QCOMPARE(desktop.opened, place == LinkPlace::kOutside ? QList<QUrl>{url} : QList<QUrl>{});
+    }
+
+    // Back and Forward go through the pages seen, by button and by
+    // Alt+Left and Alt+Right, each greyed where there is nowhere to go;
+    // Contents goes to the contents; Esc closes the window.
+    void ItGoesBackAndForthAndClosesFromTheKeyboard() {
+        HelpWindow* window = ShowHelpPage(nullptr, HelpPage::kContents);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        HelpBrowser* browser = window->browser();
+        auto* back = Find<QPushButton>(window, "cmdBACK");
+        auto* forward = Find<QPushButton>(window, "cmdFORWARD");
+        auto at = [&](HelpPage page) { return browser->source() == HelpPageUrl(page); };
+        QVERIFY(!back->isEnabled() && !forward->isEnabled());
+        emit browser->anchorClicked(QUrl(QStringLiteral("rules.html")));
+        emit browser->anchorClicked(QUrl(QStringLiteral("table.html")));
+        QVERIFY(at(HelpPage::kTable) && back->isEnabled() && !forward->isEnabled());
+        QTest::mouseClick(back, Qt::LeftButton);
+        QVERIFY(at(HelpPage::kRules) && forward->isEnabled());
+        back->setFocus();  // a button's own arrow keys do not take the keys' place
+        QTest::keyClick(back, Qt::Key_Left, Qt::AltModifier);
+        QVERIFY(at(HelpPage::kContents) && !back->isEnabled());
+        browser->setFocus();
+        QTest::keyClick(browser, Qt::Key_Right, Qt::AltModifier);
+        QVERIFY(at(HelpPage::kRules));
+        QTest::mouseClick(forward, Qt::LeftButton);
+        QVERIFY(at(HelpPage::kTable) && !forward->isEnabled());
+        QTest::mouseClick(Find<QPushButton>(window, "cmdCONTENTS"), Qt::LeftButton);
+        QVERIFY(at(HelpPage::kContents));
+        QTest::keyClick(browser, Qt::Key_Escape);
+        QTRY_VERIFY(OpenHelpWindow() == nullptr);
+    }
+
+    // Asked again while open, the one window turns to the page asked for.
+    void OneWindowTurnsToEachPageAskedFor() {
+        HelpWindow* first = ShowHelpPage(nullptr, HelpPage::kContents);
+        HelpWindow* again = ShowHelpPage(nullptr, HelpPage::kRecords);
+        QCOMPARE(again, first);
+        QCOMPARE(again->browser()->source(), HelpPageUrl(HelpPage::kRecords));
+        QCOMPARE(again->windowTitle(), QStringLiteral("新ヌボテル ヘルプ"));
+        QVERIFY(again->isVisible());
+    }
+
+    // F1 in each dialog opens the help on the page about it, as a window
+    // of the dialog's (else the modal dialog would block it); the keys go
+    // to the focused control first.
+    void F1InADialogOpensItsPage() {
+        TempDir dir;
+        SessionStrings session;
+        const PlayerNames names{"You", "Com1", "Com2", "Com3"};
+        const struct {
+            const char* name;
+            HelpPage page;
+            std::function<std::unique_ptr<QDialog>()> make;
+        } cases[] = {
+            {"options", HelpPage::kOptions,
+             [&] { return std::make_unique<OptionsForm>(nullptr, names, session, dir.path()); }},
+            {"records", HelpPage::kRecords,
+             [&] { return std::make_unique<RecordsForm>(nullptr, session, dir.path()); }},
+            {"more settings", HelpPage::kButtons,
+             [] { return std::make_unique<ExtraSettingsForm>(nullptr, ExtraSettings{}); }},
+            {"statistics", HelpPage::kButtons,
+             [&] {
+                 return std::make_unique<StatsForm>(nullptr, ReadFigures(dir.path()),
+                                                    NewTotalsChart);
+             }},
+            {"the eight's call", HelpPage::kRules,
+             [] {
+                 return std::make_unique<DeclarationForm>(
+                     nullptr, DeclarationQuestion{false, 2, 8, 0, {"Com1", "Com2", "Com3"}});
+             }},
+            {"about", HelpPage::kContents, [] { return std::make_unique<AboutForm>(nullptr); }},
+        };
+        for (const auto& c : cases) {
+            std::unique_ptr<QDialog> dialog = c.make();
+            QUrl shown;
+            QWidget* owner = nullptr;
+            WhenModalOpens([&](QWidget* modal) {
+                QWidget* focused = modal->focusWidget();
+                QTest::keyClick(focused != nullptr ? focused : modal, Qt::Key_F1);
+                if (HelpWindow* help = OpenHelpWindow()) {
+                    shown = help->browser()->source();
+                    owner = help->parentWidget();
+                }
+                qobject_cast<QDialog*>(modal)->reject();
+            });
+            dialog->exec();
+            QVERIFY2(shown == HelpPageUrl(c.page), c.name);
+            QVERIFY2(owner == dialog.get(), c.name);
+        }
+    }
+
+    // A dialog closes while its help is open: the help stays, over the
+    // window the dialog belonged to.
+    void TheHelpOfADialogStaysWhenTheDialogCloses() {
+        QWidget table;
+        table.show();
+        AboutForm about(&table);
+        about.show();
+        QTest::keyClick(&about, Qt::Key_F1);
+        HelpWindow* help = OpenHelpWindow();
+        QVERIFY(help != nullptr);
+        QCOMPARE(help->parentWidget(), &about);
+        about.hide();
+        QCOMPARE(help->parentWidget(), &table);
+        QVERIFY(help->isVisible());
+        QVERIFY(help->isWindow());
+    }
+
+    // The compiled document is offered where the desktop has a program for
+    // it, and opens there; with no document the desktop is not asked.
+    void ItOffersTheCompiledDocumentWhereTheDesktopOpensIt_data() {
+        QTest::addColumn<bool>("document");
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("a program for it") << true << "xchm.desktop" << true;
+        QTest::newRow("no program for it") << true << "" << false;
+        QTest::newRow("no document") << false << "xchm.desktop" << false;
+    }
+    void ItOffersTheCompiledDocumentWhereTheDesktopOpensIt() {
+        QFETCH(bool, document);
+        QFETCH(QString, handler);
+        QFETCH(bool, offered);
+        TempDir dir;
+        if (document) {
+            dir.Write("tosvika.chm", "ITSF");
+        }
+        const QString folder = QString::fromStdString(dir.path().string());
+        FakeShell shell;
+        shell.handler = handler;
+        SetHelpDocument(&shell, {folder});
+        HelpWindow* window = ShowHelpPage(nullptr, HelpPage::kContents);
+        auto* open = Find<QPushButton>(window, "cmdHTMLHELP");
+        QCOMPARE(open->isVisible(), offered);
+        QCOMPARE(shell.asked.isEmpty(), !document);
+        if (offered) {
+            QCOMPARE(open->text(), QStringLiteral("HTML Help で開く"));
+            QTest::mouseClick(open, Qt::LeftButton);
+            QCOMPARE(shell.started,
+                     (QStringList{"xdg-open", QDir(folder).absoluteFilePath("tosvika.chm")}));
+        }
+    }
+};
+
 // A WAVE file of 16-bit PCM with these chunks between its header and its
 // data.
 QByteArray Wave(int channels, int bits, const QByteArray& samples,
@@ -404,6 +704,7 @@ class SoundTest : public QObject {
 
 const RegisterGroup<AboutFormTest> about("AboutFormTest");
 const RegisterGroup<HelpTest> help("HelpTest");
+const RegisterGroup<HelpWindowTest> helpWindow("HelpWindowTest");
 const RegisterGroup<SoundTest> sound("SoundTest");
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Opens one of the game's dialogs on its own, as the game would, for people
 // to look at (screenshots under Xvfb): in the current directory's files.
 //
-//     nuboteru-dialog-demo eight|joker|option|load|about|help|stats [--scale F]
+//     nuboteru-dialog-demo eight|joker|option|load|about|stats [--scale F]
+//     nuboteru-dialog-demo help [--scale F] [--english] [PAGE.html]
 //     nuboteru-dialog-demo stats --time
 //
 // `--scale F` opens the dialog as over a table shown at F times its size.
+// `help` opens the help window on the contents or PAGE, in Japanese or in
+// English, offering the compiled document from the current directory.
 //
 // `stats --time` opens 成績 on the current directory's statistics file,
 // prints how long it took to read and work out the file, to build the
@@ -29,6 +32,7 @@
 #include "ui/dialogs/stats_chart.h"
 #include "ui/dialogs/stats_form.h"
 #include "ui/media/help.h"
+#include "ui/media/help_window.h"
 #include "ui/table/classic_style.h"
 #include "ui/table/controls.h"
 #include "ui/table/game_font.h"
@@ -117,12 +121,25 @@ int main(int argc, char** argv) {
                           QStringLiteral("nuboteru-stats"));
         ShowStatistics(owner, ".", charts);
     } else if (std::strcmp(which, "help") == 0) {
+        HelpPage page = HelpPage::kContents;
+        for (int i = 2; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--english") == 0) {
+                SetCurrentLanguage(GameLanguage::kEnglish);
+            }
+            for (HelpPage each : {HelpPage::kRules, HelpPage::kTable, HelpPage::kButtons,
+                                  HelpPage::kOptions, HelpPage::kRecords}) {
+                if (HelpPageFile(each) == QString::fromLocal8Bit(argv[i])) {
+                    page = each;
+                }
+            }
+        }
         DesktopHelpShell shell;
-        QTimer::singleShot(0, [&shell] {
-            OpenHelp(nullptr, shell, HelpFolders(QStringLiteral(".")),
-                     [](HelpOutcome) { QApplication::quit(); });
-        });
-        return QApplication::exec();
+        SetHelpDocument(&shell, HelpFolders(QStringLiteral(".")));
+        HelpWindow* help = ShowHelpPage(owner, page);
+        QObject::connect(help, &QObject::destroyed, &app, &QApplication::quit);
+        const int code = QApplication::exec();
+        ForgetHelpDocument(&shell);
+        return code;
     } else {
         std::fprintf(stderr,
                      "usage: %s eight|joker|option|load|about|help|stats [--scale F | --time]\n",

@@ -141,6 +141,7 @@ void KeysTest::theTableSaysWhatEachKeyDoes_data() {
     row("P on the table", Qt::Key_P, {}, KeyPlace::kTable, int(KeyAction::kPass));
     row("F1 on the table", Qt::Key_F1, {}, KeyPlace::kTable, int(KeyAction::kHelp));
     row("Esc in a dialog", Qt::Key_Escape, {}, KeyPlace::kDialog, int(KeyAction::kDialogEscape));
+    row("F1 in a dialog", Qt::Key_F1, {}, KeyPlace::kDialog, int(KeyAction::kHelp));
     row("Menu on the table", Qt::Key_Menu, {}, KeyPlace::kTable, int(KeyAction::kTableMenu));
     row("H on the table", Qt::Key_H, {}, KeyPlace::kTable, int(KeyAction::kHint));
     row("S on the table", Qt::Key_S, {}, KeyPlace::kTable, int(KeyAction::kStatistics));

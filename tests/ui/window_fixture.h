@@ -49,11 +49,12 @@ int RunTableTest(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-// The desktop as the help button meets it, without starting any program.
+// The desktop as the help window meets it, without starting any program.
 class FakeHelpShell final : public HelpShell {
   public:
     // Answers at once, or keeps the answer for the test to give.
     void AskDefaultHandler(const QString&, HandlerAnswer answer) override {
+        ++asked;
         if (answerLater) {
             pending.push_back(std::move(answer));
         } else {
@@ -61,11 +62,15 @@ class FakeHelpShell final : public HelpShell {
         }
     }
     bool StartDetached(const QString& program, const QStringList& arguments) override {
-        started.push_back(program + ' ' + arguments.join(' '));
-        return true;
+        if (starts) {
+            started.push_back(program + ' ' + arguments.join(' '));
+        }
+        return starts;
     }
     QString handler = QStringLiteral("xchm.desktop");
     QStringList started;
+    bool starts = true;
+    int asked = 0;
     bool answerLater = false;
     std::vector<HandlerAnswer> pending;
 };

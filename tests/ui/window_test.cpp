@@ -16,6 +16,7 @@
 #include "store/records.h"
 #include "store/stats.h"
 #include "support/read_only_dir.h"
+#include "ui/media/help_window.h"
 #include "ui/table/card_art.h"
 #include "ui/table/flight.h"
 #include "ui/table/stock_pile.h"
@@ -87,8 +88,8 @@ class WindowTest : public QObject {
     void aRecordOverAMatchBetweenItsGamesStopsIt();
     void namesFromTheOptionsReachTheTable();
     void theOptionsCloseBoxLeavesTheNames();
-    void helpSaysWhyItCannotOpen_data();
-    void helpSaysWhyItCannotOpen();
+    void helpOpensOnTheContentsAndOffersTheDocument_data();
+    void helpOpensOnTheContentsAndOffersTheDocument();
     void helpWaitsForTheDesktopWithoutHoldingTheGame();
 };
 
@@ -966,37 +967,63 @@ void WindowTest::theOptionsCloseBoxLeavesTheNames() {
     QCOMPARE(text("lblNAME8"), QStringLiteral("Dan"));
 }
 
-void WindowTest::helpSaysWhyItCannotOpen_data() {
+// ？ and F1 open the game's own help window on the contents, at once and
+// without a modal window; the compiled document is offered beside it where
+// the desktop has a program for it, and a failure to start that program is
+// told.
+void WindowTest::helpOpensOnTheContentsAndOffersTheDocument_data() {
+    QTest::addColumn<bool>("byKey");
     QTest::addColumn<bool>("fileThere");
     QTest::addColumn<QString>("handler");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<bool>("offered");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no file") << false << "xchm.desktop"
-                             << "ヘルプﾌｧｲﾙ（tosvika.chm）がありません";
-    QTest::newRow("no program for it")
-        << true << ""
-        << "ヘルプﾌｧｲﾙ（tosvika.chm）を開くﾌﾟﾛｸﾞﾗﾑがありません。\n"
-           "xchmなどのHTML Helpﾋﾞｭｰｱをｲﾝｽﾄｰﾙしてください（sudo apt install xchm）。";
-    QTest::newRow("opened") << true << "xchm.desktop"
-                            << "";
+    QTest::newRow("? and a viewer") << false << true << "xchm.desktop" << true << true << "";
+    QTest::newRow("F1 and a viewer") << true << true << "xchm.desktop" << true << true << "";
+    QTest::newRow("no viewer") << false << true << "" << true << false << "";
+    QTest::newRow("no document") << true << false << "xchm.desktop" << true << false << "";
+    QTest::newRow("xdg-open cannot start")
+        << false << true << "xchm.desktop" << false << true
+        << "ヘルプを開くﾌﾟﾛｸﾞﾗﾑ（xdg-open）を起動できません。\n"
+           "xdg-utilsをｲﾝｽﾄｰﾙしてください（sudo apt install xdg-utils）。";
 }
 
-void WindowTest::helpSaysWhyItCannotOpen() {
+void WindowTest::helpOpensOnTheContentsAndOffersTheDocument() {
+    QFETCH(bool, byKey);
     QFETCH(bool, fileThere);
     QFETCH(QString, handler);
+    QFETCH(bool, starts);
+    QFETCH(bool, offered);
     QFETCH(QString, message);
     TableFixture table(std::make_unique<SeededRandom>(1));
     if (fileThere) {
         table.dir.Write("tosvika.chm", "ITSF");
     }
     table.help->handler = handler;
-    BoxSeen seen;
-    if (!message.isEmpty()) {
-        AnswerNextBox(QMessageBox::Ok, &seen);
+    table.help->starts = starts;
+    if (byKey) {
+        QWidget* focused = table.window->focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : table.window.get(), Qt::Key_F1);
+    } else {
+        table.Click("cmdHELP");
     }
-    table.Click("cmdHELP");
-    QCOMPARE(seen.shown, !message.isEmpty());
-    QCOMPARE(seen.text, message);
-    QCOMPARE(table.help->started.size(), message.isEmpty() ? 1 : 0);
+    HelpWindow* help = OpenHelpWindow();
+    QVERIFY(help != nullptr && help->isVisible());
+    QCOMPARE(help->parentWidget(), table.window.get());
+    QCOMPARE(help->browser()->source(), HelpPageUrl(HelpPage::kContents));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(table.help->asked, fileThere ? 1 : 0);  // no document: the desktop is not asked
+    auto* open = help->findChild<QPushButton*>("cmdHTMLHELP");
+    QCOMPARE(open->isVisible(), offered);
+    if (offered) {
+        BoxSeen seen;
+        if (!message.isEmpty()) {
+            AnswerNextBox(QMessageBox::Ok, &seen);
+        }
+        QTest::mouseClick(open, Qt::LeftButton);
+        QCOMPARE(seen.text, message);
+        QCOMPARE(table.help->started.size(), message.isEmpty() ? 1 : 0);
+    }
 }
 
 void WindowTest::helpWaitsForTheDesktopWithoutHoldingTheGame() {
@@ -1004,7 +1031,12 @@ void WindowTest::helpWaitsForTheDesktopWithoutHoldingTheGame() {
     table.dir.Write("tosvika.chm", "ITSF");
     table.help->answerLater = true;
     table.Click("cmdHELP");
-    table.Click("cmdHELP");  // while the desktop thinks, no second question
+    HelpWindow* help = OpenHelpWindow();
+    QVERIFY(help != nullptr && help->isVisible());
+    auto* open = help->findChild<QPushButton*>("cmdHTMLHELP");
+    QVERIFY(!open->isVisible());  // while the desktop thinks, the pages are there
+    table.Click("cmdHELP");       // the same window again: no second question
+    QCOMPARE(OpenHelpWindow(), help);
     QCOMPARE(table.help->pending.size(), 1u);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     // Meanwhile the game plays on.
@@ -1012,19 +1044,19 @@ void WindowTest::helpWaitsForTheDesktopWithoutHoldingTheGame() {
     table.Click("cmdSTART");
     QVERIFY(table.RunUntil([&] { return table.engine().curPlayer() != table.engine().dealer(); }));
 
-    // The answer "none" comes: only now is it told, and the next press asks
-    // again.
-    BoxSeen seen;
-    AnswerNextBox(QMessageBox::Ok, &seen);
-    table.help->pending.front()(QString());
-    QVERIFY(seen.shown);
-    QCOMPARE(seen.text, QStringLiteral("ヘルプﾌｧｲﾙ（tosvika.chm）を開くﾌﾟﾛｸﾞﾗﾑがありません。\n"
-                                       "xchmなどのHTML Helpﾋﾞｭｰｱをｲﾝｽﾄｰﾙしてください"
-                                       "（sudo apt install xchm）。"));
+    // The answer comes: only now is the document offered.
+    table.help->pending.front()(QStringLiteral("xchm.desktop"));
+    QVERIFY(open->isVisible());
+
+    // An answer for a window closed meanwhile goes nowhere.
+    help->close();
+    QTRY_VERIFY(OpenHelpWindow() == nullptr);
     table.Click("cmdHELP");
     QCOMPARE(table.help->pending.size(), 2u);
+    OpenHelpWindow()->close();
+    QTRY_VERIFY(OpenHelpWindow() == nullptr);
     table.help->pending.back()(QStringLiteral("xchm.desktop"));
-    QCOMPARE(table.help->started.size(), 1);
+    QVERIFY(table.help->started.isEmpty());
 }
 
 }  // namespace nuboteru::test

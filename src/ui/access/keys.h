@@ -70,6 +70,7 @@ inline constexpr KeyBinding kKeyTable[] = {
     {Qt::Key_Return, KeyPlace::kDialog, KeyAction::kDialogEnter},
     {Qt::Key_Enter, KeyPlace::kDialog, KeyAction::kDialogEnter},
     {Qt::Key_Escape, KeyPlace::kDialog, KeyAction::kDialogEscape},
+    {Qt::Key_F1, KeyPlace::kDialog, KeyAction::kHelp},
 };
 
 // The action of `key` pressed without modifiers (Shift+P is not P) at

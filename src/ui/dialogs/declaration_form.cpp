@@ -88,6 +88,7 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationQuestion& eve
       numbers_(new QButtonGroup(this)),
       persons_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("frmSELECT"));
+    SetHelpPage(HelpPage::kRules);
 
     QLabel* prompt = MakeLabel(this, {.place = TwipsRect(120, 90, 2505, 240),
                                       .text = QStringLiteral("選んで下さい"),

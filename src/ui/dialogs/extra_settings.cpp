@@ -96,6 +96,7 @@ void ExtraSettings::Save() const {
 ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& current)
     : FormDialog(parent, QStringLiteral("追加設定"), kBackground, CloseBox::kShown) {
     setObjectName(QStringLiteral("frmEXTRA"));
+    SetHelpPage(HelpPage::kButtons);
     // Made from the top down, the order Tab visits them in.
     BuildStrength(current.strongComputers);
     BuildTicks(current);

@@ -136,6 +136,10 @@ void FormDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
+    if (*action == KeyAction::kHelp) {
+        ShowHelpPage(this, helpPage_);
+        return;
+    }
     QAbstractButton* target = nullptr;
     if (*action == KeyAction::kDialogEnter) {
         auto* focused = qobject_cast<QPushButton*>(focusWidget());

@@ -16,6 +16,8 @@
 #include <QString>
 #include <vector>
 
+#include "ui/media/help_window.h"
+
 class QAbstractButton;
 class QWidget;
 
@@ -65,7 +67,7 @@ void ReturnKeysTo(QWidget* owner);
 // has no way out, and Esc does nothing. Tab goes from group to group: in a
 // group of option buttons it stops on the one chosen, and the arrows choose
 // within the group (ArrowNeighbour). The focus shows from the start, on the
-// control that has it.
+// control that has it. F1 opens the help on the dialog's page.
 class FormDialog : public QDialog {
     Q_OBJECT
 
@@ -87,6 +89,8 @@ class FormDialog : public QDialog {
 
     // The buttons that Enter and Esc press; either may be none.
     void SetKeyButtons(QAbstractButton* enter, QAbstractButton* escape);
+    // The help page F1 opens; the contents unless set.
+    void SetHelpPage(HelpPage page) { helpPage_ = page; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -99,6 +103,7 @@ class FormDialog : public QDialog {
     CloseBox closeBox_;
     QAbstractButton* enter_ = nullptr;
     QAbstractButton* escape_ = nullptr;
+    HelpPage helpPage_ = HelpPage::kContents;
 };
 
 }  // namespace nuboteru::form

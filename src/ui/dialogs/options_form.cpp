@@ -64,6 +64,7 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
       logic_(headings, dir),
       session_(session) {
     setObjectName(QStringLiteral("frmOPTION"));
+    SetHelpPage(HelpPage::kOptions);
     // Made in reading order, which is the order Tab visits them in.
     BuildNames();
     BuildSpeed();

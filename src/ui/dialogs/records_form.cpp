@@ -40,6 +40,7 @@ RecordsForm::RecordsForm(QWidget* parent, SessionStrings& session, const std::fi
       logic_(session, dir),
       session_(session) {
     setObjectName(QStringLiteral("frmLOAD"));
+    SetHelpPage(HelpPage::kRecords);
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("lstDATA"));

@@ -119,6 +119,7 @@ StatsForm::StatsForm(QWidget* parent, NewTotalsChartFunction makeChart)
       makeChart_(makeChart),
       scale_(ScaleFor(parent, QSize(kClientWidth, kClientHeight))) {
     setObjectName(QStringLiteral("frmSTATS"));
+    SetHelpPage(HelpPage::kButtons);
     layout_ = new QVBoxLayout(this);
     const int margin = layout::ToPixels(kMargin, scale_);
     layout_->setContentsMargins(margin, margin, margin, margin);

@@ -90,62 +90,66 @@ QString HelpMessage(HelpOutcome outcome) {
         case HelpOutcome::kOpened:
             return QString();
         case HelpOutcome::kNoFile:
-            return QStringLiteral("ヘルプﾌｧｲﾙ（tosvika.chm）がありません");
+            return QCoreApplication::translate("HelpWindow",
+                                               "ヘルプﾌｧｲﾙ（tosvika.chm）がありません");
         case HelpOutcome::kNotReadable:
-            return QStringLiteral(
-                "ヘルプﾌｧｲﾙ（tosvika.chm）を読み込めません。\n"
-                "ﾌｧｲﾙの読み取り権限を確かめてください。");
+            return QCoreApplication::translate("HelpWindow",
+                                               "ヘルプﾌｧｲﾙ（tosvika.chm）を読み込めません。\n"
+                                               "ﾌｧｲﾙの読み取り権限を確かめてください。");
         case HelpOutcome::kNoHandler:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "HelpWindow",
                 "ヘルプﾌｧｲﾙ（tosvika.chm）を開くﾌﾟﾛｸﾞﾗﾑがありません。\n"
                 "xchmなどのHTML Helpﾋﾞｭｰｱをｲﾝｽﾄｰﾙしてください"
                 "（sudo apt install xchm）。");
         case HelpOutcome::kNotStarted:
-            return QStringLiteral(
-                "ヘルプを開くﾌﾟﾛｸﾞﾗﾑ（xdg-open）を起動できません。\n"
-                "xdg-utilsをｲﾝｽﾄｰﾙしてください"
-                "（sudo apt install xdg-utils）。");
+            return QCoreApplication::translate("HelpWindow",
+                                               "ヘルプを開くﾌﾟﾛｸﾞﾗﾑ（xdg-open）を起動できません。\n"
+                                               "xdg-utilsをｲﾝｽﾄｰﾙしてください"
+                                               "（sudo apt install xdg-utils）。");
     }
     return QString();
 }
 
-void TryOpenHelp(HelpShell& shell, const QStringList& folders,
-                 std::function<void(HelpOutcome)> told) {
+std::optional<QString> FindHelpDocument(const QStringList& folders) {
     // A document that someone other than the user or root could have put
     // there or changed counts as none: the viewer would show it as the
     // game's own help.
-    QFileInfo document;
-    bool found = false;
     for (const QString& folder : folders) {
-        document = QFileInfo(QDir(folder), kHelpFile);
-        const TrustVerdict verdict = JudgeFile(document.absoluteFilePath().toStdString());
+        const QString path = QFileInfo(QDir(folder), kHelpFile).absoluteFilePath();
+        const TrustVerdict verdict = JudgeFile(path.toStdString());
         if (verdict.kind == TrustVerdict::kTrusted) {
-            found = true;
-            break;
+            return path;
         }
         if (verdict.kind == TrustVerdict::kRefused) {
-            TellRefused(document.absoluteFilePath(), verdict.reason);
+            TellRefused(path, verdict.reason);
         }
     }
-    if (!found) {
+    return std::nullopt;
+}
+
+void TryOpenHelp(HelpShell& shell, const QStringList& folders,
+                 std::function<void(HelpOutcome)> told) {
+    const std::optional<QString> document = FindHelpDocument(folders);
+    if (!document) {
         told(HelpOutcome::kNoFile);
         return;
     }
-    if (!document.isReadable()) {
+    if (!QFileInfo(*document).isReadable()) {
         told(HelpOutcome::kNotReadable);
         return;
     }
     // The absolute path, so that no part of the name is read as an option.
-    shell.AskDefaultHandler(kHelpMimeType, [&shell, path = document.absoluteFilePath(),
-                                            told = std::move(told)](const QString& handler) {
-        if (handler.isEmpty()) {
-            told(HelpOutcome::kNoHandler);
-        } else if (!shell.StartDetached(QStringLiteral("xdg-open"), {path})) {
-            told(HelpOutcome::kNotStarted);
-        } else {
-            told(HelpOutcome::kOpened);
-        }
-    });
+    shell.AskDefaultHandler(
+        kHelpMimeType, [&shell, path = *document, told = std::move(told)](const QString& handler) {
+            if (handler.isEmpty()) {
+                told(HelpOutcome::kNoHandler);
+            } else if (!shell.StartDetached(QStringLiteral("xdg-open"), {path})) {
+                told(HelpOutcome::kNotStarted);
+            } else {
+                told(HelpOutcome::kOpened);
+            }
+        });
 }
 
 QStringList HelpFolders(const QString& dataDir) {

@@ -1,7 +1,9 @@
-// The help button: opens "tosvika.chm" with the desktop's program for HTML
-// Help documents, or says why it cannot. The document is looked for in the
-// game's data folder, then beside the program, then where it is installed;
-// one that others could have written is passed over.
+// The compiled help document "tosvika.chm" opened with the desktop's
+// program for HTML Help documents, or why it cannot be. The game shows its
+// help in a window of its own (help_window.h), which offers this as a second
+// way where the desktop has such a program. The document is looked for in
+// the game's data folder, then beside the program, then where it is
+// installed; one that others could have written is passed over.
 #pragma once
 
 #include <QObject>
@@ -9,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QProcess;
@@ -60,7 +63,8 @@ enum class HelpOutcome {
     kNotStarted,   // xdg-open can't be started: install xdg-utils
 };
 
-// The message box text of an outcome; empty for kOpened.
+// The message box text of an outcome, in the game's language; empty for
+// kOpened.
 QString HelpMessage(HelpOutcome outcome);
 
 // Where the help button looks for the document, in this order: the data
@@ -73,7 +77,12 @@ QString HelpMessage(HelpOutcome outcome);
 // the user and root could have written (store/trusted_file.h).
 QStringList HelpFolders(const QString& dataDir);
 
-// The help button cmdHELP without its message: takes the document from the
+// The absolute path of the document in the first of `folders` that holds
+// one that nobody but the user and root could have written (one passed over
+// for that is told once on stderr); none when no folder holds such a one.
+std::optional<QString> FindHelpDocument(const QStringList& folders);
+
+// Opening the document, without a message: takes the document from the
 // first of `folders` that holds one that nobody but the user and root could
 // have written (one passed over for that is told once on stderr), asks the shell for its program
 // and starts the viewer on it, then tells `told` the outcome - at once when the document is

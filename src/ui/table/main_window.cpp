@@ -27,6 +27,7 @@
 #include "ui/dialogs/options_form.h"
 #include "ui/dialogs/records_form.h"
 #include "ui/dialogs/stats_form.h"
+#include "ui/media/help_window.h"
 #include "ui/table/classic_style.h"
 #include "ui/table/controls.h"
 #include "ui/table/game_font.h"
@@ -90,6 +91,8 @@ MainWindow::MainWindow(WindowSetup setup)
       sessionFourColour_(setup.fourColour) {
     setObjectName(QStringLiteral("frmMAIN"));
     setWindowTitle(kGameTitle);
+    // The help window offers the compiled document where the desktop opens it.
+    SetHelpDocument(helpShell_.get(), HelpFolders(QString::fromStdString(dataDir_.string())));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -256,7 +259,9 @@ void MainWindow::ConnectControls() {
     }
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    ForgetHelpDocument(helpShell_.get());
+}
 
 void MainWindow::BuildRightColumn() {
     using namespace layout;
@@ -753,20 +758,7 @@ void MainWindow::OnStatistics() {
 }
 
 void MainWindow::OnHelp() {
-    // The desktop is asked without waiting, while the game goes on; a second
-    // press meanwhile changes nothing.
-    if (helpAsked_) {
-        return;
-    }
-    helpAsked_ = true;
-    TryOpenHelp(*helpShell_, HelpFolders(QString::fromStdString(dataDir_.string())),
-                [this](HelpOutcome outcome) {
-                    helpAsked_ = false;
-                    if (outcome != HelpOutcome::kOpened) {
-                        Ask(HelpMessage(outcome), kGameTitle, QMessageBox::Ok,
-                            QMessageBox::Critical);
-                    }
-                });
+    ShowHelpPage(this, HelpPage::kContents);
 }
 
 void MainWindow::OnAbout() {

@@ -222,7 +222,6 @@ class MainWindow : public QWidget, private TableView {
     std::optional<FileError> startupProblem_;
     std::optional<InterruptedSave> interruptedSave_;
     bool closeConfirmed_ = false;
-    bool helpAsked_ = false;          // the desktop's answer is awaited
     SoundSink* sink_ = nullptr;       // where the sounds go while not muted
     HintAdvisor hint_;                // none: the strong player advises
     SearchThread hintSearch_;         // ヒント's question, being looked into
