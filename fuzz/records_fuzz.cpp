@@ -1,5 +1,5 @@
 // A match record under any bytes: it is listed under its name, its progress
-// text and the resumed match agree on the last game, and saving the resumed
+// and the resumed match agree on the last game, and saving the resumed
 // table and reading it again finds the same game and leader.
 #include <cstddef>
 #include <cstdint>
@@ -15,28 +15,13 @@ using namespace nuboteru;
 
 namespace {
 
-const char* ExpectedProgress(int lastGame) {
-    switch (lastGame) {
-        case 0:
-            return "まだ対戦していません。";
-        case 1:
-            return "１回戦を終えています。";
-        case 5:
-            return "対戦を終えています。";
-        default:
-            return nullptr;
-    }
-}
-
-void CheckResumed(const RecordToResume& record, std::string_view progress) {
+void CheckResumed(const RecordToResume& record, const RecordProgress& progress) {
     if (record.lastGame < 0 || record.lastGame > 5 || record.lowestPlayer < 1 ||
         record.lowestPlayer > 4) {
         fuzz::Fail("last game or lowest player out of range");
     }
-    const char* expected = ExpectedProgress(record.lastGame);
-    const std::string middle = std::to_string(record.lastGame) + "回戦まで対戦しています。";
-    if (progress != (expected != nullptr ? std::string_view(expected) : middle)) {
-        fuzz::Fail("the progress text and the last game disagree");
+    if (progress != RecordProgress{record.lastGame}) {
+        fuzz::Fail("the progress and the last game disagree");
     }
 }
 
@@ -58,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckResumed(record, dialog.Info()->progress);
 
     const SavedRecord saved = SaveRecord(record.name, record.names, record.cells, {}, dir);
-    if (saved.error && saved.error->reason == kLineBreakInName) {
+    if (saved.error && saved.error->reason == FileReason{LineBreakInName{}}) {
         return 0;  // a name that would split the record's line is not written
     }
     if (saved.error || saved.name != "a.b") {

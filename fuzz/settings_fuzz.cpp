@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const std::optional<FileError> error = dialog.Save()) {
         // A name that would split its line (a CR alone stays inside one)
         // is refused, and nothing is written.
-        if (error->reason == kLineBreakInName) {
+        if (error->reason == FileReason{LineBreakInName{}}) {
             return 0;
         }
         fuzz::Fail("saving into a writable directory failed");

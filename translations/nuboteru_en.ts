@@ -2,6 +2,76 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>ヘルプﾌｧｲﾙ（tosvika.chm）がありません</source>
+        <translation>The help file (tosvika.chm) is missing</translation>
+    </message>
+    <message>
+        <source>ヘルプﾌｧｲﾙ（tosvika.chm）を読み込めません。
+ﾌｧｲﾙの読み取り権限を確かめてください。</source>
+        <translation>The help file (tosvika.chm) cannot be read.
+Check that you may read the file.</translation>
+    </message>
+    <message>
+        <source>ヘルプﾌｧｲﾙ（tosvika.chm）を開くﾌﾟﾛｸﾞﾗﾑがありません。
+xchmなどのHTML Helpﾋﾞｭｰｱをｲﾝｽﾄｰﾙしてください（sudo apt install xchm）。</source>
+        <translation>No program opens the help file (tosvika.chm).
+Install an HTML Help viewer such as xchm (sudo apt install xchm).</translation>
+    </message>
+    <message>
+        <source>ヘルプを開くﾌﾟﾛｸﾞﾗﾑ（xdg-open）を起動できません。
+xdg-utilsをｲﾝｽﾄｰﾙしてください（sudo apt install xdg-utils）。</source>
+        <translation>The program that opens the help (xdg-open) cannot be started.
+Install xdg-utils (sudo apt install xdg-utils).</translation>
+    </message>
+    <message>
+        <source>新ヌボテル ヘルプ</source>
+        <translation>New Nuboteru Help</translation>
+    </message>
+    <message>
+        <source>ヘルプのページ「%1」を表示できません。
+ゲームをｲﾝｽﾄｰﾙし直してください。</source>
+        <extracomment>A help page that the program does not hold; %1 is its file name.</extracomment>
+        <translation>The help page “%1” cannot be shown.
+Please reinstall the game.</translation>
+    </message>
+    <message>
+        <source>戻る</source>
+        <extracomment>The help window&apos;s buttons, each with its tip: the page seen before, the page seen after going back, the contents page.</extracomment>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>前のページ（Alt+←）</source>
+        <translation>Previous page (Alt+←)</translation>
+    </message>
+    <message>
+        <source>進む</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>次のページ（Alt+→）</source>
+        <translation>Next page (Alt+→)</translation>
+    </message>
+    <message>
+        <source>目次</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>ヘルプの目次</source>
+        <translation>Help contents</translation>
+    </message>
+    <message>
+        <source>HTML Help で開く</source>
+        <extracomment>Shown where the desktop has a viewer for the compiled help document.</extracomment>
+        <translation>Open in HTML Help</translation>
+    </message>
+    <message>
+        <source>同じヘルプをﾃﾞｽｸﾄｯﾌﾟのHTML Helpﾋﾞｭｰｱで開きます</source>
+        <translation>Opens the same help in the desktop&apos;s HTML Help viewer</translation>
+    </message>
+</context>
+<context>
     <name>Usage</name>
     <message>
         <source>  --seed N          時計の代わりに N で初期化した乱数で配る。同じシードと同じ

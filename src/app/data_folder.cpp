@@ -27,7 +27,7 @@ std::filesystem::path DefaultDataFolder(const GetEnv& getEnv) {
 namespace {
 
 FileError FolderError(const std::filesystem::path& folder, int error) {
-    return FileError{folder.string(), ReasonForErrno(error)};
+    return FileError{folder.string(), SystemRefusal{error}, error};
 }
 
 }  // namespace
@@ -53,11 +53,6 @@ std::optional<FileError> PrepareDataFolder(const std::filesystem::path& folder) 
     ::close(fd);
     ::unlink(probe.c_str());
     return std::nullopt;
-}
-
-std::string DataFolderMessage(const FileError& problem) {
-    return "ﾃﾞｰﾀﾌｫﾙﾀﾞに書き込めません。\n" + problem.file + "\n" + problem.reason +
-           "\n\n設定と記録はこのﾌｫﾙﾀﾞに保存できません。ｹﾞｰﾑはこのまま遊べます。";
 }
 
 }  // namespace nuboteru

@@ -29,11 +29,8 @@ std::filesystem::path DefaultDataFolder(const GetEnv& getEnv);
 // Makes the folder (and the folders above it) when it does not exist, with
 // the user's usual permissions, and checks that a file can be written in it.
 // Nothing in the folder is changed: the check's own file is removed again.
-// The error names the folder, with the system's reason.
+// The error names the folder, with the system's reason (SystemRefusal); the
+// window tells it (ui/dialogs/file_words.h, DataFolderUnwritable).
 std::optional<FileError> PrepareDataFolder(const std::filesystem::path& folder);
-
-// The message box text for a folder that could not be made or written: which
-// folder, why, and that the game goes on without saving there.
-std::string DataFolderMessage(const FileError& problem);
 
 }  // namespace nuboteru

@@ -28,6 +28,7 @@
 #include "nuboteru_version.h"
 #include "ui/dialogs/dialog_messages.h"
 #include "ui/media/game_language.h"
+#include "ui/dialogs/file_words.h"
 #include "ui/media/module_sound_sink.h"
 #include "ui/media/usage.h"
 #include "ui/table/main_window.h"
@@ -239,7 +240,7 @@ int main(int argc, char** argv) {
     const std::optional<FileError> folderProblem = PrepareDataFolder(folder);
     if (folderProblem) {
         std::fprintf(stderr, "nuboteru: data folder %s: %s\n", folderProblem->file.c_str(),
-                     folderProblem->reason.c_str());
+                     FileReasonWords(folderProblem->reason).toUtf8().constData());
     }
 
     PrepareGameLook();
@@ -268,7 +269,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, &window, [&window, &folderProblem] {
         if (folderProblem) {
             AskBox(&window, QMessageBox::Warning, kGameTitle,
-                   QString::fromStdString(DataFolderMessage(*folderProblem)), QMessageBox::Ok);
+                   DataFolderUnwritableWords(*folderProblem), QMessageBox::Ok);
         }
         window.ReportStartupProblems();
         window.BringBackKeptGame();

@@ -33,7 +33,8 @@ std::variant<std::string, SimFileProblem> ReadBounded(const std::string& name) {
         return ErrnoProblem(name);
     }
     if (!S_ISREG(info.st_mode)) {
-        return SimFileProblem{name + ": not a regular file (a FIFO or a device is not read)"};
+        return SimFileProblem{name + ": " + ErrnoInEnglish(kNotAFile) +
+                              " (a FIFO or a device is not read)"};
     }
     const SimFileProblem tooLarge{name + ": larger than " +
                                   std::to_string(kMaxRandomFileBytes >> 20) +
@@ -134,11 +135,11 @@ std::variant<StatsPlace, SimFileProblem> CheckStatsPlace(const std::string& give
 }
 
 SimFileProblem StatsNotAdded(const std::string& given, int error) {
-    return SimFileProblem{
-        "--stats \"" + given + "\": " +
-        (error == kNotAFile ? std::string("not a regular file (a FIFO or a device is not written)")
-         : error == 0       ? std::string("the line of a match could not be added")
-                            : std::string(std::strerror(error)))};
+    return SimFileProblem{"--stats \"" + given + "\": " +
+                          (error == kNotAFile
+                               ? ErrnoInEnglish(error) + " (a FIFO or a device is not written)"
+                           : error == 0 ? std::string("the line of a match could not be added")
+                                        : ErrnoInEnglish(error))};
 }
 
 std::optional<SimFileProblem> CheckDataFolder(const std::string& given) {

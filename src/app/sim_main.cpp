@@ -51,7 +51,7 @@ std::string Usage() {
         "                 line; a regular file of at most 64 MiB; not with --seed\n"
         "  --same-card    each next game is dealt from the same arrangement of cards\n"
         "  --keep-leader  the leader stays for the next game; only with --same-card,\n"
-        "                 as 親も変えない counts only while 今と同じ配列 is ticked\n"
+        "                 as the window keeps the same leader only with the same cards\n"
         "  --trace        also writes a line for the deal and for every turn step\n"
         "  --check        checks the game's invariants after every turn step\n"
         "  --quiet        writes only the closing \"done\" line, no report of the games\n"

@@ -22,6 +22,7 @@
 #include "game/card.h"
 #include "game/game_settings.h"
 #include "game/match_state.h"
+#include "game/overloaded.h"
 #include "game/score_table.h"
 
 namespace nuboteru {
@@ -273,14 +274,5 @@ void AppendKind(List& list, Fields&&... fields) {
     list.emplace_back(std::in_place_type<Kind>, Kind{std::forward<Fields>(fields)...});
 #endif
 }
-
-// An overload set of lambdas for std::visit. Written without a catch-all, it
-// fails to compile until every kind is handled.
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace nuboteru

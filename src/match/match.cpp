@@ -329,7 +329,7 @@ bool Match::OwnsKeptGame(bool tellIfNot) {
         claim_ = std::make_unique<FolderLock>(dataDir_, kKeptGameLockName, LockWait::kTry);
     }
     if (!claim_->taken() && tellIfNot && !std::exchange(toldOwnedElsewhere_, true)) {
-        keptProblem_ = KeptGameOwnedElsewhereMessage();
+        keptProblem_ = KeptGameOwnedElsewhere{};
     }
     return claim_->taken();
 }
@@ -369,12 +369,12 @@ void Match::NoteWriteFailure() {
     if (std::optional<FileError> error = writer_->TakeFailure()) {
         lastKept_.clear();  // written again at the next step, changed or not
         if (!std::exchange(keepFailed_, true)) {
-            keptProblem_ = KeptGameWriteMessage(*error);
+            keptProblem_ = KeptGameNotKept{*error};
         }
     }
 }
 
-std::optional<std::string> Match::TakeKeptProblem() {
+std::optional<KeptGameNotice> Match::TakeKeptProblem() {
     NoteWriteFailure();
     return std::exchange(keptProblem_, std::nullopt);
 }
@@ -383,9 +383,9 @@ std::optional<KeptGameFound> Match::FindKept() {
     if (!std::exchange(looked_, true) && KeptGameThere(dataDir_) && OwnsKeptGame(true)) {
         KeptGameRead read = ReadKeptGame(dataDir_);
         laterKept_ = read.later;
-        keptStuck_ = read.stuck;
-        if (read.problem) {
-            keptProblem_ = KeptGameMessage(read);
+        keptStuck_ = read.stuck.has_value();
+        if (std::optional<KeptGameNotice> notice = KeptGameNoticeOf(read)) {
+            keptProblem_ = std::move(notice);
         }
         found_ = std::move(read.game);
     }
@@ -460,7 +460,7 @@ void Match::SetLaterKeptGameAside() {
     }
     std::string asName;
     if (std::optional<FileError> error = nuboteru::SetLaterKeptGameAside(dataDir_, asName)) {
-        keptProblem_ = KeptGameWriteMessage(*error);
+        keptProblem_ = KeptGameNotKept{*error};
         return;
     }
     laterKept_ = false;

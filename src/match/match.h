@@ -210,7 +210,7 @@ class Match {
     // What to tell of a kept file that could not be used, of another copy
     // owning the kept game, or of a failure to keep the match (told once a
     // session), since the last call.
-    std::optional<std::string> TakeKeptProblem();
+    std::optional<KeptGameNotice> TakeKeptProblem();
     // A later version's kept game lies in the folder: TakeKeptProblem's
     // message asks whether to set it aside. Yes: SetLaterKeptGameAside moves
     // it, and keeping goes on as asked; no leaves it alone for this run.
@@ -304,7 +304,7 @@ class Match {
     bool keepFailed_ = false;      // told once; the writing goes on trying
     bool toldOwnedElsewhere_ = false;
     std::string lastKept_;  // the text last written
-    std::optional<std::string> keptProblem_;
+    std::optional<KeptGameNotice> keptProblem_;
 };
 
 }  // namespace nuboteru

@@ -73,10 +73,10 @@ std::vector<std::string> OptionsEdit::SpeedItems() {
     return items;
 }
 
-std::vector<std::string> OptionsEdit::JokerItems() {
-    std::vector<std::string> items;
+std::vector<int> OptionsEdit::JokerPoints() {
+    std::vector<int> items;
     for (int points = 1; points <= kJokerItems; ++points) {
-        items.push_back(std::to_string(points) + "点");
+        items.push_back(points);
     }
     return items;
 }
@@ -135,7 +135,7 @@ std::string OptionsEdit::NamesLine() const {
 std::optional<FileError> OptionsEdit::Save(const SaveStepHook& hook) {
     const std::string names = NamesLine();
     if (HasLineBreak(names)) {
-        return FileError{std::string(kGamerFile), std::string(kLineBreakInName)};
+        return FileError{std::string(kGamerFile), LineBreakInName{}};
     }
     // Another copy of the game saving into this folder now is waited for,
     // and the history is read only then: each copy adds its line to what
@@ -151,7 +151,7 @@ std::optional<FileError> OptionsEdit::Save(const SaveStepHook& hook) {
     for (const std::string_view name : {kOptionFile, kGamerFile}) {
         WholeFile old = ReadFileWhole(dir_, name);
         if (old.error) {
-            old.error->reason = std::string(kOldFileUnreadable) + old.error->reason;
+            old.error->nothingSaved = true;
             return old.error;
         }
         files.push_back(FileReplacement{

@@ -16,11 +16,6 @@
 
 namespace nuboteru {
 
-// Put before the reason when 保存 writes nothing because an old file can't
-// be read.
-inline constexpr std::string_view kOldFileUnreadable =
-    "今の内容を読めないため、保存しませんでした。";
-
 // The choices of the dialog, as positions of its option groups and lists.
 struct OptionChoices {
     int ace = 1;         // 0 "１点", 1 "11点", 2 "15点"
@@ -46,9 +41,10 @@ class OptionsEdit {
     // score table's four column headings, which the name boxes start with.
     OptionsEdit(const PlayerNames& headings, std::filesystem::path dir = ".");
 
-    // The lists' items: "0" to "4"; "1点" to "20点".
+    // The lists' items: "0" to "4"; the joker's points 1 to 20, which the
+    // window names ("1点" to "20点").
     static std::vector<std::string> SpeedItems();
-    static std::vector<std::string> JokerItems();
+    static std::vector<int> JokerPoints();
     // The name box of player p (1 to 4): the seat's default name, then every
     // other name that stood in that column of the history, first seen first.
     const std::vector<std::string>& NameItems(int player) const { return nameItems_[player - 1]; }
@@ -79,7 +75,8 @@ class OptionsEdit {
 
     // 保存: writes the settings file anew and adds the names line to the
     // history, both or neither (see ReplaceFilesTogether; `hook` is for
-    // tests). When either old file can't be read nothing is written. 保存
+    // tests). When either old file can't be read nothing is written, and
+    // its error says so (FileError::nothingSaved). 保存
     // is disabled when both were written; an error names the file that
     // failed. The folder's FolderLock is held from the reading of the old
     // files to the end, so that the names another copy of the game saved

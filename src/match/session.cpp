@@ -30,7 +30,7 @@ std::string StateOf(const std::filesystem::path& path) {
 }  // namespace
 
 bool FileWarnings::IsNews(const std::filesystem::path& dir, const FileError& error) {
-    std::string state = error.reason + "\n" + StateOf(dir / error.file);
+    Shown state{error, StateOf(dir / error.file)};
     auto [it, inserted] = shown_.try_emplace(error.file, state);
     if (inserted) {
         return true;

@@ -22,7 +22,12 @@ class FileWarnings {
     bool IsNews(const std::filesystem::path& dir, const FileError& error);
 
   private:
-    std::map<std::string, std::string> shown_;  // file name -> reason and state
+    struct Shown {
+        FileError error;
+        std::string state;
+        bool operator==(const Shown&) const = default;
+    };
+    std::map<std::string, Shown> shown_;  // by the file's name
 };
 
 struct SessionStrings {

@@ -425,15 +425,6 @@ int ReplaceableError(const Target& target) {
     return access == 0 || errno == ENOENT ? 0 : errno;
 }
 
-// A line of the names of files: 「A」、「B」.
-std::string Quoted(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names) {
-        text += (text.empty() ? "「" : "、「") + name + "」";
-    }
-    return text;
-}
-
 // Each file's target, its links followed once: the save then works on what
 // it found. Or why one of the files may not be replaced.
 std::optional<FileError> FindTargets(const std::filesystem::path& dir,
@@ -511,9 +502,7 @@ std::optional<FileError> ReplaceInTurn(const std::filesystem::path& dir,
             ::unlink(temporaries[j].c_str());
         }
         FileError failure = ErrorFor(files[i].name, error);
-        if (!stillNew.empty()) {
-            failure.reason += "。" + Quoted(stillNew) + "だけが新しくなっています";
-        }
+        failure.stillNew = std::move(stillNew);
         return failure;
     }
     return std::nullopt;

@@ -28,16 +28,10 @@ constexpr std::string_view kDamagedSuffix = ".damaged";
 constexpr std::string_view kLaterSuffix = ".later";
 constexpr int kMostSetAside = 100;
 
-constexpr std::string_view kEmpty = "中身がありません";
-constexpr std::string_view kForeign = "続きのｹﾞｰﾑのﾌｧｲﾙではありません";
-constexpr std::string_view kCutShort = "途中で切れています";
-constexpr std::string_view kCheckFails = "中身が書いたときと違います（検査の値が合いません）";
-constexpr std::string_view kBadCards = "ｶｰﾄﾞの並びがあり得ないものです（範囲外か重複）";
-constexpr std::string_view kTooLarge = "ﾌｧｲﾙが大きすぎます";
-constexpr std::string_view kLater = "この版より新しい新ヌボテルが残したﾌｧｲﾙです";
+using Flaw = KeptGameFlaw::Kind;
 
-std::string BadValueAt(int line) {
-    return std::to_string(line) + "行目の値が正しくありません";
+KeptGameFault Fault(Flaw kind) {
+    return KeptGameFault{kind == Flaw::kLater, KeptGameFlaw{kind}};
 }
 
 // --- Writing ---
@@ -134,7 +128,7 @@ void WriteStream(Lines& lines, std::string_view key, int seat, const RandomState
 
 // Thrown inside the decoder only, and turned into a fault at its edge.
 struct Bad {
-    std::string reason;
+    FileReason reason;
 };
 
 std::vector<std::string_view> Split(std::string_view line) {
@@ -162,7 +156,7 @@ class Reader {
     // The next line, which must begin with key; its words after the key.
     void Line(std::string_view key) {
         if (at_ >= lines_.size()) {
-            throw Bad{std::string(kCutShort)};
+            throw Bad{KeptGameFlaw{Flaw::kCutShort}};
         }
         line_ = lines_[at_++];
         lineNo_ = static_cast<int>(at_) + 1;  // the first line was the magic's
@@ -262,7 +256,7 @@ class Reader {
         }
         return text;
     }
-    [[noreturn]] void Fail() const { throw Bad{BadValueAt(lineNo_)}; }
+    [[noreturn]] void Fail() const { throw Bad{BadValueOnLine{lineNo_}}; }
 
   private:
     std::vector<std::string_view> lines_;
@@ -301,49 +295,6 @@ RandomState ReadStream(Reader& in, std::string_view key, int seat) {
     }
     in.End();
     return state;
-}
-
-// Why a position the rules never reach is no game to play on, for the player.
-std::string ImpossibleReason(const BrokenRule& broken) {
-    using Kind = BrokenRule::Kind;
-    switch (broken.kind) {
-        case Kind::kCardTwice:
-            return "ｶｰﾄﾞの並びがあり得ないものです（" + CardText(broken.card) + "が" +
-                   std::to_string(broken.count) + "か所にあります）";
-        case Kind::kStockPosition:
-        case Kind::kNoSuchCard:
-        case Kind::kArrangement:
-            return std::string(kBadCards);
-        case Kind::kHandTooLarge:
-        case Kind::kTooManyCards:
-            return "ｶｰﾄﾞの数があり得ないものです";
-        case Kind::kNoCardInForce:
-        case Kind::kCardInForce:
-            return "場のｶｰﾄﾞがあり得ないものです";
-        case Kind::kNoMatch:
-        case Kind::kNotDealt:
-            return "続けるｹﾞｰﾑがありません";
-        case Kind::kGameNumber:
-            return "何ｹﾞｰﾑ目かがあり得ないものです";
-        case Kind::kTurn:
-        case Kind::kOffer:
-            return "誰の番かがあり得ないものです";
-        case Kind::kEmptyHand:
-            return "ｹﾞｰﾑの途中なのに手札のないﾌﾟﾚｲﾔｰがいます";
-        case Kind::kDeclaration:
-            return "ｶｰﾄﾞの宣言があり得ないものです";
-        case Kind::kGameEnd:
-            return "ｹﾞｰﾑの終わり方が手札と合いません";
-        case Kind::kScore:
-            return "得点があり得ないものです";
-        case Kind::kSettings:
-            return "ｶｰﾄﾞの点数かｶｰﾄﾞのｽﾋﾟｰﾄﾞが設定にない値です";
-        case Kind::kNameTooLong:
-            return "ﾌﾟﾚｲﾔｰ名が長すぎます";
-        case Kind::kKnowledge:
-            return "手札の記録が手札と合いません";
-    }
-    return std::string(kBadCards);
 }
 
 // Where the match stands: the phase, the game, the next deal's choice, the
@@ -531,7 +482,7 @@ KeptGame Decode(Reader& in, int version) {
         in.Line("");  // a line more than the version has is no line of ours
     }
     if (const std::optional<BrokenRule> broken = CheckKeptState(s)) {
-        throw Bad{ImpossibleReason(*broken)};
+        throw Bad{*broken};
     }
     return game;
 }
@@ -644,7 +595,7 @@ std::string EncodeKeptGame(const KeptGame& game) {
 
 std::variant<KeptGame, KeptGameFault> DecodeKeptGame(std::string_view text) {
     if (text.empty()) {
-        return KeptGameFault{false, std::string(kEmpty)};
+        return Fault(Flaw::kEmpty);
     }
     // The first line says whose file it is and which version of the format.
     const std::string_view first = text.substr(0, text.find('\n'));
@@ -654,19 +605,19 @@ std::variant<KeptGame, KeptGameFault> DecodeKeptGame(std::string_view text) {
         std::from_chars(head[1].data(), head[1].data() + head[1].size(), version).ptr !=
             head[1].data() + head[1].size() ||
         version < 1) {
-        return KeptGameFault{false, std::string(kForeign)};
+        return Fault(Flaw::kForeign);
     }
     if (version > kKeptGameVersion) {
-        return KeptGameFault{true, std::string(kLater)};
+        return Fault(Flaw::kLater);
     }
     // The check is the last line: a file cut short has none.
     if (text.back() != '\n') {
-        return KeptGameFault{false, std::string(kCutShort)};
+        return Fault(Flaw::kCutShort);
     }
     const std::size_t lastStart = text.rfind('\n', text.size() - 2) + 1;
     const std::string_view last = text.substr(lastStart, text.size() - 1 - lastStart);
     if (lastStart == 0 || !last.starts_with(kCheckKey)) {
-        return KeptGameFault{false, std::string(kCutShort)};
+        return Fault(Flaw::kCutShort);
     }
     const std::string_view crcText = last.substr(kCheckKey.size());
     std::uint32_t crc = 0;
@@ -674,7 +625,7 @@ std::variant<KeptGame, KeptGameFault> DecodeKeptGame(std::string_view text) {
         std::from_chars(crcText.data(), crcText.data() + crcText.size(), crc, 16);
     if (crcText.size() != 8 || error != std::errc() || end != crcText.data() + crcText.size() ||
         crc != Crc32(text.substr(0, lastStart))) {
-        return KeptGameFault{false, std::string(kCheckFails)};
+        return Fault(Flaw::kCheckFails);
     }
     try {
         Reader in(text.substr(first.size() + 1, lastStart - first.size() - 1));
@@ -702,7 +653,7 @@ std::optional<FileError> SetAside(const std::filesystem::path& dir, std::string_
     }
     if (error != 0) {
         asName.clear();
-        return FileError{std::string(kKeptGameFile), ReasonForErrno(error)};
+        return FileError{std::string(kKeptGameFile), SystemRefusal{error}, error};
     }
     return std::nullopt;
 }
@@ -719,7 +670,7 @@ KeptGameRead ReadKeptGame(const std::filesystem::path& dir) {
     KeptGameRead read;
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(dir / std::string(kKeptGameFile), ec);
-    std::variant<KeptGame, KeptGameFault> decoded = KeptGameFault{false, std::string(kTooLarge)};
+    std::variant<KeptGame, KeptGameFault> decoded = Fault(Flaw::kTooLarge);
     if (ec || size <= kMaxKeptGameBytes) {
         WholeFile file = ReadFileWhole(dir, kKeptGameFile);
         if (file.missing) {
@@ -739,9 +690,7 @@ KeptGameRead ReadKeptGame(const std::filesystem::path& dir) {
     read.later = fault.later;
     if (!fault.later) {
         if (std::optional<FileError> error = SetAside(dir, kDamagedSuffix, read.setAsideAs)) {
-            read.problem->reason +=
-                "\n" + std::string("別の名前にできませんでした（") + error->reason + "）";
-            read.stuck = true;
+            read.stuck = std::move(error->reason);
         }
     }
     return read;
@@ -752,36 +701,18 @@ std::optional<FileError> SetLaterKeptGameAside(const std::filesystem::path& dir,
     return SetAside(dir, kLaterSuffix, asName);
 }
 
-std::string KeptGameMessage(const KeptGameRead& read) {
+std::optional<KeptGameNotice> KeptGameNoticeOf(const KeptGameRead& read) {
     if (!read.problem) {
-        return {};
+        return std::nullopt;
     }
     const std::string& file = read.problem->file;
     if (read.later) {
-        return "ﾌｧｲﾙ「" + file + "」のｹﾞｰﾑは続けられません。\n" + read.problem->reason +
-               "。\nこのﾌｧｲﾙを別の名前にして、この版で終了時のｹﾞｰﾑを残しますか。\n"
-               "「いいえ」ならﾌｧｲﾙはそのままにして、今回は終了時のｹﾞｰﾑを残しません。";
+        return KeptGameOfLaterVersion{file};
     }
-    std::string text =
-        "前回のｹﾞｰﾑの続きをﾌｧｲﾙ「" + file + "」から読めませんでした。\n" + read.problem->reason;
-    if (!read.setAsideAs.empty()) {
-        text += "\nﾌｧｲﾙは「" + read.setAsideAs + "」という名前で残してあります。";
-    }
-    text += "\n新しく始めます。";
     if (read.stuck) {
-        text += "\nﾌｧｲﾙはそのままにして、今回は終了時のｹﾞｰﾑを残しません。";
+        return KeptGameNotSetAside{file, read.problem->reason, *read.stuck};
     }
-    return text;
-}
-
-std::string KeptGameOwnedElsewhereMessage() {
-    return "ほかの新ヌボテルが同じﾌｫﾙﾀﾞで動いていて、終了時のｹﾞｰﾑはそちらで残します。\n"
-           "こちらでは新しく始めます。こちらのｹﾞｰﾑは終了時に残しません。";
-}
-
-std::string KeptGameWriteMessage(const FileError& error) {
-    return "終了時のｹﾞｰﾑをﾌｧｲﾙ「" + error.file + "」に残せませんでした。\n" + error.reason +
-           "\nｹﾞｰﾑはそのまま続けられます。";
+    return KeptGameSetAside{file, read.problem->reason, read.setAsideAs};
 }
 
 std::optional<FileError> WriteKeptGame(const std::filesystem::path& dir, std::string_view text) {

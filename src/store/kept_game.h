@@ -63,10 +63,12 @@ struct KeptGame {
 
 std::string EncodeKeptGame(const KeptGame& game);
 
-// Why a kept file was not taken: in Japanese, for the player.
+// Why a kept file was not taken: a flaw of the whole file, a line's value,
+// a position the rules never reach, or the system's refusal to read it.
 struct KeptGameFault {
     bool later = false;  // a later version of the format: left alone
-    std::string reason;
+    FileReason reason;
+    bool operator==(const KeptGameFault&) const = default;
 };
 
 // The game in text, or why it is no game. Everything is checked before it
@@ -98,10 +100,10 @@ struct KeptGameRead {
     std::optional<FileError> problem;
     std::string setAsideAs;  // the refused file's new name, if it was moved
     bool later = false;      // a later version's file, left where it is
-    // A refused file that could not be set aside: it is still there, and
-    // nothing may be written over it (it may be a link to a file of
-    // someone else's), so nothing is kept in this run.
-    bool stuck = false;
+    // A refused file that could not be set aside, and why: it is still
+    // there, and nothing may be written over it (it may be a link to a file
+    // of someone else's), so nothing is kept in this run.
+    std::optional<FileReason> stuck;
 };
 
 // Reads the kept game of dir. A file that can't be used or can't be read
@@ -119,16 +121,47 @@ KeptGameRead ReadKeptGame(const std::filesystem::path& dir);
 std::optional<FileError> SetLaterKeptGameAside(const std::filesystem::path& dir,
                                                std::string& asName);
 
-// The message box text for a file that could not be used. For a later
-// version's file it is a question: set the file aside and keep again?
-std::string KeptGameMessage(const KeptGameRead& read);
+// What the player is told of the kept game, as values; the window gives
+// the words (ui/dialogs/file_words.h).
+//
+// A file that could not be used, moved to `asName`: the game starts fresh.
+struct KeptGameSetAside {
+    std::string file;
+    FileReason reason;
+    std::string asName;
+    bool operator==(const KeptGameSetAside&) const = default;
+};
+// A file that could not be used nor moved (`whyNot`): it stays, the game
+// starts fresh, and nothing is kept in this run.
+struct KeptGameNotSetAside {
+    std::string file;
+    FileReason reason;
+    FileReason whyNot;
+    bool operator==(const KeptGameNotSetAside&) const = default;
+};
+// A later version's file: a question, set it aside and keep games again?
+// No leaves it alone, and nothing is kept in this run.
+struct KeptGameOfLaterVersion {
+    std::string file;
+    bool operator==(const KeptGameOfLaterVersion&) const = default;
+};
+// Another copy of the game runs in the same folder and keeps its own game
+// there: this one starts fresh and keeps nothing.
+struct KeptGameOwnedElsewhere {
+    bool operator==(const KeptGameOwnedElsewhere&) const = default;
+};
+// The kept game could not be written, removed or set aside; the game goes
+// on.
+struct KeptGameNotKept {
+    FileError error;
+    bool operator==(const KeptGameNotKept&) const = default;
+};
+using KeptGameNotice = std::variant<KeptGameSetAside, KeptGameNotSetAside, KeptGameOfLaterVersion,
+                                    KeptGameOwnedElsewhere, KeptGameNotKept>;
 
-// The message for a copy of the game started while another owns the kept
-// game of the folder.
-std::string KeptGameOwnedElsewhereMessage();
-
-// The message box text for a kept game that could not be written or removed.
-std::string KeptGameWriteMessage(const FileError& error);
+// What to tell of what the start found: nothing for a game or no file; for
+// a later version's file the question whether to set it aside.
+std::optional<KeptGameNotice> KeptGameNoticeOf(const KeptGameRead& read);
 
 // Replaces dir's kept game, written whole (WriteFileWhole).
 std::optional<FileError> WriteKeptGame(const std::filesystem::path& dir, std::string_view text);

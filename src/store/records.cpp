@@ -87,7 +87,7 @@ SavedRecord SaveRecord(std::string_view recordName, const PlayerNames& headings,
     if (HasLineBreak(line)) {
         // A name with a line break (pasted, or from a hand-edited file)
         // would cut the record's line, and its cells would be lost.
-        saved.error = FileError{RecordFileName(saved.name), std::string(kLineBreakInName)};
+        saved.error = FileError{RecordFileName(saved.name), LineBreakInName{}};
         return saved;
     }
     saved.error = WriteFileWhole(dir, RecordFileName(saved.name), EncodeLine(line));
@@ -117,7 +117,7 @@ RecordListing ListRecords(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::directory_iterator it(dir, ec);
     if (ec) {
-        listing.errors.push_back(FileError{pattern, ReasonForErrno(ec.value())});
+        listing.errors.push_back(FileError{pattern, SystemRefusal{ec.value()}, ec.value()});
         return listing;
     }
     for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
@@ -134,7 +134,7 @@ RecordListing ListRecords(const std::filesystem::path& dir) {
             continue;
         }
         if (lines.cut) {
-            listing.errors.push_back(FileError{file, std::string(kRecordLineTooLong)});
+            listing.errors.push_back(FileError{file, RecordLineTooLong{}});
             continue;
         }
         listing.records.push_back(
@@ -142,7 +142,7 @@ RecordListing ListRecords(const std::filesystem::path& dir) {
                         lines.lines.empty() ? std::string() : std::move(lines.lines.front())});
     }
     if (ec) {
-        listing.errors.push_back(FileError{pattern, ReasonForErrno(ec.value())});
+        listing.errors.push_back(FileError{pattern, SystemRefusal{ec.value()}, ec.value()});
     }
     std::sort(
         listing.records.begin(), listing.records.end(),
@@ -152,25 +152,18 @@ RecordListing ListRecords(const std::filesystem::path& dir) {
 
 namespace {
 
-std::string ProgressOf(const std::vector<std::string>& fields) {
+RecordProgress ProgressOf(const std::vector<std::string>& fields) {
     for (int game = kGamesPerMatch; game >= 1; --game) {
-        if (!SummariseGame(fields, game).played) {
-            continue;
+        if (SummariseGame(fields, game).played) {
+            return RecordProgress{game};
         }
-        if (game == 1) {
-            return "１回戦を終えています。";
-        }
-        if (game == kGamesPerMatch) {
-            return "対戦を終えています。";
-        }
-        return std::to_string(game) + "回戦まで対戦しています。";
     }
-    return "まだ対戦していません。";
+    return RecordProgress{0};
 }
 
 }  // namespace
 
-std::string ProgressText(std::string_view line) {
+RecordProgress RecordProgressOf(std::string_view line) {
     return ProgressOf(SplitFields(line, kRecordFiller));
 }
 

@@ -67,10 +67,6 @@ struct RecordListing {
     std::vector<FileError> errors;  // records that could not be read, and so are not listed
 };
 
-// Why a record whose line is longer than the game reads is not listed: its
-// cells lie beyond where the line was cut, and a save would lose them.
-inline constexpr std::string_view kRecordLineTooLong = "行が長すぎるため読み込めません（64KBまで）";
-
 // Every record of dir, in name order, never in the directory's own order:
 // letters compare without regard to case (capitals, so "_" comes after
 // them), and names that differ only in case go in byte order. Only names
@@ -82,13 +78,20 @@ RecordListing ListRecords(const std::filesystem::path& dir = ".");
 // The order of ListRecords: true when a comes before b.
 bool RecordNameLess(std::string_view a, std::string_view b);
 
-// How far the match of a record got, as the record dialog says it.
-std::string ProgressText(std::string_view line);
+// How far the match of a record got, for the record dialog to say: the
+// last game with a cell that is not zero (the games before it count as
+// played), 0 when none has one; kGamesPerMatch is a finished match.
+struct RecordProgress {
+    int gamesPlayed = 0;
+    bool finished() const { return gamesPlayed == kGamesPerMatch; }
+    bool operator==(const RecordProgress&) const = default;
+};
+RecordProgress RecordProgressOf(std::string_view line);
 
 // The record dialog's information about one record.
 struct RecordInfo {
     PlayerNames names;
-    std::string progress;
+    RecordProgress progress;
 };
 RecordInfo RecordInfoOf(std::string_view line);
 

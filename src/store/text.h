@@ -19,7 +19,4 @@ std::vector<std::string> SplitFields(std::string_view line, std::string_view fil
 bool HasLineBreak(std::string_view text);
 std::string WithoutLineBreaks(std::string_view text);
 
-// The reason given when a name that would split its line is not written.
-inline constexpr std::string_view kLineBreakInName = "ﾌﾟﾚｲﾔｰ名に改行が含まれています";
-
 }  // namespace nuboteru

@@ -9,53 +9,74 @@
 #include <cstring>
 #include <memory>
 
+#include "game/overloaded.h"
 #include "store/codec.h"
 
 namespace nuboteru {
 
-std::string ReasonForErrno(int error) {
-    if (error == kNotAFile) {
-        return "ﾌｧｲﾙではないもの（名前付きﾊﾟｲﾌﾟやﾃﾞﾊﾞｲｽなど）なので読み書きしません";
+std::string ErrnoInEnglish(int error) {
+    return error == kNotAFile ? std::string("not a regular file") : std::strerror(error);
+}
+
+namespace {
+
+std::string FlawInEnglish(KeptGameFlaw::Kind kind) {
+    using Kind = KeptGameFlaw::Kind;
+    switch (kind) {
+        case Kind::kEmpty:
+            return "empty";
+        case Kind::kForeign:
+            return "not a kept game";
+        case Kind::kCutShort:
+            return "cut short";
+        case Kind::kCheckFails:
+            return "changed since it was written (the check value does not match)";
+        case Kind::kTooLarge:
+            return "too large";
+        case Kind::kLater:
+            return "left by a later version of the game";
     }
-    struct Reason {
-        int error;
-        const char* text;
-    };
-    // The errors a player meets with the game's few small files: the folder
-    // or the file is not theirs, the disk is read-only or full, the file is
-    // gone or is something else, the name goes wrong, the disk fails.
-    static constexpr Reason kReasons[] = {
-        {EACCES, "ｱｸｾｽする権限がありません"},
-        {EPERM, "この操作は許可されていません"},
-        {EROFS, "読み取り専用の場所なので書き込めません"},
-        {ENOSPC, "ﾃﾞｨｽｸがいっぱいです"},
-        {EDQUOT, "ﾃﾞｨｽｸの使用量が上限に達しています"},
-        {EFBIG, "ﾌｧｲﾙが大きすぎます"},
-        {ENOENT, "ﾌｧｲﾙまたはﾌｫﾙﾀﾞが見つかりません"},
-        {ENOTDIR, "ﾌｫﾙﾀﾞではないものが途中にあります"},
-        {EISDIR, "ﾌｧｲﾙではなくﾌｫﾙﾀﾞです"},
-        {ELOOP, "ｼﾝﾎﾞﾘｯｸﾘﾝｸが多すぎるか、輪になっています"},
-        {ENAMETOOLONG, "名前が長すぎます"},
-        {EIO, "ﾃﾞｨｽｸの読み書きでｴﾗｰが起きました"},
-        {EBUSY, "ほかのﾌﾟﾛｸﾞﾗﾑが使用中です"},
-        {ETXTBSY, "ほかのﾌﾟﾛｸﾞﾗﾑが使用中です"},
-        {EMFILE, "開いているﾌｧｲﾙが多すぎます"},
-        {ENFILE, "開いているﾌｧｲﾙが多すぎます"},
-        {EINVAL, "名前か内容が正しくありません"},
-        {EEXIST, "同じ名前のものがすでにあります"},
-    };
-    const char* text = "ｼｽﾃﾑで予期しないｴﾗｰが起きました";
-    for (const Reason& reason : kReasons) {
-        if (reason.error == error) {
-            text = reason.text;
-            break;
-        }
+    return "not a kept game";
+}
+
+}  // namespace
+
+std::string ReasonInEnglish(const FileReason& reason) {
+    return std::visit(
+        Overloaded{
+            [](const SystemRefusal& refusal) { return ErrnoInEnglish(refusal.error); },
+            [](const LineBreakInName&) {
+                return std::string("a player's name holds a line break");
+            },
+            [](const RecordLineTooLong&) {
+                return std::string("a line too long to read (64 KB at most)");
+            },
+            [](const KeptGameFlaw& flaw) { return FlawInEnglish(flaw.kind); },
+            [](const BadValueOnLine& bad) {
+                return "a wrong value on line " + std::to_string(bad.line);
+            },
+            [](const BrokenRule&) { return std::string("a position the rules never reach"); },
+        },
+        reason);
+}
+
+std::string FileError::Message() const {
+    std::string text = file + ": ";
+    if (nothingSaved) {
+        text += "nothing saved, the old file can't be read: ";
     }
-    return std::string(text) + "（" + std::strerror(error) + "）";
+    text += ReasonInEnglish(reason);
+    for (std::size_t i = 0; i < stillNew.size(); ++i) {
+        text += (i == 0 ? "; only " : ", ") + stillNew[i];
+    }
+    if (!stillNew.empty()) {
+        text += stillNew.size() == 1 ? " is new" : " are new";
+    }
+    return text;
 }
 
 FileError ErrorFromErrno(const std::filesystem::path& path, int error) {
-    return FileError{path.filename().string(), ReasonForErrno(error), error};
+    return FileError{path.filename().string(), SystemRefusal{error}, error};
 }
 
 int OpenRegularFile(const std::filesystem::path& path, int flags, int* error) {

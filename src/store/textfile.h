@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
+
+#include "game/position_check.h"
 
 namespace nuboteru {
 
@@ -17,15 +20,63 @@ namespace nuboteru {
 // that was cut.
 constexpr std::size_t kMaxLineBytes = 64 * 1024;
 
+// Why a file could not be used, as values: the window gives them words
+// (ui/dialogs/file_words.h), a program that speaks English (the simulator)
+// says Message(). Each kind holds what its words need and nothing else.
+
+// The system refused: an errno value, or kNotAFile.
+struct SystemRefusal {
+    int error = 0;
+    bool operator==(const SystemRefusal&) const = default;
+};
+// A player's name holds a line break, which would split the line it is
+// written on: nothing is written.
+struct LineBreakInName {
+    bool operator==(const LineBreakInName&) const = default;
+};
+// A record's line is longer than kMaxLineBytes: its cells lie beyond where
+// the line was cut, and a save would lose them.
+struct RecordLineTooLong {
+    bool operator==(const RecordLineTooLong&) const = default;
+};
+// A kept game's file that is no game to play on, as a whole.
+struct KeptGameFlaw {
+    enum class Kind {
+        kEmpty,       // nothing in it
+        kForeign,     // not a kept game's file at all
+        kCutShort,    // its end is missing
+        kCheckFails,  // its check value is not that of what it holds
+        kTooLarge,    // far larger than a kept game can be (not read)
+        kLater,       // written by a later version of the game
+    };
+    Kind kind;
+    bool operator==(const KeptGameFlaw&) const = default;
+};
+// A kept game's line (counted from 1) holds a value that can't be.
+struct BadValueOnLine {
+    int line = 0;
+    bool operator==(const BadValueOnLine&) const = default;
+};
+// BrokenRule (game/position_check.h): a kept game's position that the rules
+// never reach.
+using FileReason = std::variant<SystemRefusal, LineBreakInName, RecordLineTooLong, KeptGameFlaw,
+                                BadValueOnLine, BrokenRule>;
+
 // A file that could not be read or written, for the window to show.
 struct FileError {
-    std::string file;    // the file's name as the user knows it
-    std::string reason;  // why, in Japanese: the player reads it in a message box
+    std::string file;  // the file's name as the user knows it
+    FileReason reason;
     // The errno value behind it (or kNotAFile), for a program that speaks
     // English (the simulator); 0 for a reason of the game's own.
     int error = 0;
+    // A save of several files that stopped at this one and could not put
+    // every file it had replaced back: those left new, in the save's order.
+    std::vector<std::string> stillNew{};
+    // The options' save wrote nothing because this old file can't be read.
+    bool nothingSaved = false;
 
-    std::string Message() const { return file + ": " + reason; }
+    // The file and why, in English: "Option.txt: Permission denied".
+    std::string Message() const;
     bool operator==(const FileError&) const = default;
 };
 
@@ -54,7 +105,7 @@ std::optional<FileError> ForEachRawLine(
 // The text of a line as written to a file: code page 932 and CR LF.
 std::string EncodeLine(std::string_view utf8);
 
-// An error naming the file, with the reason from errno (or kNotAFile).
+// An error naming the file, refused by the system with errno (or kNotAFile).
 FileError ErrorFromErrno(const std::filesystem::path& path, int error);
 
 // An error value beside errno's: something that is not a regular file (a
@@ -70,12 +121,11 @@ inline constexpr int kNotAFile = -1;
 // nothing is there, EISDIR for a folder) or kNotAFile.
 int OpenRegularFile(const std::filesystem::path& path, int flags, int* error);
 
-// Why a file operation failed, for the player: the usual errors in Japanese,
-// followed by the system's own text in brackets, so that a report of the
-// problem still carries the exact error ("権限がありません（Permission
-// denied）"). An error not in the table is named an unexpected error of the
-// system, with its text in the same brackets. kNotAFile has a text of its
-// own.
-std::string ReasonForErrno(int error);
+// What errno says in English (strerror), or "not a regular file" for
+// kNotAFile.
+std::string ErrnoInEnglish(int error);
+
+// A reason in English, for the simulator's messages.
+std::string ReasonInEnglish(const FileReason& reason);
 
 }  // namespace nuboteru

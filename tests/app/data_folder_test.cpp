@@ -83,16 +83,13 @@ TEST(DataFolderTest, AFolderThatCantBeMadeOrWrittenIsNamedAndNothingIsLost) {
     struct Case {
         const char* name;
         fs::path folder;
-        const char* reason;
+        int error;
     };
     const Case cases[] = {
-        {"written", dir.path() / "locked", "ｱｸｾｽする権限がありません（Permission denied）"},
-        {"made below a folder that can't be written", dir.path() / "locked" / "nuboteru",
-         "ｱｸｾｽする権限がありません（Permission denied）"},
-        {"a file in its place", dir.path() / "a-file",
-         "ﾌｫﾙﾀﾞではないものが途中にあります（Not a directory）"},
-        {"made below a file", dir.path() / "a-file" / "nuboteru",
-         "ﾌｫﾙﾀﾞではないものが途中にあります（Not a directory）"},
+        {"written", dir.path() / "locked", EACCES},
+        {"made below a folder that can't be written", dir.path() / "locked" / "nuboteru", EACCES},
+        {"a file in its place", dir.path() / "a-file", ENOTDIR},
+        {"made below a file", dir.path() / "a-file" / "nuboteru", ENOTDIR},
     };
     {
         ReadOnlyDir locked(dir.path() / "locked");
@@ -100,19 +97,11 @@ TEST(DataFolderTest, AFolderThatCantBeMadeOrWrittenIsNamedAndNothingIsLost) {
             const std::optional<FileError> problem = PrepareDataFolder(c.folder);
             ASSERT_TRUE(problem.has_value()) << c.name;
             EXPECT_EQ(problem->file, c.folder.string()) << c.name;
-            EXPECT_EQ(problem->reason, c.reason) << c.name;
+            EXPECT_EQ(problem->reason, FileReason(SystemRefusal{c.error})) << c.name;
         }
     }
     EXPECT_EQ(Contents(dir, dir.path() / "locked"), lockedBefore);
     EXPECT_EQ(dir.Read("a-file"), "not a folder");
-}
-
-TEST(DataFolderTest, TheMessageNamesTheFolderAndWhy) {
-    const std::string message =
-        DataFolderMessage(FileError{"/home/u/.local/share/nuboteru", "Permission denied"});
-    EXPECT_EQ(message,
-              "ﾃﾞｰﾀﾌｫﾙﾀﾞに書き込めません。\n/home/u/.local/share/nuboteru\nPermission denied\n\n"
-              "設定と記録はこのﾌｫﾙﾀﾞに保存できません。ｹﾞｰﾑはこのまま遊べます。");
 }
 
 }  // namespace

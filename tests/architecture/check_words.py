@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
-"""Fails when the rules' code or the middle box holds a text the player reads.
+"""Fails when any box but the window holds a text the player reads.
 
 The engine, the computer players and the card model tell facts; the middle
-box (match/) says what the table shows of them as messages and their
-values; the words the player reads belong to the window (ui/), where a
-translation will replace them. So no Japanese character may stand in their
-code. A comment may still quote what the player sees. The logic of the
-dialogs in match/ still holds its messages, until they too move to the
-window.
+box (match/) says what the table and the dialogs show of them as messages
+and their values; the store says why a file could not be used as values;
+the program's start (app/) passes them on. The words the player reads
+belong to the window (ui/), where a translation replaces them. So no
+Japanese character may stand in their code. A comment may still quote what
+the player sees.
 
 Usage: check_words.py SRC_DIR
 """
@@ -15,12 +15,8 @@ import pathlib
 import re
 import sys
 
-# The boxes that keep the rules, and the middle box.
-WORDLESS_BOXES = ("game", "ai", "engine", "match")
-# The middle box's files that still hold their words: the dialogs' logic.
-STILL_WORDED = {
-    "match": ("options_edit", "record_dialog", "stats_dialog", "session"),
-}
+# Every box but the window's.
+WORDLESS_BOXES = ("game", "ai", "engine", "match", "store", "app")
 
 # Kana, kanji and the full- and half-width forms the game's texts use.
 JAPANESE = re.compile(r"[\u3000-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uff00-\uffef]")
@@ -56,8 +52,6 @@ def problems(src: pathlib.Path):
     for box in WORDLESS_BOXES:
         for path in sorted((src / box).rglob("*")):
             if path.suffix not in (".h", ".cpp") or not path.is_file():
-                continue
-            if path.stem in STILL_WORDED.get(box, ()):
                 continue
             code = code_only(path.read_text(encoding="utf-8"))
             for number, line in enumerate(code.splitlines(), 1):

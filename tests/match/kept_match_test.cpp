@@ -147,7 +147,7 @@ class Match {
 KeptGame Decoded(const std::string& text) {
     std::variant<KeptGame, KeptGameFault> decoded = DecodeKeptGame(text);
     if (const auto* fault = std::get_if<KeptGameFault>(&decoded)) {
-        ADD_FAILURE() << "the kept text was refused: " << fault->reason;
+        ADD_FAILURE() << "the kept text was refused: " << ReasonInEnglish(fault->reason);
         return {};
     }
     return std::get<KeptGame>(decoded);

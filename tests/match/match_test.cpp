@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -176,7 +177,7 @@ TEST(MatchRunTest, AFailedWriteIsToldOnceAndThePlayGoesOn) {
     table.Stop();
     const std::optional<FileError> error = table.keeper.TakeStatsError();
     ASSERT_TRUE(error);
-    EXPECT_FALSE(error->reason.empty());
+    EXPECT_EQ(error->reason, FileReason(SystemRefusal{ENOTDIR})) << error->Message();
     EXPECT_FALSE(table.keeper.TakeStatsError());
     table.Start();  // a new match starts all the same
     EXPECT_TRUE(table.keeper.matchOpen());
@@ -328,10 +329,8 @@ TEST(MatchRunTest, ALaterVersionsKeptGameIsLeftAloneUnlessSetAside) {
         Table table(dir.path());
         EXPECT_FALSE(table.keeper.RestoreKept());
         EXPECT_TRUE(table.keeper.laterKeptGame());
-        const std::optional<std::string> problem = table.keeper.TakeKeptProblem();
-        ASSERT_TRUE(problem);
-        EXPECT_NE(problem->find("別の名前にして、この版で終了時のｹﾞｰﾑを残しますか"),
-                  std::string::npos);
+        EXPECT_EQ(table.keeper.TakeKeptProblem(),
+                  KeptGameNotice(KeptGameOfLaterVersion{"Kept.txt"}));
         table.keeper.SetKeeping(true);
         if (setAside) {
             table.keeper.SetLaterKeptGameAside();
@@ -396,7 +395,7 @@ TEST(MatchRunTest, OnlyTheFirstCopyKeepsItsGame) {
         Match second(random, dir.path(), {1, 2, 3, 4, 5}, [] { return kNoon; });
         EXPECT_FALSE(second.RestoreKept());
         EXPECT_EQ(second.engine().phase(), MatchPhase::kNoMatch);
-        EXPECT_EQ(second.TakeKeptProblem(), KeptGameOwnedElsewhereMessage());
+        EXPECT_EQ(second.TakeKeptProblem(), KeptGameNotice(KeptGameOwnedElsewhere{}));
         second.SetKeeping(true);
         EXPECT_FALSE(second.TakeKeptProblem()) << "told once";
         second.Run([](Engine& e) {
@@ -497,6 +496,18 @@ void OweTheHumansDeclaration(GameState& s, Card advised) {
     s.pending = PendingDeclaration{false, advised, 0};
 }
 
+// Whether two reasons tell the player the same: a broken rule by its kind,
+// and a card twice by its card and count too; any other reason whole.
+bool TellsTheSame(const FileReason& told, const FileReason& expected) {
+    const auto* a = std::get_if<BrokenRule>(&told);
+    const auto* b = std::get_if<BrokenRule>(&expected);
+    if (a == nullptr || b == nullptr) {
+        return told == expected;
+    }
+    return a->kind == b->kind && (a->kind != BrokenRule::Kind::kCardTwice ||
+                                  (a->card == b->card && a->count == b->count));
+}
+
 // A kept file whose check sum is right but whose game the rules can't reach
 // is refused with its reason and set aside, and the game starts fresh and
 // keeps its new match: a restored engine never plays such a game (a 50th
@@ -509,13 +520,15 @@ TEST(MatchRunTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
     ASSERT_TRUE(Holds(table, kJoker)) << "the cases below need the joker unplayed";
     const Card heldByTwo = table.hand(2).at(1);
     ASSERT_NE(NumberOf(heldByTwo), 8);
+    using Kind = BrokenRule::Kind;
+    const auto broken = [](Kind kind) { return FileReason(BrokenRule{kind}); };
     struct Case {
         const char* what;
         std::function<void(GameState&)> change;
-        std::string reason;  // empty: the game is taken
+        std::optional<FileReason> reason;  // none: the game is taken
     };
     const Case cases[] = {
-        {"as kept", [](GameState&) {}, ""},
+        {"as kept", [](GameState&) {}, std::nullopt},
         {"the others out of cards while the human holds 49",
          [](GameState& s) {
              nuboteru::Table& t = s.table;
@@ -531,11 +544,11 @@ TEST(MatchRunTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
              s.knowledge = {};
              s.inferring = false;
          },
-         "ｹﾞｰﾑの途中なのに手札のないﾌﾟﾚｲﾔｰがいます"},
+         broken(Kind::kEmptyHand)},
         {"a card in two hands", [&](GameState& s) { s.table.hand(3).Append(heldByTwo); },
-         "ｶｰﾄﾞの並びがあり得ないものです（" + CardText(heldByTwo) + "が2か所にあります）"},
+         BrokenRule{Kind::kCardTwice, 0, heldByTwo, 2}},
         {"the card in force held and never declared",
-         [&](GameState& s) { s.table.fieldCard = heldByTwo; }, "場のｶｰﾄﾞがあり得ないものです"},
+         [&](GameState& s) { s.table.fieldCard = heldByTwo; }, broken(Kind::kCardInForce)},
         {"the joker in force with nothing to declare",
          [](GameState& s) {
              s.table.fieldCard = kJoker;
@@ -543,31 +556,31 @@ TEST(MatchRunTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
                  s.table.hand(p).Clear();
              }
          },
-         "場のｶｰﾄﾞがあり得ないものです"},
+         broken(Kind::kNoCardInForce)},
         {"every card of the deck in play",
-         [](GameState& s) { s.table.deckPos = kFirstStockPos - 1; },
-         "ｶｰﾄﾞの並びがあり得ないものです（範囲外か重複）"},
+         [](GameState& s) { s.table.deckPos = kFirstStockPos - 1; }, broken(Kind::kStockPosition)},
         // Its line alone is enough to refuse it.
-        {"a sixth game", [](GameState& s) { s.gameNo = 6; }, "3行目の値が正しくありません"},
-        {"nobody to move", [](GameState& s) { s.curPlayer = 0; }, "誰の番かがあり得ないものです"},
+        {"a sixth game", [](GameState& s) { s.gameNo = 6; }, BadValueOnLine{3}},
+        {"nobody to move", [](GameState& s) { s.curPlayer = 0; }, broken(Kind::kTurn)},
         {"the human's offer on a computer's turn",
          [](GameState& s) {
              s.curPlayer = 3;
              s.offer = {true, false, 1};
          },
-         "誰の番かがあり得ないものです"},
-        {"the human's offer as the rules make it", [](GameState& s) { OfferTheHuman(s); }, ""},
+         broken(Kind::kOffer)},
+        {"the human's offer as the rules make it", [](GameState& s) { OfferTheHuman(s); },
+         std::nullopt},
         {"the human offered a card the rules refuse",
          [](GameState& s) {
              OfferTheHuman(s);
              MarkARefusedCardPlayable(s);
          },
-         "誰の番かがあり得ないものです"},
+         broken(Kind::kOffer)},
         {"the human's declaration owed after an 8",
-         [](GameState& s) { OweTheHumansDeclaration(s, MakeCard(kSpades, 8)); }, ""},
+         [](GameState& s) { OweTheHumansDeclaration(s, MakeCard(kSpades, 8)); }, std::nullopt},
         {"an 8's declaration advising a card it can't name",
          [](GameState& s) { OweTheHumansDeclaration(s, MakeCard(kSpades, 5)); },
-         "ｶｰﾄﾞの宣言があり得ないものです"},
+         broken(Kind::kDeclaration)},
         {"a declaration owed by a computer",
          [](GameState& s) {
              s.curPlayer = 3;
@@ -575,19 +588,20 @@ TEST(MatchRunTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
              s.playedCard = MakeCard(kHearts, 8);
              s.table.fieldCard = MakeCard(kHearts, 8);
          },
-         "ｶｰﾄﾞの宣言があり得ないものです"},
+         broken(Kind::kDeclaration)},
         {"an ace of INT_MAX points", [](GameState& s) { s.settings.acePoints = INT_MAX; },
-         "ｶｰﾄﾞの点数かｶｰﾄﾞのｽﾋﾟｰﾄﾞが設定にない値です"},
+         broken(Kind::kSettings)},
         {"a flight faster than the fastest", [](GameState& s) { s.settings.moveSteps = 1; },
-         "ｶｰﾄﾞの点数かｶｰﾄﾞのｽﾋﾟｰﾄﾞが設定にない値です"},
+         broken(Kind::kSettings)},
         {"a score no hand can make", [](GameState& s) { s.gameScores[2] = 1'000'000'000'000; },
-         "得点があり得ないものです"},
-        {"a score trebled", [](GameState& s) { s.multipliers[3] = 3; }, "得点があり得ないものです"},
+         broken(Kind::kScore)},
+        {"a score trebled", [](GameState& s) { s.multipliers[3] = 3; }, broken(Kind::kScore)},
         {"a total that is no number",
          [](GameState& s) { s.cellValues[kTotalCell] = std::numeric_limits<double>::infinity(); },
-         "得点があり得ないものです"},
+         broken(Kind::kScore)},
         {"a name of 300,000 characters",
-         [](GameState& s) { s.headings[1] = std::string(300'000, 'x'); }, "ﾌﾟﾚｲﾔｰ名が長すぎます"},
+         [](GameState& s) { s.headings[1] = std::string(300'000, 'x'); },
+         broken(Kind::kNameTooLong)},
         {"a name a character longer than the options allow",
          [](GameState& s) {
              s.headings[0].clear();
@@ -595,15 +609,15 @@ TEST(MatchRunTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
                  s.headings[0] += "名";
              }
          },
-         "ﾌﾟﾚｲﾔｰ名が長すぎます"},
+         broken(Kind::kNameTooLong)},
         {"what was noted of a hand, for a larger hand",
-         [](GameState& s) { ++s.knowledge.counts[2]; }, "手札の記録が手札と合いません"},
+         [](GameState& s) { ++s.knowledge.counts[2]; }, broken(Kind::kKnowledge)},
         {"a game under way that was never dealt",
          [](GameState& s) {
              s.table = nuboteru::Table{};
              s.table.fieldCard = 1;
          },
-         "続けるｹﾞｰﾑがありません"},
+         broken(Kind::kNotDealt)},
         {"between games, a hand emptied and none empty",
          [](GameState& s) {
              s.phase = MatchPhase::kBetweenGames;
@@ -611,7 +625,7 @@ TEST(MatchRunTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
              s.lastEnd = GameEnd::kEmptyHand;
              s.gameNo = 2;
          },
-         "ｹﾞｰﾑの終わり方が手札と合いません"},
+         broken(Kind::kGameEnd)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -622,16 +636,18 @@ TEST(MatchRunTest, AnImpossibleKeptGameIsRefusedSetAsideAndTheGameStartsFresh) {
         Table fresh(dir.path());
         fresh.keeper.SetStrongComputers(true);
         const bool taken = fresh.keeper.RestoreKept().has_value();
-        const std::optional<std::string> problem = fresh.keeper.TakeKeptProblem();
-        if (c.reason.empty()) {
+        const std::optional<KeptGameNotice> problem = fresh.keeper.TakeKeptProblem();
+        if (!c.reason) {
             EXPECT_TRUE(taken);
             EXPECT_FALSE(problem);
             continue;
         }
         EXPECT_FALSE(taken);
         ASSERT_TRUE(problem);
-        EXPECT_NE(problem->find("\n" + c.reason + "\n"), std::string::npos) << *problem;
-        EXPECT_NE(problem->find("「Kept.txt.damaged」"), std::string::npos) << *problem;
+        const auto* setAside = std::get_if<KeptGameSetAside>(&*problem);
+        ASSERT_TRUE(setAside);
+        EXPECT_TRUE(TellsTheSame(setAside->reason, *c.reason)) << ReasonInEnglish(setAside->reason);
+        EXPECT_EQ(setAside->asName, "Kept.txt.damaged");
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "Kept.txt"));
         EXPECT_TRUE(std::filesystem::exists(dir.path() / "Kept.txt.damaged"));
         EXPECT_EQ(fresh.keeper.engine().phase(), MatchPhase::kNoMatch);
@@ -660,18 +676,18 @@ TEST(MatchRunTest, ARefusedKeptFileIsNeverWrittenOver) {
         const char* what;
         std::function<void()> place;
         bool readOnlyFolder;
-        std::string told;
+        bool setAside;  // else told that it stays and nothing is kept
     };
     const std::string precious = "someone else's file\n";
     const Case cases[] = {
         {"a named pipe", [&] { ASSERT_EQ(::mkfifo((dir.path() / "Kept.txt").c_str(), 0600), 0); },
-         false, "「Kept.txt.damaged」という名前で残してあります"},
+         false, true},
         {"a file no one may read",
          [&] {
              dir.Write("Kept.txt", "nuboteru-kept-game 1\n");
              fs::permissions(dir.path() / "Kept.txt", fs::perms::none);
          },
-         false, "「Kept.txt.damaged」という名前で残してあります"},
+         false, true},
         {"a link to someone else's file, in a folder where it can't be renamed",
          [&] {
              elsewhere.Write("theirs.txt", precious);
@@ -681,7 +697,7 @@ TEST(MatchRunTest, ARefusedKeptFileIsNeverWrittenOver) {
                                  fs::perms::others_read | fs::perms::others_write);
              fs::create_symlink(elsewhere.path() / "theirs.txt", dir.path() / "Kept.txt");
          },
-         true, "今回は終了時のｹﾞｰﾑを残しません"},
+         true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -699,9 +715,15 @@ TEST(MatchRunTest, ARefusedKeptFileIsNeverWrittenOver) {
         {
             Table table(dir.path());
             EXPECT_FALSE(table.keeper.RestoreKept());
-            const std::optional<std::string> problem = table.keeper.TakeKeptProblem();
+            const std::optional<KeptGameNotice> problem = table.keeper.TakeKeptProblem();
             ASSERT_TRUE(problem);
-            EXPECT_NE(problem->find(c.told), std::string::npos) << *problem;
+            if (c.setAside) {
+                const auto* setAside = std::get_if<KeptGameSetAside>(&*problem);
+                ASSERT_TRUE(setAside);
+                EXPECT_EQ(setAside->asName, "Kept.txt.damaged");
+            } else {
+                EXPECT_TRUE(std::holds_alternative<KeptGameNotSetAside>(*problem));
+            }
             table.keeper.SetKeeping(true);
             table.Start();
             table.keeper.KeepOnClose();

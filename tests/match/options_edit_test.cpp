@@ -26,11 +26,11 @@ TEST(OptionsDialogTest, OpensWithItsListsTheHeadingsAndTheDefaults) {
     const PlayerNames headings = {"Taro", "", "Com2", "記録の名"};
     const OptionsEdit dialog(headings, dir.path());
     EXPECT_EQ(OptionsEdit::SpeedItems(), (std::vector<std::string>{"0", "1", "2", "3", "4"}));
-    const std::vector<std::string> joker = OptionsEdit::JokerItems();
+    const std::vector<int> joker = OptionsEdit::JokerPoints();
     ASSERT_EQ(joker.size(), 20u);
-    EXPECT_EQ(joker.front(), "1点");
-    EXPECT_EQ(joker[14], "15点");
-    EXPECT_EQ(joker.back(), "20点");
+    EXPECT_EQ(joker.front(), 1);
+    EXPECT_EQ(joker[14], 15);
+    EXPECT_EQ(joker.back(), 20);
     for (int p = 1; p <= 4; ++p) {
         EXPECT_EQ(dialog.NameItems(p), std::vector<std::string>{kDefaultNames[p - 1]});
         EXPECT_EQ(dialog.NameText(p), headings[p - 1]);
@@ -244,7 +244,8 @@ TEST(OptionsDialogTest, OldSettingsThatCannotBeReadStopTheSave) {
     }
     ASSERT_TRUE(error);
     EXPECT_EQ(error->file, "Option.txt");
-    EXPECT_EQ(error->reason, std::string(kOldFileUnreadable) + ReasonForErrno(EACCES));
+    EXPECT_EQ(error->reason, FileReason(SystemRefusal{EACCES}));
+    EXPECT_TRUE(error->nothingSaved);
     EXPECT_EQ(dir.Read("Option.txt"), "0,0,7,0,0\r\n");
     EXPECT_EQ(dir.Read("Gamer.txt"), "A,B,C,D\r\n");
     struct stat info {};

@@ -50,11 +50,11 @@ TEST(RecordDialogTest, OpensOnTheFirstRecordAndShowsTheOneClicked) {
     EXPECT_EQ(dialog.Selected(), 0u);
     ASSERT_TRUE(dialog.Info());
     EXPECT_EQ(dialog.Info()->names, (PlayerNames{"a1", "a2", "a3", "a4"}));
-    EXPECT_EQ(dialog.Info()->progress, "まだ対戦していません。");
+    EXPECT_EQ(dialog.Info()->progress, RecordProgress{0});
 
     dialog.Select(1);
     EXPECT_EQ(dialog.Info()->names, (PlayerNames{"b1", "b2", "b3", "b4"}));
-    EXPECT_EQ(dialog.Info()->progress, "2回戦まで対戦しています。");
+    EXPECT_EQ(dialog.Info()->progress, RecordProgress{2});
     dialog.Select(3);  // below the last item: nothing changes
     EXPECT_EQ(dialog.Selected(), 1u);
 
@@ -86,7 +86,7 @@ TEST(RecordDialogTest, DeletingKeepsTheDeletedRecordChosenUntilAnotherIsClicked)
 
     dialog.Select(1);
     EXPECT_EQ(dialog.Info()->names[0], "c1");
-    EXPECT_EQ(dialog.Info()->progress, "対戦を終えています。");
+    EXPECT_EQ(dialog.Info()->progress, RecordProgress{5});
     SessionStrings chosen;
     dialog.Accept(chosen);
     EXPECT_EQ(chosen.recordName, "C");
@@ -159,7 +159,7 @@ TEST(RecordRoundTripTest, AMatchSavedAfterGameTwoIsResumedAndSavedBackUnderItsNa
     SessionStrings session;
     RecordDialog dialog(session, dir.path());
     ASSERT_EQ(dialog.Items(), (std::vector<std::string>{"2004_01_13 9-05"}));
-    EXPECT_EQ(dialog.Info()->progress, "2回戦まで対戦しています。");
+    EXPECT_EQ(dialog.Info()->progress, RecordProgress{2});
     dialog.Accept(session);
 
     const RecordToResume record = ReadRecordToResume(session.recordName, session.recordLine);
@@ -177,7 +177,7 @@ TEST(RecordRoundTripTest, AMatchSavedAfterGameTwoIsResumedAndSavedBackUnderItsNa
                      .error);
     const RecordListing listing = ListRecords(dir.path());
     ASSERT_EQ(listing.records.size(), 1u);
-    EXPECT_EQ(ProgressText(listing.records[0].line), "まだ対戦していません。");
+    EXPECT_EQ(RecordProgressOf(listing.records[0].line), RecordProgress{0});
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(WriteFileWholeTest, AFailureNamesTheFileAndKeepsWhatWasThere) {
     const auto error = WriteFileWhole(dir.path(), "X.tos", "line\r\n");
     ASSERT_TRUE(error);
     EXPECT_EQ(error->file, "X.tos");
-    EXPECT_FALSE(error->reason.empty());
+    EXPECT_EQ(error->reason, FileReason(SystemRefusal{EISDIR})) << error->Message();
     EXPECT_EQ(dir.Read("X.tos/inside"), "kept");
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"X.tos"}));
 
@@ -176,7 +176,7 @@ TEST(AppendLinesTest, AFullDiskCutsTheFileBackToItsLastWholeLine) {
         }
         EXPECT_EQ(error.has_value(), c.room != RLIM_INFINITY);
         if (error) {
-            EXPECT_EQ(*error, (FileError{"Stats.txt", ReasonForErrno(EFBIG), EFBIG}));
+            EXPECT_EQ(*error, (FileError{"Stats.txt", SystemRefusal{EFBIG}, EFBIG}));
         }
         EXPECT_EQ(dir.Read("Stats.txt"), c.after);
     }
@@ -197,26 +197,6 @@ TEST(DeleteFileTest, DeletesOnlyThatFile) {
         EXPECT_EQ(error->file, name);
     }
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"a.tos", "d.tos"}));
-}
-
-// The usual errors are named in Japanese, the system's own text after them
-// in brackets; any other is an unexpected error, with its text all the same.
-TEST(ReasonForErrnoTest, NamesTheUsualErrorsInJapanese) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {EACCES, "ｱｸｾｽする権限がありません"},
-        {EROFS, "読み取り専用の場所なので書き込めません"},
-        {ENOSPC, "ﾃﾞｨｽｸがいっぱいです"},
-        {ENOENT, "ﾌｧｲﾙまたはﾌｫﾙﾀﾞが見つかりません"},
-        {EISDIR, "ﾌｧｲﾙではなくﾌｫﾙﾀﾞです"},
-        {ELOOP, "ｼﾝﾎﾞﾘｯｸﾘﾝｸが多すぎるか、輪になっています"},
-        {ENAMETOOLONG, "名前が長すぎます"},
-        {EIO, "ﾃﾞｨｽｸの読み書きでｴﾗｰが起きました"},
-        {EXDEV, "ｼｽﾃﾑで予期しないｴﾗｰが起きました"},
-    };
-    for (const auto& [error, japanese] : cases) {
-        SCOPED_TRACE(japanese);
-        EXPECT_EQ(ReasonForErrno(error), japanese + "（" + std::strerror(error) + "）");
-    }
 }
 
 // A save of two files stopped at a given step as a crash would stop it: the
@@ -323,9 +303,53 @@ TEST(ReplaceFilesTogetherTest, AFileThatMayNotBeReplacedStopsTheSaveBeforeAnythi
         }
         ASSERT_TRUE(error);
         EXPECT_EQ(error->file, "Gamer.txt");
-        EXPECT_EQ(error->reason, ReasonForErrno(folder ? EISDIR : EACCES));
+        EXPECT_EQ(error->reason, FileReason(SystemRefusal{folder ? EISDIR : EACCES}));
         EXPECT_EQ(dir.Read("Option.txt"), "old 1\r\n");
         EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"Option.txt", "Gamer.txt"}));
+    }
+}
+
+// A save that fails after replacing a file puts that file back; one it
+// can't put back stays new, and the error names it beside the file that
+// failed. (A folder put in each file's place once the first is replaced
+// makes both fail.)
+TEST(ReplaceFilesTogetherTest, AFailureHalfwayPutsBackWhatItReplacedOrNamesWhatStaysNew) {
+    struct Case {
+        const char* what;
+        bool firstTaken;  // the first file's place is taken too, so it can't go back
+        const char* option;
+        std::vector<std::string> stillNew;
+    };
+    const Case cases[] = {
+        {"put back", false, "old 1\r\n", {}},
+        {"not put back", true, nullptr, {"Option.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        dir.Write("Option.txt", "old 1\r\n");
+        dir.Write("Gamer.txt", "old 2\r\n");
+        const auto takePlace = [&dir](const std::string& name) {
+            fs::remove(dir.path() / name);
+            fs::create_directory(dir.path() / name);
+            dir.Write(name + "/inside", "x");
+        };
+        const std::optional<FileError> error =
+            ReplaceFilesTogether(dir.path(), kTwoFiles, [&](SaveStep step, std::string_view file) {
+                if (step == SaveStep::kReplaced && file == "Option.txt") {
+                    takePlace("Gamer.txt");
+                    if (c.firstTaken) {
+                        takePlace("Option.txt");
+                    }
+                }
+            });
+        ASSERT_TRUE(error);
+        FileError expected{"Gamer.txt", SystemRefusal{EISDIR}, EISDIR};
+        expected.stillNew = c.stillNew;
+        EXPECT_EQ(*error, expected) << error->Message();
+        if (c.option != nullptr) {
+            EXPECT_EQ(dir.Read("Option.txt"), c.option);
+        }
     }
 }
 

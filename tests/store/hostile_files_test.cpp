@@ -95,7 +95,13 @@ bool InCopiesAtOnce(int copies, const std::function<bool(int copy)>& work) {
 // reader and writer refuses it with the reason, and none waits for the
 // pipe's other end.
 TEST(HostileDataFolderTest, ANamedPipeIsRefusedAndNeverWaitedOn) {
-    const std::string notAFile = ReasonForErrno(kNotAFile);
+    // What a refusal of `file` as no file says; `nothingSaved` when the
+    // options' save stopped at it.
+    const auto notAFile = [](const char* file, bool nothingSaved = false) {
+        FileError error{file, SystemRefusal{kNotAFile}, kNotAFile};
+        error.nothingSaved = nothingSaved;
+        return error.Message();
+    };
     struct Case {
         const char* what;
         const char* pipe;  // made as a named pipe, in the data folder
@@ -105,46 +111,44 @@ TEST(HostileDataFolderTest, ANamedPipeIsRefusedAndNeverWaitedOn) {
     };
     const std::vector<Case> cases = {
         {"成績 reads Stats.txt", "Stats.txt", nullptr,
-         [](const fs::path& dir) { return Outcome(ReadStats(dir).error); },
-         "Stats.txt: " + notAFile},
+         [](const fs::path& dir) { return Outcome(ReadStats(dir).error); }, notAFile("Stats.txt")},
         {"成績 reads Stats.txt through a link", "pipe", "Stats.txt",
-         [](const fs::path& dir) { return Outcome(ReadStats(dir).error); },
-         "Stats.txt: " + notAFile},
+         [](const fs::path& dir) { return Outcome(ReadStats(dir).error); }, notAFile("Stats.txt")},
         {"the end of a match adds to Stats.txt", "Stats.txt", nullptr,
          [](const fs::path& dir) {
              return Outcome(AppendMatches(dir, {StoppedMatch(kEvening, kDefaultNames)}));
          },
-         "Stats.txt: " + notAFile},
+         notAFile("Stats.txt")},
         {"the end of a match adds through a link", "pipe", "Stats.txt",
          [](const fs::path& dir) {
              return Outcome(AppendMatches(dir, {StoppedMatch(kEvening, kDefaultNames)}));
          },
-         "Stats.txt: " + notAFile},
+         notAFile("Stats.txt")},
         // Told rather than taken for a missing file: the game would start
         // with its defaults without a word.
         {"start-up with Option.txt a pipe", "Option.txt", nullptr,
          [](const fs::path& dir) { return Outcome(LoadSettingsAtStartUp(dir).error); },
-         "Option.txt: " + notAFile},
+         notAFile("Option.txt")},
         {"start-up with Gamer.txt linked to a pipe", "pipe", "Gamer.txt",
          [](const fs::path& dir) { return Outcome(LoadSettingsAtStartUp(dir).error); },
-         "Gamer.txt: " + notAFile},
+         notAFile("Gamer.txt")},
         {"保存 with Option.txt a pipe", "Option.txt", nullptr,
          [](const fs::path& dir) { return Outcome(OptionsEdit(kDefaultNames, dir).Save()); },
-         "Option.txt: " + std::string(kOldFileUnreadable) + notAFile},
+         notAFile("Option.txt", true)},
         {"保存 with Gamer.txt linked to a pipe", "pipe", "Gamer.txt",
          [](const fs::path& dir) { return Outcome(OptionsEdit(kDefaultNames, dir).Save()); },
-         "Gamer.txt: " + std::string(kOldFileUnreadable) + notAFile},
+         notAFile("Gamer.txt", true)},
         {"a record's line read", "x.tos", nullptr,
          [](const fs::path& dir) {
              return Outcome(
                  ForEachRawLine(dir / "x.tos", [](std::string_view, bool) { return true; }));
          },
-         "x.tos: " + notAFile},
+         notAFile("x.tos")},
         {"a record saved over a pipe", "x.tos", nullptr,
          [](const fs::path& dir) {
              return Outcome(SaveRecord("x", kDefaultNames, {}, kEvening, dir).error);
          },
-         "x.tos: " + notAFile},
+         notAFile("x.tos")},
         {"start-up with a journal that is a pipe", ".nuboteru-journal", nullptr,
          [](const fs::path& dir) {
              return FinishInterruptedSave(dir) ? "a report" : "nothing to report";
@@ -263,9 +267,9 @@ TEST(HostileDataFolderTest, ALinkToNoFileIsRefusedNamingTheLink) {
     fs::create_symlink("folder", dir.path() / "a.tos");
     fs::create_symlink("round.tos", dir.path() / "round.tos");
     const auto intoFolder = WriteFileWhole(dir.path(), "a.tos", "x\r\n");
-    EXPECT_EQ(intoFolder, (FileError{"a.tos", ReasonForErrno(EISDIR), EISDIR}));
+    EXPECT_EQ(intoFolder, (FileError{"a.tos", SystemRefusal{EISDIR}, EISDIR}));
     const auto round = WriteFileWhole(dir.path(), "round.tos", "x\r\n");
-    EXPECT_EQ(round, (FileError{"round.tos", ReasonForErrno(ELOOP), ELOOP}));
+    EXPECT_EQ(round, (FileError{"round.tos", SystemRefusal{ELOOP}, ELOOP}));
     EXPECT_TRUE(fs::is_symlink(dir.path() / "a.tos"));
     EXPECT_TRUE(fs::is_symlink(dir.path() / "round.tos"));
 }

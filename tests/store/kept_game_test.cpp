@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -52,22 +54,26 @@ std::string WithLine(std::string text, const std::string& key, const std::string
     return Rechecked(text.replace(at, end - at, line));
 }
 
-std::string Reason(const std::string& text, bool* later = nullptr) {
+// The line of text that starts with `key`, counted from 1.
+int LineOf(const std::string& text, const std::string& key) {
+    const std::size_t at = text.find("\n" + key) + 1;
+    return static_cast<int>(std::count(text.begin(), text.begin() + at, '\n')) + 1;
+}
+
+// Why the text is no kept game; nothing when it is one.
+std::optional<KeptGameFault> FaultOf(const std::string& text) {
     std::variant<KeptGame, KeptGameFault> decoded = DecodeKeptGame(text);
     if (std::holds_alternative<KeptGame>(decoded)) {
-        return "(taken)";
+        return std::nullopt;
     }
-    if (later != nullptr) {
-        *later = std::get<KeptGameFault>(decoded).later;
-    }
-    return std::get<KeptGameFault>(decoded).reason;
+    return std::get<KeptGameFault>(decoded);
 }
 
 TEST(KeptGameTest, TheTextGivesBackTheGameExactly) {
     const KeptGame game = GameUnderWay();
     std::variant<KeptGame, KeptGameFault> decoded = DecodeKeptGame(EncodeKeptGame(game));
     ASSERT_TRUE(std::holds_alternative<KeptGame>(decoded))
-        << std::get<KeptGameFault>(decoded).reason;
+        << ReasonInEnglish(std::get<KeptGameFault>(decoded).reason);
     EXPECT_TRUE(std::get<KeptGame>(decoded) == game);
 }
 
@@ -90,7 +96,7 @@ TEST(KeptGameTest, AFileOfTheFirstVersionIsReadWithoutALog) {
     }
     std::variant<KeptGame, KeptGameFault> decoded = DecodeKeptGame(Rechecked(first));
     ASSERT_TRUE(std::holds_alternative<KeptGame>(decoded))
-        << std::get<KeptGameFault>(decoded).reason;
+        << ReasonInEnglish(std::get<KeptGameFault>(decoded).reason);
     game.log.clear();
     EXPECT_TRUE(std::get<KeptGame>(decoded) == game);
 }
@@ -108,7 +114,7 @@ TEST(KeptGameTest, TheLogsLinesComeBackWordForWord) {
     EXPECT_NE(text.find("\nline 1 went-out a\\x20b\\\\x20 \n"), std::string::npos) << text;
     const std::variant<KeptGame, KeptGameFault> decoded = DecodeKeptGame(text);
     ASSERT_TRUE(std::holds_alternative<KeptGame>(decoded))
-        << std::get<KeptGameFault>(decoded).reason;
+        << ReasonInEnglish(std::get<KeptGameFault>(decoded).reason);
     EXPECT_TRUE(std::get<KeptGame>(decoded) == game);
 }
 
@@ -122,7 +128,7 @@ TEST(KeptGameTest, AFileOfTheSecondVersionKeepsItsLogInWords) {
     text.replace(0, text.find('\n'), "nuboteru-kept-game 2");
     decoded = DecodeKeptGame(Rechecked(text));
     ASSERT_TRUE(std::holds_alternative<KeptGame>(decoded))
-        << std::get<KeptGameFault>(decoded).reason;
+        << ReasonInEnglish(std::get<KeptGameFault>(decoded).reason);
     game.logInWords = true;
     EXPECT_TRUE(std::get<KeptGame>(decoded) == game);
 }
@@ -141,60 +147,55 @@ TEST(KeptGameTest, ADamagedOrForeignTextIsRefusedWithItsReason) {
     }
     std::string flipped = good;
     flipped[flipped.find("\nscores ") + 9] ^= 1;  // a digit of a score, the check left as it was
+    using Flaw = KeptGameFlaw::Kind;
+    const auto line = [&good](const std::string& key) { return BadValueOnLine{LineOf(good, key)}; };
     struct Case {
         const char* what;
         std::string text;
-        std::string reason;
+        FileReason reason;
     };
     const Case cases[] = {
-        {"empty", "", "中身がありません"},
-        {"binary", binary, "続きのｹﾞｰﾑのﾌｧｲﾙではありません"},
-        {"another file of the folder", "1,1,15,1,4\r\n", "続きのｹﾞｰﾑのﾌｧｲﾙではありません"},
-        {"no version", "nuboteru-kept-game\n", "続きのｹﾞｰﾑのﾌｧｲﾙではありません"},
-        {"cut in half", good.substr(0, good.size() / 2), "途中で切れています"},
-        {"cut before its check", good.substr(0, good.rfind("crc ")), "途中で切れています"},
-        {"cut in its check", good.substr(0, good.size() - 3), "途中で切れています"},
+        {"empty", "", KeptGameFlaw{Flaw::kEmpty}},
+        {"binary", binary, KeptGameFlaw{Flaw::kForeign}},
+        {"another file of the folder", "1,1,15,1,4\r\n", KeptGameFlaw{Flaw::kForeign}},
+        {"no version", "nuboteru-kept-game\n", KeptGameFlaw{Flaw::kForeign}},
+        {"cut in half", good.substr(0, good.size() / 2), KeptGameFlaw{Flaw::kCutShort}},
+        {"cut before its check", good.substr(0, good.rfind("crc ")), KeptGameFlaw{Flaw::kCutShort}},
+        {"cut in its check", good.substr(0, good.size() - 3), KeptGameFlaw{Flaw::kCutShort}},
         {"lines missing, check made right",
-         Rechecked(good.substr(0, good.find("\nhand 3")) + "\ncrc 0\n"), "途中で切れています"},
-        {"a changed digit", flipped, "中身が書いたときと違います（検査の値が合いません）"},
-        {"a word for a number", WithLine(good, "phase", "phase x"), "2行目の値が正しくありません"},
-        {"a phase that is none", WithLine(good, "phase", "phase 7"), "2行目の値が正しくありません"},
-        {"no match under way", WithLine(good, "phase", "phase 0"), "2行目の値が正しくありません"},
+         Rechecked(good.substr(0, good.find("\nhand 3")) + "\ncrc 0\n"),
+         KeptGameFlaw{Flaw::kCutShort}},
+        {"a changed digit", flipped, KeptGameFlaw{Flaw::kCheckFails}},
+        {"a word for a number", WithLine(good, "phase", "phase x"), BadValueOnLine{2}},
+        {"a phase that is none", WithLine(good, "phase", "phase 7"), BadValueOnLine{2}},
+        {"no match under way", WithLine(good, "phase", "phase 0"), BadValueOnLine{2}},
         {"a number past its type", WithLine(good, "scores", "scores 99999999999999999999 0 0 0"),
-         "行目の値が正しくありません"},
-        {"a card out of range", WithLine(good, "hand 1", "hand 1 1 54"),
-         "行目の値が正しくありません"},
+         line("scores")},
+        {"a card out of range", WithLine(good, "hand 1", "hand 1 1 54"), line("hand 1")},
         {"a card twice", WithLine(good, "hand 1", "hand 1 1 " + firstOfHand2),
-         "ｶｰﾄﾞの並びがあり得ないものです（" + CardText(std::stoi(firstOfHand2)) +
-             "が2か所にあります）"},
-        {"a huge count", WithLine(good, "hand 1", "hand 1 4000000000 1 2"),
-         "行目の値が正しくありません"},
-        {"a count beyond its values", WithLine(good, "hand 1", "hand 1 3 1 2"),
-         "行目の値が正しくありません"},
+         BrokenRule{BrokenRule::Kind::kCardTwice, 0, std::stoi(firstOfHand2), 2}},
+        {"a huge count", WithLine(good, "hand 1", "hand 1 4000000000 1 2"), line("hand 1")},
+        {"a count beyond its values", WithLine(good, "hand 1", "hand 1 3 1 2"), line("hand 1")},
         {"more buffered values than a buffer holds",
-         WithLine(good, "random", "random 1 1 1 1 0 1000000"), "行目の値が正しくありません"},
+         WithLine(good, "random", "random 1 1 1 1 0 1000000"), line("random")},
         {"a deck with a card twice", WithLine(good, "arrangement", allOnes),
-         "ｶｰﾄﾞの並びがあり得ないものです（範囲外か重複）"},
-        {"an unknown strength", WithLine(good, "strength", "strength godlike"),
-         "行目の値が正しくありません"},
+         BrokenRule{BrokenRule::Kind::kArrangement, 0, 1, kCardCount}},
+        {"an unknown strength", WithLine(good, "strength", "strength godlike"), line("strength")},
         {"a line too many", Rechecked(good.substr(0, good.rfind("crc ")) + "more 1\ncrc 0\n"),
-         "行目の値が正しくありません"},
+         line("crc")},
         {"a control character in a name", WithLine(good, "heading 1", "heading 1 a\tb"),
-         "行目の値が正しくありません"},
+         line("heading 1")},
     };
     for (const Case& c : cases) {
-        bool later = true;
-        EXPECT_NE(Reason(c.text, &later).find(c.reason), std::string::npos)
-            << c.what << ": " << Reason(c.text);
-        EXPECT_FALSE(later) << c.what;
+        const std::optional<KeptGameFault> fault = FaultOf(c.text);
+        ASSERT_TRUE(fault) << c.what;
+        EXPECT_EQ(fault->reason, c.reason) << c.what << ": " << ReasonInEnglish(fault->reason);
+        EXPECT_FALSE(fault->later) << c.what;
     }
     // A later version of the format: not ours to judge, whatever follows.
-    bool later = false;
     EXPECT_EQ(
-        Reason("nuboteru-kept-game " + std::to_string(kKeptGameVersion + 1) + "\nsomething new\n",
-               &later),
-        "この版より新しい新ヌボテルが残したﾌｧｲﾙです");
-    EXPECT_TRUE(later);
+        FaultOf("nuboteru-kept-game " + std::to_string(kKeptGameVersion + 1) + "\nsomething new\n"),
+        (KeptGameFault{true, KeptGameFlaw{Flaw::kLater}}));
 }
 
 TEST(KeptGameTest, ADamagedFileIsSetAsideBesideTheEarlierOnesAndTold) {
@@ -204,10 +205,9 @@ TEST(KeptGameTest, ADamagedFileIsSetAsideBesideTheEarlierOnesAndTold) {
     EXPECT_FALSE(read.game);
     ASSERT_TRUE(read.problem);
     EXPECT_EQ(read.setAsideAs, "Kept.txt.damaged");
-    EXPECT_EQ(KeptGameMessage(read),
-              "前回のｹﾞｰﾑの続きをﾌｧｲﾙ「Kept.txt」から読めませんでした。\n"
-              "続きのｹﾞｰﾑのﾌｧｲﾙではありません\n"
-              "ﾌｧｲﾙは「Kept.txt.damaged」という名前で残してあります。\n新しく始めます。");
+    EXPECT_EQ(KeptGameNoticeOf(read),
+              KeptGameNotice(KeptGameSetAside{
+                  "Kept.txt", KeptGameFlaw{KeptGameFlaw::Kind::kForeign}, "Kept.txt.damaged"}));
     dir.Write("Kept.txt", "");
     read = ReadKeptGame(dir.path());
     EXPECT_EQ(read.setAsideAs, "Kept.txt.damaged-2");
@@ -216,7 +216,7 @@ TEST(KeptGameTest, ADamagedFileIsSetAsideBesideTheEarlierOnesAndTold) {
     // One too large to be a kept game is not read into memory at all.
     dir.Write("Kept.txt", "nuboteru-kept-game 1\n" + std::string(kMaxKeptGameBytes, 'x'));
     read = ReadKeptGame(dir.path());
-    EXPECT_EQ(read.problem->reason, "ﾌｧｲﾙが大きすぎます");
+    EXPECT_EQ(read.problem->reason, FileReason(KeptGameFlaw{KeptGameFlaw::Kind::kTooLarge}));
     EXPECT_EQ(read.setAsideAs, "Kept.txt.damaged-3");
 }
 
@@ -228,9 +228,7 @@ TEST(KeptGameTest, ALaterVersionsFileStaysAsItIs) {
     EXPECT_TRUE(read.later);
     EXPECT_EQ(read.setAsideAs, "");
     EXPECT_EQ(dir.Read("Kept.txt"), "nuboteru-kept-game 9\nwhatever it keeps\n");
-    EXPECT_NE(
-        KeptGameMessage(read).find("このﾌｧｲﾙを別の名前にして、この版で終了時のｹﾞｰﾑを残しますか"),
-        std::string::npos);
+    EXPECT_EQ(KeptGameNoticeOf(read), KeptGameNotice(KeptGameOfLaterVersion{"Kept.txt"}));
 }
 
 TEST(KeptGameTest, AGoodFileIsReadAndAMissingOneIsNothing) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -30,8 +31,9 @@ class HeldDisk {
             ++arrived_;
             changed_.notify_all();
             changed_.wait(lock, [&] { return open_; });
-            return failing_ ? std::optional<FileError>(FileError{"Kept.txt", "壊れています"})
-                            : std::nullopt;
+            return failing_
+                       ? std::optional<FileError>(FileError{"Kept.txt", SystemRefusal{EIO}, EIO})
+                       : std::nullopt;
         };
     }
     KeptGameWriter::RemoveFile Remove() {
@@ -109,7 +111,7 @@ TEST(KeptGameWriterTest, AFailureIsToldOnce) {
     ASSERT_TRUE(writer.Flush());
     const std::optional<FileError> failure = writer.TakeFailure();
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->reason, "壊れています");
+    EXPECT_EQ(failure->reason, FileReason(SystemRefusal{EIO}));
     EXPECT_FALSE(writer.TakeFailure());
 }
 

@@ -107,7 +107,7 @@ TEST(SaveRecordTest, ANameWithALineBreakIsRefusedAndNothingIsWritten) {
             SaveRecord("X", {"You", name, "Com2", "Com3"}, Cells({}), kMorning, dir.path());
         ASSERT_TRUE(saved.error);
         EXPECT_EQ(saved.error->file, "X.tos");
-        EXPECT_EQ(saved.error->reason, "ﾌﾟﾚｲﾔｰ名に改行が含まれています");
+        EXPECT_EQ(saved.error->reason, FileReason(LineBreakInName{}));
         EXPECT_TRUE(fs::is_empty(dir.path()));
     }
 }
@@ -176,7 +176,7 @@ TEST(ListRecordsTest, ReadsOnlyTheFirstLineOfAnyBytes) {
     EXPECT_EQ(listing.records[2].line, "a,b,c,d,1");
     for (const RecordEntry& record : listing.records) {
         if (record.name != "second") {
-            EXPECT_EQ(ProgressText(record.line), "まだ対戦していません。");
+            EXPECT_EQ(RecordProgressOf(record.line), RecordProgress{0});
         }
     }
     EXPECT_TRUE(ListRecords(dir.path() / "missing").records.empty());
@@ -197,50 +197,45 @@ TEST(ListRecordsTest, ARecordWhoseLineWasCutIsRefused) {
     EXPECT_EQ(listing.records[0].name, "short");
     ASSERT_EQ(listing.errors.size(), 1u);
     EXPECT_EQ(listing.errors[0].file, "long.tos");
-    EXPECT_EQ(listing.errors[0].reason, kRecordLineTooLong);
+    EXPECT_EQ(listing.errors[0].reason, FileReason(RecordLineTooLong{}));
     EXPECT_TRUE(dir.Read("long.tos") == longLine);
 }
 
-TEST(ProgressTextTest, NamesTheLastGameWithANonZeroCell) {
+TEST(RecordProgressTest, CountsTheGamesToTheLastWithANonZeroCell) {
     struct Case {
         const char* what;
         std::string line;
-        const char* text;
+        int gamesPlayed;
     };
     const std::vector<Case> cases = {
-        {"saved at start-up", Line(GameCells{}), "まだ対戦していません。"},
-        {"an empty line", "", "まだ対戦していません。"},
-        {"a new match", Line(Cells({})), "まだ対戦していません。"},
-        {"after game 1", Line(Cells({{"0", "30", "12", "8"}})), "１回戦を終えています。"},
-        {"after game 2", Line(Cells({{"0", "30", "12", "8"}, {"4", "0", "0", "0"}})),
-         "2回戦まで対戦しています。"},
+        {"saved at start-up", Line(GameCells{}), 0},
+        {"an empty line", "", 0},
+        {"a new match", Line(Cells({})), 0},
+        {"after game 1", Line(Cells({{"0", "30", "12", "8"}})), 1},
+        {"after game 2", Line(Cells({{"0", "30", "12", "8"}, {"4", "0", "0", "0"}})), 2},
         {"after game 4",
          Line(Cells({{"1", "1", "1", "1"},
                      {"0", "0", "0", "0"},
                      {"0", "0", "0", "0"},
                      {"-9", "0", "0", "0"}})),
-         "4回戦まで対戦しています。"},
-        {"after game 5", Line(Cells({{}, {}, {}, {}, {"0", "0", "0", "3"}})),
-         "対戦を終えています。"},
+         4},
+        {"after game 5", Line(Cells({{}, {}, {}, {}, {"0", "0", "0", "3"}})), 5},
         {"a played game whose cells are all 0 counts as not played",
-         Line(Cells({{"5", "0", "0", "0"}, {"0", "0", "0", "0"}})), "１回戦を終えています。"},
+         Line(Cells({{"5", "0", "0", "0"}, {"0", "0", "0", "0"}})), 1},
         {"fractions round as they add up: 0.4 + 0.4 is nothing",
-         Line(Cells({{"0.4", "0.4", "0", "0"}})), "まだ対戦していません。"},
-        {"0.6 rounds to 1", Line(Cells({{"0.6", "0", "0", "0"}})), "１回戦を終えています。"},
-        {"text that is no number counts 0", Line(Cells({{"abc", "点", "", " "}})),
-         "まだ対戦していません。"},
-        {"a short line", "A,B,C,D,0,0,0,0,5", "2回戦まで対戦しています。"},
-        {"surplus fields are ignored", Line(Cells({})) + ",99,99", "まだ対戦していません。"},
+         Line(Cells({{"0.4", "0.4", "0", "0"}})), 0},
+        {"0.6 rounds to 1", Line(Cells({{"0.6", "0", "0", "0"}})), 1},
+        {"text that is no number counts 0", Line(Cells({{"abc", "点", "", " "}})), 0},
+        {"a short line", "A,B,C,D,0,0,0,0,5", 2},
+        {"surplus fields are ignored", Line(Cells({})) + ",99,99", 0},
         {"a name with \",\" moves the cells one on",
-         Line(Cells({{}, {}, {}, {}, {"0", "0", "7", "0"}}), {"A,a", "B", "C", "D"}),
-         "対戦を終えています。"},
+         Line(Cells({{}, {}, {}, {}, {"0", "0", "7", "0"}}), {"A,a", "B", "C", "D"}), 5},
         {"a name with \",\" loses the last cell",
-         Line(Cells({{}, {}, {}, {}, {"0", "0", "0", "7"}}), {"A,a", "B", "C", "D"}),
-         "まだ対戦していません。"},
+         Line(Cells({{}, {}, {}, {}, {"0", "0", "0", "7"}}), {"A,a", "B", "C", "D"}), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ProgressText(c.line), c.text);
+        EXPECT_EQ(RecordProgressOf(c.line).gamesPlayed, c.gamesPlayed);
     }
 }
 
@@ -248,7 +243,7 @@ TEST(RecordInfoTest, ShowsTheNamesAndTheProgress) {
     const RecordInfo info =
         RecordInfoOf(Line(Cells({{"0", "5", "5", "5"}}), {"太郎", "", "C", "D"}));
     EXPECT_EQ(info.names, (PlayerNames{"太郎", "", "C", "D"}));
-    EXPECT_EQ(info.progress, "１回戦を終えています。");
+    EXPECT_EQ(info.progress, RecordProgress{1});
     EXPECT_EQ(RecordInfoOf("Taro").names, (PlayerNames{"Taro", "", "", ""}));
 }
 

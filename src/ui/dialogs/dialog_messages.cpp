@@ -38,7 +38,7 @@ QMessageBox::StandardButton AskBox(QWidget* parent, QMessageBox::Icon icon, cons
 
 QString FileErrorText(const FileError& error) {
     return QStringLiteral("ﾌｧｲﾙ「%1」を扱えませんでした。\n%2")
-        .arg(QString::fromStdString(error.file), QString::fromStdString(error.reason));
+        .arg(QString::fromStdString(error.file), FileErrorWords(error));
 }
 
 void ShowFileError(QWidget* parent, const FileError& error) {
@@ -75,8 +75,7 @@ QStringList StartupWarnings(const std::optional<FileError>& problem,
     }
     if (problem && warnings.IsNews(dir, *problem)) {
         texts << QStringLiteral("%1 を読み込めませんでした。\n%2\n設定は既定の値で始めます。")
-                     .arg(QString::fromStdString(problem->file),
-                          QString::fromStdString(problem->reason));
+                     .arg(QString::fromStdString(problem->file), FileErrorWords(*problem));
     }
     return texts;
 }

@@ -10,6 +10,7 @@
 #include "match/session.h"
 #include "store/files.h"
 #include "store/textfile.h"
+#include "ui/dialogs/file_words.h"
 
 class QWidget;
 

@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -214,8 +215,9 @@ QWidget* OptionsForm::BuildJoker() {
     joker_ = new QComboBox(jokerRow);
     joker_->setObjectName(QStringLiteral("cboJOKER"));
     joker_->setGeometry(TwipsRect(3000 - 2400, 0, 915, 300));
-    for (const std::string& item : OptionsEdit::JokerItems()) {
-        joker_->addItem(FromUtf8(item));
+    for (const int points : OptionsEdit::JokerPoints()) {
+        //: An item of the joker's points list: "1 point" to "20 points".
+        joker_->addItem(QCoreApplication::translate("OptionsForm", "%n点", nullptr, points));
     }
     form::Paint(joker_, kWhite);
     joker_->setAccessibleName(QStringLiteral("Jokerの得点"));

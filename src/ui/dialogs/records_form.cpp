@@ -112,7 +112,7 @@ void RecordsForm::ShowInfo() {
     for (int p = 0; p < 4; ++p) {
         names_[p]->setText(info ? FromUtf8(info->names[p]) : QString());
     }
-    info_->setText(info ? FromUtf8(info->progress) : QString());
+    info_->setText(info ? RecordProgressWords(info->progress) : QString());
     FitToText(info_);
 }
 

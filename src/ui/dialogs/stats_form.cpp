@@ -76,7 +76,7 @@ QString ProblemText(const StatsReport& report) {
     const QString name = FromUtf8(std::string(kStatsFile));
     if (reading.error) {
         return QStringLiteral("ﾌｧｲﾙ「%1」を読み込めませんでした。\n%2")
-            .arg(FromUtf8(reading.error->file), FromUtf8(reading.error->reason));
+            .arg(FromUtf8(reading.error->file), FileErrorWords(*reading.error));
     }
     QStringList lines;
     if (!reading.skippedLines.empty()) {

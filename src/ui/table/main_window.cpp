@@ -747,7 +747,7 @@ void MainWindow::ShowStatsError() {
     if (const std::optional<FileError> error = match_.TakeStatsError()) {
         Ask(QStringLiteral("成績をﾌｧｲﾙ「%1」に書き加えられませんでした。\n%2\n"
                            "ﾌｧｲﾙはそのままにしてあります。")
-                .arg(FromUtf8(error->file), FromUtf8(error->reason)),
+                .arg(FromUtf8(error->file), FileErrorWords(*error)),
             kGameTitle, QMessageBox::Ok, QMessageBox::Warning);
     }
 }

@@ -75,21 +75,19 @@ void MainWindow::BringBackKeptGame() {
     // A file that could not be used, or a failure to keep the match, is told
     // once the table has shown what it was doing.
     const auto tell = [this] {
-        const std::optional<std::string> problem = match_.TakeKeptProblem();
+        const std::optional<KeptGameNotice> problem = match_.TakeKeptProblem();
         if (!problem) {
             return;
         }
         // A later version's game is left alone unless the player sets it
         // aside: then this version keeps its own games again.
         if (match_.laterKeptGame()) {
-            if (Ask(QString::fromStdString(*problem), kGameTitle,
-                    QMessageBox::Yes | QMessageBox::No,
+            if (Ask(KeptGameNoticeWords(*problem), kGameTitle, QMessageBox::Yes | QMessageBox::No,
                     QMessageBox::Question) == QMessageBox::Yes) {
                 match_.SetLaterKeptGameAside();
             }
         } else {
-            Ask(QString::fromStdString(*problem), kGameTitle, QMessageBox::Ok,
-                QMessageBox::Warning);
+            Ask(KeptGameNoticeWords(*problem), kGameTitle, QMessageBox::Ok, QMessageBox::Warning);
         }
     };
     connect(playback_.get(), &Playback::Drained, this, tell);
