@@ -16,7 +16,6 @@
 #include "store/crc32.h"
 #include "support/read_only_dir.h"
 #include "support/temp_dir.h"
-#include "ui/table/table_words.h"
 
 namespace nuboteru {
 namespace {
@@ -797,6 +796,19 @@ TEST(MatchRunTest, AGameBroughtBackBringsItsLogAndADeclinedOneCountsNothing) {
     EXPECT_FALSE(third.keeper.RestoreKept());
 }
 
+// A log line as one text: a line kept as text, as it is; any other, its
+// kept words joined with spaces (which the kept file escapes).
+std::string LineText(const LogLine& line) {
+    if (const auto* literal = std::get_if<line::Literal>(&line)) {
+        return literal->text;
+    }
+    std::string text;
+    for (const std::string& word : LogLineWords(line)) {
+        text += (text.empty() ? "" : " ") + word;
+    }
+    return text;
+}
+
 // A game kept by the version that kept the log's words comes back with
 // them as they were shown, each line as it is; played on, it is kept again
 // with those lines among the new ones, and comes back the same.
@@ -819,7 +831,7 @@ TEST(MatchRunTest, AGameKeptWithTheLogsWordsBringsThemBackAsTheyAre) {
     for (std::vector<std::string>& kept : game->log) {
         const std::optional<LogLine> line = LogLineFromWords(kept);
         ASSERT_TRUE(line) << kept.front();
-        words.push_back(words::LineWords(*line));
+        words.push_back(LineText(*line));
         kept = {words.back()};
     }
     std::string text = EncodeKeptGame(*game);
@@ -836,7 +848,7 @@ TEST(MatchRunTest, AGameKeptWithTheLogsWordsBringsThemBackAsTheyAre) {
         std::vector<std::string> retold;
         for (const TableEvent& event : shown) {
             if (const auto* said = std::get_if<Said>(&event); said != nullptr && said->retold) {
-                retold.push_back(words::LineWords(said->line));
+                retold.push_back(LineText(said->line));
             }
         }
         return retold;

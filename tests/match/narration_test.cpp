@@ -31,9 +31,9 @@ class NarrationTest : public EngineTest {
         std::vector<std::string> shown;
         for (const TableEvent& event : TakeShown()) {
             const auto* said = std::get_if<Said>(&event);
-            shown.push_back(said == nullptr
-                                ? Describe(event)
-                                : (said->logged ? "log " : "say ") + words::LineWords(said->line));
+            shown.push_back(said == nullptr ? Describe(event)
+                                            : (said->logged ? "log " : "say ") +
+                                                  words::LineWords(said->line).toStdString());
         }
         return shown;
     }

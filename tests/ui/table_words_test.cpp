@@ -12,9 +12,10 @@ TEST(TableWordsTest, CardNameIsSuitThenNoThenNumber) {
         Card card;
         const char* name;
     };
-    for (const Case& c : {Case{1, "ｸﾗﾌﾞのA"}, Case{10, "ｸﾗﾌﾞの10"}, Case{21, "ﾀﾞｲﾔの8"},
-                          Case{37, "ﾊｰﾄのJ"}, Case{51, "ｽﾍﾟｰﾄﾞのQ"}, Case{52, "ｽﾍﾟｰﾄﾞのK"}}) {
-        EXPECT_EQ(CardName(c.card), c.name) << c.card;
+    for (const Case& c :
+         {Case{1, "ｸﾗﾌﾞのA"}, Case{10, "ｸﾗﾌﾞの10"}, Case{21, "ﾀﾞｲﾔの8"}, Case{37, "ﾊｰﾄのJ"},
+          Case{51, "ｽﾍﾟｰﾄﾞのQ"}, Case{52, "ｽﾍﾟｰﾄﾞのK"}, Case{kJoker, "ジョーカー"}}) {
+        EXPECT_EQ(CardName(c.card).toStdString(), c.name) << c.card;
     }
 }
 
@@ -31,16 +32,17 @@ TEST(TableWordsTest, EachRefusalHasItsWords) {
              Case{Refusal::kJokerInSmallHand, 1, "手札1枚ではジョーカーは出せません"},
              Case{Refusal::kJokerWithoutPoints, 4, "点が0以下のジョーカーは出せません"},
          }) {
-        EXPECT_EQ(RefusalWords(c.why, c.handCount), c.words);
-        EXPECT_EQ(LineWords(line::Refused{c.why, c.handCount}), c.words);
-        EXPECT_EQ(RowMessage(Message{kHuman, RowNote::kRefused, c.handCount, c.why}), c.words);
+        EXPECT_EQ(RefusalWords(c.why, c.handCount).toStdString(), c.words);
+        EXPECT_EQ(LineWords(line::Refused{c.why, c.handCount}).toStdString(), c.words);
+        EXPECT_EQ(RowMessage(Message{kHuman, RowNote::kRefused, c.handCount, c.why}).toStdString(),
+                  c.words);
     }
 }
 
 TEST(TableWordsTest, TheTablesMessagesHaveTheirWords) {
     struct Case {
         const char* what;
-        std::string words;
+        QString words;
         const char* expected;
     };
     const Case cases[] = {
@@ -70,7 +72,7 @@ TEST(TableWordsTest, TheTablesMessagesHaveTheirWords) {
         {"suit", SuitName(2), "ﾊｰﾄ"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.words, c.expected) << c.what;
+        EXPECT_EQ(c.words.toStdString(), c.expected) << c.what;
     }
 }
 
@@ -120,7 +122,32 @@ TEST(TableWordsTest, EachLogLineHasItsWords) {
         {"an older kept line", line::Literal{"Com1：ﾊｰﾄの9"}, "Com1：ﾊｰﾄの9"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(LineWords(c.line), c.words) << c.what;
+        EXPECT_EQ(LineWords(c.line).toStdString(), c.words) << c.what;
+    }
+}
+
+TEST(TableWordsTest, APercentSignInANameStaysAsItIs) {
+    // A name is the player's own text: a "%1" or "%n" in it is never a place
+    // for another of the line's values.
+    struct Case {
+        const char* what;
+        QString words;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a card played", LineWords(line::Plays{"%2", 35}), "%2：ﾊｰﾄの9"},
+        {"a joker aimed", LineWords(line::AimsJoker{"%2", "%1"}), "%2：%1に１枚引かせます"},
+        {"a short draw, shown", LineWords(line::Draws{"%1%n", DrawReason::kChain, 3, 2, {52}}),
+         "%1%n：ﾁｪｰﾝで3枚引きます（山札がなく2枚だけ）（ｽﾍﾟｰﾄﾞのK）"},
+        {"scores", LineWords(line::Scores{{"%2", "%1", "%n", "C"}, {1, 2, 3, 4}}),
+         "得点　%2 1点　%1 2点　%n 3点　C 4点"},
+        {"game starts", LineWords(line::GameStarts{1, 31, "%1"}),
+         "第1ｹﾞｰﾑ　場のカードはﾊｰﾄの5、親は%1"},
+        {"went out", OutcomeWords(Outcome{OutcomeNote::kWentOut, "%1"}), "%1の上がり"},
+        {"whose turn", TurnOf(QStringLiteral("%2"), 1), "%2の番（下回り）"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.words.toStdString(), c.expected) << c.what;
     }
 }
 
@@ -142,7 +169,7 @@ TEST(TableWordsTest, StandingsGiveEachTotalAndPlace) {
                   {"0", "0", "0", "0"},
                   "順位　1位 You 0点　1位 Com1 0点　1位 Com2 0点　1位 Com3 0点"},
          }) {
-        EXPECT_EQ(LineWords(StandingsOf(names, c.totals)), c.line) << c.what;
+        EXPECT_EQ(LineWords(StandingsOf(names, c.totals)).toStdString(), c.line) << c.what;
     }
 }
 

@@ -2,12 +2,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
 
 #include "ui/table/table_words.h"
-#include "ui/table/utf8.h"
 
 namespace nuboteru {
 
@@ -48,7 +49,7 @@ Announcer::Announcer(QWidget* window) : QObject(window), notice_(new Notice(wind
 
 void Announcer::Show(const TableEvent& event) {
     if (const auto* said = std::get_if<Said>(&event); said != nullptr && !said->retold) {
-        Say(FromUtf8(words::LineWords(said->line)));
+        Say(words::LineWords(said->line));
     }
 }
 
@@ -60,7 +61,12 @@ void Announcer::Say(const QString& text) {
 }
 
 void Announcer::SayWaiting() {
-    const QString text = std::exchange(waiting_, {}).join(u'。');
+    const QStringList lines = std::exchange(waiting_, {});
+    QString text = lines.value(0);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        //: What the screen reader is told at once: the lines so far, then the next
+        text = QCoreApplication::translate("TableWords", "%1。%2").arg(text, lines[i]);
+    }
     notice_->setAccessibleName(text);
     // Shown again, it is presented again, even with the same words.
     notice_->hide();

@@ -1,6 +1,7 @@
 #include "ui/access/play_log.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMoveEvent>
@@ -14,7 +15,6 @@
 #include "ui/access/keys.h"
 #include "ui/table/game_font.h"
 #include "ui/table/table_words.h"
-#include "ui/table/utf8.h"
 
 namespace nuboteru {
 
@@ -33,10 +33,12 @@ constexpr int kGap = 4;
 PlayLog::PlayLog(QWidget* table)
     : QWidget(table, Qt::Window), table_(table), list_(new QListWidget(this)) {
     setObjectName(QStringLiteral("frmLOG"));
-    setWindowTitle(QStringLiteral("プレイの記録"));
-    setAccessibleName(QStringLiteral("プレイの記録"));
+    // The same words as the table menu's entry that opens it.
+    const QString title = QCoreApplication::translate("Table", "プレイの記録");
+    setWindowTitle(title);
+    setAccessibleName(title);
     list_->setObjectName(QStringLiteral("lstLOG"));
-    list_->setAccessibleName(QStringLiteral("プレイの記録"));
+    list_->setAccessibleName(title);
     list_->setWordWrap(true);
     list_->setUniformItemSizes(false);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -62,7 +64,7 @@ PlayLog::PlayLog(QWidget* table)
 
 void PlayLog::Show(const TableEvent& event) {
     if (const auto* said = std::get_if<Said>(&event); said != nullptr && said->logged) {
-        Add(FromUtf8(words::LineWords(said->line)), said->opensGame);
+        Add(words::LineWords(said->line), said->opensGame);
     }
 }
 

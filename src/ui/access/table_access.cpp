@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
 
@@ -13,7 +14,6 @@
 #include "ui/table/score_table.h"
 #include "ui/table/stock_pile.h"
 #include "ui/table/table_words.h"
-#include "ui/table/utf8.h"
 
 namespace nuboteru {
 
@@ -170,8 +170,10 @@ QString CardAccessible::text(QAccessible::Text t) const {
             return CardAccessibleName(row_.cardAt(index_));
         case QAccessible::Description:
             if (const CardFocus* f = row_.focus(); f != nullptr && f->open()) {
-                return f->Playable(index_ + 1) ? QStringLiteral("出せます")
-                                               : QStringLiteral("出せません");
+                //: Said of a card in the human's hand while a move is offered
+                return f->Playable(index_ + 1)
+                           ? QCoreApplication::translate("TableWords", "出せます")
+                           : QCoreApplication::translate("TableWords", "出せません");
             }
             return {};
         default:
@@ -206,6 +208,11 @@ QAccessibleInterface* TableFactory(const QString&, QObject* object) {
     return box != nullptr ? new BoxAccessible(box) : nullptr;
 }
 
+// The turn marker while nobody's turn is told.
+QString TurnMarkerName() {
+    return QCoreApplication::translate("TableWords", "手番");
+}
+
 QString WithoutArrow(QString name) {
     while (name.startsWith(u'↑') || name.startsWith(u'↓')) {
         name.remove(0, 1);
@@ -216,14 +223,11 @@ QString WithoutArrow(QString name) {
 }  // namespace
 
 QString CardAccessibleName(Picture picture) {
-    if (picture == kJoker) {
-        return QStringLiteral("ジョーカー");
-    }
     if (picture == kCardBack) {
-        return QStringLiteral("裏向きのカード");
+        return QCoreApplication::translate("TableWords", "裏向きのカード");
     }
-    if (picture >= 1 && picture < kJoker) {
-        return QString::fromStdString(words::CardName(picture));
+    if (picture >= 1 && picture <= kJoker) {
+        return words::CardName(picture);
     }
     return {};
 }
@@ -246,10 +250,13 @@ TableAccess::TableAccess(const TableWidgets& table, CardFocus& focus)
             button->setAccessibleName(button->toolTip());
         }
     }
-    table_.about->setAccessibleName(QStringLiteral("新ヌボテルのﾊﾞｰｼﾞｮﾝ情報"));
-    table_.stock->box()->setAccessibleName(QStringLiteral("山札"));
-    table_.field->setAccessibleName(QStringLiteral("場のカード"));
-    table_.marker->setAccessibleName(QStringLiteral("手番"));
+    //: The card back with the credits, which opens the about box
+    table_.about->setAccessibleName(
+        QCoreApplication::translate("TableWords", "新ヌボテルのﾊﾞｰｼﾞｮﾝ情報"));
+    table_.stock->box()->setAccessibleName(QCoreApplication::translate("TableWords", "山札"));
+    // The same words as the heading over the top card.
+    table_.field->setAccessibleName(QCoreApplication::translate("Table", "場のカード"));
+    table_.marker->setAccessibleName(TurnMarkerName());
     for (Player p = 1; p <= kPlayers; ++p) {
         NameRow(p);
     }
@@ -286,15 +293,23 @@ void TableAccess::NameRow(Player p, bool cardsChanged) {
     // shows it only by an arrow.
     const QString player = WithoutArrow(name->text());
     const int way = turn_[static_cast<std::size_t>(p - 1)];
-    const QString turn = way != 0 ? FromUtf8(words::TurnOf(player.toStdString(), way)) : QString();
-    QString rowName = QStringLiteral("%1 %2枚").arg(player).arg(Cards(p).size());
-    if (way != 0) {
-        rowName += QStringLiteral("　") + turn;
-    }
-    row->setAccessibleName(rowName);
-    name->setAccessibleName(way != 0 ? turn : player);
-    if (way != 0) {
-        table_.marker->setAccessibleName(QStringLiteral("手番：") + turn);
+    const int cards = static_cast<int>(Cards(p).size());
+    if (way == 0) {
+        //: A hand row: its player and how many cards it holds
+        row->setAccessibleName(
+            QCoreApplication::translate("TableWords", "%1 %n枚", nullptr, cards).arg(player));
+        name->setAccessibleName(player);
+    } else {
+        const QString turn = words::TurnOf(player, way);
+        //: A hand row: its player, how many cards it holds, and whose turn it is
+        //: ("Com1の番（下回り）")
+        row->setAccessibleName(
+            QCoreApplication::translate("TableWords", "%1 %n枚　%2", nullptr, cards)
+                .arg(player, turn));
+        name->setAccessibleName(turn);
+        //: The turn marker: whose turn it is
+        table_.marker->setAccessibleName(
+            QCoreApplication::translate("TableWords", "手番：%1").arg(turn));
     }
     if (cardsChanged) {
         QAccessibleEvent changed(row, QAccessible::ObjectReorder);
@@ -304,7 +319,7 @@ void TableAccess::NameRow(Player p, bool cardsChanged) {
 
 void TableAccess::NobodysTurn() {
     // The arrow a row's label may still show says nothing now.
-    table_.marker->setAccessibleName(QStringLiteral("手番"));
+    table_.marker->setAccessibleName(TurnMarkerName());
     turn_.fill(0);
     for (Player p = 1; p <= kPlayers; ++p) {
         NameRow(p);
@@ -314,13 +329,17 @@ void TableAccess::NobodysTurn() {
 void TableAccess::NameCell(int index) {
     QLabel* cell = table_.score->cell(index);
     const QLabel* heading = table_.score->heading(index % kPlayers + 1);
-    const QString row = index >= kTotalCell ? QStringLiteral("合計")
-                                            : QStringLiteral("%1ゲーム目").arg(index / 4 + 1);
-    QString name = row + u' ' + heading->text();
-    if (!cell->text().isEmpty()) {
-        name += u' ' + cell->text() + QStringLiteral("点");
-    }
-    cell->setAccessibleName(name);
+    //: A score cell's row: the match's totals, or the game it holds the points of
+    const QString row = index >= kTotalCell
+                            ? QCoreApplication::translate("TableWords", "合計")
+                            : QCoreApplication::translate("TableWords", "%1ゲーム目")
+                                  .arg(QString::number(index / kPlayers + 1));
+    //: A score cell: %1 its row ("2ゲーム目", "合計"), %2 the seat's name, %3 the points it shows
+    cell->setAccessibleName(
+        cell->text().isEmpty()
+            ? QCoreApplication::translate("TableWords", "%1 %2").arg(row, heading->text())
+            : QCoreApplication::translate("TableWords", "%1 %2 %3点", "a score cell")
+                  .arg(row, heading->text(), cell->text()));
 }
 
 void TableAccess::Show(const TableEvent& event) {
@@ -354,11 +373,14 @@ void TableAccess::Show(const TableEvent& event) {
             NobodysTurn();
         }
     } else if (const auto* field = std::get_if<FieldCard>(&event)) {
-        table_.field->setAccessibleName(QStringLiteral("場のカード ") +
-                                        CardAccessibleName(field->card));
+        //: The top card's picture, named by its card
+        table_.field->setAccessibleName(QCoreApplication::translate("TableWords", "場のカード %1")
+                                            .arg(CardAccessibleName(field->card)));
     } else if (const auto* declared = std::get_if<ShowDeclaredCard>(&event)) {
-        table_.declared->setAccessibleName(QStringLiteral("宣言されたカード ") +
-                                           CardAccessibleName(declared->card));
+        //: The picture of the card called after an 8 or the joker, named by its card
+        table_.declared->setAccessibleName(
+            QCoreApplication::translate("TableWords", "宣言されたカード %1")
+                .arg(CardAccessibleName(declared->card)));
     } else if (const auto* cell = std::get_if<ScoreCell>(&event)) {
         NameCell(cell->index);
     } else if (const auto* heading = std::get_if<NameHeading>(&event)) {

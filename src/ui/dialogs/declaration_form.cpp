@@ -138,7 +138,7 @@ void DeclarationForm::BuildMarks(bool fourColour) {
         SetTableIconSize(button, QSize(32, 32));
         // A picture says nothing to a listener: the suit is said in words,
         // as the cards' names say it.
-        button->setAccessibleName(FromUtf8(words::SuitName(suit)));
+        button->setAccessibleName(words::SuitName(suit));
         button->setAccessibleDescription(QStringLiteral("ﾏｰｸ"));
         marks_->addButton(button, suit);
     }

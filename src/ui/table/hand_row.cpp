@@ -1,5 +1,6 @@
 #include "ui/table/hand_row.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -75,9 +76,10 @@ HandRow::HandRow(QWidget* window, Player player, CardArt& art) : player_(player)
     if (player == 1) {
         pass_ = MakeButton(box_, {.name = QStringLiteral("cmdPASS"),
                                   .place = InRow(kPassPlace),
-                                  .caption = QStringLiteral("パス"),
+                                  //: The human's button beside the row, 85 pixels wide
+                                  .caption = QCoreApplication::translate("Table", "パス"),
                                   .back = kPassBack,
-                                  .toolTip = QStringLiteral("１枚引きます")});
+                                  .toolTip = QCoreApplication::translate("Table", "１枚引きます")});
         pass_->hide();
     }
     box_->SetContentPainter([this](QPainter& device) { Paint(device); });

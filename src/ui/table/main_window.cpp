@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMoveEvent>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 
 #include "assets.h"
 #include "store/records.h"
@@ -42,10 +44,19 @@ namespace nuboteru {
 namespace {
 
 const QString kWindowSizeKey = QStringLiteral("window/size");
-const QString kSaveQuestion = QStringLiteral("現在のゲーム情報を保存しますか。");
+
+// Asked before a new match and before the window closes while the match
+// shown has not been saved.
+QString SaveQuestion() {
+    return QCoreApplication::translate("Table", "現在のゲーム情報を保存しますか。");
+}
+
 // Our own credits over the card back: the game, its licence, its year.
-const QString kCredits[] = {QStringLiteral("新ヌボテル"), QStringLiteral("GPL-3.0"),
-                            QStringLiteral("2026")};
+std::array<QString, 3> Credits() {
+    //: The game's name on the plate over the card back, 54 pixels wide at 10 pixels
+    return {QCoreApplication::translate("Table", "新ヌボテル"), QStringLiteral("GPL-3.0"),
+            QStringLiteral("2026")};
+}
 
 // Whether `a` lies over its sibling `b`: later children are drawn on top.
 bool InFront(const QWidget* a, const QWidget* b) {
@@ -153,7 +164,8 @@ void MainWindow::BuildTable(QSize size) {
     // Made from the back to the front, so that later ones lie over earlier.
     MakeLabel(table, {.name = QStringLiteral("Label3"),
                       .place = kFieldHeadingPlace,
-                      .text = QStringLiteral("場のカード"),
+                      //: The heading over the top card, 74 pixels wide
+                      .text = QCoreApplication::translate("Table", "場のカード"),
                       .look = {.back = kFieldHeadingBack, .text = qRgb(0xFF, 0xFF, 0xFF)}});
     BuildMenus();  // picMENU(1) lies at the back; picMENU(0) is raised below
     score_ = std::make_unique<ScoreTable>(table);
@@ -172,12 +184,12 @@ void MainWindow::BuildTable(QSize size) {
                              Border::kSunken, kMarkerBack, assets::turnMarkerPath());
     paused_ = MakeLabel(table, {.name = QStringLiteral("lblPAUSED"),
                                 .place = kPausedPlace,
-                                .text = QStringLiteral("一時停止中"),
+                                .text = QCoreApplication::translate("Table", "一時停止中"),
                                 .look = {.back = kPausedBack,
                                          .text = qRgb(0xFF, 0xFF, 0xFF),
                                          .fontPixels = kMessageFont,
                                          .bold = true}});
-    paused_->setToolTip(QStringLiteral("クリックかPauseキーで続けます"));
+    paused_->setToolTip(QCoreApplication::translate("Table", "クリックかPauseキーで続けます"));
     paused_->installEventFilter(this);
     paused_->hide();
     banner_ = MakePanel(table, {.name = QStringLiteral("picCHANGE"),
@@ -188,15 +200,17 @@ void MainWindow::BuildTable(QSize size) {
                                       .place = Inside(kBannerTextPlace, Border::kSingle),
                                       .look = {.back = kBannerBack, .border = false}});
     banner_->hide();
-    autoplay_ = MakeChoice<QCheckBox>(table, {.name = QStringLiteral("chkAUTOPLAY"),
-                                              .place = kAutoplayPlace,
-                                              .caption = QStringLiteral("ｵｰﾄﾌﾟﾚｲ"),
-                                              .back = kWindowBack});
+    autoplay_ =
+        MakeChoice<QCheckBox>(table, {.name = QStringLiteral("chkAUTOPLAY"),
+                                      .place = kAutoplayPlace,
+                                      //: A tick box 69 pixels wide
+                                      .caption = QCoreApplication::translate("Table", "ｵｰﾄﾌﾟﾚｲ"),
+                                      .back = kWindowBack});
     help_ = MakeButton(table, {.name = QStringLiteral("cmdHELP"),
                                .place = kHelpPlace,
                                .caption = QStringLiteral("?"),
                                .back = kHelpBack,
-                               .toolTip = QStringLiteral("ヘルプを表示")});
+                               .toolTip = QCoreApplication::translate("Table", "ヘルプを表示")});
 }
 
 void MainWindow::BuildPlayback(std::unique_ptr<TableClock> clock) {
@@ -278,11 +292,12 @@ void MainWindow::BuildRightColumn() {
     plate->setAttribute(Qt::WA_TransparentForMouseEvents);
     const int lineWidth = kCreditPlate.width() - 2;
     const int top = (kCreditPlate.height() - 3 * kCreditLineHeight) / 2;
+    const std::array<QString, 3> credits = Credits();
     for (int i = 0; i < 3; ++i) {
         QLabel* credit = MakeLabel(
             plate, {.name = QStringLiteral("lblCREDIT%1").arg(i),
                     .place = QRect(1, top + i * kCreditLineHeight, lineWidth, kCreditLineHeight),
-                    .text = kCredits[i],
+                    .text = credits[static_cast<std::size_t>(i)],
                     .look = {.back = kCreditBack,
                              .text = kCreditText,
                              .border = false,
@@ -306,19 +321,23 @@ void MainWindow::BuildMenus() {
     }
     start_ = MakeButton(menus_[0], {.name = QStringLiteral("cmdSTART"),
                                     .place = kMenuLeftPlace,
-                                    .caption = QStringLiteral("ｹﾞｰﾑ開始"),
+                                    //: A button 81 pixels wide: starts a new match
+                                    .caption = QCoreApplication::translate("Table", "ｹﾞｰﾑ開始"),
                                     .back = kStartBack});
     end_ = MakeButton(menus_[0], {.name = QStringLiteral("cmdEND"),
                                   .place = kMenuRightPlace,
-                                  .caption = QStringLiteral("終了"),
+                                  //: A button 81 pixels wide: closes the game
+                                  .caption = QCoreApplication::translate("Table", "終了"),
                                   .back = kEndBack});
     cont_ = MakeButton(menus_[1], {.name = QStringLiteral("cmdCONT"),
                                    .place = kMenuLeftPlace,
-                                   .caption = QStringLiteral("継続"),
+                                   //: A button 81 pixels wide: opens the panel of how to go on
+                                   .caption = QCoreApplication::translate("Table", "継続"),
                                    .back = kContBack});
     stop_ = MakeButton(menus_[1], {.name = QStringLiteral("cmdSTOP"),
                                    .place = kMenuRightPlace,
-                                   .caption = QStringLiteral("中断"),
+                                   //: A button 81 pixels wide: stops the match
+                                   .caption = QCoreApplication::translate("Table", "中断"),
                                    .back = kStopBack});
     // Only the panel in front is seen.
     menus_[1]->hide();
@@ -336,28 +355,38 @@ void MainWindow::BuildPanel() {
     QWidget* panel = panel_[1];
     MakeLabel(panel, {.name = QStringLiteral("lblBAR"),
                       .place = Inside(kPanelBarPlace, Border::kSingle),
-                      .text = QStringLiteral("継続方法"),
+                      //: The title bar of the panel between games
+                      .text = QCoreApplication::translate("Table", "継続方法"),
                       .look = {.back = kPanelBarBack,
                                .text = kPanelBarText,
                                .border = false,
                                .align = Qt::AlignLeft}});
-    sameCard_ = MakeChoice<QCheckBox>(panel, {.name = QStringLiteral("chkSAMECARD"),
-                                              .place = Inside(kSameCardPlace, Border::kSingle),
-                                              .caption = QStringLiteral("今と同じ配列のｶｰﾄﾞを使う"),
-                                              .back = kPanelBack});
-    redo_ = MakeChoice<QCheckBox>(panel, {.name = QStringLiteral("chkREDO"),
-                                          .place = Inside(kRedoPlace, Border::kSingle),
-                                          .caption = QStringLiteral("今の得点に重ね書きする"),
-                                          .back = kPanelBack});
-    keepLeader_ = MakeChoice<QCheckBox>(panel, {.name = QStringLiteral("chkOYA"),
-                                                .place = Inside(kKeepLeaderPlace, Border::kSingle),
-                                                .caption = QStringLiteral("親も変えない"),
-                                                .back = kPanelBack});
+    sameCard_ = MakeChoice<QCheckBox>(
+        panel, {.name = QStringLiteral("chkSAMECARD"),
+                .place = Inside(kSameCardPlace, Border::kSingle),
+                //: A tick box 165 pixels wide: the next game is dealt
+                //: from the same order of cards
+                .caption = QCoreApplication::translate("Table", "今と同じ配列のｶｰﾄﾞを使う"),
+                .back = kPanelBack});
+    redo_ = MakeChoice<QCheckBox>(
+        panel, {.name = QStringLiteral("chkREDO"),
+                .place = Inside(kRedoPlace, Border::kSingle),
+                //: A tick box 153 pixels wide: the game is played again
+                //: and its new score replaces this one
+                .caption = QCoreApplication::translate("Table", "今の得点に重ね書きする"),
+                .back = kPanelBack});
+    keepLeader_ = MakeChoice<QCheckBox>(
+        panel, {.name = QStringLiteral("chkOYA"),
+                .place = Inside(kKeepLeaderPlace, Border::kSingle),
+                //: A tick box 133 pixels wide
+                .caption = QCoreApplication::translate("Table", "親も変えない"),
+                .back = kPanelBack});
     redo_->setEnabled(false);
     keepLeader_->setEnabled(false);
     go_ = MakeButton(panel, {.name = QStringLiteral("cmdGO"),
                              .place = Inside(kGoPlace, Border::kSingle),
-                             .caption = QStringLiteral("次のｹﾞｰﾑ"),
+                             //: A button 77 pixels wide
+                             .caption = QCoreApplication::translate("Table", "次のｹﾞｰﾑ"),
                              .back = kGoBack});
     panel_[0]->hide();
     panel_[1]->hide();
@@ -486,7 +515,7 @@ void MainWindow::ShowOffer(const Offer& offer) {
 
 void MainWindow::ShowChain(int length) {
     if (length > 0) {
-        chain_->setText(QStringLiteral("ﾁｪｰﾝ%1").arg(length));
+        chain_->setText(words::ChainWords(length));
         chain_->show();
         chain_->raise();
     } else {
@@ -517,7 +546,7 @@ void MainWindow::ShowBanner(const Banner& banner) {
     if (!shown && !banner_->isVisibleTo(this)) {
         return;  // every turn step hides it again
     }
-    bannerText_->setText(FromUtf8(words::BannerWords(banner)));
+    bannerText_->setText(words::BannerWords(banner));
     banner_->setVisible(shown);
     if (shown) {
         banner_->raise();
@@ -535,70 +564,67 @@ void MainWindow::ShowMenu(Menu menu) {
 // window shows it (or says that the playback does).
 void MainWindow::Show(const TableEvent& event) {
     auto row = [this](Player p) -> HandRow& { return *rows_[p - 1]; };
-    std::visit(
-        Overloaded{
-            [&](const Message& e) {
-                row(e.player).SetMessage(e.note != RowNote::kHidden,
-                                         FromUtf8(words::RowMessage(e)));
-            },
-            [&](const Call& e) {
-                row(e.player).SetCall(e.call != Calling::kNone, FromUtf8(words::CallWords(e.call)));
-            },
-            [&](const ScoreLabel& e) {
-                row(e.player).SetScore(
-                    e.points.has_value(),
-                    e.points ? FromUtf8(words::GamePoints(*e.points)) : QString());
-            },
-            [&](const PaintHand& e) { row(e.player).PaintHand(e.pictures); },
-            // The row with a gap where the card stood; the playback flies it.
-            [&](const FlyToField& e) { row(e.player).PaintWithGap(e.rowPictures); },
-            [&](const FieldCard& e) { field_->ShowCard(art_, e.card); },
-            [&](const ChainCount& e) { ShowChain(e.length); },
-            [&](const ShowDeclaredCard& e) {
-                eight_[1]->ShowCard(art_, e.card);
-                eight_[1]->raise();
-            },
-            [&](const CoverDeclaredCard&) {
-                if (InFront(eight_[1], eight_[0])) {
-                    eight_[0]->raise();
-                }
-            },
-            [&](const Banner& e) { ShowBanner(e); },
-            [&](const StockPile& e) { stock_->Show(e.cardsLeft); },
-            [&](const StockText& e) {
-                stock_->SetText(e.cardsLeft ? FromUtf8(words::StockLeft(*e.cardsLeft)) : QString());
-            },
-            [&](const ScoreCell& e) { score_->SetCell(e.index, FromUtf8(e.text)); },
-            [&](const GameHeading& e) { score_->SetGameRed(e.game, e.red); },
-            [&](const NameHeading& e) { score_->SetHeading(e.player, FromUtf8(e.text)); },
-            [&](const WinnerHeading& e) { score_->SetWinner(e.player, e.winner); },
-            [&](const RowName& e) {
-                row(e.player).SetName(FromUtf8(words::RowNameWords(e.name, e.direction)));
-            },
-            [&](const TurnMarker& e) { MarkTurn(e.player); },
-            [&](const MenuInFront& e) { ShowMenu(e.menu); },
-            [&](const Enable& e) { ShowEnabled(e.control, e.enabled); },
-            [&](const Offer& e) { ShowOffer(e); },
-            [&](const ContinuationPanel& e) {
-                panel_[0]->setVisible(e.shown);
-                panel_[1]->setVisible(e.shown);
-            },
-            [&](const SameCardTick& e) {
-                const QSignalBlocker quiet(sameCard_);
-                sameCard_->setChecked(e.ticked);
-            },
-            [&](const FrameCaption& e) { score_->SetCaption(FromUtf8(e.text)); },
-            [&](const Outcome& e) { score_->SetOutcome(FromUtf8(words::OutcomeWords(e))); },
-            // Sounds, pauses, a flight from the stock and the declaration
-            // dialog are the playback's: they take time or an answer.
-            [](const PlaySound&) {},
-            [](const Pause&) {},
-            [](const FlyFromStock&) {},
-            // Words are the log's and the screen reader's.
-            [](const Said&) {},
-            [](const DeclarationQuestion&) {},
-        },
-        event);
+    std::visit(Overloaded{
+                   [&](const Message& e) {
+                       row(e.player).SetMessage(e.note != RowNote::kHidden, words::RowMessage(e));
+                   },
+                   [&](const Call& e) {
+                       row(e.player).SetCall(e.call != Calling::kNone, words::CallWords(e.call));
+                   },
+                   [&](const ScoreLabel& e) {
+                       row(e.player).SetScore(e.points.has_value(),
+                                              e.points ? words::GamePoints(*e.points) : QString());
+                   },
+                   [&](const PaintHand& e) { row(e.player).PaintHand(e.pictures); },
+                   // The row with a gap where the card stood; the playback flies it.
+                   [&](const FlyToField& e) { row(e.player).PaintWithGap(e.rowPictures); },
+                   [&](const FieldCard& e) { field_->ShowCard(art_, e.card); },
+                   [&](const ChainCount& e) { ShowChain(e.length); },
+                   [&](const ShowDeclaredCard& e) {
+                       eight_[1]->ShowCard(art_, e.card);
+                       eight_[1]->raise();
+                   },
+                   [&](const CoverDeclaredCard&) {
+                       if (InFront(eight_[1], eight_[0])) {
+                           eight_[0]->raise();
+                       }
+                   },
+                   [&](const Banner& e) { ShowBanner(e); },
+                   [&](const StockPile& e) { stock_->Show(e.cardsLeft); },
+                   [&](const StockText& e) {
+                       stock_->SetText(e.cardsLeft ? words::StockLeft(*e.cardsLeft) : QString());
+                   },
+                   [&](const ScoreCell& e) { score_->SetCell(e.index, FromUtf8(e.text)); },
+                   [&](const GameHeading& e) { score_->SetGameRed(e.game, e.red); },
+                   [&](const NameHeading& e) { score_->SetHeading(e.player, FromUtf8(e.text)); },
+                   [&](const WinnerHeading& e) { score_->SetWinner(e.player, e.winner); },
+                   [&](const RowName& e) {
+                       row(e.player).SetName(words::RowNameWords(e.name, e.direction));
+                   },
+                   [&](const TurnMarker& e) { MarkTurn(e.player); },
+                   [&](const MenuInFront& e) { ShowMenu(e.menu); },
+                   [&](const Enable& e) { ShowEnabled(e.control, e.enabled); },
+                   [&](const Offer& e) { ShowOffer(e); },
+                   [&](const ContinuationPanel& e) {
+                       panel_[0]->setVisible(e.shown);
+                       panel_[1]->setVisible(e.shown);
+                   },
+                   [&](const SameCardTick& e) {
+                       const QSignalBlocker quiet(sameCard_);
+                       sameCard_->setChecked(e.ticked);
+                   },
+                   [&](const FrameCaption& e) { score_->SetCaption(FromUtf8(e.text)); },
+                   [&](const Outcome& e) { score_->SetOutcome(words::OutcomeWords(e)); },
+                   // Sounds, pauses, a flight from the stock and the declaration
+                   // dialog are the playback's: they take time or an answer.
+                   [](const PlaySound&) {},
+                   [](const Pause&) {},
+                   [](const FlyFromStock&) {},
+                   // Words are the log's and the screen reader's.
+                   [](const Said&) {},
+                   [](const DeclarationQuestion&) {},
+               },
+               event);
 }
 
 // --- Questions ---
@@ -643,8 +669,8 @@ void MainWindow::OnStart() {
         return;
     }
     if (!match_.saved() &&
-        Ask(kSaveQuestion, QStringLiteral("新規ｹﾞｰﾑ"), QMessageBox::Yes | QMessageBox::No,
-            QMessageBox::Warning) == QMessageBox::Yes &&
+        Ask(SaveQuestion(), QCoreApplication::translate("Table", "新規ｹﾞｰﾑ"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) == QMessageBox::Yes &&
         !SaveMatch()) {
         return;  // the failed save has been shown; nothing starts
     }
@@ -657,9 +683,9 @@ void MainWindow::OnCont() {
 
 void MainWindow::OnStop() {
     // A stray Enter never ends a match: it answers いいえ.
-    if (Ask(QStringLiteral("ｹﾞｰﾑを中断しますか。"), QStringLiteral("ｹﾞｰﾑ中断"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::Information,
-            QMessageBox::No) == QMessageBox::Yes) {
+    if (Ask(QCoreApplication::translate("Table", "ｹﾞｰﾑを中断しますか。"),
+            QCoreApplication::translate("Table", "ｹﾞｰﾑ中断"), QMessageBox::Yes | QMessageBox::No,
+            QMessageBox::Information, QMessageBox::No) == QMessageBox::Yes) {
         playback_->RequestStop();
     }
 }
@@ -675,7 +701,8 @@ bool MainWindow::HeldByPause() {
     if (!playback_->paused() || !playback_->Idle() || !match_.humanToMove()) {
         return false;
     }
-    announcer_->Say(QStringLiteral("一時停止中です。クリックかPauseキーで続けます"));
+    announcer_->Say(
+        QCoreApplication::translate("Table", "一時停止中です。クリックかPauseキーで続けます"));
     return true;
 }
 
@@ -779,7 +806,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     bool close = false;
     if (!match_.saved()) {
-        switch (Ask(kSaveQuestion, QStringLiteral("終了確認"),
+        switch (Ask(SaveQuestion(), QCoreApplication::translate("Table", "終了確認"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     QMessageBox::Warning)) {
             case QMessageBox::Yes:
@@ -793,7 +820,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
     } else {
         close =
-            Ask(QStringLiteral("終了しますか。"), QStringLiteral("終了確認"),
+            Ask(QCoreApplication::translate("Table", "終了しますか。"),
+                QCoreApplication::translate("Table", "終了確認"),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Information) == QMessageBox::Yes;
     }
     if (close) {

@@ -1,5 +1,6 @@
 #include "ui/table/score_table.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "ui/table/controls.h"
@@ -19,7 +20,7 @@ ScoreTable::ScoreTable(QWidget* window) {
                                   .place = kOptionPlace,
                                   .caption = QStringLiteral("!"),
                                   .back = kOptionBack,
-                                  .toolTip = QStringLiteral("ｵﾌﾟｼｮﾝ")});
+                                  .toolTip = QCoreApplication::translate("Table", "ｵﾌﾟｼｮﾝ")});
     for (Player p = 1; p <= kPlayers; ++p) {
         headings_[p - 1] = MakeLabel(frame_, {.name = QStringLiteral("lblNAME%1").arg(p),
                                               .place = HeadingPlace(p),
@@ -33,7 +34,8 @@ ScoreTable::ScoreTable(QWidget* window) {
     }
     MakeLabel(frame_, {.name = QStringLiteral("Label6"),
                        .place = kTotalHeadingPlace,
-                       .text = QStringLiteral("計"),
+                       //: The heading of the score table's row of totals, 19 pixels wide
+                       .text = QCoreApplication::translate("Table", "計"),
                        .look = {.back = kGameHeadingBack}});
     for (int k = 0; k < kScoreCells; ++k) {
         cells_[k] = MakeLabel(frame_, {.name = QStringLiteral("lblDISPSCORE%1").arg(k),
@@ -47,16 +49,20 @@ ScoreTable::ScoreTable(QWidget* window) {
                                            .align = Qt::AlignRight | Qt::AlignVCenter,
                                            .bold = true}});
     outcome_->hide();
-    save_ = MakeButton(frame_, {.name = QStringLiteral("cmdDATASAVE"),
-                                .place = kSavePlace,
-                                .caption = QStringLiteral("保存"),
-                                .back = kSaveBack,
-                                .toolTip = QStringLiteral("ｹﾞｰﾑﾃﾞｰﾀを保存します")});
-    load_ = MakeButton(frame_, {.name = QStringLiteral("cmdLOAD"),
-                                .place = kLoadPlace,
-                                .caption = QStringLiteral("読込"),
-                                .back = kLoadBack,
-                                .toolTip = QStringLiteral("過去のﾃﾞｰﾀを呼び出します")});
+    save_ = MakeButton(frame_,
+                       {.name = QStringLiteral("cmdDATASAVE"),
+                        .place = kSavePlace,
+                        //: A button 81 pixels wide: saves the match as a record
+                        .caption = QCoreApplication::translate("Table", "保存"),
+                        .back = kSaveBack,
+                        .toolTip = QCoreApplication::translate("Table", "ｹﾞｰﾑﾃﾞｰﾀを保存します")});
+    load_ = MakeButton(
+        frame_, {.name = QStringLiteral("cmdLOAD"),
+                 .place = kLoadPlace,
+                 //: A button 81 pixels wide: brings back a saved record
+                 .caption = QCoreApplication::translate("Table", "読込"),
+                 .back = kLoadBack,
+                 .toolTip = QCoreApplication::translate("Table", "過去のﾃﾞｰﾀを呼び出します")});
 }
 
 void ScoreTable::SetCell(int index, const QString& text) {

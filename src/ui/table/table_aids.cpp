@@ -2,6 +2,7 @@
 // the play log, 一時停止 and 追加設定, and the keys that choose them.
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QSettings>
 
@@ -175,7 +176,8 @@ void MainWindow::ShowPaused(bool paused) {
     paused_->setVisible(paused);
     paused_->raise();
     tableMenu_->SetTicked(KeyAction::kPause, paused);
-    announcer_->Say(paused ? QStringLiteral("一時停止中") : QStringLiteral("再開します"));
+    announcer_->Say(paused ? QCoreApplication::translate("Table", "一時停止中")
+                           : QCoreApplication::translate("Table", "再開します"));
 }
 
 }  // namespace nuboteru

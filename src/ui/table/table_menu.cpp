@@ -1,6 +1,7 @@
 #include "ui/table/table_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -13,7 +14,7 @@ namespace {
 struct Entry {
     KeyAction command;
     const char* name;
-    QString caption;
+    const char* caption;  // a unit of "Table"
 };
 
 }  // namespace
@@ -21,18 +22,18 @@ struct Entry {
 TableMenu::TableMenu(QWidget* window) : QObject(window), menu_(new QMenu(window)) {
     menu_->setObjectName(QStringLiteral("mnuTABLE"));
     const Entry entries[] = {
-        {KeyAction::kHint, "mnuHINT", QStringLiteral("ヒント")},
-        {KeyAction::kStatistics, "mnuSTATS", QStringLiteral("成績")},
-        {KeyAction::kMute, "mnuMUTE", QStringLiteral("音を消す")},
-        {KeyAction::kPlayLog, "mnuLOG", QStringLiteral("プレイの記録")},
-        {KeyAction::kPause, "mnuPAUSE", QStringLiteral("一時停止")},
-        {KeyAction::kExtraSettings, "mnuEXTRA", QStringLiteral("追加設定")},
+        {KeyAction::kHint, "mnuHINT", QT_TRANSLATE_NOOP("Table", "ヒント")},
+        {KeyAction::kStatistics, "mnuSTATS", QT_TRANSLATE_NOOP("Table", "成績")},
+        {KeyAction::kMute, "mnuMUTE", QT_TRANSLATE_NOOP("Table", "音を消す")},
+        {KeyAction::kPlayLog, "mnuLOG", QT_TRANSLATE_NOOP("Table", "プレイの記録")},
+        {KeyAction::kPause, "mnuPAUSE", QT_TRANSLATE_NOOP("Table", "一時停止")},
+        {KeyAction::kExtraSettings, "mnuEXTRA", QT_TRANSLATE_NOOP("Table", "追加設定")},
     };
     for (const Entry& entry : entries) {
         if (entry.command == KeyAction::kPlayLog || entry.command == KeyAction::kExtraSettings) {
             menu_->addSeparator();
         }
-        QString caption = entry.caption;
+        QString caption = QCoreApplication::translate("Table", entry.caption);
         // In the menu's key column; the key itself is read by the table.
         if (const std::optional<Qt::Key> key = KeyFor(entry.command, KeyPlace::kTable)) {
             caption += '\t' + QKeySequence(*key).toString(QKeySequence::NativeText);

@@ -1,247 +1,393 @@
 #include "ui/table/table_words.h"
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <array>
-#include <initializer_list>
-#include <string_view>
+#include <climits>
 
 namespace nuboteru::words {
 
 namespace {
 
-// The pattern with %1 to %9 replaced by the values given, in one pass: a
-// value that holds a '%' (a name may) stays as it is.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
-    std::string text;
-    text.reserve(pattern.size() + 16);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (n < values.size()) {
-                text += *(values.begin() + n);
-            }
-            ++i;
-        } else {
-            text += c;
-        }
+// Qt's plural forms count in int; the table's counts and a game's points
+// lie far inside it.
+int Count(long long n) {
+    return static_cast<int>(std::clamp<long long>(n, INT_MIN, INT_MAX));
+}
+
+// Points may be below 0, and Qt puts a count into %n only from 0 up: the
+// points go in as %1, and their size chooses the plural form.
+int PluralFormOf(long long points) {
+    const long long size = std::clamp<long long>(points, -INT_MAX, INT_MAX);
+    return static_cast<int>(size < 0 ? -size : size);
+}
+
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A suit as a label of its own ("Clubs" in English).
+constexpr std::array<const char*, 4> kSuitNames = {
+    QT_TRANSLATE_NOOP("TableWords", "ｸﾗﾌﾞ"),
+    QT_TRANSLATE_NOOP("TableWords", "ﾀﾞｲﾔ"),
+    QT_TRANSLATE_NOOP("TableWords", "ﾊｰﾄ"),
+    QT_TRANSLATE_NOOP("TableWords", "ｽﾍﾟｰﾄﾞ"),
+};
+
+struct Unit {
+    const char* source;
+    const char* disambiguation;
+};
+
+// A suit inside a card's name, "%1の%2" ("clubs" in "queen of clubs").
+constexpr std::array<Unit, 4> kSuitsInCardNames = {{
+    QT_TRANSLATE_NOOP3("TableWords", "ｸﾗﾌﾞ", "in a card's name"),
+    QT_TRANSLATE_NOOP3("TableWords", "ﾀﾞｲﾔ", "in a card's name"),
+    QT_TRANSLATE_NOOP3("TableWords", "ﾊｰﾄ", "in a card's name"),
+    QT_TRANSLATE_NOOP3("TableWords", "ｽﾍﾟｰﾄﾞ", "in a card's name"),
+}};
+
+// The ranks that are letters; 2 to 10 are their numbers in any language.
+constexpr std::array<const char*, 14> kRankNames = {
+    nullptr,
+    //: A card's rank in its name ("ｽﾍﾟｰﾄﾞのA"): the ace
+    QT_TRANSLATE_NOOP("TableWords", "A"),
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    //: A card's rank in its name ("ｽﾍﾟｰﾄﾞのJ"): the jack
+    QT_TRANSLATE_NOOP("TableWords", "J"),
+    //: A card's rank in its name ("ｽﾍﾟｰﾄﾞのQ"): the queen
+    QT_TRANSLATE_NOOP("TableWords", "Q"),
+    //: A card's rank in its name ("ｽﾍﾟｰﾄﾞのK"): the king
+    QT_TRANSLATE_NOOP("TableWords", "K"),
+};
+
+// A place in the standings; four seats, four places.
+constexpr std::array<const char*, 4> kPlaces = {
+    QT_TRANSLATE_NOOP("TableWords", "1位"),
+    QT_TRANSLATE_NOOP("TableWords", "2位"),
+    QT_TRANSLATE_NOOP("TableWords", "3位"),
+    QT_TRANSLATE_NOOP("TableWords", "4位"),
+};
+
+QString RankName(int number) {
+    const char* letter = kRankNames.at(static_cast<std::size_t>(number));
+    return letter != nullptr ? QCoreApplication::translate("TableWords", letter)
+                             : QString::number(number);
+}
+
+QString PlaceWords(int place) {
+    if (place < 1 || place > static_cast<int>(kPlaces.size())) {
+        return QString::number(place);
     }
-    return text;
+    return QCoreApplication::translate("TableWords", kPlaces[static_cast<std::size_t>(place - 1)]);
 }
 
-std::string Number(long long n) {
-    return std::to_string(n);
+// Names in a list: "ｽﾍﾟｰﾄﾞのK、ジョーカー".
+QString ListOf(const QString& list, const QString& next) {
+    //: Two items of a list, or the list so far and the next item
+    return QCoreApplication::translate("TableWords", "%1、%2").arg(list, next);
 }
 
-constexpr std::array<std::string_view, 4> kSuitNames = {"ｸﾗﾌﾞ", "ﾀﾞｲﾔ", "ﾊｰﾄ", "ｽﾍﾟｰﾄﾞ"};
-constexpr std::array<std::string_view, 14> kNumberTexts = {"",  "A", "2", "3",  "4", "5", "6",
-                                                           "7", "8", "9", "10", "J", "Q", "K"};
-
-// A card's name in the log, the joker's too.
-std::string CardWords(Card card) {
-    return card == kJoker ? std::string("ジョーカー") : CardName(card);
+// A line's entries (scores, places) one after another: "You 26点　Com1 -117点".
+QString EntriesOf(const QString& entries, const QString& next) {
+    //: The entries of the log's scores or standings, one after another
+    return QCoreApplication::translate("TableWords", "%1　%2").arg(entries, next);
 }
 
-std::string ChainWords(long long length) {
-    return Fill("ﾁｪｰﾝ%1", {Number(length)});
-}
-
-// A seat draws, as the log tells it: why, and what the stock could not give,
-// and the cards when the human may see them.
-std::string DrawsWords(const line::Draws& l) {
-    std::string text;
+// A seat draws, as the log tells it: why.
+QString DrawReasonWords(const line::Draws& l) {
+    const QString name = Utf8(l.name);
     switch (l.why) {
         case DrawReason::kChain:
-            text = Fill("%1：ﾁｪｰﾝで%2枚引きます", {l.name, Number(l.mustDraw)});
-            break;
+            return QCoreApplication::translate("TableWords", "%1：ﾁｪｰﾝで%n枚引きます", nullptr,
+                                               l.mustDraw)
+                .arg(name);
         case DrawReason::kNothingToPlay:
-            text = Fill("%1：出せるｶｰﾄﾞがなく%2枚引きます", {l.name, Number(l.mustDraw)});
-            break;
+            return QCoreApplication::translate("TableWords", "%1：出せるｶｰﾄﾞがなく%n枚引きます",
+                                               nullptr, l.mustDraw)
+                .arg(name);
         case DrawReason::kPass:
-            text = Fill("%1：パス。１枚引きます", {l.name});
-            break;
+            return QCoreApplication::translate("TableWords", "%1：パス。１枚引きます").arg(name);
         case DrawReason::kJokerVictim:
-            text = Fill("%1：１枚引かされる！", {l.name});
-            break;
+            return QCoreApplication::translate("TableWords", "%1：１枚引かされる！").arg(name);
     }
+    return {};
+}
+
+// A seat draws: why, what the stock could not give, and the cards when the
+// human may see them.
+QString DrawsWords(const line::Draws& l) {
+    QString text = DrawReasonWords(l);
     if (l.drawn < l.mustDraw) {
-        text += Fill("（山札がなく%1枚だけ）", {Number(l.drawn)});
+        //: %1 is the draw's line ("Com1：ﾁｪｰﾝで3枚引きます"); the stock had only %n cards
+        text =
+            QCoreApplication::translate("TableWords", "%1（山札がなく%n枚だけ）", nullptr, l.drawn)
+                .arg(text);
     }
     if (!l.shown.empty()) {
-        std::string cards = CardWords(l.shown.front());
+        QString cards = CardName(l.shown.front());
         for (std::size_t i = 1; i < l.shown.size(); ++i) {
-            cards = Fill("%1、%2", {cards, CardWords(l.shown[i])});
+            cards = ListOf(cards, CardName(l.shown[i]));
         }
-        text += Fill("（%1）", {cards});
+        //: %1 is the draw's line, %2 the cards drawn, when the player may see them
+        text = QCoreApplication::translate("TableWords", "%1（%2）").arg(text, cards);
     }
     return text;
 }
 
-std::string ScoresWords(const line::Scores& l) {
-    std::string text = "得点";
+QString ScoresWords(const line::Scores& l) {
+    QString entries;
     for (std::size_t i = 0; i < l.names.size(); ++i) {
-        text += Fill("　%1 %2点", {l.names[i], Number(l.points[i])});
+        // (A count taken apart first: lupdate loses its way in brackets there.)
+        const long long points = l.points[i];
+        //: A seat's points for the game just ended, in the log: %1 the seat's name, %2 its
+        //: points (which may be below 0)
+        const QString entry =
+            QCoreApplication::translate("TableWords", "%1 %2点", nullptr, PluralFormOf(points))
+                .arg(Utf8(l.names[i]), QString::number(points));
+        entries = i == 0 ? entry : EntriesOf(entries, entry);
     }
-    return text;
+    //: The log's line of every seat's points for the game just ended
+    return QCoreApplication::translate("TableWords", "得点　%1").arg(entries);
 }
 
-std::string StandingsWords(const line::Standings& l) {
-    std::string text = "順位";
-    for (const line::Standing& s : l.seats) {
-        text += Fill("　%1位 %2 %3点", {Number(s.place), s.name, s.total});
+QString StandingsWords(const line::Standings& l) {
+    QString entries;
+    for (std::size_t i = 0; i < l.seats.size(); ++i) {
+        const line::Standing& s = l.seats[i];
+        //: A seat in the standings: %1 its place ("1位"), %2 its name, %3 its total as the
+        //: score table shows it
+        const QString entry = QCoreApplication::translate("TableWords", "%1 %2 %3点")
+                                  .arg(PlaceWords(s.place), Utf8(s.name), Utf8(s.total));
+        entries = i == 0 ? entry : EntriesOf(entries, entry);
     }
-    return text;
+    //: The log's line of the match's standings, the lowest total first
+    return QCoreApplication::translate("TableWords", "順位　%1").arg(entries);
+}
+
+QString StockRanOutWords() {
+    return QCoreApplication::translate("TableWords", "山札がなくなりました");
+}
+
+QString WentOutWords(const std::string& name) {
+    return QCoreApplication::translate("TableWords", "%1の上がり").arg(Utf8(name));
+}
+
+QString ChampionWords(const std::string& name) {
+    return QCoreApplication::translate("TableWords", "%1の優勝です").arg(Utf8(name));
+}
+
+QString RestoredWords(const line::Restored& l) {
+    const QString game = QString::number(l.gameNo);
+    return l.playing ? QCoreApplication::translate(
+                           "TableWords", "前回終了したときのｹﾞｰﾑを続けます（第%1ｹﾞｰﾑの途中から）")
+                           .arg(game)
+                     : QCoreApplication::translate(
+                           "TableWords", "前回終了したときのｹﾞｰﾑを続けます（第%1ｹﾞｰﾑの前から）")
+                           .arg(game);
 }
 
 }  // namespace
 
-std::string RowMessage(const Message& message) {
+QString RowMessage(const Message& message) {
     switch (message.note) {
         case RowNote::kHidden:
             return {};
         case RowNote::kDraws:
-            return Fill("%1枚引く！", {Number(message.count)});
+            //: Beside a row, in a small box: the seat must draw this many cards
+            return QCoreApplication::translate("TableWords", "%n枚引く！", nullptr,
+                                               Count(message.count));
         case RowNote::kPassAndDraw:
-            return "パス。１枚引きます";
+            //: Beside a row, in a small box
+            return QCoreApplication::translate("TableWords", "パス。１枚引きます");
         case RowNote::kMadeToDraw:
-            return "１枚引かされる！";
+            //: Beside a row, in a small box: a joker made this seat draw a card
+            return QCoreApplication::translate("TableWords", "１枚引かされる！");
         case RowNote::kChain:
-            return ChainWords(message.count);
+            return ChainWords(Count(message.count));
         case RowNote::kDoubled:
-            return Fill("%1倍！", {Number(message.count)});
+            //: Beside a row, in a small box: the 8s left in the hand multiply its points
+            return QCoreApplication::translate("TableWords", "%1倍！")
+                .arg(QString::number(message.count));
         case RowNote::kRefused:
-            return RefusalWords(message.why, static_cast<int>(message.count));
+            return RefusalWords(message.why, Count(message.count));
     }
     return {};
 }
 
-std::string CallWords(Calling call) {
+QString CallWords(Calling call) {
     switch (call) {
         case Calling::kNone:
             return {};
         case Calling::kOneCard:
-            return "ドミロ！";
+            //: The call of a seat left with one card, the game's own word
+            return QCoreApplication::translate("TableWords", "ドミロ！");
         case Calling::kStop:
-            return "ストップ！";
+            //: The call of a seat going out with an 8
+            return QCoreApplication::translate("TableWords", "ストップ！");
     }
     return {};
 }
 
-std::string GamePoints(long long points) {
-    return Fill("%1点", {Number(points)});
+QString GamePoints(long long points) {
+    //: A seat's points for the game just ended (which may be below 0), in a box 81 pixels wide
+    return QCoreApplication::translate("TableWords", "%1点", nullptr, PluralFormOf(points))
+        .arg(QString::number(points));
 }
 
-std::string BannerWords(const Banner& banner) {
+QString BannerWords(const Banner& banner) {
     switch (banner.note) {
         case BannerNote::kHidden:
             return {};
         case BannerNote::kChangedTo:
-            return Fill("%1に変えます", {CardWords(banner.card)});
+            //: The banner under the called card, 117 pixels wide: the card now in force
+            return QCoreApplication::translate("TableWords", "%1に変えます")
+                .arg(CardName(banner.card));
         case BannerNote::kNotChanged:
-            return "変えません";
+            //: The banner under the called card, 117 pixels wide: the card in force stays
+            return QCoreApplication::translate("TableWords", "変えません");
         case BannerNote::kResumed:
-            return "前回の続き";
+            //: The banner, 117 pixels wide: the match shown was brought back from the last run
+            return QCoreApplication::translate("TableWords", "前回の続き");
     }
     return {};
 }
 
-std::string StockLeft(int cards) {
-    return Fill("残り%1枚", {Number(cards)});
+QString StockLeft(int cards) {
+    //: Under the stock: how many cards it holds
+    return QCoreApplication::translate("TableWords", "残り%n枚", nullptr, cards);
 }
 
-std::string OutcomeWords(const Outcome& outcome) {
+QString OutcomeWords(const Outcome& outcome) {
     switch (outcome.note) {
         case OutcomeNote::kNone:
             return {};
         case OutcomeNote::kWentOut:
-            return Fill("%1の上がり", {outcome.name});
+            return WentOutWords(outcome.name);
         case OutcomeNote::kStockRanOut:
-            return "山札がなくなりました";
+            return StockRanOutWords();
         case OutcomeNote::kChampion:
-            return Fill("%1の優勝です", {outcome.name});
+            return ChampionWords(outcome.name);
     }
     return {};
 }
 
-std::string RowNameWords(const std::string& name, int direction) {
+QString RowNameWords(const std::string& name, int direction) {
     if (direction == 0) {
-        return name;
+        return Utf8(name);
     }
-    return Fill(direction > 0 ? "↓%1" : "↑%1", {name});
+    // The arrows are signs, the same in every language.
+    return (direction > 0 ? QStringLiteral("↓%1") : QStringLiteral("↑%1")).arg(Utf8(name));
 }
 
-std::string SuitName(int suit) {
-    return std::string(kSuitNames.at(static_cast<std::size_t>(suit)));
+QString SuitName(int suit) {
+    return QCoreApplication::translate("TableWords", kSuitNames.at(static_cast<std::size_t>(suit)));
 }
 
-std::string CardName(Card card) {
-    return Fill("%1の%2", {kSuitNames.at(static_cast<std::size_t>(SuitOf(card))),
-                           kNumberTexts.at(static_cast<std::size_t>(NumberOf(card)))});
+QString CardName(Card card) {
+    if (card == kJoker) {
+        return QCoreApplication::translate("TableWords", "ジョーカー");
+    }
+    const Unit& suit = kSuitsInCardNames.at(static_cast<std::size_t>(SuitOf(card)));
+    //: A card's name: %1 its suit, %2 its rank ("ｽﾍﾟｰﾄﾞのQ")
+    return QCoreApplication::translate("TableWords", "%1の%2")
+        .arg(QCoreApplication::translate("TableWords", suit.source, suit.disambiguation),
+             RankName(NumberOf(card)));
 }
 
-std::string RefusalWords(Refusal why, int handCount) {
+QString ChainWords(int length) {
+    //: Beside the pile and in the log: the length of the chain of A, 2 and 3
+    return QCoreApplication::translate("TableWords", "ﾁｪｰﾝ%1").arg(QString::number(length));
+}
+
+QString RefusalWords(Refusal why, int handCount) {
     switch (why) {
         case Refusal::kNone:
             break;
         case Refusal::kDoesNotFollow:
-            return "マークも数字も違います";
+            return QCoreApplication::translate("TableWords", "マークも数字も違います");
         case Refusal::kEightInSmallHand:
-            return Fill("手札%1枚では8は出せません", {Number(handCount)});
+            return QCoreApplication::translate("TableWords", "手札%n枚では8は出せません", nullptr,
+                                               handCount);
         case Refusal::kJokerInSmallHand:
-            return Fill("手札%1枚ではジョーカーは出せません", {Number(handCount)});
+            return QCoreApplication::translate("TableWords", "手札%n枚ではジョーカーは出せません",
+                                               nullptr, handCount);
         case Refusal::kJokerWithoutPoints:
-            return "点が0以下のジョーカーは出せません";
+            return QCoreApplication::translate("TableWords", "点が0以下のジョーカーは出せません");
     }
     return {};
 }
 
-std::string TurnOf(const std::string& name, int direction) {
+QString TurnOf(const QString& name, int direction) {
     // The rows are read from the top, so the order that runs down the table is 下回り.
-    return Fill(direction > 0 ? "%1の番（下回り）" : "%1の番（上回り）", {name});
+    return direction > 0 ? QCoreApplication::translate("TableWords", "%1の番（下回り）").arg(name)
+                         : QCoreApplication::translate("TableWords", "%1の番（上回り）").arg(name);
 }
 
-std::string LineWords(const LogLine& line) {
+QString LineWords(const LogLine& line) {
     return std::visit(
         Overloaded{
             [](const line::GameStarts& l) {
-                return Fill("第%1ｹﾞｰﾑ　場のカードは%2、親は%3",
-                            {Number(l.gameNo), CardWords(l.fieldCard), l.leader});
+                //: The log's line as a game starts: %1 its number, %2 the top card, %3 the leader
+                return QCoreApplication::translate("TableWords", "第%1ｹﾞｰﾑ　場のカードは%2、親は%3")
+                    .arg(QString::number(l.gameNo), CardName(l.fieldCard), Utf8(l.leader));
             },
-            [](const line::TurnOf& l) { return TurnOf(l.name, l.direction); },
+            [](const line::TurnOf& l) { return TurnOf(Utf8(l.name), l.direction); },
             [](const line::Plays& l) {
-                return Fill("%1：%2", {l.name, CardWords(l.card)});
+                //: The log's line of a card played: %1 the seat, %2 the card
+                return QCoreApplication::translate("TableWords", "%1：%2")
+                    .arg(Utf8(l.name), CardName(l.card));
             },
             [](const line::Calls& l) {
-                return Fill(l.lastCard ? "%1：ストップ！" : "%1：ドミロ！", {l.name});
+                return l.lastCard ? QCoreApplication::translate("TableWords", "%1：ストップ！")
+                                        .arg(Utf8(l.name))
+                                  : QCoreApplication::translate("TableWords", "%1：ドミロ！")
+                                        .arg(Utf8(l.name));
             },
             [](const line::Reversed& l) {
-                return std::string(l.direction > 0 ? "回る向きが逆になりました（下回り）"
-                                                   : "回る向きが逆になりました（上回り）");
+                return l.direction > 0 ? QCoreApplication::translate(
+                                             "TableWords", "回る向きが逆になりました（下回り）")
+                                       : QCoreApplication::translate(
+                                             "TableWords", "回る向きが逆になりました（上回り）");
             },
             [](const line::Chain& l) { return ChainWords(l.length); },
             [](const line::Declares& l) {
-                return l.changed ? Fill("%1：%2に変えます", {l.name, CardWords(l.declared)})
-                                 : Fill("%1：変えません", {l.name});
+                return l.changed ? QCoreApplication::translate("TableWords", "%1：%2に変えます")
+                                       .arg(Utf8(l.name), CardName(l.declared))
+                                 : QCoreApplication::translate("TableWords", "%1：変えません")
+                                       .arg(Utf8(l.name));
             },
             [](const line::AimsJoker& l) {
-                return Fill("%1：%2に１枚引かせます", {l.name, l.target});
+                //: %1 plays the joker and makes %2 draw a card
+                return QCoreApplication::translate("TableWords", "%1：%2に１枚引かせます")
+                    .arg(Utf8(l.name), Utf8(l.target));
             },
             [](const line::Draws& l) { return DrawsWords(l); },
-            [](const line::StockRanOut&) { return std::string("山札がなくなりました"); },
-            [](const line::WentOut& l) { return Fill("%1の上がり", {l.name}); },
+            [](const line::StockRanOut&) { return StockRanOutWords(); },
+            [](const line::WentOut& l) { return WentOutWords(l.name); },
             [](const line::DoubledBy8s& l) {
-                return Fill("%1：8で得点%2倍", {l.name, Number(l.times)});
+                //: The 8s left in %1's hand multiply its points by %2
+                return QCoreApplication::translate("TableWords", "%1：8で得点%2倍")
+                    .arg(Utf8(l.name), QString::number(l.times));
             },
             [](const line::Scores& l) { return ScoresWords(l); },
-            [](const line::Champion& l) { return Fill("%1の優勝です", {l.name}); },
+            [](const line::Champion& l) { return ChampionWords(l.name); },
             [](const line::Standings& l) { return StandingsWords(l); },
-            [](const line::Stopped&) { return std::string("ｹﾞｰﾑを中断しました"); },
-            [](const line::Restored& l) {
-                return Fill(l.playing ? "前回終了したときのｹﾞｰﾑを続けます（第%1ｹﾞｰﾑの途中から）"
-                                      : "前回終了したときのｹﾞｰﾑを続けます（第%1ｹﾞｰﾑの前から）",
-                            {Number(l.gameNo)});
+            [](const line::Stopped&) {
+                return QCoreApplication::translate("TableWords", "ｹﾞｰﾑを中断しました");
             },
+            [](const line::Restored& l) { return RestoredWords(l); },
             [](const line::Refused& l) { return RefusalWords(l.why, l.handCount); },
-            [](const line::Literal& l) { return l.text; },
+            // A line an older version kept in its words: shown as it is.
+            [](const line::Literal& l) { return Utf8(l.text); },
         },
         line);
 }

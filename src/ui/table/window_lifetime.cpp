@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QSignalBlocker>
 #include <QSocketNotifier>
@@ -33,12 +34,23 @@ extern "C" void OnEndSignal(int) {
 }
 
 QString KeptGameQuestion(const KeptGameFound& found) {
-    return QStringLiteral(
-               "前回終了したときのｹﾞｰﾑが残っています（第%1ｹﾞｰﾑの%2）。\n"
+    const QString game = QString::number(found.gameNo);
+    if (found.playing) {
+        //: Asked at start: the game left when the player last quit was in game %1
+        return QCoreApplication::translate(
+                   "Table",
+                   "前回終了したときのｹﾞｰﾑが残っています（第%1ｹﾞｰﾑの途中）。\n"
+                   "続きから遊びますか。\n"
+                   "「いいえ」を選ぶと新しく始めます（中断した対戦としては記録しません）。")
+            .arg(game);
+    }
+    //: Asked at start: the game left when the player last quit stood before game %1
+    return QCoreApplication::translate(
+               "Table",
+               "前回終了したときのｹﾞｰﾑが残っています（第%1ｹﾞｰﾑの前）。\n"
                "続きから遊びますか。\n"
                "「いいえ」を選ぶと新しく始めます（中断した対戦としては記録しません）。")
-        .arg(found.gameNo)
-        .arg(found.playing ? QStringLiteral("途中") : QStringLiteral("前"));
+        .arg(game);
 }
 
 }  // namespace
