@@ -261,7 +261,7 @@ int main(int argc, char** argv) {
     EndOnSessionEnd(window);
     QTimer::singleShot(0, &window, [&window, &folderProblem] {
         if (folderProblem) {
-            AskBox(&window, QMessageBox::Warning, kGameTitle,
+            AskBox(&window, QMessageBox::Warning, GameTitle(),
                    QString::fromStdString(DataFolderMessage(*folderProblem)), QMessageBox::Ok);
         }
         window.ReportStartupProblems();

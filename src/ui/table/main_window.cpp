@@ -89,7 +89,7 @@ MainWindow::MainWindow(WindowSetup setup)
                                  : std::make_unique<DesktopHelpShell>()),
       sessionFourColour_(setup.fourColour) {
     setObjectName(QStringLiteral("frmMAIN"));
-    setWindowTitle(kGameTitle);
+    setWindowTitle(GameTitle());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -611,7 +611,7 @@ void MainWindow::ReportStartupProblems() {
         StartupWarnings(std::exchange(startupProblem_, std::nullopt),
                         std::exchange(interruptedSave_, std::nullopt), session_.warnings, dataDir_);
     for (const QString& text : warnings) {
-        Ask(text, kGameTitle, QMessageBox::Ok, QMessageBox::Warning);
+        Ask(text, GameTitle(), QMessageBox::Ok, QMessageBox::Warning);
     }
 }
 
@@ -743,7 +743,7 @@ void MainWindow::ShowStatsError() {
         Ask(QStringLiteral("成績をﾌｧｲﾙ「%1」に書き加えられませんでした。\n%2\n"
                            "ﾌｧｲﾙはそのままにしてあります。")
                 .arg(FromUtf8(error->file), FromUtf8(error->reason)),
-            kGameTitle, QMessageBox::Ok, QMessageBox::Warning);
+            GameTitle(), QMessageBox::Ok, QMessageBox::Warning);
     }
 }
 
@@ -763,7 +763,7 @@ void MainWindow::OnHelp() {
                 [this](HelpOutcome outcome) {
                     helpAsked_ = false;
                     if (outcome != HelpOutcome::kOpened) {
-                        Ask(HelpMessage(outcome), kGameTitle, QMessageBox::Ok,
+                        Ask(HelpMessage(outcome), GameTitle(), QMessageBox::Ok,
                             QMessageBox::Critical);
                     }
                 });
