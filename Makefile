@@ -190,7 +190,7 @@ format:
 LUPDATE ?= /usr/lib/qt6/bin/lupdate
 translations: deps
 	$(LUPDATE) -locations none -no-obsolete -source-language ja -target-language en \
-	  src/ui -ts translations/nuboteru_en.ts
+	  -I src src/ui -ts translations/nuboteru_en.ts
 
 # Plays a scripted game into a PulseAudio null sink of its own, records it
 # and checks that every effect sounds, in order (not part of `make test`).

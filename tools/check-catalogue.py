@@ -9,7 +9,7 @@ obsolete), and a unit left untranslated stays unfinished. Any of these is
 named with its context and its text, and the build stops, so that no
 message ships in one language only.
 
-Usage: check-catalogue.py LUPDATE CATALOGUE STAMP SOURCE_DIR...
+Usage: check-catalogue.py LUPDATE CATALOGUE STAMP [-IINCLUDE_DIR] SOURCE_DIR...
 """
 import pathlib
 import shutil
@@ -39,12 +39,16 @@ def incomplete(catalogue: pathlib.Path):
 
 def main():
     lupdate, catalogue, stamp = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
-    sources = sys.argv[4:]
+    # A folder given as -I... is where the sources' includes are found: a
+    # class's context is its name with its namespace only when lupdate reads
+    # the header that declares it.
+    includes = [a for a in sys.argv[4:] if a.startswith("-I")]
+    sources = [a for a in sys.argv[4:] if not a.startswith("-I")]
     with tempfile.TemporaryDirectory() as work:
         copy = pathlib.Path(work) / catalogue.name
         shutil.copyfile(catalogue, copy)
         run = subprocess.run(
-            [lupdate, "-silent", "-locations", "none", "-source-language", "ja",
+            [lupdate, "-silent", "-locations", "none", *includes, "-source-language", "ja",
              "-target-language", "en", *sources, "-ts", str(copy)],
             capture_output=True, text=True)
         if run.returncode != 0:

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>DialogMessages</name>
+    <message>
+        <source>新ヌボテル</source>
+        <translation>New Nuboteru</translation>
+    </message>
+    <message>
+        <source>はい(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <extracomment>One file&apos;s name, quoted; the names are said one after another.</extracomment>
+        <translation>“%1” </translation>
+    </message>
+    <message>
+        <source>前回のｵﾌﾟｼｮﾝの保存は途中で止まりました。
+新しくなったﾌｧｲﾙ：%1
+前のままのﾌｧｲﾙ：%2
+ｵﾌﾟｼｮﾝでもう一度保存すると、そろいます。</source>
+        <extracomment>%1: the files the save made new; %2: those it left as they were.</extracomment>
+        <translation>The last save of the options stopped partway.
+Files saved: %1
+Files left as they were: %2
+Save again in Options to bring them in step.</translation>
+    </message>
+</context>
+<context>
     <name>FileWords</name>
     <message>
         <source>ｱｸｾｽする権限がありません（%1）</source>
@@ -335,14 +370,33 @@ Please reinstall the game.</translation>
     </message>
 </context>
 <context>
-    <name>OptionsForm</name>
+    <name>StatsChart</name>
+    <message>
+        <source>終えた対戦はまだありません</source>
+        <translation>No finished matches yet</translation>
+    </message>
     <message numerus="yes">
-        <source>%n点</source>
-        <extracomment>An item of the joker&apos;s points list: &quot;1 point&quot; to &quot;20 points&quot;.</extracomment>
+        <source>直近 %n 対戦の合計（対戦の多い %1 人）</source>
+        <extracomment>%n: the matches drawn; %1: the names drawn, those of the most matches.</extracomment>
         <translation>
-            <numerusform>%n point</numerusform>
-            <numerusform>%n points</numerusform>
+            <numerusform>Totals of the last match (the %1 who played most)</numerusform>
+            <numerusform>Totals of the last %n matches (the %1 who played most)</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>直近 %n 対戦の合計</source>
+        <translation>
+            <numerusform>Totals of the last match</numerusform>
+            <numerusform>Totals of the last %n matches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>対戦（右ほど新しい）</source>
+        <translation>Matches (newest on the right)</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1078,413 @@ written is passed over.
   NUBOTERU_TIME_SCALE=F   pauses, flights and the turn pace take F times
                           their time (0.01 plays a hundred times as fast)
 </translation>
+    </message>
+</context>
+<context>
+    <name>nuboteru::AboutForm</name>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>%1のﾊﾞｰｼﾞｮﾝ情報</source>
+        <extracomment>The about box&apos;s title; %1 is the game&apos;s name.</extracomment>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>３人のコンピュータと遊ぶカードゲーム</source>
+        <extracomment>What the game is, under its name and version: two lines of a box 138 pixels wide.</extracomment>
+        <translation>A card game against three computers</translation>
+    </message>
+</context>
+<context>
+    <name>nuboteru::DeclarationForm</name>
+    <message>
+        <source>特別処理</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>選んで下さい</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>ﾏｰｸ</source>
+        <extracomment>The suits&apos; frame: the suit to call.</extracomment>
+        <translation>Suit</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <extracomment>The ranks&apos; frame: the rank to call, A to K.</extracomment>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>ｶｰﾄﾞを引かせる人</source>
+        <extracomment>The frame of the players a joker can make draw: who draws.</extracomment>
+        <translation>Who draws</translation>
+    </message>
+    <message>
+        <source>%1（%2人目）</source>
+        <extracomment>Two players of one name told apart: %1 the name, %2 the seat (2 to 4).</extracomment>
+        <translation>%1 (seat %2)</translation>
+    </message>
+    <message>
+        <source>決定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>nuboteru::ExtraSettingsForm</name>
+    <message>
+        <source>追加設定</source>
+        <translation>More settings</translation>
+    </message>
+    <message>
+        <source>コンピュータの強さ</source>
+        <translation>Computer strength</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>強い</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>出せるカードに印を付ける</source>
+        <translation>Mark the cards I can play</translation>
+    </message>
+    <message>
+        <source>４色のカード（クラブ緑・ダイヤ青）</source>
+        <translation>Green clubs and blue diamonds</translation>
+    </message>
+    <message>
+        <source>音を消す</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>自分の手札を並べて表示する</source>
+        <translation>Show my hand sorted</translation>
+    </message>
+    <message>
+        <source>終了時のゲームを次回に続ける</source>
+        <translation>Continue an unfinished game next time</translation>
+    </message>
+    <message>
+        <source>ターンの間</source>
+        <translation>Pause between turns</translation>
+    </message>
+    <message>
+        <source>約1秒</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>ゆっくり</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>速く</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>言語 / Language</source>
+        <translation>Language / 言語</translation>
+    </message>
+    <message>
+        <source>ﾃﾞｽｸﾄｯﾌﾟに合わせる</source>
+        <extracomment>The first item of the language list: the game speaks the desktop&apos;s language.</extracomment>
+        <translation>Same as the desktop</translation>
+    </message>
+    <message>
+        <source>次に起動したときから変わります</source>
+        <translation>Takes effect at the next start</translation>
+    </message>
+</context>
+<context>
+    <name>nuboteru::OptionsForm</name>
+    <message>
+        <source>１点</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>11点</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>15点</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>ｵﾌﾟｼｮﾝ</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>（漢字２文字か英字４文字）</source>
+        <extracomment>How long a name fits the table, under the heading 名前.</extracomment>
+        <translation>(2 kanji or 4 letters)</translation>
+    </message>
+    <message>
+        <source>%1の名前</source>
+        <extracomment>A name box&apos;s name for a screen reader; %1 is the seat&apos;s default name (You, Com1...).</extracomment>
+        <translation>Name for %1</translation>
+    </message>
+    <message>
+        <source>ｶｰﾄﾞの移動ｽﾋﾟｰﾄﾞ</source>
+        <translation>Card speed</translation>
+    </message>
+    <message>
+        <source>数が小さい方が速い</source>
+        <extracomment>Under the speed list: a smaller number moves the cards faster.</extracomment>
+        <translation>Smaller is faster</translation>
+    </message>
+    <message>
+        <source>ｶｰﾄﾞの得点</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Aの得点</source>
+        <translation>Points for an ace</translation>
+    </message>
+    <message>
+        <source>絵札</source>
+        <extracomment>The title of the row of the picture cards&apos; points, a box 34 pixels wide.</extracomment>
+        <translation>J Q K</translation>
+    </message>
+    <message>
+        <source>そのまま</source>
+        <translation>11–13</translation>
+    </message>
+    <message>
+        <source>すべて10点</source>
+        <translation>10 each</translation>
+    </message>
+    <message>
+        <source>絵札の得点</source>
+        <translation>Points for J, Q and K</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n点</source>
+        <extracomment>An item of the joker&apos;s points list, a box 61 pixels wide.</extracomment>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Jokerの得点</source>
+        <translation>Points for the joker</translation>
+    </message>
+    <message>
+        <source>ストップしたときの点数</source>
+        <extracomment>The heading of the winner&apos;s score rule: what a player who goes out scores.</extracomment>
+        <translation>Score for going out</translation>
+    </message>
+    <message>
+        <source>０点とする</source>
+        <translation>0 points</translation>
+    </message>
+    <message>
+        <source>残り３人の合計のﾏｲﾅｽ点とする</source>
+        <translation>Minus the others&apos; total</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>改行</source>
+        <extracomment>Said for a line break a name box refused, in place of the character.</extracomment>
+        <translation>line break</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <extracomment>One refused character, quoted; they are said one after another.</extracomment>
+        <translation>“%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>名前は%n文字までです</source>
+        <translation>
+            <numerusform>A name can have up to %n character</numerusform>
+            <numerusform>A name can have up to %n characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1は名前に使えません</source>
+        <extracomment>%1: the refused characters, each quoted.</extracomment>
+        <translation>%1 can&apos;t be used in a name</translation>
+    </message>
+</context>
+<context>
+    <name>nuboteru::RecordsForm</name>
+    <message>
+        <source>呼び出し</source>
+        <translation>Load a record</translation>
+    </message>
+    <message>
+        <source>保存したｹﾞｰﾑ</source>
+        <translation>Saved records</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <extracomment>The frame of the chosen record&apos;s players and progress.</extracomment>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>決定</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>ｷｬﾝｾﾙ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑ読み込み</source>
+        <translation>Load a record</translation>
+    </message>
+    <message>
+        <source>現在のゲーム情報を保存しますか。</source>
+        <translation>Save the current game first?</translation>
+    </message>
+</context>
+<context>
+    <name>nuboteru::StatsForm</name>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>対戦数</source>
+        <translation>Matches</translation>
+    </message>
+    <message>
+        <source>優勝</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>平均合計</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>最良合計</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>最悪合計</source>
+        <translation>Worst</translation>
+    </message>
+    <message>
+        <source>ｹﾞｰﾑ勝ち</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>最後まで終えた対戦の数</source>
+        <translation>Matches played to the end</translation>
+    </message>
+    <message>
+        <source>合計が一番少なく、対戦に勝った数</source>
+        <translation>Matches won with the lowest total</translation>
+    </message>
+    <message>
+        <source>終えた対戦の合計の平均</source>
+        <translation>The average total of the finished matches</translation>
+    </message>
+    <message>
+        <source>一番少ない合計</source>
+        <translation>The lowest total</translation>
+    </message>
+    <message>
+        <source>一番多い合計</source>
+        <translation>The highest total</translation>
+    </message>
+    <message>
+        <source>その回の得点が一番少なかったｹﾞｰﾑの数</source>
+        <translation>Games won: the fewest points of the four</translation>
+    </message>
+    <message>
+        <source>途中で中断した対戦の数</source>
+        <translation>Matches stopped before the end</translation>
+    </message>
+    <message>
+        <source>成績を読み込めませんでした。</source>
+        <translation>The statistics could not be read.</translation>
+    </message>
+    <message>
+        <source>まだ対戦の成績はありません。</source>
+        <translation>No matches played yet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>終えた対戦 %n 回&#x3000;中断した対戦 %1 回</source>
+        <extracomment>%n: the matches played to the end; %1: those stopped on the way.</extracomment>
+        <translation>
+            <numerusform>%n match finished, %1 stopped</numerusform>
+            <numerusform>%n matches finished, %1 stopped</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ｺﾝﾋﾟｭｰﾀの強さ&#x3000;標準 %1 回&#x3000;強い %2 回&#x3000;混在 %3 回</source>
+        <extracomment>The finished matches by the computers&apos; strength: standard, strong, and some games at each.</extracomment>
+        <translation>Computer strength: standard %1, strong %2, mixed %3</translation>
+    </message>
+    <message>
+        <source>ﾌｧｲﾙ「%1」の %2 行目は成績として読めないため、飛ばしました。</source>
+        <extracomment>%1: the statistics file; %2: the numbers of the lines skipped.</extracomment>
+        <translation>Lines of “%1” skipped as not statistics: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>名前が多いため、表には先に現れた %n 人だけを載せています。</source>
+        <translation>
+            <numerusform>Too many names: the table shows only the first.</numerusform>
+            <numerusform>Too many names: the table shows only the first %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>成績</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>成績を読み込んでいます…</source>
+        <translation>Reading the statistics…</translation>
+    </message>
+    <message>
+        <source>名前ごとの成績</source>
+        <translation>Statistics by name</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message numerus="yes">
+        <source>最近%n回の合計点のグラフ</source>
+        <translation>
+            <numerusform>Chart of the totals of the last match</numerusform>
+            <numerusform>Chart of the totals of the last %n matches</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>成績の画面を開けませんでした。
+ﾌｧｲﾙ「%1」を読み込めませんでした。</source>
+        <translation>The statistics window could not be opened.
+The file “%1” could not be loaded.</translation>
     </message>
 </context>
 </TS>

@@ -23,7 +23,8 @@ add_custom_command(
     OUTPUT ${i18n_out}/catalogue-complete.stamp
     COMMAND ${CMAKE_COMMAND} -E make_directory ${i18n_out}
     COMMAND ${PYTHON3} ${PROJECT_SOURCE_DIR}/tools/check-catalogue.py ${NUBOTERU_LUPDATE}
-            ${catalogue} ${i18n_out}/catalogue-complete.stamp ${PROJECT_SOURCE_DIR}/src/ui
+            ${catalogue} ${i18n_out}/catalogue-complete.stamp -I${PROJECT_SOURCE_DIR}/src
+            ${PROJECT_SOURCE_DIR}/src/ui
     DEPENDS ${catalogue} ${translated_sources} ${PROJECT_SOURCE_DIR}/tools/check-catalogue.py
     COMMENT "Checking that the English catalogue has every unit of the sources"
     VERBATIM)

@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
     EndOnSessionEnd(window);
     QTimer::singleShot(0, &window, [&window, &folderProblem] {
         if (folderProblem) {
-            AskBox(&window, QMessageBox::Warning, kGameTitle,
+            AskBox(&window, QMessageBox::Warning, GameTitle(),
                    DataFolderUnwritableWords(*folderProblem), QMessageBox::Ok);
         }
         window.ReportStartupProblems();

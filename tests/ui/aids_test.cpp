@@ -1,8 +1,10 @@
 // The table's aids on the offscreen platform: the playable cards marked,
 // ヒント, the chain beside the field card, a refused card's reason, the
-// table's menu with 音を消す, and 追加設定 kept in the user's config.
+// table's menu with 音を消す, and 追加設定 kept in the user's config, its
+// language choice with it.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QSettings>
@@ -75,6 +77,8 @@ class AidsTest : public QObject {
     void theChainStaysBesideTheFieldCardUntilItEnds();
     void theTablesMenuHoldsTheAidsAndMuteSilences();
     void extraSettingsAreKeptInTheUsersConfig();
+    void theLanguageChoiceIsKeptForTheNextStart_data();
+    void theLanguageChoiceIsKeptForTheNextStart();
     void aHandSortedDuringTheOfferKeepsItsMarksAndHint();
     void theStatisticsSayWhatStrengthWasPlayed_data();
     void theStatisticsSayWhatStrengthWasPlayed();
@@ -328,6 +332,63 @@ void AidsTest::extraSettingsAreKeptInTheUsersConfig() {
     // The strong computers play the game out, ｵｰﾄﾌﾟﾚｲ in the human's seat.
     table.Click("chkAUTOPLAY");
     QVERIFY(table.RunUntil([&] { return !table.engine().GameRunning() && table.Idle(); }));
+}
+
+void AidsTest::theLanguageChoiceIsKeptForTheNextStart_data() {
+    QTest::addColumn<QVariant>("kept");  // in the config before 追加設定 opens; none when invalid
+    QTest::addColumn<int>("shown");      // the item the list opens on
+    QTest::addColumn<int>("chosen");     // the item chosen before OK
+    QTest::addColumn<QString>("word");  // the word kept after OK
+    QTest::newRow("nothing kept: the desktop's, then 日本語") << QVariant() << 0 << 1 << "ja";
+    QTest::newRow("日本語 kept, then English") << QVariant("ja") << 1 << 2 << "en";
+    QTest::newRow("English kept, then the desktop's") << QVariant("en") << 2 << 0 << "";
+    QTest::newRow("an unknown word: the desktop's") << QVariant("fr") << 0 << 0 << "";
+}
+
+void AidsTest::theLanguageChoiceIsKeptForTheNextStart() {
+    QFETCH(QVariant, kept);
+    QFETCH(int, shown);
+    QFETCH(int, chosen);
+    QFETCH(QString, word);
+    if (kept.isValid()) {
+        QSettings().setValue("language", kept);
+    }
+    TableFixture table(IdentityDeal());
+    // The list as 追加設定 shows it now, or after OK.
+    const auto openLanguages = [&](const std::function<void(QComboBox*)>& act) {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            auto* list = dialog->findChild<QComboBox*>("cboLANGUAGE");
+            QVERIFY(list != nullptr);
+            act(list);
+        });
+        PressKey(table, Qt::Key_E);
+    };
+
+    openLanguages([&](QComboBox* list) {
+        // The desktop's, then each language written in itself.
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i) {
+            items << list->itemText(i);
+        }
+        QCOMPARE(items, (QStringList{QStringLiteral("ﾃﾞｽｸﾄｯﾌﾟに合わせる"), QStringLiteral("日本語"),
+                                     QStringLiteral("English")}));
+        QCOMPARE(list->currentIndex(), shown);
+        list->setCurrentIndex(chosen);
+        list->window()->findChild<QAbstractButton*>("cmdOK")->click();
+    });
+    QCOMPARE(QSettings().value("language").toString(), word);
+    QCOMPARE(KeptLanguageChoice(), word);
+    QCOMPARE(ExtraSettings::Load().language, ParseLanguage(word));
+
+    // Opened again, the list shows what was kept; ｷｬﾝｾﾙ keeps it.
+    openLanguages([&](QComboBox* list) {
+        QCOMPARE(list->currentIndex(), chosen);
+        list->setCurrentIndex((chosen + 1) % list->count());
+        list->window()->findChild<QAbstractButton*>("cmdCANCEL")->click();
+    });
+    QCOMPARE(KeptLanguageChoice(), word);
 }
 
 void AidsTest::aHandSortedDuringTheOfferKeepsItsMarksAndHint() {

@@ -137,7 +137,7 @@ class DialogAccessTest : public QObject {
             faults = Faults(box);
             static_cast<QMessageBox*>(box)->button(QMessageBox::Cancel)->click();
         });
-        AskBox(nullptr, QMessageBox::Warning, kGameTitle, QStringLiteral("保存しますか。"),
+        AskBox(nullptr, QMessageBox::Warning, GameTitle(), QStringLiteral("保存しますか。"),
                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }

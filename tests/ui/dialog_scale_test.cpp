@@ -88,7 +88,7 @@ class DialogScaleTest : public QObject {
                 pixels = box->font().pixelSize();
                 static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
             });
-            AskBox(&owner.window, QMessageBox::Information, kGameTitle,
+            AskBox(&owner.window, QMessageBox::Information, GameTitle(),
                    QStringLiteral("ｹﾞｰﾑを中断しますか。"), QMessageBox::Ok);
             QCOMPARE(pixels, qRound(12 * scale));
         }

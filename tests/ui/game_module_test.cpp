@@ -263,7 +263,7 @@ class GameModuleTest : public QObject {
         AnswerMessageBox(&seen, QMessageBox::Ok);
         StderrCapture quiet;
         ShowStatistics(nullptr, data.path(), missing);
-        QCOMPARE(seen.title, kGameTitle);
+        QCOMPARE(seen.title, GameTitle());
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.text, QStringLiteral("成績の画面を開けませんでした。\n"
                                            "ﾌｧｲﾙ「%1/nuboteru-stats.so」を読み込めませんでした。")

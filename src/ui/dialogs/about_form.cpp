@@ -25,8 +25,6 @@ constexpr QRgb kOkColour = qRgb(0x80, 0xFF, 0x80);
 // The size of the title: 14.25 points.
 constexpr int kTitlePixels = 19;
 
-const QString kDescription = QStringLiteral("３人のコンピュータと遊ぶカードゲーム");
-
 // A label that shows its text on the dialog's own colour, sized to the text.
 QLabel* MakeAutoLabel(QWidget* parent, const QString& text, int left, int top,
                       const QString& name) {
@@ -72,15 +70,15 @@ class IconShadow final : public QWidget {
 }  // namespace
 
 QString VersionText() {
-    return QStringLiteral("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
+    return AboutForm::tr("ﾊﾞｰｼﾞｮﾝ %1.%2.%3")
         .arg(kVersionMajor)
         .arg(kVersionMinor)
         .arg(kVersionRevision);
 }
 
 AboutForm::AboutForm(QWidget* parent)
-    : FormDialog(parent, kGameTitle + QStringLiteral("のﾊﾞｰｼﾞｮﾝ情報"), kBackground,
-                 CloseBox::kNone) {
+    //: The about box's title; %1 is the game's name.
+    : FormDialog(parent, tr("%1のﾊﾞｰｼﾞｮﾝ情報").arg(GameTitle()), kBackground, CloseBox::kNone) {
     setObjectName(QStringLiteral("frmAbout"));
 
     auto* shadow = new IconShadow(this);
@@ -92,13 +90,14 @@ AboutForm::AboutForm(QWidget* parent)
     icon->setGeometry(TwipsRect(180, 240, 480, 480));
     icon->setPixmap(assets::appIcon().pixmap(icon->size()));
 
-    QLabel* title = MakeAutoLabel(this, kGameTitle, 960, 180, QStringLiteral("lblTitle"));
+    QLabel* title = MakeAutoLabel(this, GameTitle(), 960, 180, QStringLiteral("lblTitle"));
     SetTableFont(title, GameFont(kTitlePixels, true));
     FitToText(title);
     MakeAutoLabel(this, VersionText(), 1080, 600, QStringLiteral("lblVersion"));
+    //: What the game is, under its name and version: two lines of a box 138 pixels wide.
+    const QString what = tr("３人のコンピュータと遊ぶカードゲーム");
     QLabel* description = MakeLabel(
-        this,
-        {.place = TwipsRect(1080, 900, 2070, 420), .text = kDescription, .look = DialogText()});
+        this, {.place = TwipsRect(1080, 900, 2070, 420), .text = what, .look = DialogText()});
     description->setObjectName(QStringLiteral("lblDescription"));
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -82,7 +82,7 @@ void Select(QButtonGroup* group, int id, int fallback) {
 }  // namespace
 
 DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationQuestion& event, bool fourColour)
-    : FormDialog(parent, QStringLiteral("特別処理"), kBackground, CloseBox::kNone),
+    : FormDialog(parent, tr("特別処理"), kBackground, CloseBox::kNone),
       joker_(event.joker),
       marks_(new QButtonGroup(this)),
       numbers_(new QButtonGroup(this)),
@@ -91,7 +91,7 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationQuestion& eve
     SetHelpPage(HelpPage::kRules);
 
     QLabel* prompt = MakeLabel(this, {.place = TwipsRect(120, 90, 2505, 240),
-                                      .text = QStringLiteral("選んで下さい"),
+                                      .text = tr("選んで下さい"),
                                       .look = DialogPanel(kPrompt)});
     prompt->setObjectName(QStringLiteral("Label4"));
     FitToText(prompt);
@@ -123,9 +123,11 @@ DeclarationForm::DeclarationForm(QWidget* parent, const DeclarationQuestion& eve
 }
 
 void DeclarationForm::BuildMarks(bool fourColour) {
+    //: The suits' frame: the suit to call.
+    const QString suits = tr("ﾏｰｸ");
     QGroupBox* markFrame = MakeFrame(this, {.name = "Frame20",
                                             .place = TwipsRect(60, 330, 2595, 975),
-                                            .caption = QStringLiteral("ﾏｰｸ"),
+                                            .caption = suits,
                                             .back = kBackground});
     for (int suit = 0; suit < 4; ++suit) {
         const int width = suit == 0 ? 615 : 555;
@@ -139,15 +141,17 @@ void DeclarationForm::BuildMarks(bool fourColour) {
         // A picture says nothing to a listener: the suit is said in words,
         // as the cards' names say it.
         button->setAccessibleName(words::SuitName(suit));
-        button->setAccessibleDescription(QStringLiteral("ﾏｰｸ"));
+        button->setAccessibleDescription(suits);
         marks_->addButton(button, suit);
     }
 }
 
 QGroupBox* DeclarationForm::BuildNumbers() {
+    //: The ranks' frame: the rank to call, A to K.
+    const QString ranks = tr("数字");
     QGroupBox* numberFrame = MakeFrame(this, {.name = "fraSUJI",
                                               .place = TwipsRect(60, 1350, 2625, 1035),
-                                              .caption = QStringLiteral("数字"),
+                                              .caption = ranks,
                                               .back = kBackground});
     for (int i = 0; i < 13; ++i) {
         const int top = i < 7 ? 210 : 570;
@@ -157,16 +161,18 @@ QGroupBox* DeclarationForm::BuildNumbers() {
                                      .caption = QString::fromLatin1(kNumberTexts[i]),
                                      .back = kNumberColour,
                                      .checkable = true});
-        button->setAccessibleDescription(QStringLiteral("数字"));
+        button->setAccessibleDescription(ranks);
         numbers_->addButton(button, i);
     }
     return numberFrame;
 }
 
 QGroupBox* DeclarationForm::BuildPersons(const std::array<std::string, 3>& targetNames) {
+    //: The frame of the players a joker can make draw: who draws.
+    const QString persons = tr("ｶｰﾄﾞを引かせる人");
     QGroupBox* personFrame = MakeFrame(this, {.name = "fraPERSON",
                                               .place = TwipsRect(120, 2490, 2475, 735),
-                                              .caption = QStringLiteral("ｶｰﾄﾞを引かせる人"),
+                                              .caption = persons,
                                               .back = kBackground});
     for (int p = 2; p <= 4; ++p) {
         const std::string& name = targetNames[p - 2];
@@ -179,9 +185,10 @@ QGroupBox* DeclarationForm::BuildPersons(const std::array<std::string, 3>& targe
         // Two players of one name are told apart by their seat, for a
         // listener who cannot see which button is which.
         if (std::count(targetNames.begin(), targetNames.end(), name) > 1) {
-            button->setAccessibleName(QStringLiteral("%1（%2人目）").arg(button->text()).arg(p));
+            //: Two players of one name told apart: %1 the name, %2 the seat (2 to 4).
+            button->setAccessibleName(tr("%1（%2人目）").arg(button->text()).arg(p));
         }
-        button->setAccessibleDescription(QStringLiteral("ｶｰﾄﾞを引かせる人"));
+        button->setAccessibleDescription(persons);
         persons_->addButton(button, p);
     }
     return personFrame;
@@ -206,7 +213,7 @@ void DeclarationForm::BuildSelect() {
     QPushButton* select =
         MakeButton(this, {.name = "cmdSELECT",
                           .place = TwipsRect(600, heightTwips - kSelectAboveBottom, 1635, 405),
-                          .caption = QStringLiteral("決定"),
+                          .caption = tr("決定"),
                           .back = kNumberColour});
     connect(select, &QPushButton::clicked, this, &QDialog::accept);
     // Arrows choose within a group, Tab goes on to the next, Enter decides.

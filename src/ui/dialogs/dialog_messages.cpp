@@ -1,6 +1,7 @@
 #include "ui/dialogs/dialog_messages.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <cmath>
 #include <utility>
 
@@ -10,6 +11,10 @@
 #include "ui/table/layout.h"
 
 namespace nuboteru {
+
+QString GameTitle() {
+    return QCoreApplication::translate("DialogMessages", "新ヌボテル");
+}
 
 QMessageBox::StandardButton AskBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                    const QString& text, QMessageBox::StandardButtons buttons,
@@ -21,14 +26,14 @@ QMessageBox::StandardButton AskBox(QWidget* parent, QMessageBox::Icon icon, cons
     if (defaultButton != QMessageBox::NoButton) {
         box.setDefaultButton(defaultButton);
     }
-    const std::pair<QMessageBox::StandardButton, const char*> captions[] = {
-        {QMessageBox::Yes, "はい(&Y)"},
-        {QMessageBox::No, "いいえ(&N)"},
-        {QMessageBox::Cancel, "キャンセル"},
-        {QMessageBox::Ok, "OK"}};
+    const std::pair<QMessageBox::StandardButton, QString> captions[] = {
+        {QMessageBox::Yes, QCoreApplication::translate("DialogMessages", "はい(&Y)")},
+        {QMessageBox::No, QCoreApplication::translate("DialogMessages", "いいえ(&N)")},
+        {QMessageBox::Cancel, QCoreApplication::translate("DialogMessages", "キャンセル")},
+        {QMessageBox::Ok, QStringLiteral("OK")}};
     for (const auto& [which, caption] : captions) {
         if (QAbstractButton* button = box.button(which)) {
-            button->setText(QString::fromUtf8(caption));
+            button->setText(caption);
         }
     }
     const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
@@ -42,7 +47,7 @@ QString FileErrorText(const FileError& error) {
 }
 
 void ShowFileError(QWidget* parent, const FileError& error) {
-    AskBox(parent, QMessageBox::Warning, kGameTitle, FileErrorText(error), QMessageBox::Ok);
+    AskBox(parent, QMessageBox::Warning, GameTitle(), FileErrorText(error), QMessageBox::Ok);
 }
 
 void ShowReadError(QWidget* parent, const FileError& error, FileWarnings& warnings,
@@ -56,7 +61,9 @@ namespace {
 QString FileNames(const std::vector<std::string>& files) {
     QString names;
     for (const std::string& file : files) {
-        names += QStringLiteral("「%1」").arg(QString::fromStdString(file));
+        //: One file's name, quoted; the names are said one after another.
+        names += QCoreApplication::translate("DialogMessages", "「%1」")
+                     .arg(QString::fromStdString(file));
     }
     return names;
 }
@@ -67,10 +74,11 @@ QStringList StartupWarnings(const std::optional<FileError>& problem,
                             FileWarnings& warnings, const std::filesystem::path& dir) {
     QStringList texts;
     if (interrupted) {
-        texts << QStringLiteral(
-                     "前回のｵﾌﾟｼｮﾝの保存は途中で止まりました。\n"
-                     "新しくなったﾌｧｲﾙ：%1\n前のままのﾌｧｲﾙ：%2\n"
-                     "ｵﾌﾟｼｮﾝでもう一度保存すると、そろいます。")
+        //: %1: the files the save made new; %2: those it left as they were.
+        texts << QCoreApplication::translate("DialogMessages",
+                                             "前回のｵﾌﾟｼｮﾝの保存は途中で止まりました。\n"
+                                             "新しくなったﾌｧｲﾙ：%1\n前のままのﾌｧｲﾙ：%2\n"
+                                             "ｵﾌﾟｼｮﾝでもう一度保存すると、そろいます。")
                      .arg(FileNames(interrupted->newFiles), FileNames(interrupted->oldFiles));
     }
     if (problem && warnings.IsNews(dir, *problem)) {

@@ -16,11 +16,14 @@ class QWidget;
 
 namespace nuboteru {
 
-// The game's title, the caption of its message boxes.
-inline const QString kGameTitle = QStringLiteral("新ヌボテル");
+// The game's title, the caption of its message boxes, in the game's
+// language (so asked for when shown, never kept from before the language
+// was set).
+QString GameTitle();
 
 // Every message box of the game: modal over parent, its buttons named as a
-// Japanese desktop names them (はい(Y), いいえ(N), キャンセル, OK).
+// Japanese desktop names them (はい(Y), いいえ(N), キャンセル, OK), or as the
+// game's language names them.
 // Its text is at the scale of the table parent shows. Enter presses
 // `defaultButton`, or where none is given the first button that accepts.
 // Returns the button pressed.

@@ -2,10 +2,13 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <utility>
 
 #include "ui/table/controls.h"
 
@@ -33,6 +36,7 @@ constexpr QRgb kBackground = qRgb(0xFF, 0xFF, 0xC0);
 constexpr QRgb kFrameColour = qRgb(0xFF, 0xFF, 0xC0);
 constexpr QRgb kOkColour = qRgb(0x80, 0xFF, 0x80);
 constexpr QRgb kCancelColour = qRgb(0xFF, 0xC0, 0x80);
+constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
 
 // A boolean of the config: a value that is not a boolean keeps the default.
 bool ReadFlag(const QSettings& settings, const QString& key, bool byDefault) {
@@ -79,6 +83,7 @@ ExtraSettings ExtraSettings::Load() {
     }
     extra.sortedHand = ReadFlag(settings, kSortedHandKey, extra.sortedHand);
     extra.keepGame = ReadFlag(settings, kKeepGameKey, extra.keepGame);
+    extra.language = ParseLanguage(settings.value(kLanguageKey).toString());
     return extra;
 }
 
@@ -91,10 +96,16 @@ void ExtraSettings::Save() const {
     settings.setValue(kPaceKey, kPaceWords[static_cast<std::size_t>(pace)]);
     settings.setValue(kSortedHandKey, sortedHand);
     settings.setValue(kKeepGameKey, keepGame);
+    settings.setValue(kLanguageKey, language ? LanguageWord(*language) : QString());
+}
+
+QString KeptLanguageChoice() {
+    const std::optional<GameLanguage> kept = ExtraSettings::Load().language;
+    return kept ? LanguageWord(*kept) : QString();
 }
 
 ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& current)
-    : FormDialog(parent, QStringLiteral("追加設定"), kBackground, CloseBox::kShown) {
+    : FormDialog(parent, tr("追加設定"), kBackground, CloseBox::kShown) {
     setObjectName(QStringLiteral("frmEXTRA"));
     SetHelpPage(HelpPage::kButtons);
     // Made from the top down, the order Tab visits them in.
@@ -102,20 +113,21 @@ ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& curre
     BuildTicks(current);
     BuildPace(current.pace);
     BuildButtons();
-    SetClientSize(Px(4200), Px(3750));
+    BuildLanguage(current.language);
+    SetClientSize(Px(4200), Px(4440));
 }
 
 void ExtraSettingsForm::BuildStrength(bool strong) {
     QGroupBox* strength = MakeFrame(this, {.name = QStringLiteral("fraSTRENGTH"),
                                            .place = TwipsRect(120, 90, 3960, 630),
-                                           .caption = QStringLiteral("コンピュータの強さ"),
+                                           .caption = tr("コンピュータの強さ"),
                                            .back = kFrameColour});
     auto* standard = MakeChoice<QRadioButton>(strength, {.name = QStringLiteral("optSTANDARD"),
                                                          .place = TwipsRect(240, 270, 1200, 255),
-                                                         .caption = QStringLiteral("標準")});
+                                                         .caption = tr("標準")});
     strong_ = MakeChoice<QRadioButton>(strength, {.name = QStringLiteral("optSTRONG"),
                                                   .place = TwipsRect(1680, 270, 1200, 255),
-                                                  .caption = QStringLiteral("強い")});
+                                                  .caption = tr("強い")});
     auto* group = new QButtonGroup(this);
     group->addButton(standard);
     group->addButton(strong_);
@@ -130,14 +142,13 @@ void ExtraSettingsForm::BuildTicks(const ExtraSettings& current) {
         bool ticked;
     };
     const Tick ticks[] = {
-        {QStringLiteral("chkMARKS"), QStringLiteral("出せるカードに印を付ける"), marks_,
-         current.playableMarks},
-        {QStringLiteral("chkFOURCOLOUR"), QStringLiteral("４色のカード（クラブ緑・ダイヤ青）"),
-         fourColour_, current.fourColour},
-        {QStringLiteral("chkMUTE"), QStringLiteral("音を消す"), muted_, current.muted},
-        {QStringLiteral("chkSORTHAND"), QStringLiteral("自分の手札を並べて表示する"), sortedHand_,
+        {QStringLiteral("chkMARKS"), tr("出せるカードに印を付ける"), marks_, current.playableMarks},
+        {QStringLiteral("chkFOURCOLOUR"), tr("４色のカード（クラブ緑・ダイヤ青）"), fourColour_,
+         current.fourColour},
+        {QStringLiteral("chkMUTE"), tr("音を消す"), muted_, current.muted},
+        {QStringLiteral("chkSORTHAND"), tr("自分の手札を並べて表示する"), sortedHand_,
          current.sortedHand},
-        {QStringLiteral("chkKEEPGAME"), QStringLiteral("終了時のゲームを次回に続ける"), keepGame_,
+        {QStringLiteral("chkKEEPGAME"), tr("終了時のゲームを次回に続ける"), keepGame_,
          current.keepGame},
     };
     int top = 870;
@@ -153,12 +164,12 @@ void ExtraSettingsForm::BuildTicks(const ExtraSettings& current) {
 void ExtraSettingsForm::BuildPace(TurnPace chosen) {
     QGroupBox* pace = MakeFrame(this, {.name = QStringLiteral("fraPACE"),
                                        .place = TwipsRect(120, 2400, 3960, 630),
-                                       .caption = QStringLiteral("ターンの間"),
+                                       .caption = tr("ターンの間"),
                                        .back = kFrameColour});
     const std::array<std::pair<const char*, QString>, 3> paces = {{
-        {"optPACESTANDARD", QStringLiteral("約1秒")},
-        {"optPACESLOW", QStringLiteral("ゆっくり")},
-        {"optPACEFAST", QStringLiteral("速く")},
+        {"optPACESTANDARD", tr("約1秒")},
+        {"optPACESLOW", tr("ゆっくり")},
+        {"optPACEFAST", tr("速く")},
     }};
     auto* paceGroup = new QButtonGroup(this);
     for (std::size_t i = 0; i < paces.size(); ++i) {
@@ -178,11 +189,43 @@ void ExtraSettingsForm::BuildButtons() {
                                         .back = kOkColour});
     QPushButton* cancel = MakeButton(this, {.name = QStringLiteral("cmdCANCEL"),
                                             .place = TwipsRect(2760, 3180, 1275, 420),
-                                            .caption = QStringLiteral("ｷｬﾝｾﾙ"),
+                                            .caption = tr("ｷｬﾝｾﾙ"),
                                             .back = kCancelColour});
     SetKeyButtons(ok, cancel);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ExtraSettingsForm::BuildLanguage(std::optional<GameLanguage> chosen) {
+    // Said in both languages, so that a player who reads only one finds it.
+    const QString title = tr("言語 / Language");
+    QLabel* label = MakeLabel(this, {.name = QStringLiteral("lblLANGUAGE"),
+                                     .place = TwipsRect(120, 3780, 1380, 240),
+                                     .text = title,
+                                     .look = DialogText()});
+    language_ = new QComboBox(this);
+    language_->setObjectName(QStringLiteral("cboLANGUAGE"));
+    language_->setGeometry(TwipsRect(1560, 3750, 2520, 300));
+    //: The first item of the language list: the game speaks the desktop's language.
+    language_->addItem(tr("ﾃﾞｽｸﾄｯﾌﾟに合わせる"), QString());
+    // Each language is named in itself, whatever the game speaks now.
+    const std::pair<GameLanguage, QString> languages[] = {
+        {GameLanguage::kJapanese, QStringLiteral("日本語")},
+        {GameLanguage::kEnglish, QStringLiteral("English")},
+    };
+    for (const auto& [language, name] : languages) {
+        language_->addItem(name, LanguageWord(language));
+    }
+    language_->setCurrentIndex(chosen ? language_->findData(LanguageWord(*chosen)) : 0);
+    form::Paint(language_, kWhite);
+    label->setBuddy(language_);
+    const QString note = tr("次に起動したときから変わります");
+    MakeLabel(this, {.name = QStringLiteral("lblLANGUAGENOTE"),
+                     .place = TwipsRect(240, 4110, 3840, 180),
+                     .text = note,
+                     .look = DialogText()});
+    language_->setAccessibleName(title);
+    language_->setAccessibleDescription(note);
 }
 
 ExtraSettings ExtraSettingsForm::chosen() const {
@@ -197,6 +240,7 @@ ExtraSettings ExtraSettingsForm::chosen() const {
     }
     chosen.sortedHand = sortedHand_->isChecked();
     chosen.keepGame = keepGame_->isChecked();
+    chosen.language = ParseLanguage(language_->currentData().toString());
     return chosen;
 }
 

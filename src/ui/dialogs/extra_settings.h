@@ -1,9 +1,9 @@
 // The settings the game has beyond its options file: how strong the
 // computers play, the marks of the cards that may be played, the
 // four-colour deck, the sound, the pace between turns, the human's hand
-// shown sorted and whether a game in progress is kept for the next start.
-// They live in the user's config (QSettings), never in "Option.txt" or
-// "Gamer.txt", whose formats stay as they are; what is not set there gives
+// shown sorted, whether a game in progress is kept for the next start, and
+// the language the game speaks from its next start. They live in the user's config (QSettings),
+// never in "Option.txt" or "Gamer.txt", whose formats stay as they are; what is not set there gives
 // the game exactly as it always was.
 #pragma once
 
@@ -11,8 +11,10 @@
 #include <optional>
 
 #include "ui/dialogs/form_style.h"
+#include "ui/media/game_language.h"
 
 class QAbstractButton;
+class QComboBox;
 
 namespace nuboteru {
 
@@ -31,6 +33,9 @@ struct ExtraSettings {
     TurnPace pace = TurnPace::kStandard;  // ターンの間
     bool sortedHand = false;              // the human's hand shown by suit and number
     bool keepGame = true;                 // 終了時のゲームを次回に続ける
+    // 言語: none follows the desktop. A running game keeps the language it
+    // started in; the choice is read at the next start.
+    std::optional<GameLanguage> language = std::nullopt;
 
     bool operator==(const ExtraSettings&) const = default;
 
@@ -40,11 +45,18 @@ struct ExtraSettings {
     void Save() const;
 };
 
+// The language kept from 追加設定 in the user's config: "ja", "en", or ""
+// when the desktop's is followed (nothing kept, or a word the game does not
+// know). The program's start reads it.
+QString KeptLanguageChoice();
+
 // 追加設定: the settings, OK and ｷｬﾝｾﾙ.
 //
 // Controls: optSTANDARD and optSTRONG (コンピュータの強さ), chkMARKS,
 // chkFOURCOLOUR, chkMUTE, chkSORTHAND, chkKEEPGAME, optPACESTANDARD, optPACESLOW
-// and optPACEFAST (ターンの間), cmdOK, cmdCANCEL.
+// and optPACEFAST (ターンの間), cmdOK, cmdCANCEL, and below them cboLANGUAGE
+// (言語 / Language: the desktop's, 日本語 or English, each language written in
+// itself so that a player who cannot read the other finds their own).
 class ExtraSettingsForm : public form::FormDialog {
     Q_OBJECT
 
@@ -60,6 +72,7 @@ class ExtraSettingsForm : public form::FormDialog {
     void BuildTicks(const ExtraSettings& current);
     void BuildPace(TurnPace chosen);
     void BuildButtons();
+    void BuildLanguage(std::optional<GameLanguage> chosen);
 
     QAbstractButton* strong_ = nullptr;
     QAbstractButton* marks_ = nullptr;
@@ -68,6 +81,7 @@ class ExtraSettingsForm : public form::FormDialog {
     std::array<QAbstractButton*, 3> pace_{};  // in TurnPace's order
     QAbstractButton* sortedHand_ = nullptr;
     QAbstractButton* keepGame_ = nullptr;
+    QComboBox* language_ = nullptr;
 };
 
 // Opens 追加設定 over parent and returns what was chosen with OK, or nothing

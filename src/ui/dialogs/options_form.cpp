@@ -35,6 +35,10 @@ constexpr int kNameTops[4] = {660, 960, 1260, 1560};
 // Far more than a name needs, and far less than the longest line the game
 // reads back whole.
 constexpr int kNameLength = 64;
+// The ace's points, option by option.
+const char* const kAceTexts[3] = {QT_TRANSLATE_NOOP("nuboteru::OptionsForm", "１点"),
+                                  QT_TRANSLATE_NOOP("nuboteru::OptionsForm", "11点"),
+                                  QT_TRANSLATE_NOOP("nuboteru::OptionsForm", "15点")};
 
 // A row of option buttons: a borderless panel of the dialog's colour.
 QWidget* MakeRowPanel(QWidget* parent, int top) {
@@ -61,7 +65,7 @@ QValidator::State NameValidator::validate(QString& input, int&) const {
 
 OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionStrings& session,
                          const std::filesystem::path& dir)
-    : FormDialog(parent, QStringLiteral("ｵﾌﾟｼｮﾝ"), kBackground, CloseBox::kShown),
+    : FormDialog(parent, tr("ｵﾌﾟｼｮﾝ"), kBackground, CloseBox::kShown),
       logic_(headings, dir),
       session_(session) {
     setObjectName(QStringLiteral("frmOPTION"));
@@ -82,10 +86,11 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
 void OptionsForm::BuildNames() {
     // The names: default name ⇒ name box.
     MakeLabel(this, {.place = TwipsRect(120, 120, 420, 240),
-                     .text = QStringLiteral("名前"),
+                     .text = tr("名前"),
                      .look = DialogPanel(kHeading)});
     MakeLabel(this, {.place = TwipsRect(120, 420, 2040, 180),
-                     .text = QStringLiteral("（漢字２文字か英字４文字）"),
+                     //: How long a name fits the table, under the heading 名前.
+                     .text = tr("（漢字２文字か英字４文字）"),
                      .look = DialogText()});
     auto* validator = new NameValidator(this);
     for (int p = 1; p <= 4; ++p) {
@@ -119,7 +124,8 @@ QComboBox* OptionsForm::MakeNameBox(int p, const NameValidator& validator) {
     box->setEditText(FromUtf8(logic_.NameText(p)));
     form::Paint(box, kWhite);
     // The seat is told in words: the label beside the box is for the eye.
-    const QString boxName = FromUtf8(kDefaultNames[p - 1]) + QStringLiteral("の名前");
+    //: A name box's name for a screen reader; %1 is the seat's default name (You, Com1...).
+    const QString boxName = tr("%1の名前").arg(FromUtf8(kDefaultNames[p - 1]));
     box->setAccessibleName(boxName);
     box->lineEdit()->setAccessibleName(boxName);
     connect(box, &QComboBox::activated, this, [this, p](int index) {
@@ -134,9 +140,10 @@ QComboBox* OptionsForm::MakeNameBox(int p, const NameValidator& validator) {
 }
 
 void OptionsForm::BuildSpeed() {
-    MakeLabel(this, {.place = TwipsRect(120, 2040, 1470, 240),
-                     .text = QStringLiteral("ｶｰﾄﾞの移動ｽﾋﾟｰﾄﾞ"),
-                     .look = DialogPanel(kHeading)});
+    const QString speed = tr("ｶｰﾄﾞの移動ｽﾋﾟｰﾄﾞ");
+    MakeLabel(
+        this,
+        {.place = TwipsRect(120, 2040, 1470, 240), .text = speed, .look = DialogPanel(kHeading)});
     speed_ = new QComboBox(this);
     speed_->setObjectName(QStringLiteral("cboSPEED"));
     speed_->setGeometry(TwipsRect(120, 2340, 1395, 300));
@@ -144,9 +151,10 @@ void OptionsForm::BuildSpeed() {
         speed_->addItem(FromUtf8(item));
     }
     form::Paint(speed_, kWhite);
-    speed_->setAccessibleName(QStringLiteral("ｶｰﾄﾞの移動ｽﾋﾟｰﾄﾞ"));
+    speed_->setAccessibleName(speed);
     MakeLabel(this, {.place = TwipsRect(180, 2700, 1545, 180),
-                     .text = QStringLiteral("数が小さい方が速い"),
+                     //: Under the speed list: a smaller number moves the cards faster.
+                     .text = tr("数が小さい方が速い"),
                      .look = DialogText()});
     connect(speed_, &QComboBox::activated, this, [this](int item) {
         logic_.ChooseSpeed(item);
@@ -156,7 +164,7 @@ void OptionsForm::BuildSpeed() {
 
 void OptionsForm::BuildCardPoints(const OptionChoices& choices) {
     MakeLabel(this, {.place = TwipsRect(2400, 120, 960, 240),
-                     .text = QStringLiteral("ｶｰﾄﾞの得点"),
+                     .text = tr("ｶｰﾄﾞの得点"),
                      .look = DialogPanel(kHeading)});
     QWidget* aceRow = BuildAces(choices.ace);
     QWidget* faceRow = BuildFaces(choices.face);
@@ -173,36 +181,36 @@ QWidget* OptionsForm::BuildAces(int chosen) {
                      .text = QStringLiteral("A"),
                      .look = DialogPanel(kRowTitle, Qt::AlignHCenter)});
     auto* aces = new QButtonGroup(this);
-    const char* const aceTexts[3] = {"１点", "11点", "15点"};
     const int aceLefts[3] = {3060, 3840, 4680};
     for (int i = 0; i < 3; ++i) {
         aces->addButton(
             MakeChoice<QRadioButton>(aceRow, {.name = form::IndexedName("optACE", i),
                                               .place = TwipsRect(aceLefts[i] - 2400, 0, 675, 255),
-                                              .caption = QString::fromUtf8(aceTexts[i])}),
+                                              .caption = tr(kAceTexts[i])}),
             i);
     }
-    Follow(aces, chosen, QStringLiteral("Aの得点"), &OptionsEdit::ChooseAce);
+    Follow(aces, chosen, tr("Aの得点"), &OptionsEdit::ChooseAce);
     return aceRow;
 }
 
 QWidget* OptionsForm::BuildFaces(int chosen) {
     QWidget* faceRow = MakeRowPanel(this, 780);
     MakeLabel(this, {.place = TwipsRect(2400, 810, 510, 240),
-                     .text = QStringLiteral("絵札"),
+                     //: The title of the row of the picture cards' points, a box 34 pixels wide.
+                     .text = tr("絵札"),
                      .look = DialogPanel(kRowTitle, Qt::AlignHCenter)});
     auto* faces = new QButtonGroup(this);
     faces->addButton(
         MakeChoice<QRadioButton>(faceRow, {.name = "optEFUDA0",
                                            .place = TwipsRect(3060 - 2400, 0, 1035, 255),
-                                           .caption = QStringLiteral("そのまま")}),
+                                           .caption = tr("そのまま")}),
         0);
     faces->addButton(
         MakeChoice<QRadioButton>(faceRow, {.name = "optEFUDA1",
                                            .place = TwipsRect(4140 - 2400, 0, 1335, 255),
-                                           .caption = QStringLiteral("すべて10点")}),
+                                           .caption = tr("すべて10点")}),
         1);
-    Follow(faces, chosen, QStringLiteral("絵札の得点"), &OptionsEdit::ChooseFace);
+    Follow(faces, chosen, tr("絵札の得点"), &OptionsEdit::ChooseFace);
     return faceRow;
 }
 
@@ -216,11 +224,11 @@ QWidget* OptionsForm::BuildJoker() {
     joker_->setObjectName(QStringLiteral("cboJOKER"));
     joker_->setGeometry(TwipsRect(3000 - 2400, 0, 915, 300));
     for (const int points : OptionsEdit::JokerPoints()) {
-        //: An item of the joker's points list: "1 point" to "20 points".
-        joker_->addItem(QCoreApplication::translate("OptionsForm", "%n点", nullptr, points));
+        //: An item of the joker's points list, a box 61 pixels wide.
+        joker_->addItem(tr("%n点", nullptr, points));
     }
     form::Paint(joker_, kWhite);
-    joker_->setAccessibleName(QStringLiteral("Jokerの得点"));
+    joker_->setAccessibleName(tr("Jokerの得点"));
     connect(joker_, &QComboBox::activated, this, [this](int item) {
         logic_.ChooseJoker(item);
         Refresh();
@@ -229,21 +237,22 @@ QWidget* OptionsForm::BuildJoker() {
 }
 
 void OptionsForm::BuildWinnerRule(const OptionChoices& choices) {
+    //: The heading of the winner's score rule: what a player who goes out scores.
+    const QString winnerRule = tr("ストップしたときの点数");
     MakeLabel(this, {.place = TwipsRect(2400, 1620, 1770, 240),
-                     .text = QStringLiteral("ストップしたときの点数"),
+                     .text = winnerRule,
                      .look = DialogPanel(kHeading)});
     auto* rules = new QButtonGroup(this);
     rules->addButton(MakeChoice<QRadioButton>(this, {.name = "optAGARI0",
                                                      .place = TwipsRect(2580, 1920, 2235, 195),
-                                                     .caption = QStringLiteral("０点とする")}),
+                                                     .caption = tr("０点とする")}),
                      0);
     rules->addButton(
         MakeChoice<QRadioButton>(this, {.name = "optAGARI1",
                                         .place = TwipsRect(2580, 2160, 2835, 195),
-                                        .caption = QStringLiteral("残り３人の合計のﾏｲﾅｽ点とする")}),
+                                        .caption = tr("残り３人の合計のﾏｲﾅｽ点とする")}),
         1);
-    Follow(rules, choices.winnerRule, QStringLiteral("ストップしたときの点数"),
-           &OptionsEdit::ChooseWinnerRule);
+    Follow(rules, choices.winnerRule, winnerRule, &OptionsEdit::ChooseWinnerRule);
 }
 
 void OptionsForm::Follow(QButtonGroup* group, int chosen, const QString& description,
@@ -262,11 +271,11 @@ void OptionsForm::Follow(QButtonGroup* group, int chosen, const QString& descrip
 void OptionsForm::BuildButtons() {
     save_ = MakeButton(this, {.name = "cmdOPSAVE",
                               .place = TwipsRect(2340, 2520, 1455, 495),
-                              .caption = QStringLiteral("保存"),
+                              .caption = tr("保存"),
                               .back = kButtonColour});
     QPushButton* close = MakeButton(this, {.name = "cmdOPESC",
                                            .place = TwipsRect(3900, 2520, 1455, 495),
-                                           .caption = QStringLiteral("閉じる"),
+                                           .caption = tr("閉じる"),
                                            .back = kButtonColour});
     connect(save_, &QPushButton::clicked, this, &OptionsForm::SaveClicked);
     connect(close, &QPushButton::clicked, this, &OptionsForm::CloseClicked);
@@ -277,14 +286,20 @@ void OptionsForm::SayRefused(QComboBox* box, const QString& refused) {
     for (const uint code : refused.toUcs4()) {
         const char32_t character = code;
         const bool lineBreak = character == u'\r' || character == u'\n' || character == 0;
-        const QString shown = lineBreak ? QStringLiteral("改行") : QString::fromUcs4(&character, 1);
+        //: Said for a line break a name box refused, in place of the character.
+        const QString shown = lineBreak ? tr("改行") : QString::fromUcs4(&character, 1);
         if (!quoted.contains(shown)) {
-            quoted += QStringLiteral("「%1」").arg(shown);
+            //: One refused character, quoted; they are said one after another.
+            quoted += tr("「%1」").arg(shown);
         }
     }
-    // Nothing refused by the validator: the text was cut at the longest name.
-    const QString told = quoted.isEmpty() ? QStringLiteral("名前は%1文字までです").arg(kNameLength)
-                                          : QStringLiteral("%1は名前に使えません").arg(quoted);
+    // Nothing refused by the validator: the text was cut at the longest name;
+    // else the characters refused are named.
+    QString told = tr("名前は%n文字までです", nullptr, kNameLength);
+    if (!quoted.isEmpty()) {
+        //: %1: the refused characters, each quoted.
+        told = tr("%1は名前に使えません").arg(quoted);
+    }
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), told, box);
 }
 

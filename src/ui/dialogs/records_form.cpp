@@ -36,7 +36,7 @@ constexpr int kNameLefts[4] = {2880, 3420, 3960, 4500};
 }  // namespace
 
 RecordsForm::RecordsForm(QWidget* parent, SessionStrings& session, const std::filesystem::path& dir)
-    : FormDialog(parent, QStringLiteral("呼び出し"), kBackground, CloseBox::kShown),
+    : FormDialog(parent, tr("呼び出し"), kBackground, CloseBox::kShown),
       logic_(session, dir),
       session_(session) {
     setObjectName(QStringLiteral("frmLOAD"));
@@ -44,7 +44,7 @@ RecordsForm::RecordsForm(QWidget* parent, SessionStrings& session, const std::fi
 
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("lstDATA"));
-    list_->setAccessibleName(QStringLiteral("保存したｹﾞｰﾑ"));
+    list_->setAccessibleName(tr("保存したｹﾞｰﾑ"));
     list_->setGeometry(TwipsRect(120, 120, 2475, 1860));
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     form::Paint(list_, kListColour);
@@ -52,7 +52,8 @@ RecordsForm::RecordsForm(QWidget* parent, SessionStrings& session, const std::fi
     list_->installEventFilter(this);  // the menu key
 
     QGroupBox* frame = MakeFrame(this, {.place = TwipsRect(kFrameLeft, kFrameTop, 2415, 1095),
-                                        .caption = QStringLiteral("情報"),
+                                        //: The frame of the chosen record's players and progress.
+                                        .caption = tr("情報"),
                                         .back = kBackground});
     for (int p = 1; p <= 4; ++p) {
         QLabel* name = MakeLabel(
@@ -67,11 +68,11 @@ RecordsForm::RecordsForm(QWidget* parent, SessionStrings& session, const std::fi
 
     QPushButton* accept = MakeButton(this, {.name = "cmdLOAD",
                                             .place = TwipsRect(2760, 1440, 1155, 495),
-                                            .caption = QStringLiteral("決定"),
+                                            .caption = tr("決定"),
                                             .back = kButtonColour});
     QPushButton* cancel = MakeButton(this, {.name = "cmdESC",
                                             .place = TwipsRect(4020, 1440, 1155, 495),
-                                            .caption = QStringLiteral("ｷｬﾝｾﾙ"),
+                                            .caption = tr("ｷｬﾝｾﾙ"),
                                             .back = kButtonColour});
     connect(accept, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, [this] {
@@ -136,9 +137,9 @@ bool RecordsForm::eventFilter(QObject* watched, QEvent* event) {
 
 void RecordsForm::OpenMenu(const QPoint& at) {
     QMenu menu(this);
-    QAction* del = menu.addAction(QStringLiteral("削除"));
+    QAction* del = menu.addAction(tr("削除"));
     del->setObjectName(QStringLiteral("mnuDEL"));
-    QAction* esc = menu.addAction(QStringLiteral("ｷｬﾝｾﾙ"));
+    QAction* esc = menu.addAction(tr("ｷｬﾝｾﾙ"));
     esc->setObjectName(QStringLiteral("mnuESC"));
     menu.setObjectName(QStringLiteral("mnuPOPUP"));
     if (menu.exec(at) == del) {
@@ -166,9 +167,10 @@ void RecordsForm::done(int result) {
 bool ChooseRecordToResume(QWidget* parent, SessionStrings& session, bool unsaved,
                           const SaveAction& save, const std::filesystem::path& dir) {
     if (unsaved) {
-        const QMessageBox::StandardButton answer = AskBox(
-            parent, QMessageBox::Warning, QStringLiteral("ｹﾞｰﾑ読み込み"),
-            QStringLiteral("現在のゲーム情報を保存しますか。"), QMessageBox::Yes | QMessageBox::No);
+        const QMessageBox::StandardButton answer =
+            AskBox(parent, QMessageBox::Warning, RecordsForm::tr("ｹﾞｰﾑ読み込み"),
+                   RecordsForm::tr("現在のゲーム情報を保存しますか。"),
+                   QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes && !save()) {
             return false;
         }

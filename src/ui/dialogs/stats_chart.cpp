@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
@@ -106,12 +107,16 @@ class Scaled {
 
 QString ChartTitle(const StatsFigures& figures) {
     const int shown = figures.chartMatches;
-    QString title = shown == 0 ? QStringLiteral("終えた対戦はまだありません")
-                               : QStringLiteral("直近 %1 対戦の合計").arg(shown);
-    if (figures.chartNamesLeftOut > 0) {
-        title += QStringLiteral("（対戦の多い %1 人）").arg(figures.chart.size());
+    if (shown == 0) {
+        return QCoreApplication::translate("StatsChart", "終えた対戦はまだありません");
     }
-    return title;
+    if (figures.chartNamesLeftOut > 0) {
+        //: %n: the matches drawn; %1: the names drawn, those of the most matches.
+        return QCoreApplication::translate("StatsChart", "直近 %n 対戦の合計（対戦の多い %1 人）",
+                                           nullptr, shown)
+            .arg(figures.chart.size());
+    }
+    return QCoreApplication::translate("StatsChart", "直近 %n 対戦の合計", nullptr, shown);
 }
 
 QChart* NewChart(const StatsFigures& figures, Scaled px) {
@@ -136,8 +141,9 @@ std::pair<QValueAxis*, QValueAxis*> AddAxes(QChart& chart, Scaled px) {
         // by its low bits only.
         axis->setLabelFormat(QStringLiteral("%lld"));
     }
-    x->setTitleText(QStringLiteral("対戦（右ほど新しい）"));
-    y->setTitleText(QStringLiteral("合計"));  // fewer is better, as 最良合計 (the lowest) says
+    x->setTitleText(QCoreApplication::translate("StatsChart", "対戦（右ほど新しい）"));
+    y->setTitleText(QCoreApplication::translate(
+        "StatsChart", "合計"));  // fewer is better, as 最良合計 (the lowest) says
     chart.addAxis(x, Qt::AlignBottom);
     chart.addAxis(y, Qt::AlignLeft);
     return {x, y};

@@ -31,42 +31,53 @@ QString Number(long long value) {
     return QString::number(value);
 }
 
-// The column headings, in the order of the table's columns.
-const QString kHeadings[] = {
-    QStringLiteral("名前"),     QStringLiteral("対戦数"),   QStringLiteral("優勝"),
-    QStringLiteral("平均合計"), QStringLiteral("最良合計"), QStringLiteral("最悪合計"),
-    QStringLiteral("ｹﾞｰﾑ勝ち"), QStringLiteral("中断"),
+// The column headings, in the order of the table's columns. The columns
+// of figures are 64 pixels wide, and so are their headings.
+const char* const kHeadings[] = {
+    QT_TRANSLATE_NOOP("nuboteru::StatsForm", "名前"),
+    QT_TRANSLATE_NOOP("nuboteru::StatsForm", "対戦数"),
+    QT_TRANSLATE_NOOP("nuboteru::StatsForm", "優勝"),
+    QT_TRANSLATE_NOOP("nuboteru::StatsForm", "平均合計"),
+    QT_TRANSLATE_NOOP("nuboteru::StatsForm", "最良合計"),
+    QT_TRANSLATE_NOOP("nuboteru::StatsForm", "最悪合計"),
+    QT_TRANSLATE_NOOP("nuboteru::StatsForm", "ｹﾞｰﾑ勝ち"),
+    QT_TRANSLATE_NOOP("nuboteru::StatsForm", "中断"),
 };
-const QString kHeadingTips[] = {
-    QString(),
-    QStringLiteral("最後まで終えた対戦の数"),
-    QStringLiteral("合計が一番少なく、対戦に勝った数"),
-    QStringLiteral("終えた対戦の合計の平均"),
-    QStringLiteral("一番少ない合計"),
-    QStringLiteral("一番多い合計"),
-    QStringLiteral("その回の得点が一番少なかったｹﾞｰﾑの数"),
-    QStringLiteral("途中で中断した対戦の数"),
+// Their tooltips; the names' column has none.
+const char* const kHeadingTips[] = {
+    nullptr,
+    QT_TRANSLATE_NOOP("nuboteru::StatsForm", "最後まで終えた対戦の数"),
+    QT_TRANSLATE_NOOP("nuboteru::StatsForm", "合計が一番少なく、対戦に勝った数"),
+    QT_TRANSLATE_NOOP("nuboteru::StatsForm", "終えた対戦の合計の平均"),
+    QT_TRANSLATE_NOOP("nuboteru::StatsForm", "一番少ない合計"),
+    QT_TRANSLATE_NOOP("nuboteru::StatsForm", "一番多い合計"),
+    QT_TRANSLATE_NOOP("nuboteru::StatsForm", "その回の得点が一番少なかったｹﾞｰﾑの数"),
+    QT_TRANSLATE_NOOP("nuboteru::StatsForm", "途中で中断した対戦の数"),
 };
 constexpr int kColumns = static_cast<int>(std::size(kHeadings));
 
 QString SummaryText(const StatsReport& report) {
     const StatsFigures& figures = report.figures;
     if (report.reading.error) {
-        return QStringLiteral("成績を読み込めませんでした。");
+        return StatsForm::tr("成績を読み込めませんでした。");
     }
     if (figures.finished == 0 && figures.stopped == 0) {
-        return QStringLiteral("まだ対戦の成績はありません。");
+        return StatsForm::tr("まだ対戦の成績はありません。");
     }
-    QString text = QStringLiteral("終えた対戦 %1 回　中断した対戦 %2 回")
-                       .arg(figures.finished)
+    //: %n: the matches played to the end; %1: those stopped on the way.
+    QString text = StatsForm::tr("終えた対戦 %n 回　中断した対戦 %1 回", nullptr,
+                                 static_cast<int>(figures.finished))
                        .arg(figures.stopped);
     // Said once a match was played against 強い computers: which matches
     // were, and which were played partly at each strength.
     if (figures.finishedStrong > 0 || figures.finishedMixed > 0) {
-        text += QStringLiteral("\nｺﾝﾋﾟｭｰﾀの強さ　標準 %1 回　強い %2 回　混在 %3 回")
-                    .arg(figures.finishedStandard)
-                    .arg(figures.finishedStrong)
-                    .arg(figures.finishedMixed);
+        //: The finished matches by the computers' strength: standard, strong, and
+        //: some games at each.
+        text +=
+            QLatin1Char('\n') + StatsForm::tr("ｺﾝﾋﾟｭｰﾀの強さ　標準 %1 回　強い %2 回　混在 %3 回")
+                                    .arg(figures.finishedStandard)
+                                    .arg(figures.finishedStrong)
+                                    .arg(figures.finishedMixed);
     }
     return text;
 }
@@ -80,12 +91,13 @@ QString ProblemText(const StatsReport& report) {
     }
     QStringList lines;
     if (!reading.skippedLines.empty()) {
-        lines << QStringLiteral("ﾌｧｲﾙ「%1」の %2 行目は成績として読めないため、飛ばしました。")
+        //: %1: the statistics file; %2: the numbers of the lines skipped.
+        lines << StatsForm::tr("ﾌｧｲﾙ「%1」の %2 行目は成績として読めないため、飛ばしました。")
                      .arg(name, FromUtf8(SkippedLinesText(reading.skippedLines)));
     }
     if (report.figures.namesLeftOut) {
-        lines << QStringLiteral("名前が多いため、表には先に現れた %1 人だけを載せています。")
-                     .arg(kNamesKept);
+        lines << StatsForm::tr("名前が多いため、表には先に現れた %n 人だけを載せています。",
+                               nullptr, static_cast<int>(kNamesKept));
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -115,7 +127,7 @@ StatsForm::StatsForm(QWidget* parent, std::filesystem::path folder,
 }
 
 StatsForm::StatsForm(QWidget* parent, NewTotalsChartFunction makeChart)
-    : FormDialog(parent, QStringLiteral("成績"), kBackground, CloseBox::kShown),
+    : FormDialog(parent, tr("成績"), kBackground, CloseBox::kShown),
       makeChart_(makeChart),
       scale_(ScaleFor(parent, QSize(kClientWidth, kClientHeight))) {
     setObjectName(QStringLiteral("frmSTATS"));
@@ -125,7 +137,7 @@ StatsForm::StatsForm(QWidget* parent, NewTotalsChartFunction makeChart)
     layout_->setContentsMargins(margin, margin, margin, margin);
     layout_->setSpacing(margin);
 
-    summary_ = new QLabel(QStringLiteral("成績を読み込んでいます…"), this);
+    summary_ = new QLabel(tr("成績を読み込んでいます…"), this);
     summary_->setObjectName(QStringLiteral("lblSUMMARY"));
     layout_->addWidget(summary_);
 
@@ -147,7 +159,7 @@ StatsForm::StatsForm(QWidget* parent, NewTotalsChartFunction makeChart)
 
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("tblPLAYERS"));
-    table_->setAccessibleName(QStringLiteral("名前ごとの成績"));
+    table_->setAccessibleName(tr("名前ごとの成績"));
     form::Paint(table_, kTableColour);
     layout_->addWidget(table_, 2);
     FillTable();  // its headings while the file is read
@@ -159,7 +171,7 @@ StatsForm::StatsForm(QWidget* parent, NewTotalsChartFunction makeChart)
     buttons->addStretch();
     QPushButton* close = MakeButton(this, {.name = QStringLiteral("cmdCLOSE"),
                                            .place = QRect(0, 0, 90, 28),
-                                           .caption = QStringLiteral("閉じる"),
+                                           .caption = tr("閉じる"),
                                            .back = kButtonColour});
     close->setFixedSize(90, 28);
     close->setDefault(true);
@@ -188,7 +200,8 @@ void StatsForm::Fill(const StatsReport& report) {
     FillTable();
     QWidget* chart = makeChart_(figures_, scale_);
     chart->setParent(this);
-    chart->setAccessibleName(QStringLiteral("最近30回の合計点のグラフ"));
+    chart->setAccessibleName(
+        tr("最近%n回の合計点のグラフ", nullptr, static_cast<int>(kChartMatches)));
     delete layout_->replaceWidget(chart_, chart);
     delete chart_;
     chart_ = chart;
@@ -200,8 +213,10 @@ void StatsForm::FillTable() {
     table_->setColumnCount(kColumns);
     table_->setRowCount(static_cast<int>(figures_.players.size()));
     for (int column = 0; column < kColumns; ++column) {
-        auto* heading = new QTableWidgetItem(kHeadings[column]);
-        heading->setToolTip(kHeadingTips[column]);
+        auto* heading = new QTableWidgetItem(tr(kHeadings[column]));
+        if (kHeadingTips[column] != nullptr) {
+            heading->setToolTip(tr(kHeadingTips[column]));
+        }
         table_->setHorizontalHeaderItem(column, heading);
     }
     const Qt::Alignment numberAlign = Qt::AlignRight | Qt::AlignVCenter;
@@ -247,9 +262,9 @@ void ShowStatistics(QWidget* parent, const std::filesystem::path& folder, GameMo
     if (makeChart == nullptr) {
         std::fprintf(stderr, "nuboteru: no statistics: %s: %s\n", qPrintable(charts.filePath()),
                      qPrintable(charts.error()));
-        AskBox(parent, QMessageBox::Critical, kGameTitle,
-               QStringLiteral("成績の画面を開けませんでした。\n"
-                              "ﾌｧｲﾙ「%1」を読み込めませんでした。")
+        AskBox(parent, QMessageBox::Critical, GameTitle(),
+               StatsForm::tr("成績の画面を開けませんでした。\n"
+                             "ﾌｧｲﾙ「%1」を読み込めませんでした。")
                    .arg(charts.filePath()),
                QMessageBox::Ok);
         return;

@@ -163,7 +163,7 @@ void OpenHelp(QWidget* parent, HelpShell& shell, const QStringList& folders,
                 [parent = QPointer<QWidget>(parent), hadParent = parent != nullptr,
                  told = std::move(told)](HelpOutcome outcome) {
                     if (outcome != HelpOutcome::kOpened && (parent || !hadParent)) {
-                        AskBox(parent, QMessageBox::Critical, kGameTitle, HelpMessage(outcome),
+                        AskBox(parent, QMessageBox::Critical, GameTitle(), HelpMessage(outcome),
                                QMessageBox::Ok);
                     }
                     if (told) {

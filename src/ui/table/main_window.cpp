@@ -101,7 +101,7 @@ MainWindow::MainWindow(WindowSetup setup)
                                  : std::make_unique<DesktopHelpShell>()),
       sessionFourColour_(setup.fourColour) {
     setObjectName(QStringLiteral("frmMAIN"));
-    setWindowTitle(kGameTitle);
+    setWindowTitle(GameTitle());
     // The help window offers the compiled document where the desktop opens it.
     SetHelpDocument(helpShell_.get(), HelpFolders(QString::fromStdString(dataDir_.string())));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -642,7 +642,7 @@ void MainWindow::ReportStartupProblems() {
         StartupWarnings(std::exchange(startupProblem_, std::nullopt),
                         std::exchange(interruptedSave_, std::nullopt), session_.warnings, dataDir_);
     for (const QString& text : warnings) {
-        Ask(text, kGameTitle, QMessageBox::Ok, QMessageBox::Warning);
+        Ask(text, GameTitle(), QMessageBox::Ok, QMessageBox::Warning);
     }
 }
 
@@ -775,7 +775,7 @@ void MainWindow::ShowStatsError() {
         Ask(QStringLiteral("成績をﾌｧｲﾙ「%1」に書き加えられませんでした。\n%2\n"
                            "ﾌｧｲﾙはそのままにしてあります。")
                 .arg(FromUtf8(error->file), FileErrorWords(*error)),
-            kGameTitle, QMessageBox::Ok, QMessageBox::Warning);
+            GameTitle(), QMessageBox::Ok, QMessageBox::Warning);
     }
 }
 

@@ -59,7 +59,7 @@ void MainWindow::BringBackKeptGame() {
     if (const std::optional<KeptGameFound> found =
             extra_.keepGame ? match_.FindKept() : std::nullopt) {
         const QMessageBox::StandardButton answer =
-            Ask(KeptGameQuestion(*found), kGameTitle, QMessageBox::Yes | QMessageBox::No,
+            Ask(KeptGameQuestion(*found), GameTitle(), QMessageBox::Yes | QMessageBox::No,
                 QMessageBox::Question);
         if (closeConfirmed_) {
             return;  // ended while asked (SIGTERM): the file stays for the next start
@@ -94,12 +94,12 @@ void MainWindow::BringBackKeptGame() {
         // A later version's game is left alone unless the player sets it
         // aside: then this version keeps its own games again.
         if (match_.laterKeptGame()) {
-            if (Ask(KeptGameNoticeWords(*problem), kGameTitle, QMessageBox::Yes | QMessageBox::No,
+            if (Ask(KeptGameNoticeWords(*problem), GameTitle(), QMessageBox::Yes | QMessageBox::No,
                     QMessageBox::Question) == QMessageBox::Yes) {
                 match_.SetLaterKeptGameAside();
             }
         } else {
-            Ask(KeptGameNoticeWords(*problem), kGameTitle, QMessageBox::Ok, QMessageBox::Warning);
+            Ask(KeptGameNoticeWords(*problem), GameTitle(), QMessageBox::Ok, QMessageBox::Warning);
         }
     };
     connect(playback_.get(), &Playback::Drained, this, tell);
