@@ -525,6 +525,10 @@ QLabel* MakeLabel(QWidget* parent, const LabelFields& fields) {
     return label;
 }
 
+bool HasSingleBorder(const QLabel* label) {
+    return dynamic_cast<const BorderedLabel*>(label) != nullptr;
+}
+
 void GameFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics(font());

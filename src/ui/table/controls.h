@@ -91,6 +91,10 @@ constexpr LabelLook DialogPanel(QRgb back, Qt::Alignment align = Qt::AlignLeft) 
 // With `look.border`, the game's one bordered label (its single border
 // drawn over its own background).
 QLabel* MakeLabel(QWidget* parent, const LabelFields& fields);
+// Whether `label` is the bordered label MakeLabel makes: it sets a line of
+// text in the room a table unit inside its single border, narrowing the
+// line when it would not fit there.
+bool HasSingleBorder(const QLabel* label);
 // The label's background and text colours.
 void SetLabelColours(QLabel* label, QRgb back, QRgb text);
 
