@@ -4,7 +4,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
-#include <QSettings>
 #include <QStringList>
 #include <QTimer>
 #include <charconv>
@@ -27,8 +26,9 @@
 #include "match/match.h"
 #include "nuboteru_version.h"
 #include "ui/dialogs/dialog_messages.h"
-#include "ui/media/game_language.h"
+#include "ui/dialogs/extra_settings.h"
 #include "ui/dialogs/file_words.h"
+#include "ui/media/game_language.h"
 #include "ui/media/module_sound_sink.h"
 #include "ui/media/usage.h"
 #include "ui/table/main_window.h"
@@ -44,13 +44,28 @@ std::string Usage() {
         .toStdString();
 }
 
+// The user's config (window size, deck colours, the choices of 追加設定):
+// ~/.config/nuboteru/nuboteru.conf. Set before anything reads it.
+void NameTheConfig() {
+    QCoreApplication::setOrganizationName(QStringLiteral("nuboteru"));
+    QCoreApplication::setApplicationName(QStringLiteral("nuboteru"));
+}
+
 // The language the game was asked for: the command line's, the one kept
-// from 追加設定, the desktop's. Needs no application object.
+// from 追加設定, the desktop's.
 nuboteru::GameLanguage LanguageOfRun(std::optional<nuboteru::GameLanguage> commandLine) {
-    const QSettings settings(QStringLiteral("nuboteru"), QStringLiteral("nuboteru"));
-    return nuboteru::ChooseLanguage(
-        commandLine, settings.value(QString::fromLatin1(nuboteru::kLanguageKey)).toString(),
-        QLocale::system().uiLanguages());
+    return nuboteru::ChooseLanguage(commandLine, nuboteru::KeptLanguageChoice(),
+                                    QLocale::system().uiLanguages());
+}
+
+// --help: the usage in the language of the run. An application without a
+// display is enough to translate.
+int PrintUsage(int argc, char** argv, std::optional<nuboteru::GameLanguage> language) {
+    QCoreApplication words(argc, argv);
+    NameTheConfig();
+    nuboteru::InstallTranslations(words, LanguageOfRun(language));
+    std::fputs(Usage().c_str(), stdout);
+    return 0;
 }
 
 bool HasDisplay() {
@@ -103,6 +118,46 @@ struct ShowUsage {
     std::optional<nuboteru::GameLanguage> language;
 };
 
+// What is wrong with a command line Qt could not parse, or that has a
+// word that is not an option: an unknown option followed by the usage, or
+// an option without its value.
+void TellMistake(const QCommandLineParser& parser, bool parsed, const QStringList& arguments) {
+    if (!parser.unknownOptionNames().isEmpty() || parsed) {
+        // Qt's own words name the option without its dashes.
+        QString unknown =
+            parsed ? parser.positionalArguments().front() : parser.unknownOptionNames().front();
+        if (!parsed) {
+            unknown.prepend(unknown.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"));
+        }
+        std::fprintf(stderr, "nuboteru: unknown option %s\n%s", qPrintable(unknown),
+                     Usage().c_str());
+        return;
+    }
+    // Otherwise a value is missing: only the last option can lack one.
+    const QString last = arguments.back();
+    if (last == QStringLiteral("--data-dir")) {
+        std::fputs("nuboteru: --data-dir needs a folder\n", stderr);
+    } else if (last.startsWith(QStringLiteral("--"))) {
+        std::fprintf(stderr, "nuboteru: %s needs a value\n", qPrintable(last));
+    } else {
+        std::fprintf(stderr, "nuboteru: %s\n", qPrintable(parser.errorText()));
+    }
+}
+
+// The table's scale of --scale (1 to 8), or nothing once what is wrong with
+// `text` is said on one line.
+std::optional<double> ParseScale(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= 1.0) ||
+        value > nuboteru::kMostTableScale) {
+        std::fprintf(stderr, "nuboteru: --scale needs a number from 1 to 8, not \"%s\"\n",
+                     text.c_str());
+        return std::nullopt;
+    }
+    return value;
+}
+
 // The command line, or the status the program ends with at once: 0 after
 // --help or --version, 2 after a mistake, told on standard error in one
 // line (an unknown option followed by the usage).
@@ -125,26 +180,7 @@ std::variant<CommandLine, ShowUsage, int> ReadCommandLine(int argc, char** argv)
         return ShowUsage{nuboteru::ParseLanguage(parser.value(language))};
     }
     if (!parsed || !parser.positionalArguments().isEmpty()) {
-        if (!parser.unknownOptionNames().isEmpty() || parsed) {
-            // Qt's own words name the option without its dashes.
-            QString unknown =
-                parsed ? parser.positionalArguments().front() : parser.unknownOptionNames().front();
-            if (!parsed) {
-                unknown.prepend(unknown.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"));
-            }
-            std::fprintf(stderr, "nuboteru: unknown option %s\n%s", qPrintable(unknown),
-                         Usage().c_str());
-            return 2;
-        }
-        // Otherwise a value is missing: only the last option can lack one.
-        const QString last = arguments.back();
-        if (last == QStringLiteral("--data-dir")) {
-            std::fputs("nuboteru: --data-dir needs a folder\n", stderr);
-        } else if (last.startsWith(QStringLiteral("--"))) {
-            std::fprintf(stderr, "nuboteru: %s needs a value\n", qPrintable(last));
-        } else {
-            std::fprintf(stderr, "nuboteru: %s\n", qPrintable(parser.errorText()));
-        }
+        TellMistake(parser, parsed, arguments);
         return 2;
     }
     if (parser.isSet(version)) {
@@ -167,16 +203,11 @@ std::variant<CommandLine, ShowUsage, int> ReadCommandLine(int argc, char** argv)
         line.dataDir = folder;
     }
     if (parser.isSet(scale)) {
-        const std::string text = parser.value(scale).toStdString();
-        double value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || !(value >= 1.0) ||
-            value > nuboteru::kMostTableScale) {
-            std::fprintf(stderr, "nuboteru: --scale needs a number from 1 to 8, not \"%s\"\n",
-                         text.c_str());
+        const std::optional<double> value = ParseScale(parser.value(scale).toStdString());
+        if (!value) {
             return 2;
         }
-        line.tableScale = value;
+        line.tableScale = *value;
     }
     line.fourColour = parser.isSet(fourColour);
     if (parser.isSet(language)) {
@@ -198,11 +229,7 @@ int main(int argc, char** argv) {
         return *status;
     }
     if (const ShowUsage* usage = std::get_if<ShowUsage>(&read)) {
-        // No window: an application without a display is enough to translate.
-        QCoreApplication words(argc, argv);
-        nuboteru::InstallTranslations(words, LanguageOfRun(usage->language));
-        std::fputs(Usage().c_str(), stdout);
-        return 0;
+        return PrintUsage(argc, argv, usage->language);
     }
     const CommandLine& line = std::get<CommandLine>(read);
     if (!HasDisplay()) {
@@ -220,9 +247,7 @@ int main(int argc, char** argv) {
     gPreviousHandler = qInstallMessageHandler(StartupHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(gPreviousHandler);
-    // The user's config (window size, deck colours): ~/.config/nuboteru/nuboteru.conf.
-    QCoreApplication::setOrganizationName(QStringLiteral("nuboteru"));
-    QCoreApplication::setApplicationName(QStringLiteral("nuboteru"));
+    NameTheConfig();
     // The desktop entry's name, so that a dock or a Wayland compositor pairs
     // the window with its launcher and icon (X11 pairs by the window's class,
     // the entry's StartupWMClass).
