@@ -5,7 +5,7 @@
     <name>DialogMessages</name>
     <message>
         <source>新ヌボテル</source>
-        <translation>New Nuboteru</translation>
+        <translation>Shin Nuboteru</translation>
     </message>
     <message>
         <source>はい(&amp;Y)</source>
@@ -124,7 +124,7 @@ Save again in Options to bring them in step.</translation>
     </message>
     <message>
         <source>この版より新しい新ヌボテルが残したﾌｧｲﾙです</source>
-        <translation>A later version of New Nuboteru left this file</translation>
+        <translation>A later version of Shin Nuboteru left this file</translation>
     </message>
     <message>
         <source>「%1」</source>
@@ -251,14 +251,14 @@ The file stays as it is, and this time the game won&apos;t be kept when you quit
 「いいえ」ならﾌｧｲﾙはそのままにして、今回は終了時のｹﾞｰﾑを残しません。</source>
         <extracomment>A question with the buttons Yes and No.</extracomment>
         <translation>The game in &quot;%1&quot; can&apos;t be continued.
-A later version of New Nuboteru left this file.
+A later version of Shin Nuboteru left this file.
 Rename the file, so that this version keeps the game when you quit?
 &quot;No&quot; leaves the file as it is, and this time the game won&apos;t be kept when you quit.</translation>
     </message>
     <message>
         <source>ほかの新ヌボテルが同じﾌｫﾙﾀﾞで動いていて、終了時のｹﾞｰﾑはそちらで残します。
 こちらでは新しく始めます。こちらのｹﾞｰﾑは終了時に残しません。</source>
-        <translation>Another New Nuboteru is running in the same folder, and it keeps the game when you quit.
+        <translation>Another Shin Nuboteru is running in the same folder, and it keeps the game when you quit.
 This one starts a new game, and won&apos;t keep it when you quit.</translation>
     </message>
     <message>
@@ -325,7 +325,7 @@ Install xdg-utils (sudo apt install xdg-utils).</translation>
     </message>
     <message>
         <source>新ヌボテル ヘルプ</source>
-        <translation>New Nuboteru Help</translation>
+        <translation>Shin Nuboteru Help</translation>
     </message>
     <message>
         <source>ヘルプのページ「%1」を表示できません。
@@ -611,7 +611,7 @@ Play on from there?
     <message>
         <source>新ヌボテルのﾊﾞｰｼﾞｮﾝ情報</source>
         <extracomment>The card back with the credits, which opens the about box</extracomment>
-        <translation>About New Nuboteru</translation>
+        <translation>About Shin Nuboteru</translation>
     </message>
     <message>
         <source>山札</source>
@@ -1192,7 +1192,8 @@ written is passed over.
     </message>
     <message>
         <source>言語 / Language</source>
-        <translation>Language / 言語</translation>
+        <extracomment>The label of the language list; English needs only &quot;Language&quot;.</extracomment>
+        <translation>Language</translation>
     </message>
     <message>
         <source>ﾃﾞｽｸﾄｯﾌﾟに合わせる</source>
@@ -1201,7 +1202,12 @@ written is passed over.
     </message>
     <message>
         <source>次に起動したときから変わります</source>
-        <translation>Takes effect at the next start</translation>
+        <translation>Changes take effect at the next start</translation>
+    </message>
+    <message>
+        <source>日本語</source>
+        <extracomment>The Japanese language, an item of the language list.</extracomment>
+        <translation>Japanese</translation>
     </message>
 </context>
 <context>
@@ -1224,7 +1230,7 @@ written is passed over.
     </message>
     <message>
         <source>名前</source>
-        <translation>Name</translation>
+        <translation>Names</translation>
     </message>
     <message>
         <source>（漢字２文字か英字４文字）</source>

@@ -73,7 +73,7 @@ struct Language {
     const char* word;
     const char* heading;  // what the contents page's first heading says
 };
-const Language kLanguages[] = {{"ja", "新ヌボテル"}, {"en", "New Nuboteru"}};
+const Language kLanguages[] = {{"ja", "新ヌボテル"}, {"en", "Shin Nuboteru"}};
 
 QString ReadPage(const QString& path) {
     QFile file(path);

@@ -385,7 +385,7 @@ class HelpWindowTest : public QObject {
             const char* japanese;
             const char* english;
         } pages[] = {
-            {HelpPage::kContents, "新ヌボテル", "New Nuboteru"},
+            {HelpPage::kContents, "新ヌボテル", "Shin Nuboteru"},
             {HelpPage::kRules, "ゲームのルール", "Rules of the game"},
             {HelpPage::kTable, "画面の見方", "The table"},
             {HelpPage::kButtons, "ボタンと操作", "Buttons and controls"},

@@ -351,7 +351,7 @@ void AidsTest::theLanguageChoiceIsKeptForTheNextStart() {
     QFETCH(int, chosen);
     QFETCH(QString, word);
     if (kept.isValid()) {
-        QSettings().setValue("language", kept);
+        QSettings().setValue(QString::fromLatin1(kLanguageKey), kept);
     }
     TableFixture table(IdentityDeal());
     // The list as 追加設定 shows it now, or after OK.
@@ -378,7 +378,7 @@ void AidsTest::theLanguageChoiceIsKeptForTheNextStart() {
         list->setCurrentIndex(chosen);
         list->window()->findChild<QAbstractButton*>("cmdOK")->click();
     });
-    QCOMPARE(QSettings().value("language").toString(), word);
+    QCOMPARE(QSettings().value(QString::fromLatin1(kLanguageKey)).toString(), word);
     QCOMPARE(KeptLanguageChoice(), word);
     QCOMPARE(ExtraSettings::Load().language, ParseLanguage(word));
 

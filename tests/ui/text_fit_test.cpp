@@ -10,11 +10,13 @@
 // controls.txt listing each text measured, for a person to look at
 // (`cmake --build <build> --target text-fit-shots` writes them into the
 // build folder).
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTableWidget>
 #include <QTest>
@@ -128,6 +130,10 @@ void ShowTable(TableFixture& t, const Look& look) {
         },
         "the game's end");
     look(window, QStringLiteral("after a game"));
+    // The play log of the whole game, opened once it has its lines.
+    t.window->OnTableCommand(KeyAction::kPlayLog);
+    look(Find<QWidget>(window, "frmLOG"), QStringLiteral("play log after a game"));
+    t.window->OnTableCommand(KeyAction::kPlayLog);
     t.window->OnCont();
     Reach(
         t, [&] { return t.Visible(QStringLiteral("picCONT1")); }, "the continuation panel");
@@ -344,6 +350,50 @@ std::unique_ptr<QWidget> OneOfEachKind(qreal scale) {
 
 }  // namespace
 
+// Kana, kanji and the full- and half-width forms the game's texts use.
+bool HasJapanese(const QString& text) {
+    static const QRegularExpression japanese(
+        QStringLiteral("[\\x{3000}-\\x{30ff}\\x{3400}-\\x{4dbf}\\x{4e00}-\\x{9fff}"
+                       "\\x{ff00}-\\x{ffef}]"));
+    return text.contains(japanese);
+}
+
+// Everything a screen reader can be told of `window` and what it holds -
+// each object's name, description, value, help and text, shown or not yet -
+// that has a Japanese character in it.
+QStringList JapaneseSaid(QWidget* window) {
+    QStringList found;
+    const std::function<void(QAccessibleInterface*, const QString&)> walk =
+        [&](QAccessibleInterface* object, const QString& path) {
+            if (object == nullptr || !object->isValid()) {
+                return;
+            }
+            const QObject* named = object->object();
+            const QString name = named != nullptr && !named->objectName().isEmpty()
+                                     ? named->objectName()
+                                     : QString::number(object->role(), 16);
+            const QString here = path + '/' + name;
+            QStringList texts;
+            for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description,
+                                                 QAccessible::Value, QAccessible::Help}) {
+                texts << object->text(kind);
+            }
+            if (QAccessibleTextInterface* text = object->textInterface()) {
+                texts << text->text(0, text->characterCount());
+            }
+            for (const QString& text : texts) {
+                if (HasJapanese(text)) {
+                    found << QStringLiteral("%1 「%2」").arg(here, text);
+                }
+            }
+            for (int i = 0; i < object->childCount(); ++i) {
+                walk(object->child(i), here);
+            }
+        };
+    walk(QAccessible::queryAccessibleInterface(window), QString());
+    return found;
+}
+
 class TextFitTest : public QObject {
     Q_OBJECT
 
@@ -405,6 +455,41 @@ class TextFitTest : public QObject {
         }
         QVERIFY2(cut.isEmpty(),
                  qPrintable(QStringLiteral("%1 texts cut, each said above").arg(cut.size())));
+    }
+
+    // In English, a screen reader is told no Japanese word of the table, of
+    // any dialog or of the play log: every name, description and text is
+    // translated (the players' names are the defaults, English already).
+    void anEnglishScreenSaysNoJapanese() {
+        {
+            // The walk hears what a screen reader hears: in Japanese, the
+            // table's names and its play log's lines.
+            QStringList heard;
+            TableFixture table(std::make_unique<SeededRandom>(5), {}, 1.0);
+            ShowTable(table, [&](QWidget* shown, const QString&) { heard << JapaneseSaid(shown); });
+            const QString all = heard.join('\n');
+            QVERIFY2(all.contains(QStringLiteral("場のカード")), qPrintable(all.left(2000)));
+            QVERIFY2(all.contains(QStringLiteral("第1ｹﾞｰﾑ")), qPrintable(all.left(2000)));
+        }
+        const Speaking speaking(GameLanguage::kEnglish, Catalogue(kLanguages[1].catalogue));
+        QStringList said;
+        for (const WindowCase& window : Windows()) {
+            const Look look = [&](QWidget* shown, const QString&) {
+                for (const QString& line : JapaneseSaid(shown)) {
+                    const QString where = QStringLiteral("%1: %2").arg(window.name, line);
+                    if (!said.contains(where)) {
+                        said << where;
+                    }
+                }
+            };
+            TableFixture table(std::make_unique<SeededRandom>(5), {}, 1.0);
+            window.show(table, look);
+        }
+        for (const QString& line : said) {
+            qWarning("said in Japanese: %s", qPrintable(line));
+        }
+        QVERIFY2(said.isEmpty(),
+                 qPrintable(QStringLiteral("%1 Japanese texts, each said above").arg(said.size())));
     }
 
     // The measuring sees the translated text: one control of each kind

@@ -197,7 +197,9 @@ void ExtraSettingsForm::BuildButtons() {
 }
 
 void ExtraSettingsForm::BuildLanguage(std::optional<GameLanguage> chosen) {
-    // Said in both languages, so that a player who reads only one finds it.
+    // Japanese says it in both languages, so that a player who reads only
+    // English finds it on a Japanese desktop.
+    //: The label of the language list; English needs only "Language".
     const QString title = tr("言語 / Language");
     QLabel* label = MakeLabel(this, {.name = QStringLiteral("lblLANGUAGE"),
                                      .place = TwipsRect(120, 3780, 1380, 240),
@@ -208,9 +210,12 @@ void ExtraSettingsForm::BuildLanguage(std::optional<GameLanguage> chosen) {
     language_->setGeometry(TwipsRect(1560, 3750, 2520, 300));
     //: The first item of the language list: the game speaks the desktop's language.
     language_->addItem(tr("ﾃﾞｽｸﾄｯﾌﾟに合わせる"), QString());
-    // Each language is named in itself, whatever the game speaks now.
+    // English is named in itself in both languages; Japanese in the
+    // language the game speaks, so that an English screen holds no word a
+    // reader of English can't read.
     const std::pair<GameLanguage, QString> languages[] = {
-        {GameLanguage::kJapanese, QStringLiteral("日本語")},
+        //: The Japanese language, an item of the language list.
+        {GameLanguage::kJapanese, tr("日本語")},
         {GameLanguage::kEnglish, QStringLiteral("English")},
     };
     for (const auto& [language, name] : languages) {
@@ -221,7 +226,7 @@ void ExtraSettingsForm::BuildLanguage(std::optional<GameLanguage> chosen) {
     label->setBuddy(language_);
     const QString note = tr("次に起動したときから変わります");
     MakeLabel(this, {.name = QStringLiteral("lblLANGUAGENOTE"),
-                     .place = TwipsRect(240, 4110, 3840, 180),
+                     .place = TwipsRect(240, 4080, 3840, 240),
                      .text = note,
                      .look = DialogText()});
     language_->setAccessibleName(title);

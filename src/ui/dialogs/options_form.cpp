@@ -13,6 +13,7 @@
 
 #include "store/codec.h"
 #include "ui/dialogs/dialog_messages.h"
+#include "ui/media/game_language.h"
 #include "ui/table/controls.h"
 #include "ui/table/utf8.h"
 
@@ -85,7 +86,10 @@ OptionsForm::OptionsForm(QWidget* parent, const PlayerNames& headings, SessionSt
 
 void OptionsForm::BuildNames() {
     // The names: default name ⇒ name box.
-    MakeLabel(this, {.place = TwipsRect(120, 120, 420, 240),
+    // English's heading needs more than the two characters' box: it grows
+    // to the right, where the row is empty.
+    const int headingWidth = CurrentLanguage() == GameLanguage::kEnglish ? 660 : 420;
+    MakeLabel(this, {.place = TwipsRect(120, 120, headingWidth, 240),
                      .text = tr("名前"),
                      .look = DialogPanel(kHeading)});
     MakeLabel(this, {.place = TwipsRect(120, 420, 2040, 180),

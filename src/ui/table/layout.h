@@ -95,6 +95,9 @@ inline constexpr QRect kBannerPlace{536, 68, 121, 17};    // picCHANGE, single b
 inline constexpr QRect kBannerTextPlace{-1, 0, 117, 12};  // lblCHANGE
 inline constexpr QRgb kBannerBack = qRgb(0xFF, 0xE0, 0xC0);
 inline constexpr QRect kAutoplayPlace{604, 8, 69, 13};
+// English's "Autoplay" needs a few pixels more than ｵｰﾄﾌﾟﾚｲ: the box grows
+// to the left, into the gap after Label3, and its tick and text with it.
+inline constexpr QRect kAutoplayPlaceEnglish{599, 8, 74, 13};
 inline constexpr QRect kHelpPlace{672, 4, 21, 21};
 inline constexpr QRgb kHelpBack = qRgb(0xFF, 0xC0, 0x80);
 inline constexpr QRect kStockPlace{516, 136, 170, 110};  // picDAI

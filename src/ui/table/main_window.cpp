@@ -29,6 +29,7 @@
 #include "ui/dialogs/options_form.h"
 #include "ui/dialogs/records_form.h"
 #include "ui/dialogs/stats_form.h"
+#include "ui/media/game_language.h"
 #include "ui/media/help_window.h"
 #include "ui/table/classic_style.h"
 #include "ui/table/controls.h"
@@ -200,12 +201,13 @@ void MainWindow::BuildTable(QSize size) {
                                       .place = Inside(kBannerTextPlace, Border::kSingle),
                                       .look = {.back = kBannerBack, .border = false}});
     banner_->hide();
-    autoplay_ =
-        MakeChoice<QCheckBox>(table, {.name = QStringLiteral("chkAUTOPLAY"),
-                                      .place = kAutoplayPlace,
-                                      //: A tick box 69 pixels wide
-                                      .caption = QCoreApplication::translate("Table", "ｵｰﾄﾌﾟﾚｲ"),
-                                      .back = kWindowBack});
+    autoplay_ = MakeChoice<QCheckBox>(
+        table, {.name = QStringLiteral("chkAUTOPLAY"),
+                .place = CurrentLanguage() == GameLanguage::kEnglish ? kAutoplayPlaceEnglish
+                                                                     : kAutoplayPlace,
+                //: A tick box 69 pixels wide
+                .caption = QCoreApplication::translate("Table", "ｵｰﾄﾌﾟﾚｲ"),
+                .back = kWindowBack});
     help_ = MakeButton(table, {.name = QStringLiteral("cmdHELP"),
                                .place = kHelpPlace,
                                .caption = QStringLiteral("?"),

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include "ui/media/game_language.h"
 #include "ui/table/controls.h"
 #include "ui/table/game_font.h"
 
@@ -48,6 +49,13 @@ ScoreTable::ScoreTable(QWidget* window) {
                                            .border = false,
                                            .align = Qt::AlignRight | Qt::AlignVCenter,
                                            .bold = true}});
+    // The face has no bold of its own: the bold drawn for it inks a Latin
+    // letter a pixel or two past its width, which the last letter of a
+    // right-aligned English line would lose at the label's edge (a Japanese
+    // one ends in a kana's own margin).
+    if (CurrentLanguage() == GameLanguage::kEnglish) {
+        outcome_->setIndent(3);
+    }
     outcome_->hide();
     save_ = MakeButton(frame_,
                        {.name = QStringLiteral("cmdDATASAVE"),
