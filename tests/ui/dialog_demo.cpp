@@ -5,6 +5,7 @@
 //     nuboteru-dialog-demo help [--scale F] [--english] [PAGE.html]
 //     nuboteru-dialog-demo stats --time
 //
+// The dialogs speak the desktop's language (LANG=en_US.UTF-8 for English).
 // `--scale F` opens the dialog as over a table shown at F times its size.
 // `help` opens the help window on the contents or PAGE, in Japanese or in
 // English, offering the compiled document from the current directory.
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -91,6 +93,8 @@ int TimeStatistics() {
 int main(int argc, char** argv) {
     using namespace nuboteru;
     QApplication app(argc, argv);
+    // The desktop's language, as the game speaks it.
+    InstallTranslations(app, DesktopLanguage(QLocale::system().uiLanguages()));
     InstallGameFace();
     QApplication::setStyle(new ClassicButtonStyle);  // as the game's window sets it
     const char* which = argc > 1 ? argv[1] : "";
@@ -123,8 +127,9 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(which, "help") == 0) {
         HelpPage page = HelpPage::kContents;
         for (int i = 2; i < argc; ++i) {
-            if (std::strcmp(argv[i], "--english") == 0) {
-                SetCurrentLanguage(GameLanguage::kEnglish);
+            if (std::strcmp(argv[i], "--english") == 0 &&
+                CurrentLanguage() != GameLanguage::kEnglish) {
+                InstallTranslations(app, GameLanguage::kEnglish);
             }
             for (HelpPage each : {HelpPage::kRules, HelpPage::kTable, HelpPage::kButtons,
                                   HelpPage::kOptions, HelpPage::kRecords}) {

@@ -29,6 +29,7 @@
 
 #include "dialog_test_support.h"
 #include "game/game_settings.h"
+#include "store/kept_game.h"
 #include "text_fit.h"
 #include "ui/access/keys.h"
 #include "ui/dialogs/about_form.h"
@@ -490,6 +491,46 @@ class TextFitTest : public QObject {
         }
         QVERIFY2(said.isEmpty(),
                  qPrintable(QStringLiteral("%1 Japanese texts, each said above").arg(said.size())));
+    }
+
+    // The files never change with the language: the same seeded game played
+    // in Japanese and in English keeps the same bytes, the play log's lines
+    // too (kept as their codes and values, so that a game kept in one
+    // language comes back in the other).
+    void theKeptGameIsTheSameInEitherLanguage() {
+        std::string kept[2];
+        for (int i = 0; i < 2; ++i) {
+            const Speaking speaking(kLanguages[i].language, Catalogue(kLanguages[i].catalogue));
+            // Seeded as `nuboteru --seed 21` seeds it, the strong players too.
+            TableFixture t(std::make_unique<SeededRandom>(21), {}, 1.0, Match::SeedsFrom(21));
+            t.window->BringBackKeptGame();  // as at start: the game is kept from now on
+            t.window->OnStart();
+            // Some turns in, on the human's fourth move, passing the others.
+            int offers = 0;
+            Reach(
+                t,
+                [&] {
+                    if (!t.Idle() || !t.engine().GameRunning() || !t.OfferOpen()) {
+                        return false;
+                    }
+                    if (++offers == 4) {
+                        return true;
+                    }
+                    t.Click(QStringLiteral("cmdPASS"));
+                    return false;
+                },
+                "the human's fourth move");
+            // Written by a thread of its own, the kept game catches up.
+            QTRY_VERIFY([&] {
+                const KeptGameRead read = ReadKeptGame(t.dir.path());
+                return read.game && read.game->state == t.engine().Keep();
+            }());
+            QFile file(QString::fromStdString((t.dir.path() / "Kept.txt").string()));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            kept[i] = file.readAll().toStdString();
+        }
+        QVERIFY(kept[0].find("line ") != std::string::npos);
+        QVERIFY(kept[0] == kept[1]);
     }
 
     // The measuring sees the translated text: one control of each kind
