@@ -22,7 +22,7 @@
     <message>
         <source>「%1」</source>
         <extracomment>One file&apos;s name, quoted; the names are said one after another.</extracomment>
-        <translation>“%1” </translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>前回のｵﾌﾟｼｮﾝの保存は途中で止まりました。
@@ -129,7 +129,7 @@ Save again in Options to bring them in step.</translation>
     <message>
         <source>「%1」</source>
         <extracomment>One file&apos;s name in the list of files a save left new.</extracomment>
-        <translation>&quot;%1&quot;</translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>%1、%2</source>
@@ -226,9 +226,9 @@ Save again in Options to bring them in step.</translation>
 %2
 ﾌｧｲﾙは「%3」という名前で残してあります。
 新しく始めます。</source>
-        <translation>The game left when you last quit couldn&apos;t be read from &quot;%1&quot;.
+        <translation>The game left when you last quit couldn&apos;t be read from “%1”.
 %2
-The file has been kept as &quot;%3&quot;.
+The file has been kept as “%3”.
 Starting a new game.</translation>
     </message>
     <message>
@@ -238,7 +238,7 @@ Starting a new game.</translation>
 新しく始めます。
 ﾌｧｲﾙはそのままにして、今回は終了時のｹﾞｰﾑを残しません。</source>
         <extracomment>%2 is why the file is no game; %3 why it could not be renamed.</extracomment>
-        <translation>The game left when you last quit couldn&apos;t be read from &quot;%1&quot;.
+        <translation>The game left when you last quit couldn&apos;t be read from “%1”.
 %2
 It couldn&apos;t be renamed (%3)
 Starting a new game.
@@ -250,10 +250,10 @@ The file stays as it is, and this time the game won&apos;t be kept when you quit
 このﾌｧｲﾙを別の名前にして、この版で終了時のｹﾞｰﾑを残しますか。
 「いいえ」ならﾌｧｲﾙはそのままにして、今回は終了時のｹﾞｰﾑを残しません。</source>
         <extracomment>A question with the buttons Yes and No.</extracomment>
-        <translation>The game in &quot;%1&quot; can&apos;t be continued.
+        <translation>The game in “%1” can&apos;t be continued.
 A later version of Shin Nuboteru left this file.
 Rename the file, so that this version keeps the game when you quit?
-&quot;No&quot; leaves the file as it is, and this time the game won&apos;t be kept when you quit.</translation>
+“No” leaves the file as it is, and this time the game won&apos;t be kept when you quit.</translation>
     </message>
     <message>
         <source>ほかの新ヌボテルが同じﾌｫﾙﾀﾞで動いていて、終了時のｹﾞｰﾑはそちらで残します。
@@ -265,7 +265,7 @@ This one starts a new game, and won&apos;t keep it when you quit.</translation>
         <source>終了時のｹﾞｰﾑをﾌｧｲﾙ「%1」に残せませんでした。
 %2
 ｹﾞｰﾑはそのまま続けられます。</source>
-        <translation>The game couldn&apos;t be kept in &quot;%1&quot;.
+        <translation>The game couldn&apos;t be kept in “%1”.
 %2
 You can go on playing.</translation>
     </message>
@@ -1365,7 +1365,7 @@ written is passed over.
     </message>
     <message>
         <source>現在のゲーム情報を保存しますか。</source>
-        <translation>Save the current game first?</translation>
+        <translation>Save the current match first?</translation>
     </message>
 </context>
 <context>
