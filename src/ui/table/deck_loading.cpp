@@ -1,5 +1,9 @@
 #include "ui/table/deck_loading.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <QPointer>
 #include <QThreadPool>
 #include <algorithm>
@@ -45,6 +49,12 @@ DeckArt MakeDeckArt(const DeckChoice& choice) {
         }
     }
     return art;
+}
+
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 QString DeckName(const assets::DeckEntry& deck) {

@@ -179,7 +179,8 @@ void MainWindow::ShowDeckArt(DeckArt art) {
         art = CardArt(devicePixelRatioF(), sessionFourColour_ || extra_.fourColour);
     }
     // Every picture of the table is painted again from the new deck.
-    art_ = std::move(std::get<CardArt>(art));
+    art_ = std::move(std::get<CardArt>(art));  // the deck before goes with its art
+    ReleaseFreedMemory();
     ScaleTable(table_, TableScaleOf(table_));
 }
 
