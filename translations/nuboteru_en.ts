@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>DeckWords</name>
+    <message>
+        <source>カードの絵柄「%1」が見つかりません。標準の絵柄を使います。</source>
+        <translation>The card deck “%1” is not there. The standard deck is used.</translation>
+    </message>
+    <message>
+        <source>カードの絵柄「%1」のファイルが読めません。標準の絵柄を使います。</source>
+        <translation>Can&apos;t read the file of the card deck “%1”. The standard deck is used.</translation>
+    </message>
+    <message>
+        <source>カードの絵柄「%1」のファイルが大きすぎます。標準の絵柄を使います。</source>
+        <translation>The file of the card deck “%1” is too large. The standard deck is used.</translation>
+    </message>
+    <message>
+        <source>カードの絵柄「%1」のファイルはSVGではありません。標準の絵柄を使います。</source>
+        <translation>The file of the card deck “%1” is not an SVG. The standard deck is used.</translation>
+    </message>
+    <message>
+        <source>カードの絵柄「%1」のファイルが壊れています。標準の絵柄を使います。</source>
+        <translation>The file of the card deck “%1” is damaged. The standard deck is used.</translation>
+    </message>
+    <message>
+        <source>カードの絵柄「%1」には足りないカードがあります。標準の絵柄を使います。</source>
+        <translation>The card deck “%1” lacks some cards. The standard deck is used.</translation>
+    </message>
+</context>
+<context>
     <name>DialogMessages</name>
     <message>
         <source>新ヌボテル</source>
@@ -1208,6 +1235,22 @@ written is passed over.
         <source>日本語</source>
         <extracomment>The Japanese language, an item of the language list.</extracomment>
         <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>カードの絵柄</source>
+        <extracomment>The label of the list of card decks.</extracomment>
+        <translation>Card deck</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <comment>card deck</comment>
+        <extracomment>The game&apos;s own card deck, the first of the list of decks.</extracomment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>読み込み中…</source>
+        <extracomment>Under the card deck&apos;s preview while the deck is read.</extracomment>
+        <translation>Reading…</translation>
     </message>
 </context>
 <context>

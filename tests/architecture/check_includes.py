@@ -25,8 +25,9 @@ ARROWS = {
     "app": {"ui", "match", "engine", "ai", "store", "game", "assets", "version"},
 }
 QT_FREE = {"game", "ai", "engine", "store", "match"}
-# Headers the build makes, by the box they stand for.
-GENERATED = {"assets.h": "assets", "nuboteru_version.h": "version"}
+# Headers the build makes or finds on its include path, by the box they
+# stand for.
+GENERATED = {"assets.h": "assets", "card_decks.h": "assets", "nuboteru_version.h": "version"}
 
 # The window drives a match only through its named commands and reads it
 # only through its questions: never the engine behind it.

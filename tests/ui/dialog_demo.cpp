@@ -2,11 +2,13 @@
 // to look at (screenshots under Xvfb): in the current directory's files.
 //
 //     nuboteru-dialog-demo eight|joker|option|load|about|stats [--scale F]
+//     nuboteru-dialog-demo extra [DECK] [--scale F]
 //     nuboteru-dialog-demo help [--scale F] [--english] [PAGE.html]
 //     nuboteru-dialog-demo stats --time
 //
 // The dialogs speak the desktop's language (LANG=en_US.UTF-8 for English).
-// `--scale F` opens the dialog as over a table shown at F times its size.
+// `extra` opens 追加設定 with the card deck DECK (a folder name such as
+// svg-oxygen) chosen. `--scale F` opens the dialog as over a table shown at F times its size.
 // `help` opens the help window on the contents or PAGE, in Japanese or in
 // English, offering the compiled document from the current directory.
 //
@@ -29,6 +31,7 @@
 #include "engine/engine.h"
 #include "ui/dialogs/about_form.h"
 #include "ui/dialogs/declaration_form.h"
+#include "ui/dialogs/extra_settings.h"
 #include "ui/dialogs/options_form.h"
 #include "ui/dialogs/records_form.h"
 #include "ui/dialogs/stats_chart.h"
@@ -114,6 +117,13 @@ int main(int argc, char** argv) {
         RunOptionsDialog(owner, {"太郎", "Com1", "Com2", "Com3"}, session);
     } else if (std::strcmp(which, "load") == 0) {
         ChooseRecordToResume(owner, session, false, [] { return true; });
+    } else if (std::strcmp(which, "extra") == 0) {
+        // 追加設定 with the deck named after it chosen, as if kept.
+        ExtraSettings extra;
+        if (argc > 2 && argv[2][0] != '-') {
+            extra.deck = QString::fromLocal8Bit(argv[2]);
+        }
+        RunExtraSettingsDialog(owner, extra);
     } else if (std::strcmp(which, "about") == 0) {
         ShowAbout(owner);
     } else if (std::strcmp(which, "stats") == 0) {
@@ -147,7 +157,8 @@ int main(int argc, char** argv) {
         return code;
     } else {
         std::fprintf(stderr,
-                     "usage: %s eight|joker|option|load|about|help|stats [--scale F | --time]\n",
+                     "usage: %s eight|joker|option|load|extra [DECK]|about|help|stats [--scale F | "
+                     "--time]\n",
                      argv[0]);
         return 2;
     }

@@ -77,11 +77,12 @@ void recolourSuit(QImage& img, InkedSuit suit) {
                     auto mix = [ink](int paper, int green) {
                         return static_cast<int>(paper + (green - paper) * ink + 0.5);
                     };
-                    line[x] = qRgb(mix(255, 0x00), mix(255, 0x80), mix(255, 0x20));
+                    line[x] =
+                        qRgba(mix(255, 0x00), mix(255, 0x80), mix(255, 0x20), qAlpha(line[x]));
                 }
             } else if (r > g + 40 && r > b + 40) {
                 // Red: the same shade in blue.
-                line[x] = qRgb(b, g, r);
+                line[x] = qRgba(b, g, r, qAlpha(line[x]));
             }
         }
     }
@@ -337,6 +338,12 @@ QString deckElementId(int index) {
     return rankName + QLatin1Char('_') + QString::fromLatin1(kSuits[suit]);
 }
 
+void inkFourColours(QImage& img, int index) {
+    if (index >= 1 && index <= 26) {
+        recolourSuit(img, index <= 13 ? InkedSuit::kClubs : InkedSuit::kDiamonds);
+    }
+}
+
 QImage cardPicture(QSvgRenderer& deck, int index, QSize size, const QString& fontFamily,
                    bool fourColour) {
     const double sx = static_cast<double>(size.width()) / kCardWidth;
@@ -354,8 +361,8 @@ QImage cardPicture(QSvgRenderer& deck, int index, QSize size, const QString& fon
         } else {
             cornerIndexes(img, index, sx, sy, fontFamily);
         }
-        if (fourColour && index <= 26) {
-            recolourSuit(img, index <= 13 ? InkedSuit::kClubs : InkedSuit::kDiamonds);
+        if (fourColour) {
+            inkFourColours(img, index);
         }
     }
     paintPixels(img, sx, sy, qRgb(0, 0, 0),

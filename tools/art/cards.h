@@ -36,6 +36,11 @@ QImage cardPicture(QSvgRenderer& deck, int index, int scale, const QString& font
 QImage cardPicture(QSvgRenderer& deck, int index, QSize size, const QString& fontFamily,
                    bool fourColour = false);
 
+// Inks a clubs card (1-13) green and a diamonds card (14-26) blue, shade for
+// shade, as the four-colour deck does; other cards stay. `img` is RGB32 or
+// ARGB32 (not premultiplied), and its alpha stays.
+void inkFourColours(QImage& img, int index);
+
 // The mask shared by all cards at `scale`, or for any size.
 QImage cardMask(int scale);
 QImage cardMask(QSize size);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -24,6 +25,7 @@ const QString kStrong = QStringLiteral("strong");
 const QString kStandard = QStringLiteral("standard");
 const QString kMarksKey = QStringLiteral("aids/playableMarks");
 const QString kFourColourKey = QStringLiteral("cards/fourColour");
+const QString kDeckKey = QStringLiteral("cards/deck");
 const QString kMutedKey = QStringLiteral("sound/muted");
 const QString kPaceKey = QStringLiteral("play/pace");
 // The config's word for each pace, in TurnPace's order.
@@ -74,6 +76,9 @@ ExtraSettings ExtraSettings::Load() {
     extra.strongComputers = settings.value(kStrengthKey).toString() == kStrong;
     extra.playableMarks = ReadFlag(settings, kMarksKey, extra.playableMarks);
     extra.fourColour = ReadFlag(settings, kFourColourKey, extra.fourColour);
+    if (const QString deck = settings.value(kDeckKey).toString().trimmed(); !deck.isEmpty()) {
+        extra.deck = deck;
+    }
     extra.muted = ReadFlag(settings, kMutedKey, extra.muted);
     const QString pace = settings.value(kPaceKey).toString();
     for (std::size_t i = 0; i < kPaceWords.size(); ++i) {
@@ -92,6 +97,7 @@ void ExtraSettings::Save() const {
     settings.setValue(kStrengthKey, strongComputers ? kStrong : kStandard);
     settings.setValue(kMarksKey, playableMarks);
     settings.setValue(kFourColourKey, fourColour);
+    settings.setValue(kDeckKey, deck);
     settings.setValue(kMutedKey, muted);
     settings.setValue(kPaceKey, kPaceWords[static_cast<std::size_t>(pace)]);
     settings.setValue(kSortedHandKey, sortedHand);
@@ -114,7 +120,8 @@ ExtraSettingsForm::ExtraSettingsForm(QWidget* parent, const ExtraSettings& curre
     BuildPace(current.pace);
     BuildButtons();
     BuildLanguage(current.language);
-    SetClientSize(Px(4200), Px(4440));
+    BuildDeck(current.deck);
+    SetClientSize(Px(4200), Px(6840));
 }
 
 void ExtraSettingsForm::BuildStrength(bool strong) {
@@ -233,6 +240,101 @@ void ExtraSettingsForm::BuildLanguage(std::optional<GameLanguage> chosen) {
     language_->setAccessibleDescription(note);
 }
 
+void ExtraSettingsForm::BuildDeck(const QString& chosen) {
+    //: The label of the list of card decks.
+    const QString title = tr("カードの絵柄");
+    QLabel* label = MakeLabel(this, {.name = QStringLiteral("lblDECK"),
+                                     .place = TwipsRect(120, 4470, 1380, 240),
+                                     .text = title,
+                                     .look = DialogText()});
+    deck_ = new QComboBox(this);
+    deck_->setObjectName(QStringLiteral("cboDECK"));
+    deck_->setGeometry(TwipsRect(1560, 4440, 2520, 300));
+    //: The game's own card deck, the first of the list of decks.
+    deck_->addItem(tr("標準", "card deck"), QString::fromLatin1(assets::kBuiltInDeck));
+    for (const assets::DeckEntry& deck : assets::FindDecks(assets::SystemDataDirs()).offered) {
+        deck_->addItem(DeckName(deck), deck.folder);
+    }
+    if (deck_->findData(chosen) < 0) {
+        // A deck kept but gone from the desktop stays chosen until another is.
+        deck_->addItem(chosen, chosen);
+    }
+    deck_->setCurrentIndex(deck_->findData(chosen));
+    form::Paint(deck_, kWhite);
+    label->setBuddy(deck_);
+    deck_->setAccessibleName(title);
+    deckPreview_ = MakeLabel(this, {.name = QStringLiteral("lblDECKPREVIEW"),
+                                    .place = TwipsRect(120, 4830, 3960, 1500),
+                                    .text = QString(),
+                                    .look = DialogText()});
+    deckNote_ = MakeLabel(this, {.name = QStringLiteral("lblDECKNOTE"),
+                                 .place = TwipsRect(240, 6360, 3840, 420),
+                                 .text = QString(),
+                                 .look = DialogText()});
+    deckNote_->setWordWrap(true);
+    connect(deck_, &QComboBox::currentIndexChanged, this, &ExtraSettingsForm::PreviewDeck);
+    connect(fourColour_, &QAbstractButton::toggled, this, &ExtraSettingsForm::PreviewDeck);
+    PreviewDeck();
+}
+
+namespace {
+
+// The cards the preview shows, left to right: a card of each suit, the
+// joker and the back.
+constexpr int kJokerPicture = 53;
+const std::vector<int> kPreviewCards = {40, 39, 25, 10, kJokerPicture, kCardBack};
+// The preview's height, in pixels of the dialog at scale 1: a card's and a
+// little room.
+constexpr qreal kPreviewHeight = 100;
+
+}  // namespace
+
+void ExtraSettingsForm::PreviewDeck() {
+    const qreal scale = deckPreview_->height() / kPreviewHeight;
+    const qreal ratio = devicePixelRatioF();
+    const DeckChoice choice{.folder = deck_->currentData().toString(),
+                            .fourColour = fourColour_->isChecked(),
+                            .ratio = ratio,
+                            .deviceSize = CardArt::DeviceCardSize(scale * ratio),
+                            .drawn = kPreviewCards,
+                            .dataDirs = assets::SystemDataDirs()};
+    if (IsBuiltInDeck(choice.folder)) {
+        previewLoader_.Cancel();
+        ShowPreview(MakeDeckArt(choice));
+        return;
+    }
+    //: Under the card deck's preview while the deck is read.
+    deckNote_->setText(tr("読み込み中…"));
+    previewLoader_.Load(choice, [this](DeckArt art) { ShowPreview(std::move(art)); });
+}
+
+void ExtraSettingsForm::ShowPreview(DeckArt art) {
+    const qreal ratio = devicePixelRatioF();
+    deckNote_->clear();
+    if (const auto* refusal = std::get_if<DeckRefusal>(&art)) {
+        deckNote_->setText(DeckRefusalText(*refusal));
+        art = CardArt(ratio, fourColour_->isChecked());
+    }
+    CardArt& cards = std::get<CardArt>(art);
+    const qreal scale = deckPreview_->height() / kPreviewHeight;
+    const QSize card = CardArt::DeviceCardSize(scale * ratio);
+    QImage canvas(deckPreview_->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        // Spread over the preview's width like a hand, the back a little apart.
+        const int count = static_cast<int>(kPreviewCards.size());
+        const qreal step = (canvas.width() - card.width()) / static_cast<qreal>(count - 1);
+        const int top = (canvas.height() - card.height()) / 2;
+        for (int i = 0; i < count; ++i) {
+            painter.drawImage(QPoint(qRound(i * step), top),
+                              cards.Card(kPreviewCards[static_cast<std::size_t>(i)], card));
+        }
+    }
+    canvas.setDevicePixelRatio(ratio);
+    deckPreview_->setPixmap(QPixmap::fromImage(canvas));
+}
+
 ExtraSettings ExtraSettingsForm::chosen() const {
     ExtraSettings chosen{.strongComputers = strong_->isChecked(),
                          .playableMarks = marks_->isChecked(),
@@ -246,6 +348,7 @@ ExtraSettings ExtraSettingsForm::chosen() const {
     chosen.sortedHand = sortedHand_->isChecked();
     chosen.keepGame = keepGame_->isChecked();
     chosen.language = ParseLanguage(language_->currentData().toString());
+    chosen.deck = deck_->currentData().toString();
     return chosen;
 }
 

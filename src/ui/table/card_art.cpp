@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assets.h"
+#include "card_decks.h"
 #include "ui/table/layout.h"
 
 namespace nuboteru {
@@ -19,27 +20,15 @@ QImage LoadRgb32(const QString& path, qreal ratio) {
     return image;
 }
 
-// The card where the mask is black, transparent where it is white: what
-// the mask-then-card painting leaves on any background.
 QImage Compose(const QImage& picture, const QImage& mask) {
-    QImage card = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    card.setDevicePixelRatio(1.0);
-    for (int y = 0; y < card.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(card.scanLine(y));
-        const auto* holes = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        for (int x = 0; x < card.width(); ++x) {
-            if ((holes[x] & 0xFFFFFF) != 0) {
-                line[x] = 0;  // the table shows through
-            }
-        }
-    }
-    return card;
+    return assets::withCorners(picture, mask);
 }
 
 }  // namespace
 
-CardArt::CardArt(qreal devicePixelRatio, bool fourColour)
-    : ratio_(devicePixelRatio > 1.0 ? 2.0 : 1.0), fourColour_(fourColour) {}
+CardArt::CardArt(qreal devicePixelRatio, bool fourColour,
+                 std::shared_ptr<const assets::CardDeck> deck)
+    : ratio_(devicePixelRatio > 1.0 ? 2.0 : 1.0), fourColour_(fourColour), deck_(std::move(deck)) {}
 
 const QImage& CardArt::Picture(int index) {
     QImage& picture = pictures_.at(static_cast<std::size_t>(index));
@@ -77,6 +66,11 @@ const QImage& CardArt::Card(int index, QSize deviceSize) {
     QImage& card = set.at(static_cast<std::size_t>(index));
     lastUse_.at(static_cast<std::size_t>(index)) = ++uses_;
     if (!card.isNull()) {
+        return card;
+    }
+    if (deck_) {
+        // Drawn from the deck's own file, slower to make again: all kept.
+        card = deck_->Draw(index, deviceSize, fourColour_);
         return card;
     }
     const bool oneX = !fourColour_ && deviceSize == layout::kCardSize;

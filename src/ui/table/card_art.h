@@ -10,6 +10,11 @@
 // times the screen's pixel ratio): 72 x 96 and 144 x 192 come from the
 // ready-made resources, every other size is drawn from the deck's vector
 // original, so cards stay sharp at any size without scaling a picture.
+//
+// A deck of the desktop (assets::CardDeck) draws every card at every size
+// from its own file instead; the art shares the deck, so an art made on
+// another thread (with its cards of one size drawn there) may be moved to
+// the window's.
 #pragma once
 
 #include <QImage>
@@ -17,18 +22,26 @@
 #include <QSize>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "match/table_events.h"
+
+namespace assets {
+class CardDeck;
+}
 
 namespace nuboteru {
 
 class CardArt {
   public:
     // `fourColour` draws clubs green and diamonds blue.
-    explicit CardArt(qreal devicePixelRatio, bool fourColour = false);
+    // `deck` null: the built-in deck.
+    explicit CardArt(qreal devicePixelRatio, bool fourColour = false,
+                     std::shared_ptr<const assets::CardDeck> deck = nullptr);
 
     qreal ratio() const { return ratio_; }
     bool fourColour() const { return fourColour_; }
+    const std::shared_ptr<const assets::CardDeck>& deck() const { return deck_; }
     // The ready-made picture 1 to 54 (54 the back) and the mask, as RGB32,
     // at 1x or (for a ratio above 1) 2x.
     const QImage& Picture(int index);
@@ -59,6 +72,7 @@ class CardArt {
     using Set = std::array<QImage, kCardBack + 1>;
     qreal ratio_;
     bool fourColour_;
+    std::shared_ptr<const assets::CardDeck> deck_;
     Set pictures_;
     QImage mask_;
     std::map<std::pair<int, int>, Set> cards_;

@@ -124,6 +124,9 @@ MainWindow::MainWindow(WindowSetup setup)
     match_.SetStrongComputers(extra_.strongComputers);
     match_.SetTurnPace(TurnPaceMilliseconds(extra_.pace));
     playback_->Enqueue(match_.SetSortedHand(extra_.sortedHand));  // no hand yet: nothing shows
+    if (!IsBuiltInDeck(extra_.deck)) {
+        UseDeck();  // the built-in deck shows until the chosen one is read
+    }
 
     // Settings and names as the last session left them.
     LoadedSettings loaded = LoadSettingsAtStartUp(dataDir_);

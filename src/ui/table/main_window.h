@@ -37,6 +37,7 @@
 #include "ui/media/sound_sink.h"
 #include "ui/table/card_art.h"
 #include "ui/table/controls.h"
+#include "ui/table/deck_loading.h"
 #include "ui/table/flight.h"
 #include "ui/table/hand_row.h"
 #include "ui/table/hint.h"
@@ -199,6 +200,12 @@ class MainWindow : public QWidget, private TableView {
     qreal ScaleFor(QSize window) const;
     // The window's size, for the next start.
     void RememberSize();
+    // The cards drawn from the chosen deck (追加設定's カードの絵柄) in the
+    // chosen colours: the built-in deck at once, a deck of the desktop once
+    // a worker has read it; a deck that can't be used is told, and the
+    // built-in one is used.
+    void UseDeck();
+    void ShowDeckArt(DeckArt art);
     // A match that could not be added to the statistics file is told.
     void ShowStatsError();
     // プレイの記録 opened or closed, as the user's config remembers it.
@@ -227,6 +234,7 @@ class MainWindow : public QWidget, private TableView {
     SearchThread hintSearch_;         // ヒント's question, being looked into
     int hinted_ = -1;                 // the shown position marked by ヒント, 0 パス, -1 none
     bool sessionFourColour_ = false;  // --four-colour: whatever the config says
+    DeckLoader decks_;                // the chosen deck's art, read off this thread
 
     QWidget* table_ = nullptr;  // every control of the table lies on it
     qreal laidOutRatio_ = 0;

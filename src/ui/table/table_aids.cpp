@@ -10,6 +10,7 @@
 #include "ui/access/card_focus.h"
 #include "ui/access/play_log.h"
 #include "ui/access/table_keys.h"
+#include "ui/dialogs/dialog_messages.h"
 #include "ui/dialogs/extra_settings.h"
 #include "ui/dialogs/stats_form.h"
 #include "ui/table/layout.h"
@@ -146,11 +147,41 @@ void MainWindow::ApplyExtraSettings(const ExtraSettings& extra) {
         // be played; an open offer is offered again in it.
         playback_->Enqueue(match_.SetSortedHand(extra_.sortedHand));
     }
-    if (extra_.fourColour != before.fourColour && !sessionFourColour_) {
-        // Every picture of the table is painted again from the new deck.
-        art_ = CardArt(devicePixelRatioF(), extra_.fourColour);
-        ScaleTable(table_, TableScaleOf(table_));
+    if ((extra_.fourColour != before.fourColour && !sessionFourColour_) ||
+        extra_.deck != before.deck) {
+        UseDeck();
     }
+}
+
+void MainWindow::UseDeck() {
+    const DeckChoice choice{
+        .folder = extra_.deck,
+        .fourColour = sessionFourColour_ || extra_.fourColour,
+        .ratio = devicePixelRatioF(),
+        .deviceSize = CardArt::DeviceCardSize(tableScale() * devicePixelRatioF()),
+        .drawn = {},
+        .dataDirs = assets::SystemDataDirs()};
+    if (IsBuiltInDeck(choice.folder)) {
+        decks_.Cancel();
+        ShowDeckArt(MakeDeckArt(choice));
+        return;
+    }
+    decks_.Load(choice, [this](DeckArt art) { ShowDeckArt(std::move(art)); });
+}
+
+void MainWindow::ShowDeckArt(DeckArt art) {
+    if (auto* refusal = std::get_if<DeckRefusal>(&art)) {
+        auto* box = new QMessageBox(QMessageBox::Warning, GameTitle(), DeckRefusalText(*refusal),
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("msgDECK"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();  // the game goes on with the built-in deck meanwhile
+        art = CardArt(devicePixelRatioF(), sessionFourColour_ || extra_.fourColour);
+    }
+    // Every picture of the table is painted again from the new deck.
+    art_ = std::move(std::get<CardArt>(art));  // the deck before goes with its art
+    ReleaseFreedMemory();
+    ScaleTable(table_, TableScaleOf(table_));
 }
 
 void MainWindow::ReopenPlayLog() {
