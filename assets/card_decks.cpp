@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -139,7 +140,10 @@ DeckList FindDecks(const QStringList& dataDirs) {
     for (const QString& dataDir : dataDirs) {
         const QDir decks(dataDir + QStringLiteral("/carddecks"));
         for (const QString& folder : decks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            if (found.contains(folder) || folder == QLatin1String(kBuiltInDeck)) {
+            if (found.contains(folder) || folder == QLatin1String(kBuiltInDeck) ||
+                std::any_of(
+                    std::begin(kDrawnWrong), std::end(kDrawnWrong),
+                    [&folder](const char* wrong) { return folder == QLatin1String(wrong); })) {
                 continue;
             }
             const QDir dir(decks.filePath(folder));

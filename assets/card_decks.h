@@ -39,6 +39,11 @@ namespace assets {
 // The folder name of the deck the game's own cards are drawn from.
 inline constexpr char kBuiltInDeck[] = "svg-standard";
 
+// Decks Qt's SVG renderer draws wrong, never offered: the faces of
+// "svg-future" are built of what it does not draw, and come out with their
+// suits and most ranks missing, one card hard to tell from another.
+inline constexpr const char* kDrawnWrong[] = {"svg-future"};
+
 inline constexpr qint64 kMaxDeckFileBytes = qint64{16} * 1024 * 1024;
 inline constexpr qint64 kMaxInflatedBytes = qint64{64} * 1024 * 1024;
 

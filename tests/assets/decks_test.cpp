@@ -58,6 +58,8 @@ TEST(CardDecks, TheListOffersWhatCanBeReadAndRefusesTheRestBeforeParsing) {
     first.AddHuge(QStringLiteral("svg-huge"), assets::kMaxDeckFileBytes + 1);
     first.Add(QStringLiteral("svg-png"), QStringLiteral("deck.svgz"), kPng);
     first.Add(QStringLiteral("svg-gone"), QStringLiteral("gone.svgz"), {});
+    // A deck the renderer is known to draw wrong is passed over, however whole.
+    first.Add(QStringLiteral("svg-future"), QStringLiteral("future.svgz"), Gzip(DeckSvg()));
     first.Add(QStringLiteral("svg-noindex"), {}, Gzip(DeckSvg()));
     first.Add(QStringLiteral("svg-standard"), QStringLiteral("standard.svgz"), Gzip(DeckSvg()));
     FakeDecks second;  // a later data folder: its svg-good is hidden by the first's
