@@ -105,35 +105,15 @@ TextFit Fit(const QWidget* widget, const char* kind, const QString& text, const 
             .cut = !room.Holds(span)};
 }
 
-// The pixels `line` in `font` paints, from its pen's origin on the
-// baseline, as a bordered label finds them: drawn and looked at.
+// The pixels `line` in `font` paints, as the bordered label finds them
+// (TextInk), kept: the windows show the same lines again and again.
 QRect Ink(const QString& line, const QFont& font) {
     static QHash<QString, QRect> inks;
     const QString key = font.key() + QLatin1Char('|') + line;
     if (const auto found = inks.constFind(key); found != inks.constEnd()) {
         return *found;
     }
-    const QFontMetrics metrics(font);
-    const int pad = metrics.height();
-    QImage image(metrics.horizontalAdvance(line) + 2 * pad, 3 * pad,
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPoint(pad, pad + metrics.ascent()), line);
-    }
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(row[x]) != 0) {
-                ink |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    ink.translate(-pad, -(pad + metrics.ascent()));
+    const QRect ink = TextInk(line, font);
     inks.insert(key, ink);
     return ink;
 }

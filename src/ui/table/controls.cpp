@@ -140,35 +140,13 @@ class BorderedLabel final : public QLabel {
         return true;
     }
 
-    // The pixels `line` in `font` paints, from its pen's origin on the
-    // baseline. Drawn and looked at, not taken from the font's metrics,
-    // which round the glyphs' edges and can miss a row of a descender.
+    // TextInk, kept for the few lines a label shows in its life.
     QRect Ink(const QString& line, const QFont& font) {
         const QString key = font.key() + QLatin1Char('|') + line;
         if (const auto found = inks_.constFind(key); found != inks_.constEnd()) {
             return *found;
         }
-        const QFontMetrics metrics(font);
-        const int pad = metrics.height();
-        QImage image(metrics.horizontalAdvance(line) + 2 * pad, 3 * pad,
-                     QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.setFont(font);
-            painter.setPen(Qt::black);
-            painter.drawText(QPoint(pad, pad + metrics.ascent()), line);
-        }
-        QRect ink;
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                if (qAlpha(row[x]) != 0) {
-                    ink |= QRect(x, y, 1, 1);
-                }
-            }
-        }
-        ink.translate(-pad, -(pad + metrics.ascent()));
+        const QRect ink = TextInk(line, font);
         if (inks_.size() > 16) {  // a label shows few lines in its life
             inks_.clear();
         }
@@ -523,6 +501,30 @@ QLabel* MakeLabel(QWidget* parent, const LabelFields& fields) {
         bordered->FollowScale(TableScaleOf(label), false);
     }
     return label;
+}
+
+QRect TextInk(const QString& line, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int pad = metrics.height();
+    QImage image(metrics.horizontalAdvance(line) + 2 * pad, 3 * pad,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(pad, pad + metrics.ascent()), line);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(row[x]) != 0) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink.translated(-pad, -(pad + metrics.ascent()));
 }
 
 bool HasSingleBorder(const QLabel* label) {

@@ -91,6 +91,11 @@ constexpr LabelLook DialogPanel(QRgb back, Qt::Alignment align = Qt::AlignLeft) 
 // With `look.border`, the game's one bordered label (its single border
 // drawn over its own background).
 QLabel* MakeLabel(QWidget* parent, const LabelFields& fields);
+// The pixels `line` in `font` paints, from its pen's origin on the
+// baseline. Drawn and looked at, not taken from the font's metrics, which
+// round the glyphs' edges and can miss a row of a descender: what a box
+// must hold of a line (the bordered label fits its lines by it).
+QRect TextInk(const QString& line, const QFont& font);
 // Whether `label` is the bordered label MakeLabel makes: it sets a line of
 // text in the room a table unit inside its single border, narrowing the
 // line when it would not fit there.
