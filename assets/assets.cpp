@@ -70,11 +70,24 @@ QString helpPagePath(const QString& language, const QString& page) {
                                            : QStringLiteral(":/help/%1/%2").arg(language, page);
 }
 
-QImage drawCard(int index, QSize size, bool fourColour) {
-    // The deck is read once, on the first card drawn at a size of its own.
+namespace {
+
+// The deck is read once, on the first card drawn at a size of its own (or
+// when a desktop's deck is read).
+QSvgRenderer& builtInDeck() {
     static const std::unique_ptr<QSvgRenderer> deck =
         std::make_unique<QSvgRenderer>(QStringLiteral(":/cards/deck.svgz"));
-    return art::cardPicture(*deck, index, size, QStringLiteral("DejaVu Sans"), fourColour);
+    return *deck;
+}
+
+}  // namespace
+
+void readBuiltInDeck() {
+    builtInDeck();
+}
+
+QImage drawCard(int index, QSize size, bool fourColour) {
+    return art::cardPicture(builtInDeck(), index, size, QStringLiteral("DejaVu Sans"), fourColour);
 }
 
 QImage drawSuit(int suit, int pixels, bool fourColour) {

@@ -24,6 +24,11 @@ QString cardMaskPath();
 // `fourColour` draws clubs green and diamonds blue.
 QImage drawCard(int index, QSize size, bool fourColour = false);
 QImage drawCardMask(QSize size);
+// Reads the deck behind drawCard now, if it was not read yet. For a caller
+// about to read a deck that may need cards of it: the deck read in the
+// middle of another would leave its parts among the other's, and they would
+// keep the other's pages from going back to the system once it is dropped.
+void readBuiltInDeck();
 
 QString feltPath();             // 500 x 115, under the hand rows
 QString turnMarkerPath();       // 12 x 93

@@ -183,6 +183,7 @@ std::variant<std::shared_ptr<CardDeck>, DeckFault> CardDeck::Load(const QString&
     if (const DeckFault* fault = std::get_if<DeckFault>(&text)) {
         return *fault;
     }
+    readBuiltInDeck();  // a joker or back the deck lacks comes from it
     std::shared_ptr<CardDeck> deck(new CardDeck);
     deck->svg_ = std::make_unique<QSvgRenderer>(std::get<QByteArray>(text));
     if (!deck->svg_->isValid()) {

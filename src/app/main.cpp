@@ -7,9 +7,6 @@
 #include <QStringList>
 #include <QTimer>
 #include <charconv>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +26,7 @@
 #include "ui/dialogs/extra_settings.h"
 #include "ui/dialogs/file_words.h"
 #include "ui/media/game_language.h"
+#include "ui/media/heap.h"
 #include "ui/media/module_sound_sink.h"
 #include "ui/media/usage.h"
 #include "ui/table/main_window.h"
@@ -236,14 +234,7 @@ int main(int argc, char** argv) {
         NoDisplay();
     }
 
-#ifdef __GLIBC__
-    // Pictures of 128 KB and more (rows, felts, the window's backing store)
-    // get pages of their own, given back to the system when they are freed.
-    // Left to itself the C library raises that limit after the first such
-    // free, and later pictures land in holes of the heap, which it seldom
-    // gives back.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+    nuboteru::KeepLargeBlocksApart();
     gPreviousHandler = qInstallMessageHandler(StartupHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(gPreviousHandler);

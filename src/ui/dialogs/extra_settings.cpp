@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <utility>
 
+#include "ui/media/heap.h"
 #include "ui/table/controls.h"
 
 namespace nuboteru {
@@ -309,6 +310,11 @@ void ExtraSettingsForm::PreviewDeck() {
 }
 
 void ExtraSettingsForm::ShowPreview(DeckArt art) {
+    deckPreview_->setPixmap(PreviewPicture(std::move(art)));
+    ReleaseFreedMemory();  // the deck read for the preview is gone with its art
+}
+
+QPixmap ExtraSettingsForm::PreviewPicture(DeckArt art) {
     const qreal ratio = devicePixelRatioF();
     deckNote_->clear();
     if (const auto* refusal = std::get_if<DeckRefusal>(&art)) {
@@ -332,7 +338,7 @@ void ExtraSettingsForm::ShowPreview(DeckArt art) {
         }
     }
     canvas.setDevicePixelRatio(ratio);
-    deckPreview_->setPixmap(QPixmap::fromImage(canvas));
+    return QPixmap::fromImage(canvas);
 }
 
 ExtraSettings ExtraSettingsForm::chosen() const {

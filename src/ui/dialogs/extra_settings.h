@@ -89,6 +89,9 @@ class ExtraSettingsForm : public form::FormDialog {
     // it in the preview once read.
     void PreviewDeck();
     void ShowPreview(DeckArt art);
+    // The cards of `art` spread over the preview (or the built-in ones, and
+    // why, for a refused deck).
+    QPixmap PreviewPicture(DeckArt art);
 
     QAbstractButton* strong_ = nullptr;
     QAbstractButton* marks_ = nullptr;

@@ -1,9 +1,5 @@
 #include "ui/table/deck_loading.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <QPointer>
 #include <QThreadPool>
 #include <algorithm>
@@ -51,12 +47,6 @@ DeckArt MakeDeckArt(const DeckChoice& choice) {
     return art;
 }
 
-void ReleaseFreedMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
 QString DeckName(const assets::DeckEntry& deck) {
     return CurrentLanguage() == GameLanguage::kJapanese && !deck.nameJa.isEmpty() ? deck.nameJa
                                                                                   : deck.name;
@@ -98,15 +88,38 @@ QString DeckRefusalText(const DeckRefusal& refusal) {
     return QCoreApplication::translate("DeckWords", text).arg(refusal.name);
 }
 
+namespace {
+
+// Decks are read on threads of their own, which end as soon as they are
+// idle: the words some decks print leave their fonts cached on the thread
+// that drew them, and those go only with the thread. Left on Qt's shared
+// workers they would stay among the freed deck's memory and keep it from
+// going back to the system. The pool is the application's, which waits for
+// a deck still being read when it closes.
+QThreadPool& DeckReaders() {
+    static QPointer<QThreadPool> pool;
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setExpiryTimeout(0);
+    }
+    return *pool;
+}
+
+}  // namespace
+
 void DeckLoader::Load(const DeckChoice& choice, Done done) {
     const quint64 ask = ++asked_;
     QPointer<DeckLoader> self(this);
-    QThreadPool::globalInstance()->start([choice, ask, self, done = std::move(done)]() mutable {
+    DeckReaders().start([choice, ask, self, done = std::move(done)]() mutable {
         auto art = std::make_shared<DeckArt>(MakeDeckArt(choice));
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app == nullptr) {
+            return;  // the application is closing
+        }
         // Answered on the application's thread, where the loader lives; a
         // loader gone by then, or asked again since, drops the answer.
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            app,
             [ask, self, art, done = std::move(done)] {
                 if (!self || ask != self->asked_) {
                     return;

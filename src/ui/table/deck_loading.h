@@ -51,12 +51,6 @@ bool IsBuiltInDeck(const QString& folder);
 // for a worker thread (or a test).
 DeckArt MakeDeckArt(const DeckChoice& choice);
 
-// Gives the heap's free pages back to the system: reading a large deck
-// leaves megabytes free in the allocator (of the worker's thread too), which
-// would otherwise stay in the footprint after the deck was replaced. Call
-// once the art before has been dropped.
-void ReleaseFreedMemory();
-
 // The deck's name in the game's language: Name[ja] when it speaks Japanese
 // and the deck has one, else Name.
 QString DeckName(const assets::DeckEntry& deck);

@@ -13,6 +13,7 @@
 #include "ui/dialogs/dialog_messages.h"
 #include "ui/dialogs/extra_settings.h"
 #include "ui/dialogs/stats_form.h"
+#include "ui/media/heap.h"
 #include "ui/table/layout.h"
 #include "ui/table/main_window.h"
 
