@@ -14,8 +14,11 @@
 
 #include "assets.h"
 #include "cards.h"
+#include "pile.h"
 
 namespace assets {
+
+static_assert(std::tuple_size_v<PileSet> == art::kStages);
 
 namespace {
 
@@ -205,6 +208,16 @@ std::variant<std::shared_ptr<CardDeck>, DeckFault> CardDeck::Load(const QString&
     return deck;
 }
 
+PileSet CardDeck::DrawPiles() const {
+    // The back at four times a card's size, as the built-in pile was drawn.
+    const QImage back = Draw(art::kBack, QSize(288, 384), false);
+    PileSet piles;
+    for (int stage = 1; stage <= art::kStages; ++stage) {
+        piles[static_cast<std::size_t>(stage - 1)] = drawPile(stage, back);
+    }
+    return piles;
+}
+
 QImage CardDeck::Draw(int index, QSize size, bool fourColour) const {
     if ((index == art::kJoker && !ownJoker()) || (index == art::kBack && !ownBack())) {
         return BuiltInCard(index, size, fourColour);
@@ -240,6 +253,19 @@ QImage withCorners(const QImage& picture, const QImage& mask) {
         }
     }
     return card;
+}
+
+QImage loadPile(int stage) {
+    return withCorners(
+        loadImage(pilePath(stage)),
+        loadImage(pilePath(stage + art::kStages)).convertToFormat(QImage::Format_RGB32));
+}
+
+QImage drawPile(int stage, const QImage& back) {
+    static const QImage background =
+        loadImage(stockBackgroundPath()).convertToFormat(QImage::Format_RGB32);
+    const art::Pile pile = art::pileStage(stage, back, background);
+    return withCorners(pile.picture, pile.mask);
 }
 
 }  // namespace assets

@@ -27,6 +27,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <mutex>
 #include <variant>
@@ -87,6 +88,10 @@ QStringList SystemDataDirs();
 // SVG or a gzip file does is refused.
 DeckList FindDecks(const QStringList& dataDirs);
 
+// The stock pile's twelve stages, from the full stock after the deal to a
+// single card.
+using PileSet = std::array<QImage, 12>;
+
 // A deck read and checked, ready to draw from any thread, one card at a time.
 class CardDeck {
   public:
@@ -99,6 +104,9 @@ class CardDeck {
     // premultiplied ARGB: transparent outside the deck's own outline. With
     // `fourColour` the clubs are inked green and the diamonds blue.
     QImage Draw(int index, QSize size, bool fourColour) const;
+
+    // The stock pile of stages 1-12 in the deck's back, as drawPile draws it.
+    PileSet DrawPiles() const;
 
     bool ownJoker() const { return !joker_.isEmpty(); }
     bool ownBack() const { return ownBack_; }
@@ -115,5 +123,12 @@ class CardDeck {
 // The card where `mask` is black, transparent where it is white, as
 // premultiplied ARGB at a device pixel ratio of 1.
 QImage withCorners(const QImage& picture, const QImage& mask);
+
+// Pile stage 1-12 as the stock area paints it, 160 x 107: the pile where its
+// mask is black, transparent around it. loadPile gives the built-in deck's,
+// from its ready-made pictures; drawPile draws the pile with `back`, a card
+// back of 288 x 384 pixels or more, the same way.
+QImage loadPile(int stage);
+QImage drawPile(int stage, const QImage& back);
 
 }  // namespace assets

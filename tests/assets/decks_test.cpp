@@ -171,6 +171,29 @@ TEST(CardDecks, AJokerOrBackTheDeckLacksComesFromTheBuiltInDeck) {
     }
 }
 
+// The stock pile drawn at run time is the one drawn at build time when
+// given the built-in back, and a desktop deck's own back shows on its pile.
+TEST(CardDecks, TheStockPileIsDrawnInTheDecksOwnBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("deck.svg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(DeckSvg());
+    file.close();
+    const auto deck = std::get<std::shared_ptr<assets::CardDeck>>(assets::CardDeck::Load(path));
+    const assets::PileSet piles = deck->DrawPiles();
+    const QImage builtInBack = assets::drawCard(art::kBack, QSize(288, 384));
+    for (int stage = 1; stage <= 12; ++stage) {
+        SCOPED_TRACE(stage);
+        const QImage builtIn = assets::loadPile(stage);
+        EXPECT_EQ(assets::drawPile(stage, builtInBack), builtIn);
+        const QImage& own = piles[static_cast<std::size_t>(stage - 1)];
+        ASSERT_EQ(own.size(), builtIn.size());
+        EXPECT_NE(own, builtIn);
+        EXPECT_TRUE(Shows(own.copy(15, 20, 140, 60)));  // the top card's face
+    }
+}
+
 // Every deck the desktop has, every card the game shows, at 1x and 2x.
 TEST(CardDecks, EveryInstalledDeckDrawsEveryCardAtOneAndTwoTimes) {
     const assets::DeckList list = assets::FindDecks(assets::SystemDataDirs());

@@ -38,6 +38,15 @@ QImage ShownBack(const TableFixture& table) {
     return table.Find<QWidget>(QStringLiteral("picEIGHT0"))->grab().toImage();
 }
 
+// The stock pile once the first deal is on the table, the human to move.
+QImage DealtStock(const TableFixture& table) {
+    table.Click("cmdSTART");
+    if (!table.RunUntil([&] { return table.Idle() && table.OfferOpen(); })) {
+        return {};
+    }
+    return table.Find<QWidget>(QStringLiteral("picDAI"))->grab().toImage();
+}
+
 std::unique_ptr<RandomSource> IdentityDeal() {
     return std::make_unique<ScriptedRandom>(IdentityShuffleThenZeros());
 }
@@ -144,6 +153,9 @@ void DeckChoiceTest::theTableDrawsTheKeptDeckOrTheBuiltInOneWithAWord() {
          false},
         {"a deck gone from the desktop", QStringLiteral("svg-gone"), std::nullopt, true, false},
     };
+    QSettings().remove("cards/deck");
+    const QImage builtInStock = DealtStock(TableFixture(IdentityDeal()));
+    QVERIFY(!builtInStock.isNull());
     for (const Case& c : cases) {
         QSettings().setValue("cards/deck", c.kept);
         TableFixture table(IdentityDeal());
@@ -159,6 +171,8 @@ void DeckChoiceTest::theTableDrawsTheKeptDeckOrTheBuiltInOneWithAWord() {
         }
         QCOMPARE(table.window->extraSettings().deck, c.kept);
         QCOMPARE(ShownBack(table) != builtIn, c.ownBack);
+        // The stock pile shows the same back as the cards.
+        QCOMPARE(DealtStock(table) != builtInStock, c.ownBack);
     }
 }
 

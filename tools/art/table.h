@@ -5,11 +5,11 @@
 #include <QByteArray>
 #include <QImage>
 
+#include "pile.h"
+
 class QSvgRenderer;
 
 namespace art {
-
-inline constexpr int kStages = 12;
 
 // The felt under the hand rows, 500 x 115, bright green.
 QImage felt();
@@ -19,16 +19,6 @@ QImage turnMarker();
 
 // The stock area's background, 170 x 110.
 QImage stockBackground();
-
-// Pile stage 1 (thickest) to 12 (one card), 160 x 107, on exact black, and
-// its mask, the pile's silhouette in black on exact white. `back` is the card
-// back at scale 2 or more; `background` is stockBackground(), which the edge
-// pixels are blended with.
-struct Pile {
-    QImage picture;
-    QImage mask;
-};
-Pile pileStage(int stage, const QImage& back, const QImage& background);
 
 // The application icon at `size` pixels: the ace of spades over a card back.
 QImage appIcon(QSvgRenderer& deck, int size);

@@ -30,6 +30,12 @@ CardArt::CardArt(qreal devicePixelRatio, bool fourColour,
                  std::shared_ptr<const assets::CardDeck> deck)
     : ratio_(devicePixelRatio > 1.0 ? 2.0 : 1.0), fourColour_(fourColour), deck_(std::move(deck)) {}
 
+void CardArt::DrawPiles() {
+    if (deck_ && deck_->ownBack()) {
+        piles_ = std::make_shared<const assets::PileSet>(deck_->DrawPiles());
+    }
+}
+
 const QImage& CardArt::Picture(int index) {
     QImage& picture = pictures_.at(static_cast<std::size_t>(index));
     if (picture.isNull()) {

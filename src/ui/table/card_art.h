@@ -24,11 +24,8 @@
 #include <map>
 #include <memory>
 
+#include "card_decks.h"
 #include "match/table_events.h"
-
-namespace assets {
-class CardDeck;
-}
 
 namespace nuboteru {
 
@@ -42,6 +39,11 @@ class CardArt {
     qreal ratio() const { return ratio_; }
     bool fourColour() const { return fourColour_; }
     const std::shared_ptr<const assets::CardDeck>& deck() const { return deck_; }
+    // The stock pile in the deck's own back, once DrawPiles has drawn it
+    // (on the thread that makes the art); null for the built-in deck's back,
+    // which the stock shows from its ready-made pictures.
+    const std::shared_ptr<const assets::PileSet>& piles() const { return piles_; }
+    void DrawPiles();
     // The ready-made picture 1 to 54 (54 the back) and the mask, as RGB32,
     // at 1x or (for a ratio above 1) 2x.
     const QImage& Picture(int index);
@@ -73,6 +75,7 @@ class CardArt {
     qreal ratio_;
     bool fourColour_;
     std::shared_ptr<const assets::CardDeck> deck_;
+    std::shared_ptr<const assets::PileSet> piles_;
     Set pictures_;
     QImage mask_;
     std::map<std::pair<int, int>, Set> cards_;

@@ -47,8 +47,8 @@ using DeckArt = std::variant<CardArt, DeckRefusal>;
 
 bool IsBuiltInDeck(const QString& folder);
 
-// Reads the chosen deck and draws its cards at choice.deviceSize: blocking,
-// for a worker thread (or a test).
+// Reads the chosen deck and draws its cards at choice.deviceSize and its
+// stock pile: blocking, for a worker thread (or a test).
 DeckArt MakeDeckArt(const DeckChoice& choice);
 
 // The deck's name in the game's language: Name[ja] when it speaks Japanese

@@ -1,39 +1,26 @@
 #include "ui/table/stock_pile.h"
 
 #include <QPainter>
-#include <array>
 
 #include "assets.h"
+#include "card_decks.h"
 #include "ui/table/controls.h"
 
 namespace nuboteru {
 
 namespace {
 
-constexpr int kStages = 12;
-
-// Pile stage 1-12 with its mask applied once: the pile where the mask is
-// black, transparent elsewhere; on the stock's background it paints what the
-// mask-then-pile painting did. Only the stage last asked for is kept: a
-// stage lasts three cards, and its pictures are decoded once when it comes.
+// Pile stage 1-12 of the built-in deck with its mask applied once: the pile
+// where the mask is black, transparent elsewhere; on the stock's background
+// it paints what the mask-then-pile painting did. Only the stage last asked
+// for is kept: a stage lasts three cards, and its pictures are decoded once
+// when it comes.
 const QImage& DecodedPile(int stage) {
     static QImage pile;
     static int decoded = 0;
     if (stage != decoded) {
         decoded = stage;
-        const QImage mask = assets::loadImage(assets::pilePath(stage + kStages))
-                                .convertToFormat(QImage::Format_RGB32);
-        pile = assets::loadImage(assets::pilePath(stage))
-                   .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < pile.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(pile.scanLine(y));
-            const auto* holes = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-            for (int x = 0; x < pile.width(); ++x) {
-                if ((holes[x] & 0xFFFFFF) != 0) {
-                    line[x] = 0;
-                }
-            }
-        }
+        pile = assets::loadPile(stage);
     }
     return pile;
 }
@@ -81,7 +68,8 @@ const QImage* StockArea::Pile() {
         return nullptr;
     }
     const qreal scale = box_->deviceScale();
-    const QImage& decoded = DecodedPile(stage);
+    const QImage& decoded =
+        piles_ ? (*piles_)[static_cast<std::size_t>(stage - 1)] : DecodedPile(stage);
     if (scale == 1.0) {
         scaled_ = decoded;  // shares the pixels
     } else if (scaledStage_ != stage || scaledAt_ != scale) {
@@ -94,6 +82,14 @@ const QImage* StockArea::Pile() {
     scaledStage_ = stage;
     scaledAt_ = scale;
     return &scaled_;
+}
+
+void StockArea::UsePiles(std::shared_ptr<const assets::PileSet> piles) {
+    if (piles != piles_) {
+        piles_ = std::move(piles);
+        scaledStage_ = 0;  // the pile on show is drawn again
+        box_->Changed();
+    }
 }
 
 void StockArea::SetText(const QString& text) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QLabel>
+#include <memory>
 
+#include "card_decks.h"
 #include "ui/table/picture_box.h"
 
 namespace nuboteru {
@@ -20,6 +22,9 @@ class StockArea {
     // mask, applied once when a stage is first shown.
     void Show(int cardsLeft);
     void SetText(const QString& text);
+    // The pile in the back of a desktop deck, stage by stage; null shows the
+    // built-in deck's.
+    void UsePiles(std::shared_ptr<const assets::PileSet> piles);
 
     PictureBox* box() const { return box_; }
     QLabel* remain() const { return remain_; }
@@ -29,6 +34,7 @@ class StockArea {
     const QImage* Pile();
 
     PictureBox* box_;
+    std::shared_ptr<const assets::PileSet> piles_;
     QLabel* remain_;
     int shown_ = 0;
     // The pile on show at the box's device scale.

@@ -181,6 +181,7 @@ void MainWindow::ShowDeckArt(DeckArt art) {
     }
     // Every picture of the table is painted again from the new deck.
     art_ = std::move(std::get<CardArt>(art));  // the deck before goes with its art
+    stock_->UsePiles(art_.piles());
     ReleaseFreedMemory();
     ScaleTable(table_, TableScaleOf(table_));
 }
