@@ -33,7 +33,7 @@ CMAKE_COMMON := -G Ninja -Wno-dev \
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: all deps translations build build-asan run run-files install-files test test-release test-asan bench bench-window format fuzz sound-check clean install uninstall deb
+.PHONY: all deps translations build build-asan run run-files install-files test test-release test-asan bench bench-window bench-decks format fuzz sound-check clean install uninstall deb
 
 all: build
 
@@ -180,6 +180,13 @@ bench-window: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/release/nuboteru-latency-bench $(LATENCY_SECONDS)
 	QT_QPA_PLATFORM=offscreen $(BUILD)/release/nuboteru-latency-bench $(LATENCY_SECONDS) unkept
 	QT_QPA_PLATFORM=offscreen $(BUILD)/release/nuboteru-latency-bench $(LATENCY_SECONDS) strong
+
+# The memory as the player switches card decks 50 times: the card art made
+# as the window makes it, at 1x and 2x, then the game itself in 追加設定.
+bench-decks: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/release/nuboteru-deck-switch 50 1
+	QT_QPA_PLATFORM=offscreen $(BUILD)/release/nuboteru-deck-switch 50 2
+	/usr/bin/python3 bench/window/deck_switch_window.py $(BUILD)/release/nuboteru 50
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -63,6 +64,10 @@ FormDialog::FormDialog(QWidget* parent, const QString& caption, const QColor& ba
     setModal(true);
     setFont(GameFont(kTextPixels));
     Paint(this, background);
+}
+
+FormDialog::~FormDialog() {
+    QPixmapCache::clear();
 }
 
 namespace {

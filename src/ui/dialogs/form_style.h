@@ -76,6 +76,11 @@ class FormDialog : public QDialog {
 
     FormDialog(QWidget* parent, const QString& caption, const QColor& background,
                CloseBox closeBox);
+    // Qt's style keeps pictures of a form's controls in the pixmap cache,
+    // keyed by their palettes, which are the form's own: each opening of a
+    // form would add pictures no later one uses, up to the cache's 10 MB.
+    // They go with the form; the table's are drawn again at its next paint.
+    ~FormDialog() override;
 
     // The scale a dialog of `parent` whose client area is `client` pixels
     // at the table's own size opens at: the table's, unless the screen could
