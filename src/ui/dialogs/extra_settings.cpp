@@ -298,7 +298,8 @@ void ExtraSettingsForm::PreviewDeck() {
                             .ratio = ratio,
                             .deviceSize = CardArt::DeviceCardSize(scale * ratio),
                             .drawn = kPreviewCards,
-                            .dataDirs = assets::SystemDataDirs()};
+                            .dataDirs = assets::SystemDataDirs(),
+                            .pile = false};
     if (IsBuiltInDeck(choice.folder)) {
         previewLoader_.Cancel();
         ShowPreview(MakeDeckArt(choice));

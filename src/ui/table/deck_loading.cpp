@@ -36,7 +36,9 @@ DeckArt MakeDeckArt(const DeckChoice& choice) {
     }
     CardArt art(choice.ratio, choice.fourColour,
                 std::move(std::get<std::shared_ptr<assets::CardDeck>>(loaded)));
-    art.DrawPiles();
+    if (choice.pile) {
+        art.DrawPiles();
+    }
     if (!choice.deviceSize.isEmpty()) {
         for (int index = 1; index <= kCardBack; ++index) {
             if (choice.drawn.empty() ||

@@ -2,11 +2,12 @@
 //
 // A deck of the desktop may take a second to read and its first cards as
 // long to draw, so the window never does either itself: MakeDeckArt reads
-// the deck and draws its 54 cards at the size the table shows them, on a
-// worker of Qt's thread pool, and DeckLoader hands the finished art (or why
-// the deck was refused) back on the window's thread. Only the last load
-// asked for is answered: a choice made again while one is read replaces it.
-// The built-in deck needs no reading and is made at once.
+// the deck and draws its 54 cards at the size the table shows them, and its
+// stock pile, on a thread that ends when it is done, and DeckLoader hands
+// the finished art (or why the deck was refused) back on the window's
+// thread. Only the last load asked for is answered: a choice made again
+// while one is read replaces it. The built-in deck needs no reading and is
+// made at once.
 #pragma once
 
 #include <QCoreApplication>
@@ -30,6 +31,7 @@ struct DeckChoice {
     QSize deviceSize;        // the size the cards are drawn at at once; empty draws none
     std::vector<int> drawn;  // the cards drawn at once; empty: all 54
     QStringList dataDirs;    // where the desktop's decks are
+    bool pile = true;        // the stock pile drawn in the deck's back too
 
     bool operator==(const DeckChoice&) const = default;
 };
@@ -47,8 +49,8 @@ using DeckArt = std::variant<CardArt, DeckRefusal>;
 
 bool IsBuiltInDeck(const QString& folder);
 
-// Reads the chosen deck and draws its cards at choice.deviceSize and its
-// stock pile: blocking, for a worker thread (or a test).
+// Reads the chosen deck and draws its cards at choice.deviceSize (and its
+// stock pile, if asked): blocking, for a worker thread (or a test).
 DeckArt MakeDeckArt(const DeckChoice& choice);
 
 // The deck's name in the game's language: Name[ja] when it speaks Japanese
