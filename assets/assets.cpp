@@ -70,6 +70,15 @@ QString helpPagePath(const QString& language, const QString& page) {
                                            : QStringLiteral(":/help/%1/%2").arg(language, page);
 }
 
+int readyMadeRatio(QSize size) {
+    for (const int ratio : {1, 2}) {
+        if (size == QSize(art::kCardWidth, art::kCardHeight) * ratio) {
+            return ratio;
+        }
+    }
+    return 0;
+}
+
 namespace {
 
 // The deck is read once, on the first card drawn at a size of its own (or

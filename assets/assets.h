@@ -17,6 +17,10 @@ QString cardPath(int index);
 // The one mask of all cards, 72 x 96: black, the twelve corner pixels white.
 QString cardMaskPath();
 
+// 1 or 2 when `size` is that of the ready-made pictures above at 1x or 2x
+// (72 x 96, 144 x 192); 0 for any other size, which is drawn.
+int readyMadeRatio(QSize size);
+
 // Card picture 1-54 and the mask drawn for `size` device pixels, for screens
 // and table sizes other than 72 x 96 and 144 x 192. The deck is drawn again
 // from its vector original, so the picture is sharp at every size; at those
@@ -25,9 +29,10 @@ QString cardMaskPath();
 QImage drawCard(int index, QSize size, bool fourColour = false);
 QImage drawCardMask(QSize size);
 // Reads the deck behind drawCard now, if it was not read yet. For a caller
-// about to read a deck that may need cards of it: the deck read in the
-// middle of another would leave its parts among the other's, and they would
-// keep the other's pages from going back to the system once it is dropped.
+// about to read a deck that may need cards of it at other sizes: the deck
+// read in the middle of another would leave its parts among the other's,
+// and they would keep the other's pages from going back to the system once
+// it is dropped.
 void readBuiltInDeck();
 
 QString feltPath();             // 500 x 115, under the hand rows

@@ -128,7 +128,14 @@ std::variant<QByteArray, DeckFault> ReadSvgText(const QString& path) {
     return text;
 }
 
+// The built-in deck's card for one the deck lacks (a joker or a back, which
+// no fourColour changes). At the sizes of the ready-made pictures it is one
+// of them, so the built-in deck need not be read.
 QImage BuiltInCard(int index, QSize size, bool fourColour) {
+    if (const int ratio = readyMadeRatio(size); ratio != 0) {
+        return withCorners(loadImage(cardPath(index), ratio),
+                           loadImage(cardMaskPath(), ratio).convertToFormat(QImage::Format_RGB32));
+    }
     return withCorners(drawCard(index, size, fourColour), drawCardMask(size));
 }
 
@@ -186,7 +193,6 @@ std::variant<std::shared_ptr<CardDeck>, DeckFault> CardDeck::Load(const QString&
     if (const DeckFault* fault = std::get_if<DeckFault>(&text)) {
         return *fault;
     }
-    readBuiltInDeck();  // a joker or back the deck lacks comes from it
     std::shared_ptr<CardDeck> deck(new CardDeck);
     deck->svg_ = std::make_unique<QSvgRenderer>(std::get<QByteArray>(text));
     if (!deck->svg_->isValid()) {

@@ -79,11 +79,10 @@ const QImage& CardArt::Card(int index, QSize deviceSize) {
         card = deck_->Draw(index, deviceSize, fourColour_);
         return card;
     }
-    const bool oneX = !fourColour_ && deviceSize == layout::kCardSize;
-    const bool twoX = !fourColour_ && deviceSize == layout::kCardSize * 2;
+    const int readyMade = fourColour_ ? 0 : assets::readyMadeRatio(deviceSize);
     QImage& mask = masks_[key];
-    if (oneX || twoX) {
-        const qreal ratio = oneX ? 1.0 : 2.0;
+    if (readyMade != 0) {
+        const qreal ratio = readyMade;
         if (mask.isNull()) {
             mask = LoadRgb32(assets::cardMaskPath(), ratio);
         }

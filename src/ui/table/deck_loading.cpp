@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "assets.h"
 #include "ui/media/game_language.h"
 
 namespace nuboteru {
@@ -29,6 +30,11 @@ DeckArt MakeDeckArt(const DeckChoice& choice) {
             }
         }
         return DeckRefusal{choice.folder, choice.folder, std::nullopt};
+    }
+    if (assets::readyMadeRatio(choice.deviceSize) == 0) {
+        // A joker or back the deck lacks is drawn from the built-in deck at
+        // this size: read before the deck, not among its parts.
+        assets::readBuiltInDeck();
     }
     auto loaded = assets::CardDeck::Load(offered->file);
     if (const assets::DeckFault* fault = std::get_if<assets::DeckFault>(&loaded)) {
