@@ -47,6 +47,26 @@ bool Shows(const QImage& card) {
     return opaque * 2 > area && (opaque - most) * 100 > area;
 }
 
+// The deck `bytes` written to a file of `dir` and read; null, with a
+// failure, if it can't be.
+std::shared_ptr<assets::CardDeck> ReadDeck(const QTemporaryDir& dir, const QByteArray& bytes) {
+    const QString path = dir.filePath(QStringLiteral("deck.svg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        ADD_FAILURE() << "can't write " << path.toStdString();
+        return nullptr;
+    }
+    file.write(bytes);
+    file.close();
+    auto loaded = assets::CardDeck::Load(path);
+    auto* deck = std::get_if<std::shared_ptr<assets::CardDeck>>(&loaded);
+    if (deck == nullptr) {
+        ADD_FAILURE() << "the deck was refused";
+        return nullptr;
+    }
+    return *deck;
+}
+
 TEST(CardDecks, TheListOffersWhatCanBeReadAndRefusesTheRestBeforeParsing) {
     FakeDecks first;
     first.Add(QStringLiteral("svg-good"), QStringLiteral("good.svg"), DeckSvg(),
@@ -156,12 +176,8 @@ TEST(CardDecks, AJokerOrBackTheDeckLacksComesFromTheBuiltInDeck) {
         assets::withCorners(assets::drawCard(art::kBack, size), assets::drawCardMask(size));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = dir.filePath(QStringLiteral("deck.svg"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.bytes);
-        file.close();
-        const auto deck = std::get<std::shared_ptr<assets::CardDeck>>(assets::CardDeck::Load(path));
+        const auto deck = ReadDeck(dir, c.bytes);
+        ASSERT_NE(deck, nullptr);
         EXPECT_EQ(deck->ownJoker(), c.ownJoker);
         EXPECT_EQ(deck->ownBack(), c.ownBack);
         EXPECT_EQ(deck->Draw(art::kJoker, size, false) == builtInJoker, !c.ownJoker);
@@ -175,12 +191,8 @@ TEST(CardDecks, AJokerOrBackTheDeckLacksComesFromTheBuiltInDeck) {
 // given the built-in back, and a desktop deck's own back shows on its pile.
 TEST(CardDecks, TheStockPileIsDrawnInTheDecksOwnBack) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("deck.svg"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(DeckSvg());
-    file.close();
-    const auto deck = std::get<std::shared_ptr<assets::CardDeck>>(assets::CardDeck::Load(path));
+    const auto deck = ReadDeck(dir, DeckSvg());
+    ASSERT_NE(deck, nullptr);
     const assets::PileSet piles = deck->DrawPiles();
     const QImage builtInBack = assets::drawCard(art::kBack, QSize(288, 384));
     for (int stage = 1; stage <= 12; ++stage) {
@@ -223,12 +235,8 @@ TEST(CardDecks, EveryInstalledDeckDrawsEveryCardAtOneAndTwoTimes) {
 // turns green, the diamonds' red blue, the hearts stay.
 TEST(CardDecks, FourColoursInkTheClubsAndDiamondsOfAnyDeck) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("deck.svg"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(DeckSvg());
-    file.close();
-    const auto deck = std::get<std::shared_ptr<assets::CardDeck>>(assets::CardDeck::Load(path));
+    const auto deck = ReadDeck(dir, DeckSvg());
+    ASSERT_NE(deck, nullptr);
     const QSize size(72, 96);
     for (const int index : {1, 14, 27}) {
         SCOPED_TRACE(index);
