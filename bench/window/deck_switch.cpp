@@ -54,19 +54,17 @@ std::pair<long, long> HeapKb() {
 #endif
 }
 
-// Makes the art of `choice` as the window does: the built-in deck at once,
-// another on the loader's worker.
+// Makes the art of `choice` through the window's loader, waiting for it.
 nuboteru::DeckArt MakeArt(nuboteru::DeckLoader& loader, const nuboteru::DeckChoice& choice) {
-    if (nuboteru::IsBuiltInDeck(choice.folder)) {
-        return nuboteru::MakeDeckArt(choice);
-    }
     std::optional<nuboteru::DeckArt> made;
     QEventLoop wait;
     loader.Load(choice, [&](nuboteru::DeckArt answer) {
         made = std::move(answer);
         wait.quit();
     });
-    wait.exec();
+    if (!made) {
+        wait.exec();
+    }
     return std::move(*made);
 }
 

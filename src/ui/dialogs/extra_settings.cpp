@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <utility>
 
+#include "game/card.h"
 #include "ui/media/heap.h"
 #include "ui/table/controls.h"
 
@@ -282,8 +283,7 @@ namespace {
 
 // The cards the preview shows, left to right: a card of each suit, the
 // joker and the back.
-constexpr int kJokerPicture = 53;
-const std::vector<int> kPreviewCards = {40, 39, 25, 10, kJokerPicture, kCardBack};
+const std::vector<int> kPreviewCards = {40, 39, 25, 10, kJoker, kCardBack};
 // The preview's height, in pixels of the dialog at scale 1: a card's and a
 // little room.
 constexpr qreal kPreviewHeight = 100;
@@ -300,13 +300,8 @@ void ExtraSettingsForm::PreviewDeck() {
                             .drawn = kPreviewCards,
                             .dataDirs = assets::SystemDataDirs(),
                             .pile = false};
-    if (IsBuiltInDeck(choice.folder)) {
-        previewLoader_.Cancel();
-        ShowPreview(MakeDeckArt(choice));
-        return;
-    }
     //: Under the card deck's preview while the deck is read.
-    deckNote_->setText(tr("読み込み中…"));
+    deckNote_->setText(tr("読み込み中…"));  // the built-in deck's preview clears it at once
     previewLoader_.Load(choice, [this](DeckArt art) { ShowPreview(std::move(art)); });
 }
 

@@ -20,10 +20,6 @@ QImage LoadRgb32(const QString& path, qreal ratio) {
     return image;
 }
 
-QImage Compose(const QImage& picture, const QImage& mask) {
-    return assets::withCorners(picture, mask);
-}
-
 }  // namespace
 
 CardArt::CardArt(qreal devicePixelRatio, bool fourColour,
@@ -86,13 +82,13 @@ const QImage& CardArt::Card(int index, QSize deviceSize) {
         if (mask.isNull()) {
             mask = LoadRgb32(assets::cardMaskPath(), ratio);
         }
-        card = Compose(LoadRgb32(assets::cardPath(index), ratio), mask);
+        card = assets::withCorners(LoadRgb32(assets::cardPath(index), ratio), mask);
         KeepLastUsed(set, KeptCards(deviceSize));
     } else {
         if (mask.isNull()) {
             mask = assets::drawCardMask(deviceSize);
         }
-        card = Compose(assets::drawCard(index, deviceSize, fourColour_), mask);
+        card = assets::withCorners(assets::drawCard(index, deviceSize, fourColour_), mask);
     }
     return card;
 }

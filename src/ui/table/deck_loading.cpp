@@ -118,6 +118,11 @@ QThreadPool& DeckReaders() {
 
 void DeckLoader::Load(const DeckChoice& choice, Done done) {
     const quint64 ask = ++asked_;
+    if (IsBuiltInDeck(choice.folder)) {
+        answered_ = ask;
+        done(MakeDeckArt(choice));
+        return;
+    }
     QPointer<DeckLoader> self(this);
     DeckReaders().start([choice, ask, self, done = std::move(done)]() mutable {
         auto art = std::make_shared<DeckArt>(MakeDeckArt(choice));

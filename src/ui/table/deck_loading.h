@@ -69,10 +69,10 @@ class DeckLoader : public QObject {
     explicit DeckLoader(QObject* parent = nullptr) : QObject(parent) {}
 
     // Makes the art on a worker and calls `done` with it here, unless another
-    // Load came after this one (or the loader is gone).
+    // Load came after this one (or the loader is gone). The built-in deck is
+    // made at once and `done` called before Load returns; a load in flight
+    // then goes unanswered.
     void Load(const DeckChoice& choice, Done done);
-    // The load in flight, if any, goes unanswered.
-    void Cancel() { answered_ = ++asked_; }
     // True while a load is still to be answered.
     bool busy() const { return answered_ != asked_; }
 

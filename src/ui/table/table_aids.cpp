@@ -162,11 +162,6 @@ void MainWindow::UseDeck() {
         .deviceSize = CardArt::DeviceCardSize(tableScale() * devicePixelRatioF()),
         .drawn = {},
         .dataDirs = assets::SystemDataDirs()};
-    if (IsBuiltInDeck(choice.folder)) {
-        decks_.Cancel();
-        ShowDeckArt(MakeDeckArt(choice));
-        return;
-    }
     decks_.Load(choice, [this](DeckArt art) { ShowDeckArt(std::move(art)); });
 }
 
