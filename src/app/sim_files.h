@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "store/textfile.h"
+
 namespace nuboteru {
 
 // A file of random values holds one a line, about 20 bytes each, and a match
@@ -49,5 +51,13 @@ SimFileProblem StatsNotAdded(const std::string& given, int error);
 // The folder --data-dir names, or why it is none: one not there, or
 // something else, would give the default settings without a word.
 std::optional<SimFileProblem> CheckDataFolder(const std::string& given);
+
+// What errno says in English (strerror), or "not a regular file" for
+// kNotAFile.
+std::string ErrnoInEnglish(int error);
+// A file's trouble in English, as the simulator says it.
+std::string ReasonInEnglish(const FileReason& reason);
+// The file and why: "Option.txt: Permission denied".
+std::string FileErrorInEnglish(const FileError& error);
 
 }  // namespace nuboteru

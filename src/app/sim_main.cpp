@@ -350,7 +350,7 @@ int main(int argc, char** argv) {
     const LoadedSettings loaded = LoadSettings(NamesSource::kHistory, "", args.dataDir);
     if (loaded.error) {
         std::fprintf(stderr, "nuboteru-sim: %s (playing with the defaults)\n",
-                     loaded.error->Message().c_str());
+                     FileErrorInEnglish(*loaded.error).c_str());
     }
     // The same match as the window's, every seat played by the computer:
     // each strong seat draws from a stream of its own, derived from the seed.

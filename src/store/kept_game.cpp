@@ -653,7 +653,7 @@ std::optional<FileError> SetAside(const std::filesystem::path& dir, std::string_
     }
     if (error != 0) {
         asName.clear();
-        return FileError{std::string(kKeptGameFile), SystemRefusal{error}, error};
+        return ErrorFromErrno(kKeptGameFile, error);
     }
     return std::nullopt;
 }

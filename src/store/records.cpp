@@ -117,7 +117,7 @@ RecordListing ListRecords(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::directory_iterator it(dir, ec);
     if (ec) {
-        listing.errors.push_back(FileError{pattern, SystemRefusal{ec.value()}, ec.value()});
+        listing.errors.push_back(ErrorFromErrno(pattern, ec.value()));
         return listing;
     }
     for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
@@ -142,7 +142,7 @@ RecordListing ListRecords(const std::filesystem::path& dir) {
                         lines.lines.empty() ? std::string() : std::move(lines.lines.front())});
     }
     if (ec) {
-        listing.errors.push_back(FileError{pattern, SystemRefusal{ec.value()}, ec.value()});
+        listing.errors.push_back(ErrorFromErrno(pattern, ec.value()));
     }
     std::sort(
         listing.records.begin(), listing.records.end(),

@@ -9,71 +9,9 @@
 #include <cstring>
 #include <memory>
 
-#include "game/overloaded.h"
 #include "store/codec.h"
 
 namespace nuboteru {
-
-std::string ErrnoInEnglish(int error) {
-    return error == kNotAFile ? std::string("not a regular file") : std::strerror(error);
-}
-
-namespace {
-
-std::string FlawInEnglish(KeptGameFlaw::Kind kind) {
-    using Kind = KeptGameFlaw::Kind;
-    switch (kind) {
-        case Kind::kEmpty:
-            return "empty";
-        case Kind::kForeign:
-            return "not a kept game";
-        case Kind::kCutShort:
-            return "cut short";
-        case Kind::kCheckFails:
-            return "changed since it was written (the check value does not match)";
-        case Kind::kTooLarge:
-            return "too large";
-        case Kind::kLater:
-            return "left by a later version of the game";
-    }
-    return "not a kept game";
-}
-
-}  // namespace
-
-std::string ReasonInEnglish(const FileReason& reason) {
-    return std::visit(
-        Overloaded{
-            [](const SystemRefusal& refusal) { return ErrnoInEnglish(refusal.error); },
-            [](const LineBreakInName&) {
-                return std::string("a player's name holds a line break");
-            },
-            [](const RecordLineTooLong&) {
-                return std::string("a line too long to read (64 KB at most)");
-            },
-            [](const KeptGameFlaw& flaw) { return FlawInEnglish(flaw.kind); },
-            [](const BadValueOnLine& bad) {
-                return "a wrong value on line " + std::to_string(bad.line);
-            },
-            [](const BrokenRule&) { return std::string("a position the rules never reach"); },
-        },
-        reason);
-}
-
-std::string FileError::Message() const {
-    std::string text = file + ": ";
-    if (nothingSaved) {
-        text += "nothing saved, the old file can't be read: ";
-    }
-    text += ReasonInEnglish(reason);
-    for (std::size_t i = 0; i < stillNew.size(); ++i) {
-        text += (i == 0 ? "; only " : ", ") + stillNew[i];
-    }
-    if (!stillNew.empty()) {
-        text += stillNew.size() == 1 ? " is new" : " are new";
-    }
-    return text;
-}
 
 FileError ErrorFromErrno(const std::filesystem::path& path, int error) {
     return FileError{path.filename().string(), SystemRefusal{error}, error};

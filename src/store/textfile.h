@@ -21,8 +21,8 @@ namespace nuboteru {
 constexpr std::size_t kMaxLineBytes = 64 * 1024;
 
 // Why a file could not be used, as values: the window gives them words
-// (ui/dialogs/file_words.h), a program that speaks English (the simulator)
-// says Message(). Each kind holds what its words need and nothing else.
+// (ui/dialogs/file_words.h), the simulator its English (app/sim_files.h).
+// Each kind holds what its words need and nothing else.
 
 // The system refused: an errno value, or kNotAFile.
 struct SystemRefusal {
@@ -74,9 +74,6 @@ struct FileError {
     std::vector<std::string> stillNew{};
     // The options' save wrote nothing because this old file can't be read.
     bool nothingSaved = false;
-
-    // The file and why, in English: "Option.txt: Permission denied".
-    std::string Message() const;
     bool operator==(const FileError&) const = default;
 };
 
@@ -120,12 +117,5 @@ inline constexpr int kNotAFile = -1;
 // the caller closes, or -1 with *error set to an errno value (ENOENT when
 // nothing is there, EISDIR for a folder) or kNotAFile.
 int OpenRegularFile(const std::filesystem::path& path, int flags, int* error);
-
-// What errno says in English (strerror), or "not a regular file" for
-// kNotAFile.
-std::string ErrnoInEnglish(int error);
-
-// A reason in English, for the simulator's messages.
-std::string ReasonInEnglish(const FileReason& reason);
 
 }  // namespace nuboteru

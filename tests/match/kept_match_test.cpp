@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ai/strong_player.h"
+#include "app/sim_files.h"
 #include "engine/engine.h"
 #include "match/trace.h"
 #include "store/kept_game.h"

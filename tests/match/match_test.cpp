@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim_files.h"
 #include "game/rules.h"
 #include "store/crc32.h"
 #include "support/read_only_dir.h"
@@ -176,7 +177,7 @@ TEST(MatchRunTest, AFailedWriteIsToldOnceAndThePlayGoesOn) {
     table.Stop();
     const std::optional<FileError> error = table.keeper.TakeStatsError();
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->reason, FileReason(SystemRefusal{ENOTDIR})) << error->Message();
+    EXPECT_EQ(error->reason, FileReason(SystemRefusal{ENOTDIR})) << FileErrorInEnglish(*error);
     EXPECT_FALSE(table.keeper.TakeStatsError());
     table.Start();  // a new match starts all the same
     EXPECT_TRUE(table.keeper.matchOpen());

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <set>
 
+#include "app/sim_files.h"
 #include "support/read_only_dir.h"
 #include "support/temp_dir.h"
 
@@ -75,7 +76,7 @@ TEST(WriteFileWholeTest, AFailureNamesTheFileAndKeepsWhatWasThere) {
     const auto error = WriteFileWhole(dir.path(), "X.tos", "line\r\n");
     ASSERT_TRUE(error);
     EXPECT_EQ(error->file, "X.tos");
-    EXPECT_EQ(error->reason, FileReason(SystemRefusal{EISDIR})) << error->Message();
+    EXPECT_EQ(error->reason, FileReason(SystemRefusal{EISDIR})) << FileErrorInEnglish(*error);
     EXPECT_EQ(dir.Read("X.tos/inside"), "kept");
     EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"X.tos"}));
 
@@ -346,7 +347,7 @@ TEST(ReplaceFilesTogetherTest, AFailureHalfwayPutsBackWhatItReplacedOrNamesWhatS
         ASSERT_TRUE(error);
         FileError expected{"Gamer.txt", SystemRefusal{EISDIR}, EISDIR};
         expected.stillNew = c.stillNew;
-        EXPECT_EQ(*error, expected) << error->Message();
+        EXPECT_EQ(*error, expected) << FileErrorInEnglish(*error);
         if (c.option != nullptr) {
             EXPECT_EQ(dir.Read("Option.txt"), c.option);
         }

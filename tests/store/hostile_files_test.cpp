@@ -13,6 +13,7 @@
 #include <set>
 #include <thread>
 
+#include "app/sim_files.h"
 #include "match/options_edit.h"
 #include "store/codec.h"
 #include "store/files.h"
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 const LocalDateTime kEvening{2026, 12, 13, 19, 5, 7};
 
 std::string Outcome(const std::optional<FileError>& error) {
-    return error ? error->Message() : "no error";
+    return error ? FileErrorInEnglish(*error) : "no error";
 }
 
 // What `run` answers, run in a child process; nothing when it has not
@@ -100,7 +101,7 @@ TEST(HostileDataFolderTest, ANamedPipeIsRefusedAndNeverWaitedOn) {
     const auto notAFile = [](const char* file, bool nothingSaved = false) {
         FileError error{file, SystemRefusal{kNotAFile}, kNotAFile};
         error.nothingSaved = nothingSaved;
-        return error.Message();
+        return FileErrorInEnglish(error);
     };
     struct Case {
         const char* what;

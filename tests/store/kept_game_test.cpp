@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "app/sim_files.h"
 #include "engine/engine.h"
 #include "store/crc32.h"
 #include "support/temp_dir.h"

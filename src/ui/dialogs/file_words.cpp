@@ -7,6 +7,7 @@
 
 #include "game/card.h"
 #include "game/overloaded.h"
+#include "ui/table/utf8.h"
 
 namespace nuboteru {
 
@@ -14,10 +15,6 @@ namespace {
 
 QString Words(const char* source) {
     return QCoreApplication::translate("FileWords", source);
-}
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 struct ErrnoText {

@@ -47,9 +47,14 @@ QString ResourcePath(const QUrl& url) {
     return QLatin1Char(':') + url.path();
 }
 
+// The help window's title, and its message boxes'.
+QString HelpTitle() {
+    return QCoreApplication::translate("HelpWindow", "新ヌボテル ヘルプ");
+}
+
 // What the window shows for a page it cannot read.
 QString MissingPage(const QUrl& url) {
-    const QString title = QCoreApplication::translate("HelpWindow", "新ヌボテル ヘルプ");
+    const QString title = HelpTitle();
     //: A help page that the program does not hold; %1 is its file name.
     const QString text = QCoreApplication::translate("HelpWindow",
                                                      "ヘルプのページ「%1」を表示できません。\n"
@@ -164,7 +169,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("frmHELP"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QCoreApplication::translate("HelpWindow", "新ヌボテル ヘルプ"));
+    setWindowTitle(HelpTitle());
     const qreal scale = TableScaleShownBy(owner);
     setFont(GameFont(qRound(kButtonPixels * scale)));
 
