@@ -2,9 +2,7 @@
 // that every installed deck draws every card the game needs.
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <map>
@@ -23,8 +21,7 @@ using nuboteru::test::CutShort;
 using nuboteru::test::DeckSvg;
 using nuboteru::test::FakeDecks;
 using nuboteru::test::Gzip;
-
-const QByteArray kPng("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+using nuboteru::test::kPngStart;
 
 // Opaque enough and not of one colour: a card that shows something.
 bool Shows(const QImage& card) {
@@ -76,7 +73,7 @@ TEST(CardDecks, TheListOffersWhatCanBeReadAndRefusesTheRestBeforeParsing) {
     first.Add(QStringLiteral("svg-damaged"), QStringLiteral("damaged.svgz"),
               CutShort(Gzip(DeckSvg())));
     first.AddHuge(QStringLiteral("svg-huge"), assets::kMaxDeckFileBytes + 1);
-    first.Add(QStringLiteral("svg-png"), QStringLiteral("deck.svgz"), kPng);
+    first.Add(QStringLiteral("svg-png"), QStringLiteral("deck.svgz"), kPngStart);
     first.Add(QStringLiteral("svg-gone"), QStringLiteral("gone.svgz"), {});
     // A deck the renderer is known to draw wrong is passed over, however whole.
     first.Add(QStringLiteral("svg-future"), QStringLiteral("future.svgz"), Gzip(DeckSvg()));
@@ -135,7 +132,7 @@ TEST(CardDecks, ADeckIsReadOnlyWhenWholeAndWithinTheBounds) {
         {"compression cut short", CutShort(Gzip(DeckSvg())), DeckFault::kDamaged},
         {"markup cut short", CutShort(DeckSvg()), DeckFault::kDamaged},
         {"inflating beyond the bound", Gzip(bomb), DeckFault::kTooLarge},
-        {"a PNG", kPng, DeckFault::kNotSvg},
+        {"a PNG", kPngStart, DeckFault::kNotSvg},
         {"compressed text that is no SVG", Gzip("hello, world\n"), DeckFault::kNotSvg},
     };
     QTemporaryDir dir;

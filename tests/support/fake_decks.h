@@ -72,6 +72,9 @@ inline QByteArray Gzip(const QByteArray& data) {
 }
 
 // The first half of a file, as a download or a copy cut short leaves it.
+// The first bytes of a PNG picture: a deck file that is no SVG.
+inline const QByteArray kPngStart("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+
 inline QByteArray CutShort(const QByteArray& bytes) {
     return bytes.left(bytes.size() / 2);
 }

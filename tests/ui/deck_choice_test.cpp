@@ -24,8 +24,7 @@ struct DesktopDecks {
                   QStringLiteral("よい絵柄"));
         decks.Add(QStringLiteral("svg-damaged"), QStringLiteral("damaged.svgz"),
                   CutShort(Gzip(DeckSvg())));
-        decks.Add(QStringLiteral("svg-png"), QStringLiteral("png.svgz"),
-                  QByteArray("\x89PNG\r\n\x1A\n", 8));
+        decks.Add(QStringLiteral("svg-png"), QStringLiteral("png.svgz"), kPngStart);
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
         qputenv("XDG_DATA_DIRS", decks.root().toUtf8());
     }
@@ -66,6 +65,7 @@ class DeckChoiceTest : public QObject {
     void theDeckIsKeptInTheUsersConfig();
     void theDialogListsTheDecksAndPreviewsTheChosenOne();
     void theTableDrawsTheKeptDeckOrTheBuiltInOneWithAWord();
+    void aRefusedDeckIsToldWhy();
 
   private:
     DesktopDecks desktop_;
@@ -173,6 +173,32 @@ void DeckChoiceTest::theTableDrawsTheKeptDeckOrTheBuiltInOneWithAWord() {
         QCOMPARE(ShownBack(table) != builtIn, c.ownBack);
         // The stock pile shows the same back as the cards.
         QCOMPARE(DealtStock(table) != builtInStock, c.ownBack);
+    }
+}
+
+// Each fault has its own words, with the deck's name in them.
+void DeckChoiceTest::aRefusedDeckIsToldWhy() {
+    using assets::DeckFault;
+    struct Case {
+        std::optional<DeckFault> fault;
+        const char* said;
+    };
+    const Case cases[] = {
+        {std::nullopt, "カードの絵柄「Paris」が見つかりません。標準の絵柄を使います。"},
+        {DeckFault::kNoFile, "カードの絵柄「Paris」のファイルが読めません。標準の絵柄を使います。"},
+        {DeckFault::kTooLarge,
+         "カードの絵柄「Paris」のファイルが大きすぎます。標準の絵柄を使います。"},
+        {DeckFault::kNotSvg,
+         "カードの絵柄「Paris」のファイルはSVGではありません。標準の絵柄を使います。"},
+        {DeckFault::kDamaged,
+         "カードの絵柄「Paris」のファイルが壊れています。標準の絵柄を使います。"},
+        {DeckFault::kMissingFace,
+         "カードの絵柄「Paris」には足りないカードがあります。標準の絵柄を使います。"},
+    };
+    for (const Case& c : cases) {
+        QCOMPARE(
+            DeckRefusalText({QStringLiteral("svg-gm-paris"), QStringLiteral("Paris"), c.fault}),
+            QString::fromUtf8(c.said));
     }
 }
 
