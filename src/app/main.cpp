@@ -56,14 +56,28 @@ nuboteru::GameLanguage LanguageOfRun(std::optional<nuboteru::GameLanguage> comma
                                     QLocale::system().uiLanguages());
 }
 
-// --help: the usage in the language of the run. An application without a
-// display is enough to translate.
-int PrintUsage(int argc, char** argv, std::optional<nuboteru::GameLanguage> language) {
+// --help, or an unknown option: the usage in the language asked for or the
+// one of the run.
+struct ShowUsage {
+    std::optional<nuboteru::GameLanguage> language;
+    // For an unknown option, the line that names it, said on standard error
+    // before the usage; empty for --help.
+    std::string mistake;
+};
+
+// The usage on standard output after --help (status 0), on standard error
+// after the mistake's line (status 2). An application without a display is
+// enough to translate.
+int PrintUsage(int argc, char** argv, const ShowUsage& usage) {
     QCoreApplication words(argc, argv);
     NameTheConfig();
-    nuboteru::InstallTranslations(words, LanguageOfRun(language));
-    std::fputs(Usage().c_str(), stdout);
-    return 0;
+    nuboteru::InstallTranslations(words, LanguageOfRun(usage.language));
+    if (usage.mistake.empty()) {
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
+    std::fprintf(stderr, "%s\n%s", usage.mistake.c_str(), Usage().c_str());
+    return 2;
 }
 
 bool HasDisplay() {
@@ -111,27 +125,25 @@ struct CommandLine {
     std::optional<nuboteru::GameLanguage> language;  // nothing: the kept choice or the desktop's
 };
 
-// --help: the usage, in the language asked for or the one of the run.
-struct ShowUsage {
-    std::optional<nuboteru::GameLanguage> language;
-};
-
-// What is wrong with a command line Qt could not parse, or that has a
-// word that is not an option: an unknown option followed by the usage, or
-// an option without its value.
-void TellMistake(const QCommandLineParser& parser, bool parsed, const QStringList& arguments) {
-    if (!parser.unknownOptionNames().isEmpty() || parsed) {
-        // Qt's own words name the option without its dashes.
-        QString unknown =
-            parsed ? parser.positionalArguments().front() : parser.unknownOptionNames().front();
-        if (!parsed) {
-            unknown.prepend(unknown.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"));
-        }
-        std::fprintf(stderr, "nuboteru: unknown option %s\n%s", qPrintable(unknown),
-                     Usage().c_str());
-        return;
+// The line that names an unknown option, or a word that is no option, of a
+// command line Qt could not parse or that has such a word; nothing when the
+// mistake is another.
+std::optional<std::string> UnknownOption(const QCommandLineParser& parser, bool parsed) {
+    if (parser.unknownOptionNames().isEmpty() && !parsed) {
+        return std::nullopt;
     }
-    // Otherwise a value is missing: only the last option can lack one.
+    // Qt's own words name the option without its dashes.
+    QString unknown =
+        parsed ? parser.positionalArguments().front() : parser.unknownOptionNames().front();
+    if (!parsed) {
+        unknown.prepend(unknown.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"));
+    }
+    return "nuboteru: unknown option " + unknown.toStdString();
+}
+
+// What is wrong with a command line that lacks an option's value.
+void TellMissingValue(const QCommandLineParser& parser, const QStringList& arguments) {
+    // Only the last option can lack one.
     const QString last = arguments.back();
     if (last == QStringLiteral("--data-dir")) {
         std::fputs("nuboteru: --data-dir needs a folder\n", stderr);
@@ -156,9 +168,9 @@ std::optional<double> ParseScale(const std::string& text) {
     return value;
 }
 
-// The command line, or the status the program ends with at once: 0 after
-// --help or --version, 2 after a mistake, told on standard error in one
-// line (an unknown option followed by the usage).
+// The command line, the usage to show (after --help, or an unknown option),
+// or the status the program ends with at once: 0 after --version, 2 after
+// another mistake, told on standard error in one line.
 std::variant<CommandLine, ShowUsage, int> ReadCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
@@ -175,10 +187,13 @@ std::variant<CommandLine, ShowUsage, int> ReadCommandLine(int argc, char** argv)
     parser.addOptions({help, version, seed, dataDir, scale, fourColour, language});
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help)) {
-        return ShowUsage{nuboteru::ParseLanguage(parser.value(language))};
+        return ShowUsage{nuboteru::ParseLanguage(parser.value(language)), {}};
     }
     if (!parsed || !parser.positionalArguments().isEmpty()) {
-        TellMistake(parser, parsed, arguments);
+        if (std::optional<std::string> unknown = UnknownOption(parser, parsed)) {
+            return ShowUsage{nuboteru::ParseLanguage(parser.value(language)), *unknown};
+        }
+        TellMissingValue(parser, arguments);
         return 2;
     }
     if (parser.isSet(version)) {
@@ -227,7 +242,7 @@ int main(int argc, char** argv) {
         return *status;
     }
     if (const ShowUsage* usage = std::get_if<ShowUsage>(&read)) {
-        return PrintUsage(argc, argv, usage->language);
+        return PrintUsage(argc, argv, *usage);
     }
     const CommandLine& line = std::get<CommandLine>(read);
     if (!HasDisplay()) {
