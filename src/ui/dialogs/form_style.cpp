@@ -5,7 +5,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -70,17 +69,6 @@ FormDialog::~FormDialog() {
     QPixmapCache::clear();
 }
 
-namespace {
-
-// The screen a dialog of `parent` opens on.
-const QScreen* ScreenOf(const QWidget* parent) {
-    const QWidget* owner = parent != nullptr ? parent->window() : nullptr;
-    return owner != nullptr && owner->screen() != nullptr ? owner->screen()
-                                                          : QGuiApplication::primaryScreen();
-}
-
-}  // namespace
-
 qreal FormDialog::ScaleFor(const QWidget* parent, QSize client) {
     const qreal scale = TableScaleShownBy(parent);
     const QScreen* screen = ScreenOf(parent);
@@ -106,19 +94,9 @@ void FormDialog::SetClientSize(int width, int height) {
     }
     const QSize size = layout::ToPixels(QRect(0, 0, width, height), scale).size();
     setFixedSize(size);
-    const QScreen* screen = ScreenOf(parentWidget());
-    if (screen == nullptr) {
-        return;
+    if (const std::optional<QPoint> place = PlaceOverOwner(parentWidget(), size)) {
+        move(*place);  // over the middle of the table
     }
-    // Over the middle of the table when it is shown, else of the screen;
-    // never past the screen's edges, so that the title bar can be reached.
-    const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    const QRect area = screen->availableGeometry();
-    const QRect over = owner != nullptr && owner->isVisible() ? owner->geometry() : area;
-    const int left = over.x() + (over.width() - size.width()) / 2;
-    const int top = over.y() + (over.height() - size.height()) / 2;
-    move(std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - size.width())),
-         std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
 }
 
 void FormDialog::SetKeyButtons(QAbstractButton* enter, QAbstractButton* escape) {

@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
@@ -13,7 +12,6 @@
 #include <QShortcut>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "assets.h"
 #include "ui/media/help.h"
@@ -77,25 +75,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
     const QFontMetrics metrics(parent->font());
     button->setMinimumWidth(metrics.horizontalAdvance(text) + 2 * metrics.height());
     return button;
-}
-
-// As large beside the table as at the table's own size (`size`), whole on
-// the screen, over the middle of `owner`'s window.
-QRect PlaceOver(const QWidget* owner, QSize size) {
-    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return QRect(QPoint(), size);
-    }
-    const QRect area = screen->availableGeometry();
-    size = size.boundedTo(area.size() * 0.9);
-    const QRect over = owner != nullptr && owner->isVisible() ? owner->geometry() : area;
-    QRect place(QPoint(), size);
-    place.moveCenter(over.center());
-    place.moveLeft(std::clamp(place.left(), area.left(),
-                              std::max(area.left(), area.right() + 1 - size.width())));
-    place.moveTop(std::clamp(place.top(), area.top(),
-                             std::max(area.top(), area.bottom() + 1 - size.height())));
-    return place;
 }
 
 }  // namespace
@@ -218,7 +197,13 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     key(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { browser_->forward(); });
     key(QKeySequence(Qt::Key_Escape), [this] { close(); });
 
-    setGeometry(PlaceOver(owner, kClientSize * scale));
+    // As large beside the table as at the table's own size, whole on the
+    // screen, over the middle of the owner's window.
+    QSize size = kClientSize * scale;
+    if (const QScreen* screen = ScreenOf(owner)) {
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    }
+    setGeometry(QRect(PlaceOverOwner(owner, size).value_or(QPoint()), size));
     Adopt(owner);
     OfferDocument();
 }

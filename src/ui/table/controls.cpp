@@ -2,10 +2,12 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
 #include <algorithm>
@@ -525,6 +527,27 @@ QRect TextInk(const QString& line, const QFont& font) {
         }
     }
     return ink.translated(-pad, -(pad + metrics.ascent()));
+}
+
+const QScreen* ScreenOf(const QWidget* owner) {
+    const QWidget* window = owner != nullptr ? owner->window() : nullptr;
+    return window != nullptr && window->screen() != nullptr ? window->screen()
+                                                            : QGuiApplication::primaryScreen();
+}
+
+std::optional<QPoint> PlaceOverOwner(const QWidget* owner, QSize size) {
+    const QScreen* screen = ScreenOf(owner);
+    if (screen == nullptr) {
+        return std::nullopt;
+    }
+    const QWidget* window = owner != nullptr ? owner->window() : nullptr;
+    const QRect area = screen->availableGeometry();
+    const QRect over = window != nullptr && window->isVisible() ? window->geometry() : area;
+    const int left = over.x() + (over.width() - size.width()) / 2;
+    const int top = over.y() + (over.height() - size.height()) / 2;
+    return QPoint(
+        std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - size.width())),
+        std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
 }
 
 bool HasSingleBorder(const QLabel* label) {

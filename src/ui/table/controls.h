@@ -6,14 +6,18 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSize>
 #include <QString>
 #include <optional>
 
 class QPainter;
 
 #include "ui/table/layout.h"
+
+class QScreen;
 
 namespace nuboteru {
 
@@ -193,5 +197,12 @@ qreal TableScaleShownBy(const QWidget* window);
 // units, and ScaleTable turns them into pixels. Run once, when its controls
 // are all made.
 void ScaleWindowLikeTable(QWidget* top, qreal scale);
+// The screen a window of `owner` opens on: the one its window is on, else
+// the primary one (null without any).
+const QScreen* ScreenOf(const QWidget* owner);
+// Where a window of `size` opens: over the middle of `owner`'s window when
+// that is shown, else of the screen, never past the screen's edges, so that
+// its title bar can be reached. Nothing without a screen.
+std::optional<QPoint> PlaceOverOwner(const QWidget* owner, QSize size);
 
 }  // namespace nuboteru
