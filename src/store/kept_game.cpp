@@ -31,7 +31,7 @@ constexpr int kMostSetAside = 100;
 using Flaw = KeptGameFlaw::Kind;
 
 KeptGameFault Fault(Flaw kind) {
-    return KeptGameFault{kind == Flaw::kLater, KeptGameFlaw{kind}};
+    return KeptGameFault{KeptGameFlaw{kind}};
 }
 
 // --- Writing ---
@@ -631,7 +631,7 @@ std::variant<KeptGame, KeptGameFault> DecodeKeptGame(std::string_view text) {
         Reader in(text.substr(first.size() + 1, lastStart - first.size() - 1));
         return Decode(in, version);
     } catch (const Bad& bad) {
-        return KeptGameFault{false, bad.reason};
+        return KeptGameFault{bad.reason};
     }
 }
 
@@ -678,8 +678,7 @@ KeptGameRead ReadKeptGame(const std::filesystem::path& dir) {
         }
         // A file that can't be read is no game either; left in place, the
         // next game kept would take its permissions and be lost again.
-        decoded =
-            file.error ? KeptGameFault{false, file.error->reason} : DecodeKeptGame(file.bytes);
+        decoded = file.error ? KeptGameFault{file.error->reason} : DecodeKeptGame(file.bytes);
     }
     if (KeptGame* game = std::get_if<KeptGame>(&decoded)) {
         read.game = std::move(*game);
@@ -687,8 +686,8 @@ KeptGameRead ReadKeptGame(const std::filesystem::path& dir) {
     }
     const KeptGameFault& fault = std::get<KeptGameFault>(decoded);
     read.problem = FileError{std::string(kKeptGameFile), fault.reason};
-    read.later = fault.later;
-    if (!fault.later) {
+    read.later = fault.later();
+    if (!read.later) {
         if (std::optional<FileError> error = SetAside(dir, kDamagedSuffix, read.setAsideAs)) {
             read.stuck = std::move(error->reason);
         }
@@ -729,7 +728,7 @@ std::optional<FileError> RemoveKeptGame(const std::filesystem::path& dir) {
                                : ReadFileWhole(dir, kKeptGameFile);
     if (!file.error && !file.missing) {
         const std::variant<KeptGame, KeptGameFault> decoded = DecodeKeptGame(file.bytes);
-        if (const auto* fault = std::get_if<KeptGameFault>(&decoded); fault && fault->later) {
+        if (const auto* fault = std::get_if<KeptGameFault>(&decoded); fault && fault->later()) {
             return std::nullopt;
         }
     }

@@ -66,8 +66,9 @@ std::string EncodeKeptGame(const KeptGame& game);
 // Why a kept file was not taken: a flaw of the whole file, a line's value,
 // a position the rules never reach, or the system's refusal to read it.
 struct KeptGameFault {
-    bool later = false;  // a later version of the format: left alone
     FileReason reason;
+    // A later version of the format: left alone.
+    bool later() const { return reason == FileReason(KeptGameFlaw{KeptGameFlaw::Kind::kLater}); }
     bool operator==(const KeptGameFault&) const = default;
 };
 

@@ -191,12 +191,14 @@ TEST(KeptGameTest, ADamagedOrForeignTextIsRefusedWithItsReason) {
         const std::optional<KeptGameFault> fault = FaultOf(c.text);
         ASSERT_TRUE(fault) << c.what;
         EXPECT_EQ(fault->reason, c.reason) << c.what << ": " << ReasonInEnglish(fault->reason);
-        EXPECT_FALSE(fault->later) << c.what;
+        EXPECT_FALSE(fault->later()) << c.what;
     }
     // A later version of the format: not ours to judge, whatever follows.
-    EXPECT_EQ(
-        FaultOf("nuboteru-kept-game " + std::to_string(kKeptGameVersion + 1) + "\nsomething new\n"),
-        (KeptGameFault{true, KeptGameFlaw{Flaw::kLater}}));
+    const std::optional<KeptGameFault> later =
+        FaultOf("nuboteru-kept-game " + std::to_string(kKeptGameVersion + 1) + "\nsomething new\n");
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->reason, FileReason(KeptGameFlaw{Flaw::kLater}));
+    EXPECT_TRUE(later->later());
 }
 
 TEST(KeptGameTest, ADamagedFileIsSetAsideBesideTheEarlierOnesAndTold) {
