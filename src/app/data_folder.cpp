@@ -27,7 +27,7 @@ std::filesystem::path DefaultDataFolder(const GetEnv& getEnv) {
 namespace {
 
 FileError FolderError(const std::filesystem::path& folder, int error) {
-    return FileError{folder.string(), SystemRefusal{error}, error};
+    return FileError{folder.string(), SystemRefusal{error}};
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ int Play(Match& match, const Arguments& args) {
     } catch (const MatchNotCounted& e) {
         std::fflush(stdout);
         std::fprintf(stderr, "nuboteru-sim: %s (the run stopped there)\n",
-                     StatsNotAdded(*args.statsFile, e.error.error).message.c_str());
+                     StatsNotAdded(*args.statsFile, e.error.Errno()).message.c_str());
         return 5;
     }
     return 0;

@@ -14,7 +14,7 @@
 namespace nuboteru {
 
 FileError ErrorFromErrno(const std::filesystem::path& path, int error) {
-    return FileError{path.filename().string(), SystemRefusal{error}, error};
+    return FileError{path.filename().string(), SystemRefusal{error}};
 }
 
 int OpenRegularFile(const std::filesystem::path& path, int flags, int* error) {

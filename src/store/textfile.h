@@ -66,14 +66,18 @@ using FileReason = std::variant<SystemRefusal, LineBreakInName, RecordLineTooLon
 struct FileError {
     std::string file;  // the file's name as the user knows it
     FileReason reason;
-    // The errno value behind it (or kNotAFile), for a program that speaks
-    // English (the simulator); 0 for a reason of the game's own.
-    int error = 0;
     // A save of several files that stopped at this one and could not put
     // every file it had replaced back: those left new, in the save's order.
     std::vector<std::string> stillNew{};
     // The options' save wrote nothing because this old file can't be read.
     bool nothingSaved = false;
+    // The errno value behind a system's refusal (or kNotAFile), for a
+    // program that speaks English (the simulator); 0 for a reason of the
+    // game's own.
+    int Errno() const {
+        const auto* refusal = std::get_if<SystemRefusal>(&reason);
+        return refusal != nullptr ? refusal->error : 0;
+    }
     bool operator==(const FileError&) const = default;
 };
 

@@ -177,7 +177,7 @@ TEST(AppendLinesTest, AFullDiskCutsTheFileBackToItsLastWholeLine) {
         }
         EXPECT_EQ(error.has_value(), c.room != RLIM_INFINITY);
         if (error) {
-            EXPECT_EQ(*error, (FileError{"Stats.txt", SystemRefusal{EFBIG}, EFBIG}));
+            EXPECT_EQ(*error, (FileError{"Stats.txt", SystemRefusal{EFBIG}}));
         }
         EXPECT_EQ(dir.Read("Stats.txt"), c.after);
     }
@@ -345,7 +345,7 @@ TEST(ReplaceFilesTogetherTest, AFailureHalfwayPutsBackWhatItReplacedOrNamesWhatS
                 }
             });
         ASSERT_TRUE(error);
-        FileError expected{"Gamer.txt", SystemRefusal{EISDIR}, EISDIR};
+        FileError expected{"Gamer.txt", SystemRefusal{EISDIR}};
         expected.stillNew = c.stillNew;
         EXPECT_EQ(*error, expected) << FileErrorInEnglish(*error);
         if (c.option != nullptr) {

@@ -99,7 +99,7 @@ TEST(HostileDataFolderTest, ANamedPipeIsRefusedAndNeverWaitedOn) {
     // What a refusal of `file` as no file says; `nothingSaved` when the
     // options' save stopped at it.
     const auto notAFile = [](const char* file, bool nothingSaved = false) {
-        FileError error{file, SystemRefusal{kNotAFile}, kNotAFile};
+        FileError error{file, SystemRefusal{kNotAFile}};
         error.nothingSaved = nothingSaved;
         return FileErrorInEnglish(error);
     };
@@ -268,9 +268,9 @@ TEST(HostileDataFolderTest, ALinkToNoFileIsRefusedNamingTheLink) {
     fs::create_symlink("folder", dir.path() / "a.tos");
     fs::create_symlink("round.tos", dir.path() / "round.tos");
     const auto intoFolder = WriteFileWhole(dir.path(), "a.tos", "x\r\n");
-    EXPECT_EQ(intoFolder, (FileError{"a.tos", SystemRefusal{EISDIR}, EISDIR}));
+    EXPECT_EQ(intoFolder, (FileError{"a.tos", SystemRefusal{EISDIR}}));
     const auto round = WriteFileWhole(dir.path(), "round.tos", "x\r\n");
-    EXPECT_EQ(round, (FileError{"round.tos", SystemRefusal{ELOOP}, ELOOP}));
+    EXPECT_EQ(round, (FileError{"round.tos", SystemRefusal{ELOOP}}));
     EXPECT_TRUE(fs::is_symlink(dir.path() / "a.tos"));
     EXPECT_TRUE(fs::is_symlink(dir.path() / "round.tos"));
 }

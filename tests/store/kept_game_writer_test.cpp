@@ -31,9 +31,8 @@ class HeldDisk {
             ++arrived_;
             changed_.notify_all();
             changed_.wait(lock, [&] { return open_; });
-            return failing_
-                       ? std::optional<FileError>(FileError{"Kept.txt", SystemRefusal{EIO}, EIO})
-                       : std::nullopt;
+            return failing_ ? std::optional<FileError>(FileError{"Kept.txt", SystemRefusal{EIO}})
+                            : std::nullopt;
         };
     }
     KeptGameWriter::RemoveFile Remove() {

@@ -150,7 +150,7 @@ class FileWordsTest : public QObject {
              denied + QStringLiteral("。「Option.txt」、「a%1.tos」だけが新しくなっています")},
         };
         for (const Case& c : cases) {
-            FileError error{"Gamer.txt", SystemRefusal{EACCES}, EACCES};
+            FileError error{"Gamer.txt", SystemRefusal{EACCES}};
             error.nothingSaved = c.nothingSaved;
             error.stillNew = c.stillNew;
             QVERIFY2(FileErrorWords(error) == c.words, c.what);
@@ -188,7 +188,7 @@ class FileWordsTest : public QObject {
              QStringLiteral(
                  "ほかの新ヌボテルが同じﾌｫﾙﾀﾞで動いていて、終了時のｹﾞｰﾑはそちらで残します。\n"
                  "こちらでは新しく始めます。こちらのｹﾞｰﾑは終了時に残しません。")},
-            {"not kept", KeptGameNotKept{FileError{"Kept.txt", SystemRefusal{ENOSPC}, ENOSPC}},
+            {"not kept", KeptGameNotKept{FileError{"Kept.txt", SystemRefusal{ENOSPC}}},
              QStringLiteral("終了時のｹﾞｰﾑをﾌｧｲﾙ「Kept.txt」に残せませんでした。\n") +
                  WithSystemText("ﾃﾞｨｽｸがいっぱいです", ENOSPC) +
                  QStringLiteral("\nｹﾞｰﾑはそのまま続けられます。")},
@@ -201,7 +201,7 @@ class FileWordsTest : public QObject {
     }
 
     void TheDataFolderMessageNamesTheFolderAndWhy() {
-        const FileError problem{"/home/u/.local/share/nuboteru", SystemRefusal{EACCES}, EACCES};
+        const FileError problem{"/home/u/.local/share/nuboteru", SystemRefusal{EACCES}};
         QCOMPARE(DataFolderUnwritableWords(problem),
                  QStringLiteral("ﾃﾞｰﾀﾌｫﾙﾀﾞに書き込めません。\n/home/u/.local/share/nuboteru\n") +
                      WithSystemText("ｱｸｾｽする権限がありません", EACCES) +
